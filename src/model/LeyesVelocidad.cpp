@@ -1,0 +1,162 @@
+#include "model/LeyesVelocidad.h"
+
+#include "model/UnitFunciones.h"
+
+namespace velunor {
+
+namespace F = UnitFunciones;
+
+namespace {
+
+// Flujo[i] is computed from the two stored rates.
+inline void GuardarFlujo(Evaluacion& ev) {
+  ev.Flujo[static_cast<std::size_t>(ev.EtapaActual)] =
+      static_cast<double>(static_cast<long double>(ev.Vde) - ev.Viz);
+}
+
+inline const TipoCine& Registro(const TipoCine* c, int i) { return c[i]; }
+
+} // namespace
+
+void CalculoMMR(const TipoCine* c, Evaluacion& ev) {
+  const TipoCine& r = Registro(c, ev.EtapaActual);
+  const double S = r.ConcReact;
+  const double P = Registro(c, ev.EtapaActual + 1).ConcReact;
+  ev.D = F::DenominadorMMR(S, P, r.Kmd, r.Kmi);
+  ev.Vde = F::VdeReversible(S, r.Vmd, r.Kmd, ev.D);
+  ev.Viz = F::VizReversible(P, r.Vmi, r.Kmi, ev.D);
+  GuardarFlujo(ev);
+}
+
+void CalculoMMIR(const TipoCine* c, Evaluacion& ev) {
+  const TipoCine& r = Registro(c, ev.EtapaActual);
+  ev.Vde = F::VdeMMIR(r.ConcReact, r.Vmd, r.Kmd);
+  ev.Viz = 0.0;
+  GuardarFlujo(ev);
+}
+
+void CalculoAAI(const TipoCine* c, Evaluacion& ev) {
+  const TipoCine& r = Registro(c, ev.EtapaActual);
+  const double A = Registro(c, r.RiaIndex).ConcReact;
+  ev.Vde = F::VdeAAI(r.ConcReact, A, r.Vmd, r.Kmd, r.Ka, r.L);
+  ev.Viz = 0.0;
+  GuardarFlujo(ev);
+}
+
+void CalculoFluCte(const TipoCine* c, Evaluacion& ev) {
+  ev.Vde = Registro(c, ev.EtapaActual).Vmd;
+  ev.Viz = 0.0;
+  GuardarFlujo(ev);
+}
+
+// Kmd holds the rate constant k.
+void CalculoAcMasI(const TipoCine* c, Evaluacion& ev) {
+  const TipoCine& r = Registro(c, ev.EtapaActual);
+  ev.Vde = static_cast<double>(static_cast<long double>(r.Kmd) * r.ConcReact);
+  ev.Viz = 0.0;
+  GuardarFlujo(ev);
+}
+
+void CalculoInhNCI(const TipoCine* c, Evaluacion& ev) {
+  const TipoCine& r = Registro(c, ev.EtapaActual);
+  const double I = Registro(c, r.RiaIndex).ConcReact;
+  ev.Vde = F::VdeInhNCI(r.ConcReact, I, r.Vmd, r.Kmd, r.Ki);
+  ev.Viz = 0.0;
+  GuardarFlujo(ev);
+}
+
+void CalculoICR(const TipoCine* c, Evaluacion& ev) {
+  const TipoCine& r = Registro(c, ev.EtapaActual);
+  const double S = r.ConcReact;
+  const double P = Registro(c, ev.EtapaActual + 1).ConcReact;
+  const double I = Registro(c, r.RiaIndex).ConcReact;
+  ev.D = F::DenominadorICR(S, P, I, r.Kmd, r.Kmi, r.Ki);
+  ev.Vde = F::VdeReversible(S, r.Vmd, r.Kmd, ev.D);
+  ev.Viz = F::VizReversible(P, r.Vmi, r.Kmi, ev.D);
+  GuardarFlujo(ev);
+}
+
+void CalculoInhNCR(const TipoCine* c, Evaluacion& ev) {
+  const TipoCine& r = Registro(c, ev.EtapaActual);
+  const double S = r.ConcReact;
+  const double P = Registro(c, ev.EtapaActual + 1).ConcReact;
+  const double I = Registro(c, r.RiaIndex).ConcReact;
+  ev.D = F::DenominadorInhNCR(S, P, I, r.Kmd, r.Kmi, r.Ki);
+  ev.Vde = F::VdeReversible(S, r.Vmd, r.Kmd, ev.D);
+  ev.Viz = F::VizReversible(P, r.Vmi, r.Kmi, ev.D);
+  GuardarFlujo(ev);
+}
+
+void CalculoCoHI(const TipoCine* c, Evaluacion& ev) {
+  const TipoCine& r = Registro(c, ev.EtapaActual);
+  ev.Vde = F::VdeCoHI(r.ConcReact, r.Vmd, r.Kmd, r.nH);
+  ev.Viz = 0.0;
+  GuardarFlujo(ev);
+}
+
+// The substrate is its own inhibitor: S stands in the effector's place.
+void CalculoIES(const TipoCine* c, Evaluacion& ev) {
+  const TipoCine& r = Registro(c, ev.EtapaActual);
+  ev.Vde = F::VdeIES(r.ConcReact, r.Vmd, r.Kmd, r.Ki);
+  ev.Viz = 0.0;
+  GuardarFlujo(ev);
+}
+
+void CalculoICI(const TipoCine* c, Evaluacion& ev) {
+  const TipoCine& r = Registro(c, ev.EtapaActual);
+  const double I = Registro(c, r.RiaIndex).ConcReact;
+  ev.Vde = F::VdeICI(r.ConcReact, I, r.Vmd, r.Kmd, r.Ki);
+  ev.Viz = 0.0;
+  GuardarFlujo(ev);
+}
+
+void CalculoIAR(const TipoCine* c, Evaluacion& ev) {
+  const TipoCine& r = Registro(c, ev.EtapaActual);
+  const double S = r.ConcReact;
+  const double P = Registro(c, ev.EtapaActual + 1).ConcReact;
+  const double I = Registro(c, r.RiaIndex).ConcReact;
+  ev.D = F::DenominadorIAR(S, P, I, r.Kmd, r.Kmi, r.Ki, r.nH);
+  ev.Vde = F::VdeReversible(S, r.Vmd, r.Kmd, ev.D);
+  ev.Viz = F::VizReversible(P, r.Vmi, r.Kmi, ev.D);
+  GuardarFlujo(ev);
+}
+
+namespace {
+// In the order of the Ley enumeration.
+constexpr std::array<RutinaEtapa, NumLeyes> kRutinas = {
+    CalculoMMR,   CalculoMMIR, CalculoAAI, CalculoFluCte, CalculoAcMasI, CalculoInhNCI,
+    CalculoICR,   CalculoInhNCR, CalculoCoHI, CalculoIES, CalculoICI,    CalculoIAR,
+};
+} // namespace
+
+RutinaEtapa RutinaDe(Ley ley) { return kRutinas[static_cast<std::size_t>(ley)]; }
+
+std::optional<Ley> LeyDeRutina(RutinaEtapa rutina) {
+  for (std::size_t k = 0; k < kRutinas.size(); ++k)
+    if (kRutinas[k] == rutina)
+      return static_cast<Ley>(k);
+  return std::nullopt;
+}
+
+void AsignarCalculos(const Ruta& ruta, Evaluacion& ev) {
+  for (int i = 0; i < ruta.NumEtapas; ++i) {
+    if (const auto ley = BuscarLey(ruta.Cinetica[static_cast<std::size_t>(i)].Ecua))
+      ev.CalculoEtapa[static_cast<std::size_t>(i)] = RutinaDe(*ley);
+  }
+}
+
+void ComprobarTablaCalculo(const Ruta& ruta, const Evaluacion& ev) {
+  const int n = ruta.NumEtapas;
+  for (int i = 0; i < n; ++i) {
+    const auto ley = LeyDeRutina(ev.CalculoEtapa[static_cast<std::size_t>(i)]);
+    if (!ley)
+      throw ErrorModelo("La etapa " + EtiquetaEtapa(i) + " no tiene una ley de velocidad válida.");
+    const TipoEfector ef = Datos(*ley).efector;
+    const int b = ruta.Cinetica[static_cast<std::size_t>(i)].RiaIndex;
+    if ((ef == TipoEfector::Activador || ef == TipoEfector::Inhibidor) && (b < 0 || b > n))
+      throw ErrorModelo("El efector de la etapa " + EtiquetaEtapa(i) +
+                        " no es un metabolito de la ruta.");
+  }
+}
+
+} // namespace velunor

@@ -1,0 +1,75 @@
+#include "model/Modelo.h"
+
+#include "common/ErrorNumerico.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace velunor {
+
+void AjustarModelo(Ruta& ruta, int n) {
+  if (n < 1 || n > MaxEtapas)
+    throw std::out_of_range("AjustarModelo: step count out of 1..9");
+  ruta.Cinetica.resize(static_cast<std::size_t>(n) + 1);
+  for (int i = 0; i < n; ++i) {
+    TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
+    r.Vmd = r.Kmd = r.Vmi = r.Kmi = r.Keq = r.Ki = r.Ka = r.L = r.nH = 1.0;
+  }
+  ruta.NumEtapas = n;
+}
+
+std::string NombreMetabolito(int i) { return std::string(1, static_cast<char>(65 + i)); }
+
+std::string EtiquetaEtapa(int i) { return NombreMetabolito(i) + "=" + NombreMetabolito(i + 1); }
+
+const std::array<DatosLey, NumLeyes> CatalogoLeyes = {{
+    {Ley::MMR, "Michaelis-Menten (Reversible)", true, TipoEfector::Ninguno, ReglaKmi::Derivada},
+    {Ley::MMIR, "Michaelis-Menten (Irreversible)", false, TipoEfector::Ninguno, ReglaKmi::NoAplica},
+    {Ley::AAI, "Activación alostérica (Irreversible)", false, TipoEfector::Activador,
+     ReglaKmi::NoAplica},
+    {Ley::FluCte, "Flujo constante (Irreversible)", false, TipoEfector::Ninguno,
+     ReglaKmi::NoAplica},
+    {Ley::AcMasI, "Acción de masas (Irreversible)", false, TipoEfector::Ninguno,
+     ReglaKmi::NoAplica},
+    {Ley::InhNCI, "Inhibición no comp. (Irreversible)", false, TipoEfector::Inhibidor,
+     ReglaKmi::NoAplica},
+    {Ley::ICR, "Inhibición comp. (Reversible)", true, TipoEfector::Inhibidor, ReglaKmi::Tecleada},
+    {Ley::InhNCR, "Inhibición no comp. (Reversible)", true, TipoEfector::Inhibidor,
+     ReglaKmi::Derivada},
+    {Ley::CoHI, "Coop. Hill (Irreversible)", false, TipoEfector::Ninguno, ReglaKmi::NoAplica},
+    {Ley::IES, "Inh. exceso sustrato (Irreversible)", false, TipoEfector::Sustrato,
+     ReglaKmi::NoAplica},
+    {Ley::ICI, "Inhibición comp. (Irreversible)", false, TipoEfector::Inhibidor,
+     ReglaKmi::NoAplica},
+    {Ley::IAR, "Inhibición alost. (Reversible)", true, TipoEfector::Inhibidor, ReglaKmi::Tecleada},
+}};
+
+const DatosLey& Datos(Ley ley) { return CatalogoLeyes[static_cast<std::size_t>(ley)]; }
+
+std::string_view NombreLey(Ley ley) { return Datos(ley).nombre; }
+
+std::optional<Ley> BuscarLey(std::string_view ecua) {
+  for (const DatosLey& d : CatalogoLeyes)
+    if (d.nombre == ecua)
+      return d.ley;
+  return std::nullopt;
+}
+
+bool EsReversible(std::string_view ecua) {
+  const auto ley = BuscarLey(ecua);
+  return ley && Datos(*ley).reversible;
+}
+
+bool TieneEfector(std::string_view ecua) {
+  const auto ley = BuscarLey(ecua);
+  return ley && Datos(*ley).efector != TipoEfector::Ninguno;
+}
+
+double KmiDerivado(double Kmd, double Keq, double Vmi, double Vmd) {
+  return Vigilado([&] {
+    const long double r = static_cast<long double>(Kmd) * Keq * Vmi / Vmd;
+    return static_cast<double>(r);
+  });
+}
+
+} // namespace velunor

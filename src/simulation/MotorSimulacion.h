@@ -1,0 +1,103 @@
+#pragma once
+// The time-course run, one iteration at a time, with no user interface.
+//
+// An iteration evaluates every step's rates from the concentrations at its start, chooses a
+// time step small enough that no step uses up more than 1/FactorPaso of its substrate (forward
+// rate) or of its product (reverse rate), watches for the steady state and moves every free
+// concentration one explicit Euler step. What the window shows goes through GanchosPantalla;
+// the worker thread, the pacing and the hold/release handshake live in the Qt layer.
+
+#include "model/LeyesVelocidad.h"
+#include "model/Modelo.h"
+
+#include <atomic>
+
+namespace velunor {
+
+inline constexpr int TiempoInfinito = 2140000000;
+
+// Run state shared by the window and the worker. The plain members are written by the worker
+// and read by the window only while the worker is held or finished; the atomics are the
+// settings and requests the window may change while an iteration is under way.
+struct EstadoCorrida {
+  int TiempoFinal = 0;  // number of the last iteration: iterations 0..TiempoFinal run
+  int PasoActual = 0;   // iteration under way, or the last one done
+  double PasoTiempo = 0.0;
+  double PasoMax = 10.0;
+  double FactorPaso = 3.0;
+  double PasoAnterior = 0.0; // outlives the run: the next run compares against it
+  bool Refrescar = false;
+  bool SimulacionAcabada = false;
+
+  std::atomic<int> Velocidad{0};               // -200 (slowest) .. 0 (fastest)
+  std::atomic<bool> ModoPasoAPaso{false};
+  std::atomic<bool> CineticaCambiada{false};   // laws changed: refill the table next iteration
+  std::atomic<bool> CopiaInicialPedida{false}; // Alt+B while running: copy at next iteration
+};
+
+// What a run shows, in the order an iteration produces it. The defaults do nothing, so tests and
+// tools override only what they watch.
+class GanchosPantalla {
+public:
+  virtual ~GanchosPantalla() = default;
+  virtual void InicioCorrida() {}               // the concentration scale starts again at 1.0
+  virtual void PosicionProgreso(int /*k*/) {}   // every iteration outside step-by-step mode
+  virtual void Dormir(int /*ms*/) {}            // pacing, only when the speed asks for a delay
+  virtual void MostrarIteracion(int /*k*/) {}   // at refresh iterations, and at the end
+  virtual void MostrarVelocidades(int /*etapa*/, double /*vde*/, double /*viz*/,
+                                  double /*flujo*/) {}  // refresh iterations, steps in order
+  virtual void EstadoEstacionario(bool /*visible*/) {}  // every iteration
+  virtual void MostrarConc(const Ruta& /*ruta*/) {}     // refresh iterations, after the update
+  virtual void FinDeSimulacion() {}             // "Fin de la simulación"; returns once closed
+  virtual void TransicionFin() {}               // after SimulacionAcabada is set
+};
+
+class MotorSimulacion {
+public:
+  MotorSimulacion(Ruta& ruta, Evaluacion& ev, EstadoCorrida& estado,
+                  GanchosPantalla* ganchos = nullptr);
+
+  // Start of a run: fills the dispatch table, sets FactorPaso and PasoMax from the laws and
+  // resets the run-local values. Throws ErrorModelo when a step cannot be evaluated.
+  void Iniciar();
+  // True once iteration TiempoFinal has been done.
+  bool Terminada() const noexcept { return siguiente_ > estado_.TiempoFinal; }
+  // One iteration. A numeric fault throws ErrorNumerico naming the iteration and, where one
+  // can be found, the step; the concentrations are then those before the iteration, and the
+  // next call does the same iteration again.
+  void Iterar();
+  // End of the run: the last iteration's label, the end message, SimulacionAcabada, the
+  // end-of-run transition.
+  void Finalizar();
+  // Iniciar, every iteration, Finalizar; stops early, without Finalizar, when cancelar is set.
+  void Ejecutar(const std::atomic<bool>* cancelar = nullptr);
+
+  long long SiguienteIteracion() const noexcept { return siguiente_; }
+  // Sum of the time steps taken so far in this run.
+  double TiempoSimulado() const noexcept { return tiempo_; }
+  // Whether the last iteration showed the steady-state label.
+  bool Estacionario() const noexcept { return estacionario_; }
+
+  void CambiarGanchos(GanchosPantalla* ganchos) noexcept { ganchos_ = ganchos; }
+  // Moves the iteration counter of a started run, so the end of a run of 2140000000 iterations
+  // can be checked without running the ones before it.
+  void SaltarAIteracion(long long k) noexcept { siguiente_ = k; }
+
+private:
+  [[noreturn]] void LocalizarFallo(int k, int banderas);
+  double ReglaPasoTiempo(bool comprobarCadaEtapa, int k);
+
+  Ruta& ruta_;
+  Evaluacion& ev_;
+  EstadoCorrida& estado_;
+  GanchosPantalla* ganchos_;
+
+  long long siguiente_ = 0; // wide: k + 1 must not overflow after iteration 2140000000
+  double tiempo_ = 0.0;
+  bool estacionario_ = false;
+  double anteriorB_ = 10.0;
+  double anteriorC_ = 10.0;
+  double anteriorFlujo0_ = 0.0; // 0 keeps the sign rule quiet at iteration 0
+};
+
+} // namespace velunor

@@ -1,0 +1,56 @@
+// The run must not touch the heap once it is going: every allocation made through the global
+// operator new is counted here.
+
+#include "RutaMixta.h"
+#include "simulation/MotorSimulacion.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+std::atomic<long> gAsignaciones{0};
+}
+
+void* operator new(std::size_t n) {
+  gAsignaciones.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1))
+    return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace velunor {
+namespace {
+
+TEST(Asignaciones, ElContadorVeLasAsignaciones) {
+  const long antes = gAsignaciones.load();
+  std::string largo(200, 'x');
+  EXPECT_GT(gAsignaciones.load(), antes);
+}
+
+TEST(Asignaciones, DiezMilIteracionesNoAsignanNada) {
+  for (int n : {1, 3, 9}) {
+    SCOPED_TRACE(n);
+    Ruta ruta;
+    PrepararRutaMixta(ruta, n);
+    Evaluacion ev;
+    EstadoCorrida estado;
+    estado.TiempoFinal = TiempoInfinito;
+    MotorSimulacion motor(ruta, ev, estado);
+    motor.Iniciar();
+    motor.Iterar(); // warm-up outside the count
+    const long antes = gAsignaciones.load();
+    for (int k = 0; k < 10000; ++k)
+      motor.Iterar();
+    EXPECT_EQ(gAsignaciones.load() - antes, 0);
+    EXPECT_GT(ev.Flujo[static_cast<std::size_t>(n - 1)], 0.0); // the run really went on
+  }
+}
+
+} // namespace
+} // namespace velunor

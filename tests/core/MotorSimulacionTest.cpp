@@ -1,0 +1,441 @@
+#include "common/ErrorNumerico.h"
+#include "simulation/MotorSimulacion.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace velunor {
+namespace {
+
+// Records what the run asked the window to show.
+struct Registro : GanchosPantalla {
+  int inicios = 0;
+  std::vector<int> progreso, iteraciones, dormido;
+  std::vector<bool> estacionario;
+  int velocidades = 0, concentraciones = 0, fines = 0, transiciones = 0;
+  bool acabadaAlTransitar = false;
+  EstadoCorrida* estado = nullptr;
+
+  void InicioCorrida() override { ++inicios; }
+  void PosicionProgreso(int k) override { progreso.push_back(k); }
+  void Dormir(int ms) override { dormido.push_back(ms); }
+  void MostrarIteracion(int k) override { iteraciones.push_back(k); }
+  void MostrarVelocidades(int, double, double, double) override { ++velocidades; }
+  void EstadoEstacionario(bool v) override { estacionario.push_back(v); }
+  void MostrarConc(const Ruta&) override { ++concentraciones; }
+  void FinDeSimulacion() override {
+    ++fines;
+    EXPECT_FALSE(estado->SimulacionAcabada); // set only once the message is closed
+  }
+  void TransicionFin() override {
+    ++transiciones;
+    acabadaAlTransitar = estado->SimulacionAcabada;
+  }
+};
+
+// A pathway with every step given `ley` and every Ki, Ka, nH set to zero (FactorPaso 3).
+struct Corrida {
+  Ruta ruta;
+  Evaluacion ev;
+  EstadoCorrida estado;
+  Registro registro;
+  MotorSimulacion motor{ruta, ev, estado, &registro};
+
+  explicit Corrida(int n, Ley ley = Ley::FluCte) {
+    registro.estado = &estado;
+    AjustarModelo(ruta, n);
+    for (int i = 0; i < n; ++i) {
+      TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
+      r.Ecua = std::string(NombreLey(ley));
+      r.Ki = r.Ka = r.nH = 0.0;
+    }
+  }
+  TipoCine& r(int i) { return ruta.Cinetica[static_cast<std::size_t>(i)]; }
+  double C(int i) { return r(i).ConcReact; }
+  void Conc(std::initializer_list<double> valores) {
+    int i = 0;
+    for (double v : valores) {
+      r(i).ConcReact = v;
+      r(i).ConcReactIni = v;
+      ++i;
+    }
+  }
+};
+
+TEST(MotorInicio, FactorPasoYPasoMaxSegunLasLeyes) {
+  struct Caso {
+    const char* nombre;
+    Ley ley1;
+    double Ki, Ka, nH;
+    double factor, pasoMax;
+  };
+  const Caso casos[] = {
+      {"todo cero", Ley::MMIR, 0, 0, 0, 3, 10},
+      {"Ki", Ley::MMIR, 0.5, 0, 0, 6, 10},
+      {"Ka", Ley::MMIR, 0, 1e-300, 0, 6, 10},
+      {"nH", Ley::MMIR, 0, 0, -1, 6, 10},
+      {"alosterica", Ley::IAR, 0, 0, 0, 35, 1},
+      {"alosterica y Ki", Ley::IAR, 1, 1, 1, 35, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Corrida k(3, Ley::MMIR);
+    k.r(1).Ecua = std::string(NombreLey(c.ley1));
+    k.r(2).Ki = c.Ki;
+    k.r(2).Ka = c.Ka;
+    k.r(2).nH = c.nH;
+    k.estado.FactorPaso = 99;
+    k.estado.PasoMax = 99;
+    k.motor.Iniciar();
+    EXPECT_EQ(k.estado.FactorPaso, c.factor);
+    EXPECT_EQ(k.estado.PasoMax, c.pasoMax);
+    EXPECT_EQ(k.registro.inicios, 1);
+  }
+}
+
+TEST(MotorInicio, PasoAnteriorSobreviveEntreCorridas) {
+  Corrida k(1);
+  k.Conc({10, 10});
+  k.motor.Iniciar();
+  k.motor.Iterar();
+  const double ultimo = k.estado.PasoTiempo;
+  EXPECT_EQ(k.estado.PasoAnterior, ultimo);
+  k.motor.Iniciar();
+  EXPECT_EQ(k.estado.PasoAnterior, ultimo);
+  EXPECT_EQ(k.motor.SiguienteIteracion(), 0);
+}
+
+TEST(MotorInicio, ModeloSinLeyNoArranca) {
+  Corrida k(2);
+  k.r(1).Ecua.clear();
+  EXPECT_THROW(k.motor.Iniciar(), ErrorModelo);
+}
+
+struct CasoPaso {
+  const char* nombre;
+  double V0, V1;         // constant rates of steps 0 and 1
+  double A, B, C;        // concentrations
+  bool iar;              // step 0 given the allosteric-inhibition law's start values
+  double paso, factor;   // time step and FactorPaso after the iteration
+};
+
+class ReglaPaso : public ::testing::TestWithParam<CasoPaso> {};
+
+TEST_P(ReglaPaso, PasoTiempoYFactor) {
+  const CasoPaso& c = GetParam();
+  Corrida k(2);
+  k.r(0).Vmd = c.V0;
+  k.r(1).Vmd = c.V1;
+  k.Conc({c.A, c.B, c.C});
+  k.motor.Iniciar();
+  if (c.iar) {
+    k.estado.FactorPaso = 35;
+    k.estado.PasoMax = 1;
+  }
+  k.motor.Iterar();
+  EXPECT_DOUBLE_EQ(k.estado.PasoTiempo, c.paso);
+  EXPECT_EQ(k.estado.FactorPaso, c.factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReglaPaso,
+    ::testing::Values(
+        // Nothing limits: 0.1·10·3 = 3 is below every concentration.
+        CasoPaso{"PasoMax", 0.1, 0.1, 10, 10, 10, false, 10, 3},
+        // Step 0: 1·10·3 > 10, so 10/1/3.
+        CasoPaso{"Sustrato", 1, 0.1, 10, 10, 10, false, 10.0 / 3, 3},
+        // Step 0 gives 10/3, then step 1 with that step: 1·(10/3)·3 > 1, so 1/1/3.
+        CasoPaso{"DosEtapas", 1, 1, 10, 1, 0, false, 1.0 / 3, 3},
+        // B below 0.1: FactorPaso 20 for step 1 and after; 1·(10/3)·20 > 0.05 gives 0.05/20.
+        CasoPaso{"SustratoBajo", 1, 1, 10, 0.05, 0, false, 0.05 / 20, 20},
+        // The low substrate rule replaces 35 as well: 1·1·20 > 0.05.
+        CasoPaso{"SustratoBajoCon35", 1, 0.1, 0.05, 10, 10, true, 0.05 / 20, 20},
+        // With 35 and PasoMax 1: 1·1·35 > 10 gives 10/35.
+        CasoPaso{"Alosterica", 1, 0.1, 10, 10, 10, true, 10.0 / 35, 35},
+        // A negative constant rate runs backwards: -(-1·10·3) > 5 gives 5/1/3.
+        CasoPaso{"Producto", -1, 0.1, 10, 5, 10, false, 5.0 / 3, 3}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Motor, MetabolitoFijoNoCambiaPeroLimitaElPaso) {
+  Corrida k(1);
+  k.r(0).Vmd = 1;
+  k.Conc({10, 0});
+  k.r(0).ConcCte = true;
+  k.motor.Iniciar();
+  k.motor.Iterar();
+  EXPECT_DOUBLE_EQ(k.estado.PasoTiempo, 10.0 / 3); // the fixed substrate limits the step
+  EXPECT_EQ(k.C(0), 10.0);
+  EXPECT_DOUBLE_EQ(k.C(1), 10.0 / 3);
+}
+
+TEST(Motor, IntermedioRecibeAmbosCambios) {
+  // dt = 10 (0.5·10·3 = 15 < 100): B gains 10·0.5 and loses 10·0.2.
+  Corrida k(2);
+  k.r(0).Vmd = 0.5;
+  k.r(1).Vmd = 0.2;
+  k.Conc({100, 100, 100});
+  k.motor.Iniciar();
+  k.motor.Iterar();
+  EXPECT_EQ(k.estado.PasoTiempo, 10.0);
+  EXPECT_DOUBLE_EQ(k.C(0), 95.0);
+  EXPECT_DOUBLE_EQ(k.C(1), 103.0);
+  EXPECT_DOUBLE_EQ(k.C(2), 102.0);
+  EXPECT_DOUBLE_EQ(k.motor.TiempoSimulado(), 10.0);
+  // The window's arrays hold every step's rates of the iteration.
+  EXPECT_EQ(k.ev.VdeEtapa[0], 0.5);
+  EXPECT_EQ(k.ev.VdeEtapa[1], 0.2);
+  EXPECT_EQ(k.ev.FlujoEtapa[1], 0.2);
+  EXPECT_EQ(k.ev.VizEtapa[1], 0.0);
+}
+
+TEST(Motor, CincoIteracionesSonSeisActualizaciones) {
+  // Rate 1 and time step 10 throughout (1·10·3 = 30 < A until the end): A loses 10 each time.
+  Corrida k(1);
+  k.r(0).Vmd = 1;
+  k.Conc({100, 0});
+  k.estado.TiempoFinal = 5;
+  k.motor.Ejecutar();
+  EXPECT_DOUBLE_EQ(k.C(0), 40.0);
+  EXPECT_DOUBLE_EQ(k.C(1), 60.0);
+  EXPECT_EQ(k.estado.PasoActual, 5);
+  EXPECT_EQ(k.registro.progreso, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  // Velocidad 0 refreshes iteration 0 only; the end shows TiempoFinal.
+  EXPECT_EQ(k.registro.iteraciones, (std::vector<int>{0, 5}));
+  EXPECT_EQ(k.registro.concentraciones, 1);
+  EXPECT_EQ(k.registro.velocidades, 1);
+  EXPECT_EQ(k.registro.fines, 1);
+  EXPECT_EQ(k.registro.transiciones, 1);
+  EXPECT_TRUE(k.registro.acabadaAlTransitar);
+  EXPECT_TRUE(k.estado.SimulacionAcabada);
+  EXPECT_TRUE(k.registro.dormido.empty());
+}
+
+TEST(Motor, RitmoYRefresco) {
+  struct Caso {
+    int velocidad;
+    std::vector<int> refrescadas;
+    int dormir;
+  };
+  std::vector<int> todas;
+  for (int k = 0; k <= 120; ++k)
+    todas.push_back(k);
+  const Caso casos[] = {
+      {-2, todas, 2}, {-200, todas, 200}, {-1, {0, 57, 114}, 1}, {0, {0, 57, 114}, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.velocidad);
+    Corrida k(2);
+    k.r(0).Vmd = 1e-3;
+    k.r(1).Vmd = 1e-3;
+    k.Conc({1000, 1000, 1000});
+    k.estado.TiempoFinal = 120;
+    k.estado.Velocidad = c.velocidad;
+    k.motor.Iniciar();
+    while (!k.motor.Terminada())
+      k.motor.Iterar();
+    EXPECT_EQ(k.registro.iteraciones, c.refrescadas);
+    EXPECT_EQ(k.registro.concentraciones, static_cast<int>(c.refrescadas.size()));
+    EXPECT_EQ(k.registro.velocidades, 2 * static_cast<int>(c.refrescadas.size()));
+    EXPECT_EQ(k.registro.dormido.size(), c.dormir ? 121u : 0u);
+    if (c.dormir) {
+      EXPECT_EQ(k.registro.dormido.front(), c.dormir);
+    }
+  }
+}
+
+TEST(Motor, PasoAPasoNoMueveElProgreso) {
+  Corrida k(1);
+  k.r(0).Vmd = 1e-3;
+  k.Conc({10, 10});
+  k.estado.ModoPasoAPaso = true;
+  k.motor.Iniciar();
+  k.motor.Iterar();
+  k.motor.Iterar();
+  EXPECT_TRUE(k.registro.progreso.empty());
+  EXPECT_EQ(k.estado.PasoActual, 1);
+}
+
+TEST(Motor, EstadoEstacionarioApareceYDesaparece) {
+  // A (fixed) -> B -> C (fixed), irreversible Michaelis-Menten: B settles where
+  // 1·A/(1 + A) = 2·B/(1 + B), that is B = 1/3.
+  Corrida k(2, Ley::MMIR);
+  k.r(0).Vmd = 1;
+  k.r(0).Kmd = 1;
+  k.r(1).Vmd = 2;
+  k.r(1).Kmd = 1;
+  k.Conc({1, 0.2, 0});
+  k.r(0).ConcCte = true;
+  k.r(2).ConcCte = true;
+  k.motor.Iniciar();
+  int primera = -1;
+  for (int it = 0; it < 3000 && primera < 0; ++it) {
+    k.motor.Iterar();
+    if (k.registro.estacionario.back())
+      primera = it;
+  }
+  ASSERT_GT(primera, 0);
+  EXPECT_TRUE(k.motor.Estacionario());
+  EXPECT_NEAR(k.C(1), 1.0 / 3, 1e-9);
+  EXPECT_FALSE(k.registro.estacionario.front()); // B is compared with 10 at iteration 0
+  k.motor.Iterar();
+  EXPECT_TRUE(k.registro.estacionario.back());
+  // A change of B (as the concentrations dialog makes during a pause) hides it again.
+  k.r(1).ConcReact = 0.5;
+  k.motor.Iterar();
+  EXPECT_FALSE(k.registro.estacionario.back());
+}
+
+TEST(Motor, UnaEtapaComparaSoloB) {
+  // No metabolite C: with A and B fixed, nothing moves and the time step stays, so iteration 1
+  // is steady (iteration 0 compares B with 10). Reading a C would read past the model.
+  Corrida k(1);
+  k.r(0).Vmd = 1;
+  k.Conc({5, 5});
+  k.r(0).ConcCte = true;
+  k.r(1).ConcCte = true;
+  k.motor.Iniciar();
+  k.motor.Iterar();
+  k.motor.Iterar();
+  EXPECT_EQ(k.registro.estacionario, (std::vector<bool>{false, true}));
+}
+
+TEST(Motor, CambioDeSignoDelFlujoInicialReduceElPaso) {
+  // Reversible step 0: forward at first, then (after an edit of A and B) backwards.
+  Corrida k(1, Ley::MMR);
+  k.Conc({1, 0});
+  k.motor.Iniciar();
+  k.motor.Iterar();
+  EXPECT_EQ(k.estado.PasoMax, 10.0);
+  const double factor = k.estado.FactorPaso;
+  EXPECT_EQ(factor, 3.0);
+  k.r(0).ConcReact = 5;
+  k.r(1).ConcReact = 50;
+  k.motor.Iterar();
+  EXPECT_LT(k.ev.Flujo[0], 0.0);
+  EXPECT_EQ(k.estado.PasoMax, 5.0);
+  EXPECT_EQ(k.estado.FactorPaso, 6.0);
+}
+
+TEST(Motor, SinCambioDeSignoEnLaIteracionCero) {
+  // The first iteration has no previous rate: a backwards start changes nothing.
+  Corrida k(1, Ley::MMR);
+  k.Conc({5, 50});
+  k.motor.Iniciar();
+  k.motor.Iterar();
+  EXPECT_LT(k.ev.Flujo[0], 0.0);
+  EXPECT_EQ(k.estado.PasoMax, 10.0);
+  EXPECT_EQ(k.estado.FactorPaso, 3.0);
+}
+
+TEST(Motor, CambioDeLeyDuranteLaPausa) {
+  Corrida k(1);
+  k.r(0).Vmd = 1;
+  k.r(0).Kmd = 0.01;
+  k.Conc({100, 0});
+  k.motor.Iniciar();
+  k.motor.Iterar();
+  EXPECT_EQ(k.ev.Flujo[0], 1.0);
+  // The dialog stores a new law: without the flag the old routine goes on.
+  k.r(0).Ecua = std::string(NombreLey(Ley::AcMasI));
+  k.motor.Iterar();
+  EXPECT_EQ(k.ev.Flujo[0], 1.0);
+  k.estado.CineticaCambiada = true;
+  k.motor.Iterar();
+  // Two steps of 10 at rate 1 left A at 80; mass action gives k·S with k = Kmd = 0.01.
+  EXPECT_DOUBLE_EQ(k.ev.Flujo[0], 0.01 * 80.0);
+  EXPECT_FALSE(k.estado.CineticaCambiada);
+}
+
+TEST(Motor, CopiaDeConcentracionesInicialesPedida) {
+  Corrida k(2);
+  k.r(0).Vmd = 1;
+  k.r(1).Vmd = 1;
+  k.Conc({10, 10, 10});
+  k.motor.Iniciar();
+  k.motor.Iterar();
+  EXPECT_NE(k.C(0), 10.0);
+  k.estado.CopiaInicialPedida = true;
+  k.motor.Iterar(); // the copy comes first, then this iteration's update from 10, 10, 10
+  EXPECT_FALSE(k.estado.CopiaInicialPedida);
+  EXPECT_DOUBLE_EQ(k.C(0), 10.0 - 10.0 / 3);
+  EXPECT_DOUBLE_EQ(k.C(2), 10.0 + 10.0 / 3);
+}
+
+TEST(Motor, FalloNumericoNombraIteracionYEtapaYNoTocaNada) {
+  Corrida k(3, Ley::MMR);
+  k.Conc({10, 10, 10, 10});
+  k.motor.Iniciar();
+  k.motor.Iterar();
+  k.motor.Iterar();
+  k.r(1).Kmd = 0; // as if typed during a pause: B/0 with B > 0
+  std::vector<double> antes;
+  for (int i = 0; i <= 3; ++i)
+    antes.push_back(k.C(i));
+  const double pasoAnterior = k.estado.PasoAnterior;
+  const int conc = k.registro.concentraciones;
+  try {
+    k.motor.Iterar();
+    FAIL() << "no fault";
+  } catch (const ErrorNumerico& e) {
+    EXPECT_STREQ(e.what(), "Floating point division by zero");
+    EXPECT_EQ(e.Iteracion(), 2);
+    EXPECT_EQ(e.Etapa(), 1);
+  }
+  for (int i = 0; i <= 3; ++i)
+    EXPECT_EQ(k.C(i), antes[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(k.estado.PasoAnterior, pasoAnterior);
+  EXPECT_EQ(k.motor.SiguienteIteracion(), 2);
+  EXPECT_EQ(k.registro.concentraciones, conc);
+  EXPECT_EQ(BanderasFallo(), 0);
+  // Mended, the same iteration runs.
+  k.r(1).Kmd = 1;
+  k.motor.Iterar();
+  EXPECT_EQ(k.estado.PasoActual, 2);
+  EXPECT_EQ(k.motor.SiguienteIteracion(), 3);
+}
+
+TEST(Motor, FalloEnLaReglaDelPasoNombraLaEtapa) {
+  // A negative substrate with a zero rate: 0 > -1, so the rule divides -1 by 0.
+  Corrida k(2);
+  k.r(0).Vmd = 0.1;
+  k.r(1).Vmd = 0;
+  k.Conc({10, -1, 10});
+  k.motor.Iniciar();
+  try {
+    k.motor.Iterar();
+    FAIL() << "no fault";
+  } catch (const ErrorNumerico& e) {
+    EXPECT_EQ(e.Tipo(), TipoFallo::DivisionPorCero);
+    EXPECT_EQ(e.Iteracion(), 0);
+    EXPECT_EQ(e.Etapa(), 1);
+  }
+  EXPECT_EQ(k.C(1), -1.0);
+}
+
+TEST(Motor, FinalDeUnaCorridaMuyLarga) {
+  // The last iterations before 2140000000 and before INT_MAX: the counter must not overflow.
+  for (int final : {TiempoInfinito, INT_MAX}) {
+    SCOPED_TRACE(final);
+    Corrida k(1);
+    k.r(0).Vmd = 1e-6;
+    k.Conc({10, 10});
+    k.estado.TiempoFinal = final;
+    k.motor.Iniciar();
+    k.motor.SaltarAIteracion(static_cast<long long>(final) - 3);
+    int hechas = 0;
+    while (!k.motor.Terminada()) {
+      k.motor.Iterar();
+      ++hechas;
+    }
+    k.motor.Finalizar();
+    EXPECT_EQ(hechas, 4);
+    EXPECT_EQ(k.estado.PasoActual, final);
+    EXPECT_EQ(k.registro.progreso.back(), final);
+    EXPECT_EQ(k.registro.iteraciones.back(), final);
+  }
+}
+
+} // namespace
+} // namespace velunor
