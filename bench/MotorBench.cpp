@@ -25,8 +25,7 @@ struct Motor {
   }
 };
 
-template <int N>
-bool MismasConcentraciones() {
+template <int N> bool MismasConcentraciones() {
   Motor m(N);
   Ruta ruta;
   PrepararRutaMixta(ruta, N);
@@ -55,8 +54,7 @@ void BM_Motor(benchmark::State& state) {
 }
 BENCHMARK(BM_Motor)->Name("Motor")->Arg(1)->Arg(3)->Arg(9);
 
-template <int N>
-void BM_Referencia(benchmark::State& state) {
+template <int N> void BM_Referencia(benchmark::State& state) {
   Ruta ruta;
   PrepararRutaMixta(ruta, N);
   Referencia<N> ref(ruta);

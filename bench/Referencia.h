@@ -12,8 +12,7 @@
 
 namespace velunor {
 
-template <int N>
-struct Referencia {
+template <int N> struct Referencia {
   using Ext = long double;
   double c[N + 1];
   bool fijo[N + 1];
@@ -51,8 +50,11 @@ struct Referencia {
     }
   }
 
-  template <int I>
-  inline void Etapa() {
+  [[noreturn, gnu::cold, gnu::noinline]] static void Fallo() {
+    throw std::runtime_error("fault in the reference loop");
+  }
+
+  template <int I> inline void Etapa() {
     namespace F = UnitFunciones;
     const double S = c[I], P = c[I + 1];
     double v = 0.0, w = 0.0;
@@ -84,10 +86,7 @@ struct Referencia {
     flujo[I] = static_cast<double>(Ext(v) - w);
   }
 
-  template <int... I>
-  inline void Etapas(std::integer_sequence<int, I...>) {
-    (Etapa<I>(), ...);
-  }
+  template <int... I> inline void Etapas(std::integer_sequence<int, I...>) { (Etapa<I>(), ...); }
 
   inline void Iterar() {
     Etapas(std::make_integer_sequence<int, N>{});
@@ -112,8 +111,8 @@ struct Referencia {
         nuevas[i + 1] = static_cast<double>(Ext(nuevas[i + 1]) + cambio);
     }
     Materializar(nuevas);
-    if (BanderasFallo() != 0)
-      throw std::runtime_error("fault in the reference loop");
+    if (BanderasFallo() != 0) [[unlikely]]
+      Fallo();
     const double B = c[1];
     const double C = N >= 2 ? c[2 < N + 1 ? 2 : 0] : 0.0;
     estacionario = std::fabs(Ext(previoB) - B) < Ext(1e-7) &&

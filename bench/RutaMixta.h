@@ -13,8 +13,8 @@ inline void PrepararRutaMixta(Ruta& ruta, int n) {
     int efector;
   };
   static constexpr Paso pasos[MaxEtapas] = {
-      {Ley::MMR, 0},    {Ley::CoHI, 0},  {Ley::AAI, 5}, {Ley::ICR, 7},  {Ley::InhNCI, 0},
-      {Ley::InhNCR, 9}, {Ley::IES, 6},   {Ley::IAR, 2}, {Ley::ICI, 4},
+      {Ley::MMR, 0},    {Ley::CoHI, 0}, {Ley::AAI, 5}, {Ley::ICR, 7}, {Ley::InhNCI, 0},
+      {Ley::InhNCR, 9}, {Ley::IES, 6},  {Ley::IAR, 2}, {Ley::ICI, 4},
   };
   AjustarModelo(ruta, n);
   for (int i = 0; i <= n; ++i) {

@@ -23,9 +23,13 @@ const char* ErrorNumerico::Mensaje(TipoFallo tipo) noexcept {
   return "Invalid floating point operation";
 }
 
-int BanderasFallo() noexcept { return std::fetestexcept(kBanderas); }
+int BanderasFallo() noexcept {
+  return std::fetestexcept(kBanderas);
+}
 
-void LimpiarBanderasFallo() noexcept { std::feclearexcept(kBanderas); }
+void LimpiarBanderasFallo() noexcept {
+  std::feclearexcept(kBanderas);
+}
 
 TipoFallo FalloDeBanderas(int banderas) noexcept {
   if (banderas & FE_DIVBYZERO)

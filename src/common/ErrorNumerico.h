@@ -51,14 +51,12 @@ TipoFallo FalloDeBanderas(int banderas) noexcept;
 // Makes sure x has been computed at this point of the program. The compiler knows nothing of
 // the flags, so without this a computation whose result stays in a local could be moved past
 // the check that reads them.
-template <class T>
-inline void Materializar(T& x) noexcept {
+template <class T> inline void Materializar(T& x) noexcept {
   asm volatile("" : "+m"(x));
 }
 
 // Runs f with clean flags and raises the fault it causes, if any.
-template <class F>
-auto Vigilado(F&& f) -> decltype(f()) {
+template <class F> auto Vigilado(F&& f) -> decltype(f()) {
   LimpiarBanderasFallo();
   if constexpr (std::is_void_v<decltype(f())>) {
     f();

@@ -55,7 +55,9 @@ Decimal Redondear(double x, int P) {
   return d;
 }
 
-int AjustarCifras(int P) { return P < 1 ? 1 : (P > kMaxCifras ? kMaxCifras : P); }
+int AjustarCifras(int P) {
+  return P < 1 ? 1 : (P > kMaxCifras ? kMaxCifras : P);
+}
 
 std::string NoFinito(double x) {
   if (std::isnan(x))
@@ -109,8 +111,12 @@ std::string AgruparMiles(const std::string& entera) {
   return s;
 }
 
-bool EsBlanco(char c) { return c == ' ' || c == '\t'; }
-bool EsCifra(char c) { return c >= '0' && c <= '9'; }
+bool EsBlanco(char c) {
+  return c == ' ' || c == '\t';
+}
+bool EsCifra(char c) {
+  return c >= '0' && c <= '9';
+}
 
 [[noreturn]] void NoEsReal(std::string_view texto) {
   throw ErrorConversion("'" + std::string(texto) + "' is not a valid floating point value");

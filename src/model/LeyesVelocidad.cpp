@@ -14,7 +14,9 @@ inline void GuardarFlujo(Evaluacion& ev) {
       static_cast<double>(static_cast<long double>(ev.Vde) - ev.Viz);
 }
 
-inline const TipoCine& Registro(const TipoCine* c, int i) { return c[i]; }
+inline const TipoCine& Registro(const TipoCine* c, int i) {
+  return c[i];
+}
 
 } // namespace
 
@@ -124,12 +126,14 @@ void CalculoIAR(const TipoCine* c, Evaluacion& ev) {
 namespace {
 // In the order of the Ley enumeration.
 constexpr std::array<RutinaEtapa, NumLeyes> kRutinas = {
-    CalculoMMR,   CalculoMMIR, CalculoAAI, CalculoFluCte, CalculoAcMasI, CalculoInhNCI,
-    CalculoICR,   CalculoInhNCR, CalculoCoHI, CalculoIES, CalculoICI,    CalculoIAR,
+    CalculoMMR, CalculoMMIR,   CalculoAAI,  CalculoFluCte, CalculoAcMasI, CalculoInhNCI,
+    CalculoICR, CalculoInhNCR, CalculoCoHI, CalculoIES,    CalculoICI,    CalculoIAR,
 };
 } // namespace
 
-RutinaEtapa RutinaDe(Ley ley) { return kRutinas[static_cast<std::size_t>(ley)]; }
+RutinaEtapa RutinaDe(Ley ley) {
+  return kRutinas[static_cast<std::size_t>(ley)];
+}
 
 std::optional<Ley> LeyDeRutina(RutinaEtapa rutina) {
   for (std::size_t k = 0; k < kRutinas.size(); ++k)

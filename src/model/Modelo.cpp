@@ -18,9 +18,13 @@ void AjustarModelo(Ruta& ruta, int n) {
   ruta.NumEtapas = n;
 }
 
-std::string NombreMetabolito(int i) { return std::string(1, static_cast<char>(65 + i)); }
+std::string NombreMetabolito(int i) {
+  return std::string(1, static_cast<char>(65 + i));
+}
 
-std::string EtiquetaEtapa(int i) { return NombreMetabolito(i) + "=" + NombreMetabolito(i + 1); }
+std::string EtiquetaEtapa(int i) {
+  return NombreMetabolito(i) + "=" + NombreMetabolito(i + 1);
+}
 
 const std::array<DatosLey, NumLeyes> CatalogoLeyes = {{
     {Ley::MMR, "Michaelis-Menten (Reversible)", true, TipoEfector::Ninguno, ReglaKmi::Derivada},
@@ -44,9 +48,13 @@ const std::array<DatosLey, NumLeyes> CatalogoLeyes = {{
     {Ley::IAR, "Inhibición alost. (Reversible)", true, TipoEfector::Inhibidor, ReglaKmi::Tecleada},
 }};
 
-const DatosLey& Datos(Ley ley) { return CatalogoLeyes[static_cast<std::size_t>(ley)]; }
+const DatosLey& Datos(Ley ley) {
+  return CatalogoLeyes[static_cast<std::size_t>(ley)];
+}
 
-std::string_view NombreLey(Ley ley) { return Datos(ley).nombre; }
+std::string_view NombreLey(Ley ley) {
+  return Datos(ley).nombre;
+}
 
 std::optional<Ley> BuscarLey(std::string_view ecua) {
   for (const DatosLey& d : CatalogoLeyes)

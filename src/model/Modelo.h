@@ -59,18 +59,18 @@ std::string EtiquetaEtapa(int i);
 // ---- The rate-law catalogue ----------------------------------------------------------------
 
 enum class Ley {
-  MMR,      // Michaelis-Menten (Reversible)
-  MMIR,     // Michaelis-Menten (Irreversible)
-  AAI,      // Activación alostérica (Irreversible)
-  FluCte,   // Flujo constante (Irreversible)
-  AcMasI,   // Acción de masas (Irreversible)
-  InhNCI,   // Inhibición no comp. (Irreversible)
-  ICR,      // Inhibición comp. (Reversible)
-  InhNCR,   // Inhibición no comp. (Reversible)
-  CoHI,     // Coop. Hill (Irreversible)
-  IES,      // Inh. exceso sustrato (Irreversible)
-  ICI,      // Inhibición comp. (Irreversible)
-  IAR,      // Inhibición alost. (Reversible)
+  MMR,    // Michaelis-Menten (Reversible)
+  MMIR,   // Michaelis-Menten (Irreversible)
+  AAI,    // Activación alostérica (Irreversible)
+  FluCte, // Flujo constante (Irreversible)
+  AcMasI, // Acción de masas (Irreversible)
+  InhNCI, // Inhibición no comp. (Irreversible)
+  ICR,    // Inhibición comp. (Reversible)
+  InhNCR, // Inhibición no comp. (Reversible)
+  CoHI,   // Coop. Hill (Irreversible)
+  IES,    // Inh. exceso sustrato (Irreversible)
+  ICI,    // Inhibición comp. (Irreversible)
+  IAR,    // Inhibición alost. (Reversible)
 };
 inline constexpr int NumLeyes = 12;
 

@@ -17,8 +17,8 @@ using Ext = long double;
 // exponent is the reciprocal of the positive power.
 inline Ext PotenciaEntera(Ext x, long long n) {
   const bool negativo = n < 0;
-  unsigned long long e = negativo ? 0ULL - static_cast<unsigned long long>(n)
-                                  : static_cast<unsigned long long>(n);
+  unsigned long long e =
+      negativo ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
   Ext r = 1.0L;
   Ext b = x;
   while (e != 0) {
@@ -93,7 +93,8 @@ inline double DenominadorInhNCR(double S, double P, double I, double Kmd, double
 
 inline double DenominadorIAR(double S, double P, double I, double Kmd, double Kmi, double Ki,
                              double nH) {
-  return static_cast<double>(PotenciaReal(Ext(I) / Ki, nH) + ((Ext(S) / Kmd + 1.0L) + Ext(P) / Kmi));
+  return static_cast<double>(PotenciaReal(Ext(I) / Ki, nH) +
+                             ((Ext(S) / Kmd + 1.0L) + Ext(P) / Kmi));
 }
 
 inline double VdeReversible(double S, double Vmd, double Kmd, double D) {

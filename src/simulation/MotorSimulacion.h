@@ -20,8 +20,8 @@ inline constexpr int TiempoInfinito = 2140000000;
 // and read by the window only while the worker is held or finished; the atomics are the
 // settings and requests the window may change while an iteration is under way.
 struct EstadoCorrida {
-  int TiempoFinal = 0;  // number of the last iteration: iterations 0..TiempoFinal run
-  int PasoActual = 0;   // iteration under way, or the last one done
+  int TiempoFinal = 0; // number of the last iteration: iterations 0..TiempoFinal run
+  int PasoActual = 0;  // iteration under way, or the last one done
   double PasoTiempo = 0.0;
   double PasoMax = 10.0;
   double FactorPaso = 3.0;
@@ -29,7 +29,7 @@ struct EstadoCorrida {
   bool Refrescar = false;
   bool SimulacionAcabada = false;
 
-  std::atomic<int> Velocidad{0};               // -200 (slowest) .. 0 (fastest)
+  std::atomic<int> Velocidad{0}; // -200 (slowest) .. 0 (fastest)
   std::atomic<bool> ModoPasoAPaso{false};
   std::atomic<bool> CineticaCambiada{false};   // laws changed: refill the table next iteration
   std::atomic<bool> CopiaInicialPedida{false}; // Alt+B while running: copy at next iteration
@@ -40,16 +40,16 @@ struct EstadoCorrida {
 class GanchosPantalla {
 public:
   virtual ~GanchosPantalla() = default;
-  virtual void InicioCorrida() {}               // the concentration scale starts again at 1.0
-  virtual void PosicionProgreso(int /*k*/) {}   // every iteration outside step-by-step mode
-  virtual void Dormir(int /*ms*/) {}            // pacing, only when the speed asks for a delay
-  virtual void MostrarIteracion(int /*k*/) {}   // at refresh iterations, and at the end
-  virtual void MostrarVelocidades(int /*etapa*/, double /*vde*/, double /*viz*/,
-                                  double /*flujo*/) {}  // refresh iterations, steps in order
-  virtual void EstadoEstacionario(bool /*visible*/) {}  // every iteration
-  virtual void MostrarConc(const Ruta& /*ruta*/) {}     // refresh iterations, after the update
-  virtual void FinDeSimulacion() {}             // "Fin de la simulación"; returns once closed
-  virtual void TransicionFin() {}               // after SimulacionAcabada is set
+  virtual void InicioCorrida() {}             // the concentration scale starts again at 1.0
+  virtual void PosicionProgreso(int /*k*/) {} // every iteration outside step-by-step mode
+  virtual void Dormir(int /*ms*/) {}          // pacing, only when the speed asks for a delay
+  virtual void MostrarIteracion(int /*k*/) {} // at refresh iterations, and at the end
+  virtual void MostrarVelocidades(int /*etapa*/, double /*vde*/, double /*viz*/, double /*flujo*/) {
+  }                                                    // refresh iterations, steps in order
+  virtual void EstadoEstacionario(bool /*visible*/) {} // every iteration
+  virtual void MostrarConc(const Ruta& /*ruta*/) {}    // refresh iterations, after the update
+  virtual void FinDeSimulacion() {} // "Fin de la simulación"; returns once closed
+  virtual void TransicionFin() {}   // after SimulacionAcabada is set
 };
 
 class MotorSimulacion {

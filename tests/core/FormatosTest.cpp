@@ -54,16 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoGeneral{0.5, 5, "0,5"}, CasoGeneral{1.0, 5, "1"},
                       CasoGeneral{12345.0, 5, "12345"}, CasoGeneral{-2.5, 5, "-2,5"},
                       CasoGeneral{1234.5678, 6, "1234,57"},
-                      CasoGeneral{-0.000123456789, 6, "-0,000123457"},
-                      CasoGeneral{0.1, 15, "0,1"}, CasoGeneral{1.0 / 3.0, 15, "0,333333333333333"},
+                      CasoGeneral{-0.000123456789, 6, "-0,000123457"}, CasoGeneral{0.1, 15, "0,1"},
+                      CasoGeneral{1.0 / 3.0, 15, "0,333333333333333"},
                       CasoGeneral{2.0 / 3.0, 15, "0,666666666666667"},
                       // 100.0 must keep its zeros before the (absent) comma.
                       CasoGeneral{100.0, 15, "100"}, CasoGeneral{-1200.0, 5, "-1200"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Cero, FormatoGeneralTest,
-    ::testing::Values(CasoGeneral{0.0, 5, "0"}, CasoGeneral{-0.0, 5, "0"},
-                      CasoGeneral{0.0, 15, "0"}));
+INSTANTIATE_TEST_SUITE_P(Cero, FormatoGeneralTest,
+                         ::testing::Values(CasoGeneral{0.0, 5, "0"}, CasoGeneral{-0.0, 5, "0"},
+                                           CasoGeneral{0.0, 15, "0"}));
 
 // The switch to exponent form at 0.0001 and at 10^P, judged on the value already rounded to P
 // digits.
@@ -72,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoGeneral{0.0001, 5, "0,0001"},
                       CasoGeneral{0.00009999996, 5, "0,0001"}, // rounds up onto the limit
                       CasoGeneral{0.000099999, 5, "9,9999E-5"},
-                      CasoGeneral{-0.00009999996, 5, "-0,0001"},
-                      CasoGeneral{99999.0, 5, "99999"},
+                      CasoGeneral{-0.00009999996, 5, "-0,0001"}, CasoGeneral{99999.0, 5, "99999"},
                       CasoGeneral{99999.4, 5, "99999"},
                       CasoGeneral{99999.5, 5, "1E5"}, // 99999.5 is a tie: the odd 9 goes up
                       CasoGeneral{100000.0, 6, "100000"}, CasoGeneral{1e6, 6, "1E6"},
@@ -84,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     Exponente, FormatoGeneralTest,
     ::testing::Values(CasoGeneral{0.00002, 5, "2E-5"}, CasoGeneral{123456.0, 5, "1,2346E5"},
                       CasoGeneral{-123456.0, 5, "-1,2346E5"},
-                      CasoGeneral{1.23456e-7, 6, "1,23456E-7"},
-                      CasoGeneral{1e-300, 5, "1E-300"}, CasoGeneral{1.5e300, 5, "1,5E300"},
+                      CasoGeneral{1.23456e-7, 6, "1,23456E-7"}, CasoGeneral{1e-300, 5, "1E-300"},
+                      CasoGeneral{1.5e300, 5, "1,5E300"},
                       CasoGeneral{123456789012345678.0, 15, "1,23456789012346E17"},
                       // DBL_MAX = 1.7976931348623157e308
                       CasoGeneral{kMax, 15, "1,79769313486232E308"},
@@ -95,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Rounding is that of the exact binary value, with exact ties to even.
 INSTANTIATE_TEST_SUITE_P(
     Redondeo, FormatoGeneralTest,
-    ::testing::Values(CasoGeneral{0.125, 2, "0,12"},  // exact tie, 2 is even
-                      CasoGeneral{0.375, 2, "0,38"},  // exact tie, 7 is odd
+    ::testing::Values(CasoGeneral{0.125, 2, "0,12"}, // exact tie, 2 is even
+                      CasoGeneral{0.375, 2, "0,38"}, // exact tie, 7 is odd
                       CasoGeneral{2.5, 1, "2"}, CasoGeneral{3.5, 1, "4"},
                       CasoGeneral{15.0, 1, "2E1"}, CasoGeneral{25.0, 1, "2E1"},
                       // 0.15 is stored as 0.149999999999999994448..., so it goes down.
@@ -137,26 +135,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNumero{-1234.5678, 6, 3, "-1.234,570"},
                       CasoNumero{1234.5, 16, 13, "1.234,5000000000000"},
                       CasoNumero{0.25, 12, 8, "0,25000000"}, CasoNumero{123.0, 6, 0, "123"},
-                      CasoNumero{9999999999999998.0, 16, 13,
-                                 "9.999.999.999.999.998,0000000000000"},
+                      CasoNumero{9999999999999998.0, 16, 13, "9.999.999.999.999.998,0000000000000"},
                       CasoNumero{0.0, 6, 3, "0,000"}, CasoNumero{-0.0, 6, 3, "0,000"},
                       CasoNumero{0.0, 6, 0, "0"}));
 
 // Thousands points only from four integer digits on.
-INSTANTIATE_TEST_SUITE_P(
-    Miles, FormatoNumeroTest,
-    ::testing::Values(CasoNumero{12.0, 6, 1, "12,0"}, CasoNumero{999.0, 6, 0, "999"},
-                      CasoNumero{1000.0, 6, 0, "1.000"}, CasoNumero{123456.0, 6, 2, "123.456,00"},
-                      CasoNumero{1234567.0, 7, 0, "1.234.567"},
-                      CasoNumero{-1234567.0, 7, 0, "-1.234.567"}));
+INSTANTIATE_TEST_SUITE_P(Miles, FormatoNumeroTest,
+                         ::testing::Values(CasoNumero{12.0, 6, 1, "12,0"},
+                                           CasoNumero{999.0, 6, 0, "999"},
+                                           CasoNumero{1000.0, 6, 0, "1.000"},
+                                           CasoNumero{123456.0, 6, 2, "123.456,00"},
+                                           CasoNumero{1234567.0, 7, 0, "1.234.567"},
+                                           CasoNumero{-1234567.0, 7, 0, "-1.234.567"}));
 
 // More than P integer digits after rounding to P digits: the exponent form of FormatoGeneral.
-INSTANTIATE_TEST_SUITE_P(
-    Exponente, FormatoNumeroTest,
-    ::testing::Values(CasoNumero{999999.4, 6, 3, "999.999,000"},
-                      CasoNumero{999999.6, 6, 3, "1E6"}, CasoNumero{1234567.0, 6, 3, "1,23457E6"},
-                      CasoNumero{-1234567.0, 6, 3, "-1,23457E6"},
-                      CasoNumero{1e300, 15, 2, "1E300"}));
+INSTANTIATE_TEST_SUITE_P(Exponente, FormatoNumeroTest,
+                         ::testing::Values(CasoNumero{999999.4, 6, 3, "999.999,000"},
+                                           CasoNumero{999999.6, 6, 3, "1E6"},
+                                           CasoNumero{1234567.0, 6, 3, "1,23457E6"},
+                                           CasoNumero{-1234567.0, 6, 3, "-1,23457E6"},
+                                           CasoNumero{1e300, 15, 2, "1E300"}));
 
 // The second rounding: half away from zero on the digits left by the first one.
 INSTANTIATE_TEST_SUITE_P(
@@ -217,11 +215,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Largest double below 2^63.
         CasoEntero64{9223372036854774784.0, 9223372036854774784},
-        CasoEntero64{9223372036854775808.0, kI64Max}, // 2^63
+        CasoEntero64{9223372036854775808.0, kI64Max},  // 2^63
         CasoEntero64{-9223372036854775808.0, kI64Min}, // -2^63 fits exactly
         CasoEntero64{-9223372036854777856.0, kI64Min}, // next double below -2^63
-        CasoEntero64{1e300, kI64Max}, CasoEntero64{-1e300, kI64Min},
-        CasoEntero64{kInf, kI64Max}, CasoEntero64{-kInf, kI64Min}, CasoEntero64{kNaN, 0}));
+        CasoEntero64{1e300, kI64Max}, CasoEntero64{-1e300, kI64Min}, CasoEntero64{kInf, kI64Max},
+        CasoEntero64{-kInf, kI64Min}, CasoEntero64{kNaN, 0}));
 
 // ---------------------------------------------------------------------------------------------
 // TextoAReal
@@ -249,35 +247,33 @@ INSTANTIATE_TEST_SUITE_P(
     Forma, TextoARealTest,
     ::testing::Values(CasoReal{"0,1", 0.1}, CasoReal{"1,5E3", 1500.0}, CasoReal{"1,5e3", 1500.0},
                       CasoReal{",5", 0.5}, CasoReal{"5,", 5.0}, CasoReal{"+3", 3.0},
-                      CasoReal{"-2,5", -2.5}, CasoReal{"  -2,5\t", -2.5},
-                      CasoReal{"\t 7 ", 7.0}, CasoReal{"007", 7.0}, CasoReal{"1e-2", 0.01},
-                      CasoReal{"1E+2", 100.0}, CasoReal{"2E0005", 200000.0},
-                      CasoReal{",5e1", 5.0}, CasoReal{"5,E1", 50.0}, CasoReal{"0", 0.0},
-                      CasoReal{"-0", -0.0}, CasoReal{"-0,0E5", -0.0}));
+                      CasoReal{"-2,5", -2.5}, CasoReal{"  -2,5\t", -2.5}, CasoReal{"\t 7 ", 7.0},
+                      CasoReal{"007", 7.0}, CasoReal{"1e-2", 0.01}, CasoReal{"1E+2", 100.0},
+                      CasoReal{"2E0005", 200000.0}, CasoReal{",5e1", 5.0}, CasoReal{"5,E1", 50.0},
+                      CasoReal{"0", 0.0}, CasoReal{"-0", -0.0}, CasoReal{"-0,0E5", -0.0}));
 
 // Correctly rounded, also with more digits than a double holds.
-INSTANTIATE_TEST_SUITE_P(
-    Precision, TextoARealTest,
-    ::testing::Values(
-        // The exact binary value of 0.1 written out in full.
-        CasoReal{"0,1000000000000000055511151231257827021181583404541015625", 0.1},
-        // 2^53 + 1 lies halfway between 2^53 and 2^53 + 2: to even.
-        CasoReal{"9007199254740993", 9007199254740992.0},
-        CasoReal{"9007199254740993,0000000000001", 9007199254740994.0},
-        CasoReal{"1,7976931348623157E308", kMax}));
+INSTANTIATE_TEST_SUITE_P(Precision, TextoARealTest,
+                         ::testing::Values(
+                             // The exact binary value of 0.1 written out in full.
+                             CasoReal{"0,1000000000000000055511151231257827021181583404541015625",
+                                      0.1},
+                             // 2^53 + 1 lies halfway between 2^53 and 2^53 + 2: to even.
+                             CasoReal{"9007199254740993", 9007199254740992.0},
+                             CasoReal{"9007199254740993,0000000000001", 9007199254740994.0},
+                             CasoReal{"1,7976931348623157E308", kMax}));
 
 // Below the smallest subnormal the nearest value is taken, down to zero.
-INSTANTIATE_TEST_SUITE_P(
-    Subdesbordamiento, TextoARealTest,
-    ::testing::Values(CasoReal{"1e-310", 1e-310},
-                      CasoReal{"4,9406564584124654E-324", kMinSubnormal},
-                      // Half of 2^-1074 is 2.4703282292062327208...e-324: just above goes up,
-                      // just below goes to zero.
-                      CasoReal{"2,4703282292062328E-324", kMinSubnormal},
-                      CasoReal{"2,4703282292062327E-324", 0.0}, CasoReal{"2E-324", 0.0},
-                      CasoReal{"1E-400", 0.0}, CasoReal{"-1E-400", -0.0},
-                      CasoReal{"0,00001E-320", 0.0},
-                      CasoReal{"1E-99999999999999999999", 0.0}));
+INSTANTIATE_TEST_SUITE_P(Subdesbordamiento, TextoARealTest,
+                         ::testing::Values(CasoReal{"1e-310", 1e-310},
+                                           CasoReal{"4,9406564584124654E-324", kMinSubnormal},
+                                           // Half of 2^-1074 is 2.4703282292062327208...e-324: just
+                                           // above goes up, just below goes to zero.
+                                           CasoReal{"2,4703282292062328E-324", kMinSubnormal},
+                                           CasoReal{"2,4703282292062327E-324", 0.0},
+                                           CasoReal{"2E-324", 0.0}, CasoReal{"1E-400", 0.0},
+                                           CasoReal{"-1E-400", -0.0}, CasoReal{"0,00001E-320", 0.0},
+                                           CasoReal{"1E-99999999999999999999", 0.0}));
 
 // ---------------------------------------------------------------------------------------------
 // Refusals of both readers, with their exact messages.
@@ -309,21 +305,20 @@ TEST_P(TextoARealRechazo, LanzaErrorConversion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forma, TextoARealRechazo,
-    ::testing::Values(CasoRechazo{""}, CasoRechazo{"   "}, CasoRechazo{","},
-                      CasoRechazo{"1,2,3"}, CasoRechazo{"1.5"}, CasoRechazo{"  1.5 "},
-                      CasoRechazo{"1.000,5"}, CasoRechazo{"abc"}, CasoRechazo{"1e"},
-                      CasoRechazo{"1e+"}, CasoRechazo{"1E-"}, CasoRechazo{"e5"},
-                      CasoRechazo{",e5"}, CasoRechazo{"-"}, CasoRechazo{"+"},
+    ::testing::Values(CasoRechazo{""}, CasoRechazo{"   "}, CasoRechazo{","}, CasoRechazo{"1,2,3"},
+                      CasoRechazo{"1.5"}, CasoRechazo{"  1.5 "}, CasoRechazo{"1.000,5"},
+                      CasoRechazo{"abc"}, CasoRechazo{"1e"}, CasoRechazo{"1e+"}, CasoRechazo{"1E-"},
+                      CasoRechazo{"e5"}, CasoRechazo{",e5"}, CasoRechazo{"-"}, CasoRechazo{"+"},
                       CasoRechazo{"--1"}, CasoRechazo{"- 5"}, CasoRechazo{"1 000"},
                       CasoRechazo{"5-"}, CasoRechazo{"1,5 x"}, CasoRechazo{"1e5,5"},
                       CasoRechazo{"0x10"}, CasoRechazo{"inf"}, CasoRechazo{"NAN"},
                       CasoRechazo{"1\n"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Desbordamiento, TextoARealRechazo,
-    ::testing::Values(CasoRechazo{"1E400"}, CasoRechazo{"-1E400"},
-                      CasoRechazo{"1,8E308"}, // above DBL_MAX plus half an ulp
-                      CasoRechazo{"0,0001E313"}, CasoRechazo{"1E99999999999999999999"}));
+INSTANTIATE_TEST_SUITE_P(Desbordamiento, TextoARealRechazo,
+                         ::testing::Values(CasoRechazo{"1E400"}, CasoRechazo{"-1E400"},
+                                           CasoRechazo{"1,8E308"}, // above DBL_MAX plus half an ulp
+                                           CasoRechazo{"0,0001E313"},
+                                           CasoRechazo{"1E99999999999999999999"}));
 
 class TextoAEnteroRechazo : public ::testing::TestWithParam<CasoRechazo> {};
 
@@ -333,18 +328,17 @@ TEST_P(TextoAEnteroRechazo, LanzaErrorConversion) {
             "'" + std::string(texto) + "' is not a valid integer value");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forma, TextoAEnteroRechazo,
-    ::testing::Values(CasoRechazo{""}, CasoRechazo{"  "}, CasoRechazo{"-"}, CasoRechazo{"+"},
-                      CasoRechazo{"--1"}, CasoRechazo{"- 1"}, CasoRechazo{"1,0"},
-                      CasoRechazo{"1.0"}, CasoRechazo{"1e3"}, CasoRechazo{"12a"},
-                      CasoRechazo{"0x1F"}, CasoRechazo{"1 2"}));
+INSTANTIATE_TEST_SUITE_P(Forma, TextoAEnteroRechazo,
+                         ::testing::Values(CasoRechazo{""}, CasoRechazo{"  "}, CasoRechazo{"-"},
+                                           CasoRechazo{"+"}, CasoRechazo{"--1"}, CasoRechazo{"- 1"},
+                                           CasoRechazo{"1,0"}, CasoRechazo{"1.0"},
+                                           CasoRechazo{"1e3"}, CasoRechazo{"12a"},
+                                           CasoRechazo{"0x1F"}, CasoRechazo{"1 2"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    FueraDeRango, TextoAEnteroRechazo,
-    ::testing::Values(CasoRechazo{"2147483648"}, CasoRechazo{"-2147483649"},
-                      CasoRechazo{"99999999999999999999"},
-                      CasoRechazo{"-99999999999999999999"}));
+INSTANTIATE_TEST_SUITE_P(FueraDeRango, TextoAEnteroRechazo,
+                         ::testing::Values(CasoRechazo{"2147483648"}, CasoRechazo{"-2147483649"},
+                                           CasoRechazo{"99999999999999999999"},
+                                           CasoRechazo{"-99999999999999999999"}));
 
 // ---------------------------------------------------------------------------------------------
 // TextoAEntero

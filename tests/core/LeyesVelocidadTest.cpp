@@ -1,5 +1,5 @@
-#include "common/ErrorNumerico.h"
 #include "model/LeyesVelocidad.h"
+#include "common/ErrorNumerico.h"
 #include "model/UnitFunciones.h"
 
 #include <gtest/gtest.h>
@@ -62,40 +62,41 @@ TEST_P(LeyesTabla, VdeVizYFlujo) {
   }
 }
 
-// Defaults: S = 2, P = 3, X = 4, Vmd = 10, Kmd = 2, Vmi = 6, Kmi = 3, Ki = 4, Ka = 2, L = 5, nH = 2.
-INSTANTIATE_TEST_SUITE_P(
-    CadaLey, LeyesTabla,
-    ::testing::Values(
-        // D = (2/2 + 1) + 3/3 = 3; Vde = 10·2/2/3; Viz = 6·3/3/3 = 2
-        CasoLey{Ley::MMR, 2, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 10.0 / 3, 2},
-        // 10·2/(2 + 2)
-        CasoLey{Ley::MMIR, 2, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 5, 0},
-        // a = 2, b = 4/2 + 1 = 3: 9·(10·2·2)/((4·9 + 5)·2) = 360/82
-        CasoLey{Ley::AAI, 2, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 180.0 / 41, 0},
-        // A = 0 reduces to Vmd·S·a/((a² + L)·Kmd) = 10·2·2/((4 + 5)·2)
-        CasoLey{Ley::AAI, 2, 3, 0, 10, 2, 6, 3, 4, 2, 5, 2, 20.0 / 9, 0},
-        // Vmd whatever S is, S = 0 included
-        CasoLey{Ley::FluCte, 0, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 10, 0},
-        // k·S with k = Kmd = 2 and S = 3
-        CasoLey{Ley::AcMasI, 3, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 6, 0},
-        // (10/(4/4 + 1))·(2/(2 + 2))
-        CasoLey{Ley::InhNCI, 2, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 2.5, 0},
-        // D = 2 + 1 + 4/4 = 4
-        CasoLey{Ley::ICR, 2, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 2.5, 1.5},
-        // D = (2 + 1)·(4/4 + 1) = 6
-        CasoLey{Ley::InhNCR, 2, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 10.0 / 6, 1},
-        // 3²·10/(2² + 3²)
-        CasoLey{Ley::CoHI, 3, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 90.0 / 13, 0},
-        // non-integral nH goes through exp(y ln x): 3^2.5·10/(2^2.5 + 3^2.5)
-        CasoLey{Ley::CoHI, 3, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2.5, 7.337363472028701, 0},
-        // (10·2/2)/((2/2 + 1) + 2·2/4); the effector is ignored
-        CasoLey{Ley::IES, 2, 3, 99, 10, 2, 6, 3, 4, 2, 5, 2, 10.0 / 3, 0},
-        // (10·2/2)/((2/2 + 1) + 8/4)
-        CasoLey{Ley::ICI, 2, 3, 8, 10, 2, 6, 3, 4, 2, 5, 2, 2.5, 0},
-        // D = (8/4)² + ((2/2 + 1) + 3/3) = 7
-        CasoLey{Ley::IAR, 2, 3, 8, 10, 2, 6, 3, 4, 2, 5, 2, 10.0 / 7, 6.0 / 7},
-        // MMR with S = 0 and P > 0 runs backwards: D = 1 + 1, Viz = 6·3/3/2
-        CasoLey{Ley::MMR, 0, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 0, 3}));
+// Defaults: S = 2, P = 3, X = 4, Vmd = 10, Kmd = 2, Vmi = 6, Kmi = 3, Ki = 4, Ka = 2, L = 5, nH
+// = 2.
+INSTANTIATE_TEST_SUITE_P(CadaLey, LeyesTabla,
+                         ::testing::Values(
+                             // D = (2/2 + 1) + 3/3 = 3; Vde = 10·2/2/3; Viz = 6·3/3/3 = 2
+                             CasoLey{Ley::MMR, 2, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 10.0 / 3, 2},
+                             // 10·2/(2 + 2)
+                             CasoLey{Ley::MMIR, 2, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 5, 0},
+                             // a = 2, b = 4/2 + 1 = 3: 9·(10·2·2)/((4·9 + 5)·2) = 360/82
+                             CasoLey{Ley::AAI, 2, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 180.0 / 41, 0},
+                             // A = 0 reduces to Vmd·S·a/((a² + L)·Kmd) = 10·2·2/((4 + 5)·2)
+                             CasoLey{Ley::AAI, 2, 3, 0, 10, 2, 6, 3, 4, 2, 5, 2, 20.0 / 9, 0},
+                             // Vmd whatever S is, S = 0 included
+                             CasoLey{Ley::FluCte, 0, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 10, 0},
+                             // k·S with k = Kmd = 2 and S = 3
+                             CasoLey{Ley::AcMasI, 3, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 6, 0},
+                             // (10/(4/4 + 1))·(2/(2 + 2))
+                             CasoLey{Ley::InhNCI, 2, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 2.5, 0},
+                             // D = 2 + 1 + 4/4 = 4
+                             CasoLey{Ley::ICR, 2, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 2.5, 1.5},
+                             // D = (2 + 1)·(4/4 + 1) = 6
+                             CasoLey{Ley::InhNCR, 2, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 10.0 / 6, 1},
+                             // 3²·10/(2² + 3²)
+                             CasoLey{Ley::CoHI, 3, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 90.0 / 13, 0},
+                             // non-integral nH goes through exp(y ln x): 3^2.5·10/(2^2.5 + 3^2.5)
+                             CasoLey{Ley::CoHI, 3, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2.5,
+                                     7.337363472028701, 0},
+                             // (10·2/2)/((2/2 + 1) + 2·2/4); the effector is ignored
+                             CasoLey{Ley::IES, 2, 3, 99, 10, 2, 6, 3, 4, 2, 5, 2, 10.0 / 3, 0},
+                             // (10·2/2)/((2/2 + 1) + 8/4)
+                             CasoLey{Ley::ICI, 2, 3, 8, 10, 2, 6, 3, 4, 2, 5, 2, 2.5, 0},
+                             // D = (8/4)² + ((2/2 + 1) + 3/3) = 7
+                             CasoLey{Ley::IAR, 2, 3, 8, 10, 2, 6, 3, 4, 2, 5, 2, 10.0 / 7, 6.0 / 7},
+                             // MMR with S = 0 and P > 0 runs backwards: D = 1 + 1, Viz = 6·3/3/2
+                             CasoLey{Ley::MMR, 0, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 0, 3}));
 
 TEST(Leyes, MMRenEquilibrioDaFlujoCero) {
   // Vmd·S/Kmd = 4·3/2 = 6 and Vmi·P/Kmi = 2·9/3 = 6.
@@ -197,8 +198,8 @@ TEST(PotenciaReal, Casos) {
     long double x, y, r;
   };
   const Caso casos[] = {
-      {0, 0, 1},     {5, 0, 1},     {0, 2, 0},      {0, 0.5L, 0},  {-2, 3, -8},
-      {-2, 2, 4},    {2, -2, 0.25L}, {4, 0.5L, 2},  {10, 1, 10},   {3, 20, 3486784401.0L},
+      {0, 0, 1},       {5, 0, 1},      {0, 2, 0},    {0, 0.5L, 0}, {-2, 3, -8},
+      {-2, 2, 4},      {2, -2, 0.25L}, {4, 0.5L, 2}, {10, 1, 10},  {3, 20, 3486784401.0L},
       {-0.5L, -3, -8},
   };
   for (const Caso& c : casos) {
@@ -284,17 +285,19 @@ TEST_P(FallosDeLey, SeDetectanConLasBanderas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FallosDeLey,
-    ::testing::Values(
-        CasoFallo{"KmdCero", Ley::MMR, 1, 0, 1, TipoFallo::DivisionPorCero},
-        CasoFallo{"CeroEntreCero", Ley::MMIR, 0, 0, 1, TipoFallo::OperacionInvalida},
-        CasoFallo{"BaseNegativaExponenteFraccionario", Ley::CoHI, -1, 1, 0.5,
-                  TipoFallo::OperacionInvalida},
-        CasoFallo{"Desbordamiento", Ley::AcMasI, 1e308, 1e308, 1, TipoFallo::Desbordamiento}),
+    ::testing::Values(CasoFallo{"KmdCero", Ley::MMR, 1, 0, 1, TipoFallo::DivisionPorCero},
+                      CasoFallo{"CeroEntreCero", Ley::MMIR, 0, 0, 1, TipoFallo::OperacionInvalida},
+                      CasoFallo{"BaseNegativaExponenteFraccionario", Ley::CoHI, -1, 1, 0.5,
+                                TipoFallo::OperacionInvalida},
+                      CasoFallo{"Desbordamiento", Ley::AcMasI, 1e308, 1e308, 1,
+                                TipoFallo::Desbordamiento}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Mensajes, TextosDeLosFallos) {
-  EXPECT_STREQ(ErrorNumerico::Mensaje(TipoFallo::DivisionPorCero), "Floating point division by zero");
-  EXPECT_STREQ(ErrorNumerico::Mensaje(TipoFallo::OperacionInvalida), "Invalid floating point operation");
+  EXPECT_STREQ(ErrorNumerico::Mensaje(TipoFallo::DivisionPorCero),
+               "Floating point division by zero");
+  EXPECT_STREQ(ErrorNumerico::Mensaje(TipoFallo::OperacionInvalida),
+               "Invalid floating point operation");
   EXPECT_STREQ(ErrorNumerico::Mensaje(TipoFallo::Desbordamiento), "Floating point overflow");
 }
 

@@ -1,5 +1,5 @@
-#include "common/ErrorNumerico.h"
 #include "model/Modelo.h"
+#include "common/ErrorNumerico.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "common/ErrorNumerico.h"
 #include "simulation/MotorSimulacion.h"
+#include "common/ErrorNumerico.h"
 
 #include <gtest/gtest.h>
 
@@ -73,12 +73,9 @@ TEST(MotorInicio, FactorPasoYPasoMaxSegunLasLeyes) {
     double factor, pasoMax;
   };
   const Caso casos[] = {
-      {"todo cero", Ley::MMIR, 0, 0, 0, 3, 10},
-      {"Ki", Ley::MMIR, 0.5, 0, 0, 6, 10},
-      {"Ka", Ley::MMIR, 0, 1e-300, 0, 6, 10},
-      {"nH", Ley::MMIR, 0, 0, -1, 6, 10},
-      {"alosterica", Ley::IAR, 0, 0, 0, 35, 1},
-      {"alosterica y Ki", Ley::IAR, 1, 1, 1, 35, 1},
+      {"todo cero", Ley::MMIR, 0, 0, 0, 3, 10}, {"Ki", Ley::MMIR, 0.5, 0, 0, 6, 10},
+      {"Ka", Ley::MMIR, 0, 1e-300, 0, 6, 10},   {"nH", Ley::MMIR, 0, 0, -1, 6, 10},
+      {"alosterica", Ley::IAR, 0, 0, 0, 35, 1}, {"alosterica y Ki", Ley::IAR, 1, 1, 1, 35, 1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -116,10 +113,10 @@ TEST(MotorInicio, ModeloSinLeyNoArranca) {
 
 struct CasoPaso {
   const char* nombre;
-  double V0, V1;         // constant rates of steps 0 and 1
-  double A, B, C;        // concentrations
-  bool iar;              // step 0 given the allosteric-inhibition law's start values
-  double paso, factor;   // time step and FactorPaso after the iteration
+  double V0, V1;       // constant rates of steps 0 and 1
+  double A, B, C;      // concentrations
+  bool iar;            // step 0 given the allosteric-inhibition law's start values
+  double paso, factor; // time step and FactorPaso after the iteration
 };
 
 class ReglaPaso : public ::testing::TestWithParam<CasoPaso> {};
