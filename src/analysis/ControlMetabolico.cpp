@@ -1,0 +1,151 @@
+#include "analysis/ControlMetabolico.h"
+
+#include "common/ErrorNumerico.h"
+
+#include <cmath>
+#include <string>
+
+namespace velunor {
+
+namespace {
+
+using Ext = long double;
+
+inline std::size_t U(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+void ComprobarEtapas(int n) {
+  if (n < 1 || n > MaxEtapas)
+    throw ErrorModelo("El número de etapas debe estar entre 1 y " + std::to_string(MaxEtapas) +
+                      ".");
+}
+
+// Puts the saved concentration back whichever way the evaluation of a pair ends.
+class Restaurar {
+public:
+  Restaurar(double& conc, double guardada) noexcept : conc_(conc), guardada_(guardada) {}
+  ~Restaurar() { conc_ = guardada_; }
+  Restaurar(const Restaurar&) = delete;
+  Restaurar& operator=(const Restaurar&) = delete;
+
+private:
+  double& conc_;
+  double guardada_;
+};
+
+} // namespace
+
+void ControlMetabolico::CalcularElasticidades(Ruta& ruta, Evaluacion& ev) {
+  const int n = ruta.NumEtapas;
+  ComprobarEtapas(n);
+  if (ruta.Cinetica.size() < U(n + 1))
+    throw ErrorModelo("El modelo no tiene los registros de todos sus metabolitos.");
+  // An empty entry or an effector outside the pathway would call nothing or read outside it.
+  ComprobarTablaCalculo(ruta, ev);
+
+  TipoCine* c = ruta.Cinetica.data();
+  for (int i = 0; i <= n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      double& conc = c[i].ConcReact;
+      const double a = conc;
+      Ext elasticidad;
+      LimpiarBanderasFallo();
+      {
+        Restaurar guarda(conc, a);
+        conc = static_cast<double>(Ext(a) + Ext(a) * PasoRelativo);
+        const double u = conc;
+        EvaluarEtapa(ruta, ev, j);
+        const double vMas = ev.Flujo[U(j)];
+        conc = static_cast<double>(Ext(a) - Ext(a) * PasoRelativo);
+        const double w = conc;
+        EvaluarEtapa(ruta, ev, j);
+        const double vMenos = ev.Flujo[U(j)];
+        elasticidad = ((Ext(vMas) - vMenos) / vMenos) / ((Ext(u) - w) / a);
+        Materializar(elasticidad);
+      }
+      double e = static_cast<double>(elasticidad);
+      Materializar(e);
+      ComprobarBanderasFallo(-1, j);
+      Elasticidades[U(j)][U(i)] = e;
+    }
+  }
+}
+
+ResultadoControl ControlMetabolico::CalcularCoefControl(int numEtapas) {
+  const int n = numEtapas;
+  ComprobarEtapas(n);
+
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i <= n; ++i)
+      if (std::fabs(Elasticidades[U(j)][U(i)]) < UmbralElasticidad)
+        Elasticidades[U(j)][U(i)] = 0.0;
+
+  ResultadoControl resultado;
+  resultado.NumEtapas = n;
+  resultado.Elasticidades = Elasticidades;
+
+  LimpiarBanderasFallo();
+  MatrizElasticidades = Matriz(n);
+  for (int j = 1; j <= n; ++j) {
+    MatrizElasticidades(j, 1) = 1.0;
+    for (int k = 1; k < n; ++k)
+      MatrizElasticidades(j, k + 1) = Elasticidades[U(j - 1)][U(k)];
+  }
+  const bool invertida = MatrizElasticidades.Invertir();
+
+  MatrizSignos = Matriz(n);
+  MatrizSignos(1, 1) = 1.0;
+  for (int k = 2; k <= n; ++k)
+    MatrizSignos(k, k) = -1.0;
+  MatrizControl = Matriz::Producto(MatrizSignos, MatrizElasticidades);
+  // Huge elasticities can overflow the elimination, a fault like any other. After a failed
+  // inversion nothing is read from R, so what its arithmetic raised does not matter.
+  if (invertida)
+    ComprobarBanderasFallo();
+  else
+    LimpiarBanderasFallo();
+
+  LeerCoeficientes(MatrizControl, !invertida, resultado);
+  SumaControlFlujo = resultado.SumaControlFlujo;
+  return resultado;
+}
+
+void LeerCoeficientes(Matriz& control, bool singular, ResultadoControl& resultado) {
+  const int n = control.Orden();
+  resultado.NumEtapas = n;
+  resultado.Singular = singular;
+  resultado.CoefControlFlujo.reset();
+  resultado.CoefControlConc.reset();
+
+  Ext suma = 0.0L;
+  for (int j = 1; j <= n; ++j)
+    suma += control(1, j);
+  resultado.SumaControlFlujo = static_cast<double>(suma);
+
+  // The factors of a failed inversion are no inverse: nothing read from them would be a
+  // control coefficient.
+  if (singular)
+    return;
+
+  if (std::fabs(resultado.SumaControlFlujo) <= LimiteSumaControlFlujo) { // 1.5 is defined
+    std::vector<double> flujo(U(n));
+    for (int j = 1; j <= n; ++j) {
+      if (std::fabs(control(1, j)) < UmbralControlFlujo)
+        control(1, j) = 0.0;
+      flujo[U(j - 1)] = control(1, j);
+    }
+    resultado.CoefControlFlujo = std::move(flujo);
+  }
+
+  std::vector<std::vector<double>> conc(U(n - 1), std::vector<double>(U(n)));
+  for (int k = 1; k < n; ++k)
+    for (int j = 1; j <= n; ++j) {
+      if (std::fabs(control(k + 1, j)) < UmbralControlConc)
+        control(k + 1, j) = 0.0;
+      conc[U(k - 1)][U(j - 1)] = control(k + 1, j);
+    }
+  resultado.CoefControlConc = std::move(conc);
+}
+
+} // namespace velunor
