@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <vector>
@@ -278,6 +280,485 @@ TEST(AnalisisAleatorio, SumatoriaYConectividad) {
     }
   }
   EXPECT_GT(hechas, 80); // the draw must not have skipped most pathways
+}
+
+// ---- Faults during the elasticity loop ------------------------------------------------------
+
+struct CasoFallo {
+  const char* nombre;
+  std::vector<Paso> pasos;
+  std::vector<double> conc;
+  int metabolito, etapa; // the first pair (i, j) whose batch faults, in loop order
+  TipoFallo tipo;
+};
+void PrintTo(const CasoFallo& c, std::ostream* os) {
+  *os << c.nombre;
+}
+
+class Fallos : public ::testing::TestWithParam<CasoFallo> {};
+
+// The fault comes out as the run's ErrorNumerico; every concentration is as it was, bit for
+// bit (the one being perturbed included); the pairs before the faulting one keep their new
+// elasticities, the faulting pair and the later ones keep the old contents of the table.
+TEST_P(Fallos, ConcentracionesIntactasYElasticidadesPrevias) {
+  const CasoFallo& c = GetParam();
+  Via v(c.pasos, c.conc);
+  constexpr double centinela = -12345.0;
+  for (auto& fila : v.cm.Elasticidades)
+    fila.fill(centinela);
+  const std::vector<double> antes = v.Conc();
+  try {
+    v.cm.CalcularElasticidades(v.ruta, v.ev);
+    FAIL() << "no fault raised";
+  } catch (const ErrorNumerico& e) {
+    EXPECT_EQ(e.Tipo(), c.tipo);
+    EXPECT_STREQ(e.what(), ErrorNumerico::Mensaje(c.tipo));
+    EXPECT_EQ(e.Etapa(), c.etapa);
+  }
+  EXPECT_TRUE(MismosBits(v.Conc(), antes));
+  EXPECT_EQ(BanderasFallo(), 0); // the next command starts clean
+  for (int i = 0; i <= v.N(); ++i)
+    for (int j = 0; j < v.N(); ++j) {
+      const bool antesDelFallo = i < c.metabolito || (i == c.metabolito && j < c.etapa);
+      if (antesDelFallo)
+        EXPECT_NE(v.E(j, i), centinela) << "(" << j << ", " << i << ")";
+      else
+        EXPECT_EQ(v.E(j, i), centinela) << "(" << j << ", " << i << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Fallos,
+    ::testing::Values(
+        // C = 0: u = w = a = 0, and (u - w)/a is 0/0. Step 1 does not read C, so the first pair
+        // of metabolite C faults.
+        CasoFallo{"concentracion cero",
+                  {{Ley::MMR, 2, 1, 1, 2}, {Ley::MMR, 3, 0.5, 0.8, 1.5}},
+                  {2.0, 0.7, 0.0},
+                  2,
+                  0,
+                  TipoFallo::OperacionInvalida},
+        // Step 1 at equilibrium (Vmd·S/Kmd = Vmi·P/Kmi): perturbing C, which it does not read,
+        // leaves v⁻ = 0, and (v⁺ - v⁻)/v⁻ is 0/0. Perturbing A or B moves it off equilibrium.
+        CasoFallo{"etapa en equilibrio",
+                  {{Ley::MMR, 1, 1, 1, 1}, {Ley::MMIR, 2, 1}},
+                  {1.0, 1.0, 3.0},
+                  2,
+                  0,
+                  TipoFallo::OperacionInvalida},
+        // Kmd = 0 in the second step's law: S/Kmd divides by zero inside the rate routine, at
+        // its first evaluation (metabolite A, step 2).
+        CasoFallo{"Kmd cero en la ley",
+                  {{Ley::MMR, 2, 1, 1, 2}, {Ley::MMR, 3, 0.0, 0.8, 1.5}},
+                  {2.0, 0.7, 0.4},
+                  0,
+                  1,
+                  TipoFallo::DivisionPorCero}),
+    [](const ::testing::TestParamInfo<CasoFallo>& info) {
+      std::string s = info.param.nombre;
+      for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+          ch = '_';
+      return s;
+    });
+
+// Flags left raised by earlier code are not this computation's faults.
+TEST(Elasticidades, BanderasPreviasNoCuentan) {
+  Via v({{Ley::MMR, 2, 1, 1, 2}, {Ley::MMIR, 1.5, 0.3}}, {1.2, 0.9, 3.0});
+  std::feraiseexcept(FE_DIVBYZERO | FE_INVALID);
+  EXPECT_NO_THROW(v.cm.CalcularElasticidades(v.ruta, v.ev));
+}
+
+// A pathway that cannot be evaluated is refused before anything changes.
+TEST(Elasticidades, ModeloInutilizable) {
+  Via v({{Ley::MMR, 2, 1, 1, 2}, {Ley::ICI, 1.5, 0.3}}, {1.2, 0.9, 3.0});
+  for (auto& fila : v.cm.Elasticidades)
+    fila.fill(7.0);
+  const std::vector<double> antes = v.Conc();
+
+  Via sinRutina = v;
+  sinRutina.ev.CalculoEtapa[1] = nullptr; // never filled
+  EXPECT_THROW(sinRutina.cm.CalcularElasticidades(sinRutina.ruta, sinRutina.ev), ErrorModelo);
+  Via efectorFuera = v;
+  efectorFuera.R(1).RiaIndex = 3; // metabolite 3 does not exist in a two-step pathway
+  EXPECT_THROW(efectorFuera.cm.CalcularElasticidades(efectorFuera.ruta, efectorFuera.ev),
+               ErrorModelo);
+  Via sinEtapas = v;
+  sinEtapas.ruta.NumEtapas = 0;
+  EXPECT_THROW(sinEtapas.cm.CalcularElasticidades(sinEtapas.ruta, sinEtapas.ev), ErrorModelo);
+  for (const Via* w : {&sinRutina, &efectorFuera, &sinEtapas}) {
+    EXPECT_TRUE(MismosBits(w->Conc(), antes));
+    EXPECT_EQ(w->E(0, 0), 7.0);
+  }
+  EXPECT_THROW(v.cm.CalcularCoefControl(0), ErrorModelo);
+  EXPECT_THROW(v.cm.CalcularCoefControl(MaxEtapas + 1), ErrorModelo);
+}
+
+// The table is used as the last run filled it: a law changed since then is not seen until
+// the run refills it (the old routine runs with the record's parameters).
+TEST(Elasticidades, UsaLaTablaSinRellenarla) {
+  Via v({{Ley::MMIR, 2, 0.5}}, {1.5, 1.0});
+  v.R(0).Ecua = std::string(NombreLey(Ley::FluCte));
+  v.cm.CalcularElasticidades(v.ruta, v.ev);
+  EXPECT_NEAR(v.E(0, 0), 0.25, 1e-6); // Kmd/(Kmd + S) of Michaelis-Menten, not 0
+  EXPECT_EQ(v.ev.CalculoEtapa[0], RutinaDe(Ley::MMIR));
+}
+
+// ---- Against the steady state itself --------------------------------------------------------
+
+// Solves A·x = b by Gaussian elimination with partial pivoting (small systems, test only).
+std::vector<double> Resolver(std::vector<std::vector<double>> A, std::vector<double> b) {
+  const std::size_t n = b.size();
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t p = c;
+    for (std::size_t r = c + 1; r < n; ++r)
+      if (std::fabs(A[r][c]) > std::fabs(A[p][c]))
+        p = r;
+    std::swap(A[c], A[p]);
+    std::swap(b[c], b[p]);
+    for (std::size_t r = c + 1; r < n; ++r) {
+      const double f = A[r][c] / A[c][c];
+      for (std::size_t k = c; k < n; ++k)
+        A[r][k] -= f * A[c][k];
+      b[r] -= f * b[c];
+    }
+  }
+  std::vector<double> x(n);
+  for (std::size_t r = n; r-- > 0;) {
+    double s = b[r];
+    for (std::size_t k = r + 1; k < n; ++k)
+      s -= A[r][k] * x[k];
+    x[r] = s / A[r][r];
+  }
+  return x;
+}
+
+// Brings the internal metabolites 1..N-1 to the steady state (every step's net rate equal) by
+// Newton's method with a finite-difference Jacobian; the ends stay as parameters.
+void EstadoEstacionario(Via& v) {
+  const int n = v.N();
+  const auto balances = [&] {
+    std::vector<double> f;
+    for (int j = 0; j < n; ++j)
+      EvaluarEtapa(v.ruta, v.ev, j);
+    for (int k = 1; k < n; ++k)
+      f.push_back(v.ev.Flujo[static_cast<std::size_t>(k - 1)] -
+                  v.ev.Flujo[static_cast<std::size_t>(k)]);
+    return f;
+  };
+  for (int it = 0; it < 100; ++it) {
+    const std::vector<double> f = balances();
+    double norma = 0;
+    for (double x : f)
+      norma = std::max(norma, std::fabs(x));
+    if (norma < 1e-15)
+      return;
+    std::vector<std::vector<double>> J(f.size(), std::vector<double>(f.size()));
+    for (int k = 1; k < n; ++k) {
+      double& c = v.R(k).ConcReact;
+      const double c0 = c, d = 1e-7 * c0;
+      c = c0 + d;
+      const std::vector<double> fm = balances();
+      c = c0 - d;
+      const std::vector<double> fn = balances();
+      c = c0;
+      for (std::size_t r = 0; r < f.size(); ++r)
+        J[r][static_cast<std::size_t>(k - 1)] = (fm[r] - fn[r]) / (2 * d);
+    }
+    std::vector<double> menosF;
+    for (double x : f)
+      menosF.push_back(-x);
+    const std::vector<double> paso = Resolver(J, menosF);
+    for (int k = 1; k < n; ++k) {
+      double& c = v.R(k).ConcReact;
+      c = std::max(c + paso[static_cast<std::size_t>(k - 1)], 0.5 * c); // stay positive
+    }
+  }
+  FAIL() << "no steady state";
+}
+
+// A four-step pathway with feedback inhibition of step 1 by C (an internal metabolite) and
+// inhibition of step 3 by E (the final product, a parameter): at the steady state, the control
+// coefficients must be the sensitivities of the steady flux and concentrations to the amount
+// of each enzyme (Vmd and Vmi scaled together), which the test measures directly by central
+// differences of the steady state, with no elasticity in sight.
+TEST(AnalisisEstacionario, CoeficientesSonSensibilidadesDelEstadoEstacionario) {
+  const std::vector<Paso> pasos = {
+      {Ley::IAR, 4, 1, 1, 2, 0.8, 1, 1, 2, 2}, // inhibited by C
+      {Ley::MMR, 3, 0.5, 1, 1},
+      {Ley::ICI, 2.5, 0.7, 1, 1, 1.5, 1, 1, 1, 4}, // inhibited by E
+      {Ley::MMR, 2, 1, 0.5, 3},
+  };
+  const std::vector<double> conc = {5.0, 1.0, 1.0, 1.0, 0.5};
+  Via v(pasos, conc);
+  EstadoEstacionario(v);
+  const ResultadoControl r = v.Analizar();
+  ASSERT_TRUE(r.CoefControlFlujo);
+  ASSERT_TRUE(r.CoefControlConc);
+  EXPECT_NE(v.E(0, 2), 0.0); // the internal effector is in M
+  EXPECT_EQ(v.cm.MatrizElasticidades.Orden(), 4);
+  EXPECT_NE(v.E(2, 4), 0.0); // the external one only in the table
+
+  const int n = v.N();
+  constexpr double d = 1e-4;
+  for (int j = 0; j < n; ++j) {
+    double lnJ[2], lnC[2][MaxEtapas];
+    for (int lado = 0; lado < 2; ++lado) {
+      Via w(pasos, conc);
+      const double f = lado == 0 ? 1 + d : 1 - d;
+      w.R(j).Vmd *= f;
+      w.R(j).Vmi *= f;
+      EstadoEstacionario(w);
+      EvaluarEtapa(w.ruta, w.ev, 0);
+      lnJ[lado] = std::log(w.ev.Flujo[0]);
+      for (int k = 1; k < n; ++k)
+        lnC[lado][k] = std::log(w.R(k).ConcReact);
+    }
+    const double dlnE = std::log(1 + d) - std::log(1 - d);
+    // Error budget: O(d²) ≈ 1e-8 from the differences, and the elasticities' numerical
+    // differentiation (about 1e-7 relative, amplified by the matrix); the largest gap seen is
+    // 5e-7 relative. A wiring fault (a sign, a transposed M, a missing effector) is O(1).
+    const auto cerca = [](double calculado, double medido) {
+      EXPECT_NEAR(calculado, medido, 1e-5 * std::max(1.0, std::fabs(medido)));
+    };
+    SCOPED_TRACE("step " + std::to_string(j));
+    cerca((*r.CoefControlFlujo)[static_cast<std::size_t>(j)], (lnJ[0] - lnJ[1]) / dlnE);
+    for (int k = 1; k < n; ++k)
+      cerca((*r.CoefControlConc)[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(j)],
+            (lnC[0][k] - lnC[1][k]) / dlnE);
+  }
+}
+
+// The fixed-concentration flags are not read: a fixed internal metabolite is perturbed like
+// any other and stays a variable of the matrix method, so the results are the same bits.
+TEST(AnalisisEstacionario, MetabolitoFijoSigueSiendoVariable) {
+  const std::vector<Paso> pasos = {
+      {Ley::ICR, 4, 1, 1, 2, 0.8, 1, 1, 1, 2}, {Ley::MMR, 3, 0.5, 1, 1}, {Ley::MMR, 2, 1, 0.5, 3}};
+  const std::vector<double> conc = {5.0, 1.3, 0.9, 0.5};
+  Via libre(pasos, conc), fijo(pasos, conc);
+  fijo.R(1).ConcCte = fijo.R(2).ConcCte = true;
+  fijo.R(0).ConcCte = fijo.R(3).ConcCte = true;
+  const ResultadoControl a = libre.Analizar(), b = fijo.Analizar();
+  EXPECT_NE(b.Elasticidades[1][1], 0.0); // B was perturbed
+  EXPECT_EQ(std::memcmp(&a.Elasticidades, &b.Elasticidades, sizeof a.Elasticidades), 0);
+  ASSERT_TRUE(a.CoefControlFlujo && b.CoefControlFlujo && a.CoefControlConc && b.CoefControlConc);
+  EXPECT_EQ(*a.CoefControlFlujo, *b.CoefControlFlujo);
+  EXPECT_EQ(*a.CoefControlConc, *b.CoefControlConc);
+  EXPECT_EQ(b.CoefControlConc->size(), 2u);
+}
+
+// ---- Reading the coefficients out of R ------------------------------------------------------
+
+struct CasoLectura {
+  const char* nombre;
+  std::vector<std::vector<double>> R; // as the product delivered it
+  double S;                           // R(1,1) + ... + R(1,N), by hand
+  std::optional<std::vector<double>> flujo;
+  std::vector<std::vector<double>> conc;
+};
+void PrintTo(const CasoLectura& c, std::ostream* os) {
+  *os << c.nombre;
+}
+
+class Lectura : public ::testing::TestWithParam<CasoLectura> {};
+
+TEST_P(Lectura, VeredictoYLimpieza) {
+  const CasoLectura& c = GetParam();
+  const int n = static_cast<int>(c.R.size());
+  Matriz R(n);
+  for (int f = 1; f <= n; ++f)
+    for (int k = 1; k <= n; ++k)
+      R(f, k) = c.R[static_cast<std::size_t>(f - 1)][static_cast<std::size_t>(k - 1)];
+  ResultadoControl r;
+  LeerCoeficientes(R, false, r);
+  EXPECT_EQ(r.SumaControlFlujo, c.S);
+  EXPECT_EQ(r.CoefControlFlujo, c.flujo);
+  ASSERT_TRUE(r.CoefControlConc);
+  EXPECT_EQ(*r.CoefControlConc, c.conc);
+  if (c.flujo) { // the cleared values are cleared in R itself
+    for (int k = 1; k <= n; ++k)
+      EXPECT_EQ(R(1, k), (*c.flujo)[static_cast<std::size_t>(k - 1)]);
+  }
+  for (int f = 2; f <= n; ++f)
+    for (int k = 1; k <= n; ++k)
+      EXPECT_EQ(R(f, k), c.conc[static_cast<std::size_t>(f - 2)][static_cast<std::size_t>(k - 1)]);
+}
+
+// 0.5 + 2⁻⁵², so that 1 + pocoMas is exactly the double after 1.5.
+const double pocoMas = 0.5 + 0x1p-52;
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Lectura,
+    ::testing::Values(
+        // |S| = 1.5 exactly is defined; the next double above is not; the sign does not matter.
+        CasoLectura{"S 1.5", {{1, 0.5}, {2, -2}}, 1.5, std::vector<double>{1, 0.5}, {{2, -2}}},
+        CasoLectura{
+            "S -1.5", {{-1, -0.5}, {2, -2}}, -1.5, std::vector<double>{-1, -0.5}, {{2, -2}}},
+        CasoLectura{"S sobre 1.5",
+                    {{1, pocoMas}, {2, -2}},
+                    std::nextafter(1.5, 2.0),
+                    std::nullopt,
+                    {{2, -2}}},
+        CasoLectura{"S bajo -1.5",
+                    {{-1, -pocoMas}, {2, -2}},
+                    -std::nextafter(1.5, 2.0),
+                    std::nullopt,
+                    {{2, -2}}},
+        // Flux coefficients below 1e-16 in magnitude become 0 (1e-16 itself stays); S is the
+        // sum before clearing, 1 + 1e-17 + -1e-17 + 1e-16 rounded.
+        CasoLectura{"limpieza flujo",
+                    {{1, 1e-17, -1e-17, 1e-16}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+                    1.0 + 1e-16,
+                    std::vector<double>{1, 0, 0, 1e-16},
+                    {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+        // S = 5e-17 + 5e-17 before clearing, not 0 after.
+        CasoLectura{"suma antes de limpiar",
+                    {{5e-17, 5e-17}, {1, -1}},
+                    1e-16,
+                    std::vector<double>{0, 0},
+                    {{1, -1}}},
+        // Concentration coefficients below 1e-11 become 0: 1e-12 does, 2e-11 and 1e-11 stay.
+        CasoLectura{"limpieza concentracion",
+                    {{0.5, 0.5, 0}, {1e-12, -2e-11, 1e-11}, {-1e-12, 2e-11, -9.9e-12}},
+                    1.0,
+                    std::vector<double>{0.5, 0.5, 0},
+                    {{0, -2e-11, 1e-11}, {0, 2e-11, 0}}},
+        // With the flux coefficients undefined the concentration ones are still given.
+        CasoLectura{
+            "concentracion sin flujo", {{3, 0}, {1e-12, 0.25}}, 3.0, std::nullopt, {{0, 0.25}}}),
+    [](const ::testing::TestParamInfo<CasoLectura>& info) {
+      std::string s = info.param.nombre;
+      for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+          ch = '_';
+      return s;
+    });
+
+// ---- The whole coefficient computation from given elasticities ------------------------------
+
+// Two steps, elasticities e1 = E(0,1), e2 = E(1,1) to B; closed forms as above:
+// C^J = (e2, -e1)/(e2 - e1), C^B = (1, -1)/(e2 - e1).
+struct CasoUmbral {
+  const char* nombre;
+  double e1, e2;
+  std::vector<double> flujo, concB;
+};
+void PrintTo(const CasoUmbral& c, std::ostream* os) {
+  *os << c.nombre;
+}
+
+class Umbrales : public ::testing::TestWithParam<CasoUmbral> {};
+
+TEST_P(Umbrales, DesdeLasElasticidades) {
+  const CasoUmbral& c = GetParam();
+  ControlMetabolico cm;
+  cm.Elasticidades[0][1] = c.e1;
+  cm.Elasticidades[1][1] = c.e2;
+  const ResultadoControl r = cm.CalcularCoefControl(2);
+  ASSERT_TRUE(r.CoefControlFlujo && r.CoefControlConc);
+  for (std::size_t j = 0; j < 2; ++j) {
+    const double f = c.flujo[j], b = c.concB[j];
+    EXPECT_NEAR((*r.CoefControlFlujo)[j], f, 1e-15 * std::fabs(f)) << j;
+    EXPECT_NEAR((*r.CoefControlConc)[0][j], b, 1e-15 * std::fabs(b)) << j;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, Umbrales,
+                         ::testing::Values(
+                             // C^J_1 = 1e-16/(10 + 1e-16) ≈ 1e-17: shown as 0. (e2 = 1e-16 survives
+                             // the clearing of elasticities, which takes only magnitudes below it.)
+                             CasoUmbral{"flujo 1e-17", -10, 1e-16, {0, 1}, {0.1, -0.1}},
+                             // C^J_1 = 2e-16/(1 + 2e-16) stays.
+                             CasoUmbral{"flujo 2e-16",
+                                        -1,
+                                        2e-16,
+                                        {2e-16 / (1 + 2e-16), 1 / (1 + 2e-16)},
+                                        {1 / (1 + 2e-16), -1 / (1 + 2e-16)}},
+                             // C^B = ±1/(1e12) = ±1e-12: shown as 0; C^J = (0, 1).
+                             CasoUmbral{"concentracion 1e-12", -1e12, 0, {0, 1}, {0, 0}},
+                             // C^B = ±1/(5e10) = ±2e-11: shown unchanged.
+                             CasoUmbral{"concentracion 2e-11", -5e10, 0, {0, 1}, {2e-11, -2e-11}}),
+                         [](const ::testing::TestParamInfo<CasoUmbral>& info) {
+                           std::string s = info.param.nombre;
+                           for (char& ch : s)
+                             if (!std::isalnum(static_cast<unsigned char>(ch)))
+                               ch = '_';
+                           return s;
+                         });
+
+// Elasticities below 1e-16 in magnitude are cleared in the table itself, and M is built from
+// the cleared values; elements outside the pathway (j >= N or i > N) are not touched.
+TEST(CoefControl, LimpiezaDeElasticidades) {
+  ControlMetabolico cm;
+  cm.Elasticidades[0][1] = 3e-17;
+  cm.Elasticidades[1][1] = -3e-17;
+  cm.Elasticidades[1][2] = 1e-16; // not below the threshold
+  cm.Elasticidades[0][0] = -9.9e-17;
+  cm.Elasticidades[2][0] = 5e-17; // step 3 of a two-step pathway
+  cm.Elasticidades[0][3] = 5e-17; // metabolite D of a two-step pathway
+  cm.Elasticidades[0][2] = 2.0;
+  cm.Elasticidades[1][0] = 0.5;
+  const ResultadoControl r = cm.CalcularCoefControl(2);
+  EXPECT_EQ(cm.Elasticidades[0][1], 0.0);
+  EXPECT_EQ(cm.Elasticidades[1][1], 0.0);
+  EXPECT_EQ(cm.Elasticidades[0][0], 0.0);
+  EXPECT_EQ(cm.Elasticidades[1][2], 1e-16);
+  EXPECT_EQ(cm.Elasticidades[2][0], 5e-17);
+  EXPECT_EQ(cm.Elasticidades[0][3], 5e-17);
+  EXPECT_EQ(cm.Elasticidades[0][2], 2.0);
+  EXPECT_EQ(r.Elasticidades[0][1], 0.0); // the result carries the cleared table
+  // Both rows of M are (1, 0): singular.
+  EXPECT_TRUE(r.Singular);
+}
+
+// M = [1 e1; 1 e2] (M(j, k+1) = E(j-1, k)), D = diag(1, -1), R = D·M⁻¹: checked by hand for
+// e1 = -1, e2 = 3 (det 4): M⁻¹ = [3 1; -1 1]/4, R = [0.75 0.25; 0.25 -0.25].
+TEST(CoefControl, Matrices) {
+  ControlMetabolico cm;
+  cm.Elasticidades[0][1] = -1;
+  cm.Elasticidades[1][1] = 3;
+  const ResultadoControl r = cm.CalcularCoefControl(2);
+  EXPECT_EQ(cm.MatrizSignos(1, 1), 1.0);
+  EXPECT_EQ(cm.MatrizSignos(2, 2), -1.0);
+  EXPECT_EQ(cm.MatrizSignos(1, 2), 0.0);
+  EXPECT_EQ(cm.MatrizSignos(2, 1), 0.0);
+  const double Minv[2][2] = {{0.75, 0.25}, {-0.25, 0.25}}, R[2][2] = {{0.75, 0.25}, {0.25, -0.25}};
+  for (int f = 1; f <= 2; ++f)
+    for (int c = 1; c <= 2; ++c) {
+      EXPECT_EQ(cm.MatrizElasticidades(f, c), Minv[f - 1][c - 1]) << f << c;
+      EXPECT_EQ(cm.MatrizControl(f, c), R[f - 1][c - 1]) << f << c;
+    }
+  EXPECT_EQ(r.SumaControlFlujo, 1.0);
+  EXPECT_EQ(cm.SumaControlFlujo, 1.0);
+}
+
+// Two constant-flux steps: no rate reads any concentration, every elasticity is 0 and both
+// rows of M are (1, 0). The inversion fails at the second pivot, and no coefficient is given;
+// the elasticities still are.
+TEST(CoefControl, MatrizSingularNoDaCoeficientes) {
+  Via v({{Ley::FluCte, 2}, {Ley::FluCte, 2}}, {1.0, 1.0, 1.0});
+  const ResultadoControl r = v.Analizar();
+  EXPECT_TRUE(r.Singular);
+  EXPECT_FALSE(r.CoefControlFlujo);
+  EXPECT_FALSE(r.CoefControlConc);
+  EXPECT_EQ(r.NumEtapas, 2);
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i <= 2; ++i)
+      EXPECT_EQ(r.Elasticidades[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)], 0.0);
+}
+
+// Elasticities near the largest double overflow the elimination (1e308 - (-1e308)): that is
+// reported as the run reports a fault, not turned into coefficients.
+TEST(CoefControl, DesbordamientoEsUnFallo) {
+  ControlMetabolico cm;
+  cm.Elasticidades[0][1] = 1e308;
+  cm.Elasticidades[1][1] = -1e308;
+  try {
+    cm.CalcularCoefControl(2);
+    FAIL() << "no fault raised";
+  } catch (const ErrorNumerico& e) {
+    EXPECT_EQ(e.Tipo(), TipoFallo::Desbordamiento);
+  }
+  EXPECT_EQ(BanderasFallo(), 0);
 }
 
 } // namespace
