@@ -3,6 +3,7 @@
 #include "common/ErrorNumerico.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace velunor {
@@ -113,6 +114,8 @@ ResultadoControl ControlMetabolico::CalcularCoefControl(int numEtapas) {
 
 void LeerCoeficientes(Matriz& control, bool singular, ResultadoControl& resultado) {
   const int n = control.Orden();
+  if (n < 1)
+    throw std::invalid_argument("LeerCoeficientes: matriz vacía");
   resultado.NumEtapas = n;
   resultado.Singular = singular;
   resultado.CoefControlFlujo.reset();

@@ -18,10 +18,9 @@
 
 namespace velunor {
 
-inline constexpr int MaxMetabolitos = MaxEtapas + 1;
-
 // [step j][metabolite i], both from 0: the elasticity of step j's net rate to metabolite i.
-using TablaElasticidades = std::array<std::array<double, MaxMetabolitos>, MaxMetabolitos>;
+// 10 × 10, so that any step count fits.
+using TablaElasticidades = std::array<std::array<double, MaxEtapas + 1>, MaxEtapas + 1>;
 
 // What the coefficient window and the batch tool show for a coefficient that is not defined.
 inline constexpr std::string_view TextoNoDefinido = "No definido";
@@ -67,19 +66,21 @@ public:
   // moment and put back bit for bit. Makes 2·N·(N+1) rate evaluations; afterwards EtapaActual
   // is N-1 and Vde, Viz and Flujo hold the last of them.
   // Throws ErrorModelo when the model or the table cannot be evaluated (nothing is changed
-  // then), and ErrorNumerico when an evaluation or a quotient faults: the concentration being
-  // perturbed is already back, and the elasticities computed before the fault stay.
+  // then), and ErrorNumerico (naming step j) when an evaluation or a quotient of the pair
+  // (i, j) faults: the concentration being perturbed is already back, and the elasticities
+  // computed before the fault stay.
   void CalcularElasticidades(Ruta& ruta, Evaluacion& ev);
 
   // Control coefficients of an N-step pathway from Elasticidades. Clears elasticities of
   // magnitude below 1e-16 in the table itself. Throws ErrorModelo for N outside 1..9 and
-  // ErrorNumerico when the arithmetic of a regular matrix overflows.
+  // ErrorNumerico when the arithmetic of a regular matrix faults (huge elasticities overflow).
   ResultadoControl CalcularCoefControl(int numEtapas);
 };
 
 // The coefficients from R = D · M⁻¹ as the product delivered it (N × N), and whether the
 // inversion failed: S summed first, then the verdict on the flux coefficients and the clearing
-// of small values in R itself. A singular inversion gives no coefficients at all.
+// of small values in R itself. A singular inversion gives no coefficients at all. Throws
+// std::invalid_argument for an empty matrix.
 void LeerCoeficientes(Matriz& control, bool singular, ResultadoControl& resultado);
 
 } // namespace velunor

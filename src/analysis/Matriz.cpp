@@ -1,5 +1,6 @@
 #include "analysis/Matriz.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -9,7 +10,10 @@ namespace velunor {
 
 namespace {
 using Ext = long double;
+inline std::size_t U(int i) {
+  return static_cast<std::size_t>(i);
 }
+} // namespace
 
 Matriz::Matriz(int n) : n_(n) {
   if (n < 0)
@@ -51,18 +55,18 @@ Matriz Matriz::Producto(const Matriz& x, const Matriz& y) {
 
 bool Matriz::Invertir() {
   const int n = n_;
-  std::vector<double> escala(static_cast<std::size_t>(n) + 1);
+  std::vector<double> escala(U(n + 1));
   for (int r = 1; r <= n; ++r) {
     double mayor = 0.0;
     for (int c = 1; c <= n; ++c)
       mayor = std::max(mayor, std::fabs(a(r, c)));
     if (mayor == 0.0)
       return false; // nothing touched yet
-    escala[static_cast<std::size_t>(r)] = static_cast<double>(1.0L / mayor);
+    escala[U(r)] = static_cast<double>(1.0L / mayor);
   }
 
   // Row chosen as pivot at each column, in the order the exchanges were made.
-  std::vector<int> fila(static_cast<std::size_t>(n) + 1);
+  std::vector<int> fila(U(n + 1));
   bool singular = false;
   for (int c = 1; c <= n; ++c) {
     for (int r = 1; r < c; ++r) {
@@ -78,7 +82,7 @@ bool Matriz::Invertir() {
       for (int m = 1; m < c; ++m)
         suma -= Ext(a(r, m)) * a(m, c);
       a(r, c) = static_cast<double>(suma);
-      const Ext merito = Ext(std::fabs(a(r, c))) * escala[static_cast<std::size_t>(r)];
+      const Ext merito = Ext(std::fabs(a(r, c))) * escala[U(r)];
       if (merito >= mejor) { // >=: the later of equal candidates wins
         mejor = merito;
         pivote = r;
@@ -87,9 +91,9 @@ bool Matriz::Invertir() {
     if (pivote != c) {
       for (int k = 1; k <= n; ++k)
         std::swap(a(pivote, k), a(c, k));
-      std::swap(escala[static_cast<std::size_t>(pivote)], escala[static_cast<std::size_t>(c)]);
+      std::swap(escala[U(pivote)], escala[U(c)]);
     }
-    fila[static_cast<std::size_t>(c)] = pivote;
+    fila[U(c)] = pivote;
     if (std::fabs(a(c, c)) < PivoteMinimo) {
       // The magnitude floor, not a signed one: a tiny negative pivot becomes +1e-15 too.
       a(c, c) = PivoteMinimo;
@@ -102,28 +106,27 @@ bool Matriz::Invertir() {
     return false;
 
   Matriz inversa(n);
-  std::vector<Ext> x(static_cast<std::size_t>(n) + 1);
+  std::vector<Ext> x(U(n + 1));
   for (int col = 1; col <= n; ++col) {
     for (int r = 1; r <= n; ++r)
-      x[static_cast<std::size_t>(r)] = r == col ? 1.0L : 0.0L;
+      x[U(r)] = r == col ? 1.0L : 0.0L;
     // The identity's column goes through the same exchanges as the rows did.
     for (int r = 1; r <= n; ++r)
-      std::swap(x[static_cast<std::size_t>(r)],
-                x[static_cast<std::size_t>(fila[static_cast<std::size_t>(r)])]);
+      std::swap(x[U(r)], x[U(fila[U(r)])]);
     for (int r = 2; r <= n; ++r) {
-      Ext suma = x[static_cast<std::size_t>(r)];
+      Ext suma = x[U(r)];
       for (int m = 1; m < r; ++m)
-        suma -= Ext(a(r, m)) * x[static_cast<std::size_t>(m)];
-      x[static_cast<std::size_t>(r)] = suma;
+        suma -= Ext(a(r, m)) * x[U(m)];
+      x[U(r)] = suma;
     }
     for (int r = n; r >= 1; --r) {
-      Ext suma = x[static_cast<std::size_t>(r)];
+      Ext suma = x[U(r)];
       for (int m = r + 1; m <= n; ++m)
-        suma -= Ext(a(r, m)) * x[static_cast<std::size_t>(m)];
-      x[static_cast<std::size_t>(r)] = suma / a(r, r);
+        suma -= Ext(a(r, m)) * x[U(m)];
+      x[U(r)] = suma / a(r, r);
     }
     for (int r = 1; r <= n; ++r)
-      inversa.a(r, col) = static_cast<double>(x[static_cast<std::size_t>(r)]);
+      inversa.a(r, col) = static_cast<double>(x[U(r)]);
   }
   datos_ = std::move(inversa.datos_);
   return true;
