@@ -1,0 +1,156 @@
+#include "storage/Archivos.h"
+
+#include "storage/ErrorAlmacen.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velunor {
+
+std::string MotivoSistema(int error) {
+  switch (error) {
+  case ENOENT:
+    return "no existe";
+  case EACCES:
+  case EPERM:
+    return "no hay permiso";
+  case ENOSPC:
+    return "el disco está lleno";
+  case EDQUOT:
+    return "se ha superado la cuota de disco";
+  case EROFS:
+    return "el sistema de archivos es de solo lectura";
+  case EISDIR:
+    return "es una carpeta";
+  case ENOTDIR:
+    return "una parte de la ruta no es una carpeta";
+  case ENAMETOOLONG:
+    return "el nombre es demasiado largo";
+  case EIO:
+    return "error de entrada/salida del disco";
+  case EXDEV:
+    return "está en otro sistema de archivos";
+  default:
+    return "error del sistema " + std::to_string(error) + " (" + std::strerror(error) + ")";
+  }
+}
+
+namespace {
+
+[[noreturn]] void Fallo(const std::string& accion, const std::filesystem::path& ruta, int error) {
+  throw ErrorAlmacen("No se pudo " + accion + " «" + ruta.string() + "»: " +
+                     MotivoSistema(error) + ".");
+}
+
+class Descriptor {
+public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Close now and report its result: a failed close can mean the data never reached the disk.
+  int Cerrar() {
+    const int r = ::close(fd_);
+    fd_ = -1;
+    return r;
+  }
+
+private:
+  int fd_;
+};
+
+} // namespace
+
+std::vector<std::uint8_t> LeerArchivo(const std::filesystem::path& ruta, std::size_t maxBytes) {
+  Descriptor fd(::open(ruta.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0)
+    Fallo("leer", ruta, errno);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0)
+    Fallo("leer", ruta, errno);
+  if (S_ISDIR(st.st_mode))
+    Fallo("leer", ruta, EISDIR);
+  if (!S_ISREG(st.st_mode))
+    throw ErrorAlmacen("No se pudo leer «" + ruta.string() + "»: no es un archivo normal.");
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
+    throw ErrorAlmacen("No se pudo leer «" + ruta.string() +
+                       "»: es demasiado grande para ser un modelo.");
+  std::vector<std::uint8_t> datos(static_cast<std::size_t>(st.st_size));
+  std::size_t hecho = 0;
+  while (hecho < datos.size()) {
+    const ssize_t n = ::read(fd.get(), datos.data() + hecho, datos.size() - hecho);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      Fallo("leer", ruta, errno);
+    if (n == 0)
+      break; // shrank while we read: keep what is there
+    hecho += static_cast<std::size_t>(n);
+  }
+  datos.resize(hecho);
+  return datos;
+}
+
+void EscribirArchivoSeguro(const std::filesystem::path& destino,
+                           std::span<const std::uint8_t> bytes) {
+  static std::atomic<unsigned> contador{0};
+  const std::filesystem::path carpeta =
+      destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
+  std::filesystem::path temporal;
+  int fdTemporal = -1;
+  for (int intento = 0; intento < 100 && fdTemporal < 0; ++intento) {
+    temporal = carpeta / ("." + destino.filename().string() + ".velunor-" +
+                          std::to_string(::getpid()) + "-" + std::to_string(contador++) + ".tmp");
+    fdTemporal = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fdTemporal < 0 && errno != EEXIST)
+      Fallo("escribir", destino, errno);
+  }
+  if (fdTemporal < 0)
+    Fallo("escribir", destino, EEXIST);
+  Descriptor fd(fdTemporal);
+  auto abandonar = [&](int error) {
+    fd.Cerrar();
+    ::unlink(temporal.c_str());
+    Fallo("escribir", destino, error);
+  };
+
+  struct stat st {};
+  if (::stat(destino.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode))
+      abandonar(EISDIR);
+    if (::fchmod(fd.get(), st.st_mode & 07777) != 0)
+      abandonar(errno);
+  }
+  std::size_t hecho = 0;
+  while (hecho < bytes.size()) {
+    const ssize_t n = ::write(fd.get(), bytes.data() + hecho, bytes.size() - hecho);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      abandonar(errno);
+    hecho += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd.get()) != 0)
+    abandonar(errno);
+  if (fd.Cerrar() != 0) {
+    const int error = errno;
+    ::unlink(temporal.c_str());
+    Fallo("escribir", destino, error);
+  }
+  if (::rename(temporal.c_str(), destino.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporal.c_str());
+    Fallo("escribir", destino, error);
+  }
+}
+
+} // namespace velunor

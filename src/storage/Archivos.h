@@ -1,0 +1,26 @@
+#pragma once
+// Whole-file reads and all-or-nothing writes, with the reasons for failure in Spanish.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velunor {
+
+// The file's bytes; ErrorAlmacen naming the file and the reason when it cannot be read or is
+// larger than maxBytes (a model file is a few KB; a stranger's huge file is not loaded whole).
+std::vector<std::uint8_t> LeerArchivo(const std::filesystem::path& ruta, std::size_t maxBytes);
+
+// Writes through a temporary file in the same folder, then renames it over the destination, so
+// an existing file is either replaced whole or left as it was. An existing destination keeps
+// its permissions. ErrorAlmacen naming the file and the reason on failure.
+void EscribirArchivoSeguro(const std::filesystem::path& destino,
+                           std::span<const std::uint8_t> bytes);
+
+// The reason for an errno value, in Spanish.
+std::string MotivoSistema(int error);
+
+} // namespace velunor
