@@ -1,0 +1,167 @@
+#include "ui/DiagramaRuta.h"
+
+#include "ui/Estilo.h"
+#include "ui/TImage.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace velunor {
+namespace {
+
+const QColor ArcoActivador{0, 128, 0};
+const QColor ArcoInhibidor{255, 0, 0};
+
+// Arrow pieces are set pixel by pixel so every picture is exact at this small size.
+void Trazo(QImage& im, int fila, const QColor& color) {
+  for (int x = 0; x < im.width(); ++x) {
+    im.setPixelColor(x, fila, color);
+    im.setPixelColor(x, fila + 1, color);
+  }
+}
+
+// A barb two pixels thick, six long, leaving the shaft's end at (x, fila) towards the shaft
+// (hacia = -1 when the tip is on the right) and up (sube = -1) or down (+1).
+void Barba(QImage& im, int x, int fila, int hacia, int sube, const QColor& color) {
+  static constexpr int Alturas[] = {0, 1, 1, 2, 3, 3, 4};
+  for (int k = 0; k <= 6; ++k) {
+    const int px = x + hacia * k;
+    const int py = fila + sube * Alturas[k];
+    im.setPixelColor(px, py, color);
+    im.setPixelColor(px, py - sube, color);
+  }
+}
+
+QImage Vacia() {
+  QImage im(DiagramaRuta::AnchoFlecha, DiagramaRuta::AltoFlecha,
+            QImage::Format_ARGB32_Premultiplied);
+  im.fill(Qt::transparent);
+  return im;
+}
+
+// Upper half-arrow of the reversible step: shaft on rows 5-6, pointing right, barb upwards.
+void MitadArriba(QImage& im, const QColor& color) {
+  Trazo(im, 5, color);
+  Barba(im, im.width() - 1, 5, -1, -1, color);
+}
+
+// Lower half-arrow: shaft on rows 10-11, pointing left, barb downwards.
+void MitadAbajo(QImage& im, const QColor& color) {
+  Trazo(im, 10, color);
+  Barba(im, 0, 11, +1, +1, color);
+}
+
+// A full arrow pointing right with its shaft at mid-height (rows 10-11). Everything stays in
+// the top 16 rows, the strip Dibuflechas wipes before drawing a step's new arrow.
+void Completa(QImage& im, const QColor& color) {
+  Trazo(im, 10, color);
+  Barba(im, im.width() - 1, 10, -1, -1, color);
+  Barba(im, im.width() - 1, 11, -1, +1, color);
+}
+
+} // namespace
+
+DiagramaRuta::DiagramaRuta(TImage& imagen, const Ruta& ruta)
+    : ImageList1(CrearImageList1()), Image1(imagen), ruta_(ruta) {}
+
+std::vector<QImage> DiagramaRuta::CrearImageList1() {
+  std::vector<QImage> lista(6, Vacia());
+  MitadArriba(lista[Reversible2Mitades], colores::AzulFlechas);
+  MitadAbajo(lista[Reversible2Mitades], colores::AzulFlechas);
+  Completa(lista[FlechaNegra], Qt::black);
+  lista[BloqueBlanco].fill(Qt::white);
+  MitadArriba(lista[MitadSuperior], colores::AzulFlechas);
+  Completa(lista[Irreversible], colores::AzulFlechas);
+  return lista;
+}
+
+void DiagramaRuta::NuevoDibujo() {
+  Image1.Limpiar();
+  QImage& lienzo = Image1.Lienzo();
+  QPainter pintor(&lienzo);
+  pintor.setPen(QPen(Qt::black, 0));
+  pintor.setBrush(Qt::white);
+  pintor.drawRect(QRect(0, 0, lienzo.width() - 1, lienzo.height() - 1));
+  Image1.update();
+}
+
+void DiagramaRuta::DibujarImagenLista(int indice, QPoint donde) {
+  QPainter pintor(&Image1.Lienzo());
+  pintor.drawImage(donde, ImageList1.at(static_cast<std::size_t>(indice)));
+  Image1.update();
+}
+
+void DiagramaRuta::DibujarFlechas() {
+  for (int i = 0; i < ruta_.NumEtapas; ++i) {
+    const auto ley = BuscarLey(ruta_.Cinetica.at(static_cast<std::size_t>(i)).Ecua);
+    if (!ley) {
+      continue;
+    }
+    Reversible = Datos(*ley).reversible;
+    Dibuflechas(i);
+  }
+}
+
+void DiagramaRuta::Dibuflechas(int i) {
+  const QPoint donde = PosicionFlecha(i);
+  {
+    QPainter pintor(&Image1.Lienzo());
+    // The old arrow lies in the top 16 rows of its image.
+    pintor.fillRect(QRect(donde, QSize(AnchoFlecha, 16)), Qt::white);
+  }
+  DibujarImagenLista(Reversible ? Reversible2Mitades : Irreversible, donde);
+}
+
+void DiagramaRuta::DibujarArcos() {
+  {
+    QPainter pintor(&Image1.Lienzo());
+    // The band above the arrows, x 2..869 and y 10..88, whatever the picture's width.
+    pintor.fillRect(QRect(QPoint(2, 10), QPoint(869, 88)), Qt::white);
+  }
+  for (int i = 0; i < ruta_.NumEtapas; ++i) {
+    const auto ley = BuscarLey(ruta_.Cinetica.at(static_cast<std::size_t>(i)).Ecua);
+    if (!ley) {
+      continue;
+    }
+    switch (Datos(*ley).efector) {
+    case TipoEfector::Activador:
+      colorArco_ = ArcoActivador;
+      Dibuarco(i);
+      break;
+    case TipoEfector::Inhibidor:
+    case TipoEfector::Sustrato:
+      colorArco_ = ArcoInhibidor;
+      Dibuarco(i);
+      break;
+    case TipoEfector::Ninguno:
+      break;
+    }
+  }
+  Image1.update();
+}
+
+void DiagramaRuta::Dibuarco(int i) {
+  const int b = ruta_.Cinetica.at(static_cast<std::size_t>(i)).RiaIndex;
+  QPainter pintor(&Image1.Lienzo());
+  QPen pluma(colorArco_, 2, Qt::DotLine);
+  pintor.setPen(pluma);
+  pintor.setBrush(Qt::NoBrush);
+  pintor.setFont(FuentePixeles(FuenteVentana, 11, true));
+  pintor.drawText(QRect(71 + Paso * i, 74, 40, 20), Qt::AlignLeft | Qt::AlignTop,
+                  QStringLiteral("V"));
+
+  // The upper half of the ellipse between the step's arrow middle and the effector's letter,
+  // whichever side the effector is on; later steps get taller arcs so arcs do not coincide.
+  const int xPaso = 75 + Paso * i;
+  const int xEfector = 40 + Paso * b;
+  const int izquierda = std::min(xPaso, xEfector);
+  const int derecha = std::max(xPaso, xEfector);
+  const int arriba = 40 - 4 * i;
+  const int abajo = 120 + 4 * i;
+  pintor.drawArc(QRect(izquierda, arriba, derecha - izquierda, abajo - arriba), 0, 180 * 16);
+  Image1.update();
+}
+
+} // namespace velunor

@@ -1,0 +1,64 @@
+#pragma once
+// The pathway drawing on the main window's picture: the step arrows, chosen by each step's law,
+// and the dotted arcs from an effector's letter to the arrow of the step it acts on.
+//
+// All coordinates are picture coordinates. Metabolite i's letter stands at x = 29 + 85·i, so
+// step i's arrow, at x = 55 + 85·i, lies between letters i and i+1.
+
+#include "model/Modelo.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+
+#include <vector>
+
+namespace velunor {
+
+class TImage;
+
+class DiagramaRuta {
+public:
+  // Indices of ImageList1.
+  enum Flecha : int {
+    Reversible2Mitades = 0,
+    FlechaNegra = 1,
+    EnBlanco = 2,
+    BloqueBlanco = 3,
+    MitadSuperior = 4,
+    Irreversible = 5,
+  };
+  static constexpr int AnchoFlecha = 50;
+  static constexpr int AltoFlecha = 25;
+  static constexpr int Paso = 85; // pixels from one metabolite to the next
+
+  DiagramaRuta(TImage& imagen, const Ruta& ruta);
+
+  // Step i's arrow position.
+  static QPoint PosicionFlecha(int i) { return {55 + Paso * i, 112}; }
+
+  // A white picture of the control's size with a one-pixel black outline.
+  void NuevoDibujo();
+  void DibujarImagenLista(int indice, QPoint donde);
+
+  // Every step with a law name gets the arrow of its law; a step without one keeps its arrow.
+  void DibujarFlechas();
+  // Wipes the band above the arrows and draws the arc of every law with an effector.
+  void DibujarArcos();
+  void Dibuflechas(int i);
+  void Dibuarco(int i);
+
+  // The six 50 x 25 arrow pictures, drawn on a transparent background.
+  static std::vector<QImage> CrearImageList1();
+
+  std::vector<QImage> ImageList1;
+  // Which arrow Dibuflechas draws: the two half-arrows when true.
+  bool Reversible = false;
+
+private:
+  TImage& Image1;
+  const Ruta& ruta_;
+  QColor colorArco_{Qt::black}; // pen and font colour of the next Dibuarco
+};
+
+} // namespace velunor

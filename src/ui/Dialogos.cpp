@@ -1,0 +1,46 @@
+#include "ui/Dialogos.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QMessageBox>
+
+namespace velunor {
+namespace {
+
+const QString Titulo = QStringLiteral("Velunor");
+
+int Caja(QWidget* padre, QMessageBox::Icon icono, const QString& texto,
+         QMessageBox::StandardButtons botones) {
+  QMessageBox caja(icono, Titulo, texto, botones, padre);
+  if (auto* si = caja.button(QMessageBox::Yes)) {
+    si->setText(QString::fromUtf8("&Sí"));
+  }
+  if (auto* no = caja.button(QMessageBox::No)) {
+    no->setText(QStringLiteral("&No"));
+  }
+  if (auto* aceptar = caja.button(QMessageBox::Ok)) {
+    aceptar->setText(QStringLiteral("Aceptar"));
+  }
+  return caja.exec();
+}
+
+} // namespace
+
+bool Dialogos::Preguntar(QWidget* padre, const QString& texto) {
+  return Caja(padre, QMessageBox::Question, texto, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+void Dialogos::Informar(QWidget* padre, const QString& texto) {
+  Caja(padre, QMessageBox::Information, texto, QMessageBox::Ok);
+}
+
+void Dialogos::MostrarError(QWidget* padre, const QString& texto) {
+  Caja(padre, QMessageBox::Critical, texto, QMessageBox::Ok);
+}
+
+int Dialogos::MostrarModal(QDialog& dialogo) {
+  return dialogo.exec();
+}
+
+} // namespace velunor

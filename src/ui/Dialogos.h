@@ -1,0 +1,25 @@
+#pragma once
+// Every question, message and modal dialog of the program goes through here, so tests can
+// answer them without a blocking message box.
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace velunor {
+
+class Dialogos {
+public:
+  virtual ~Dialogos() = default;
+  // A yes/no question with the caption "Velunor"; true only for Yes.
+  virtual bool Preguntar(QWidget* padre, const QString& texto);
+  // Information with one button.
+  virtual void Informar(QWidget* padre, const QString& texto);
+  // An error that ended a command: its message with one button.
+  virtual void MostrarError(QWidget* padre, const QString& texto);
+  // Shows a dialog modally and returns its result.
+  virtual int MostrarModal(QDialog& dialogo);
+};
+
+} // namespace velunor

@@ -1,0 +1,26 @@
+#pragma once
+// Hands the characters typed into a control to a handler that may discard them (by setting the
+// character to 0) before the control sees them. Enter arrives as '\r' and Backspace as '\b';
+// keys that type nothing (arrows, Delete, Tab) are not handed over. Ctrl keys go to the
+// window's shortcuts first.
+
+#include <QObject>
+
+#include <functional>
+
+namespace velunor {
+
+class FiltroTeclas : public QObject {
+  Q_OBJECT
+public:
+  using Manejador = std::function<void(QChar& tecla)>;
+  FiltroTeclas(QObject* control, Manejador manejador);
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+  Manejador manejador_;
+};
+
+} // namespace velunor

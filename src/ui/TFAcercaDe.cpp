@@ -1,0 +1,49 @@
+#include "ui/TFAcercaDe.h"
+
+#include "ui/Estilo.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace velunor {
+
+TFAcercaDe::TFAcercaDe(QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("FAcercaDe"));
+  setWindowTitle(QStringLiteral("Velunor 2.0"));
+  setFixedSize(482, 315);
+  setFont(FuentePixeles(FuenteVentana, 11));
+
+  const QFont rotulo = FuentePixeles(FuenteVentana, 13, true);
+  const QFont rojo = FuentePixeles(FuenteVentana, 19);
+  const QFont pie = FuentePixeles(FuenteVentana, 16, true);
+  const QFont nota = FuentePixeles(FuenteVentana, 13);
+
+  CrearEtiqueta(this, QStringLiteral("LabAutor"), QStringLiteral("Autor:"), 24, 22, rotulo);
+  CrearEtiqueta(this, QStringLiteral("LabNombreAutor"), QStringLiteral("Equipo Velunor"), 112, 18,
+                rojo, colores::Rojo);
+  CrearEtiqueta(this, QStringLiteral("LabSubtitulo"),
+                QString::fromUtf8("Simulador docente de rutas metabólicas lineales"), 24, 48, rojo,
+                colores::Rojo);
+  CrearEtiqueta(this, QStringLiteral("LabContacto"), QStringLiteral("Contacto:"), 24, 92, rotulo);
+  CrearEtiqueta(this, QStringLiteral("LabDireccion"),
+                QStringLiteral("repositorio del proyecto Velunor"), 112, 88, rojo, colores::Rojo);
+  CrearEtiqueta(this, QStringLiteral("LabPeticion1"),
+                QStringLiteral("(Por favor, enviar comentarios, sugerencias "), 112, 116, nota);
+  CrearEtiqueta(this, QStringLiteral("LabPeticion2"),
+                QString::fromUtf8("o errores a esta dirección)"), 112, 132, nota);
+  CrearEtiqueta(this, QStringLiteral("LabDepartamento"),
+                QString::fromUtf8("Enseñanza de la bioquímica y del metabolismo"), 24, 172, pie,
+                colores::Verde);
+  CrearEtiqueta(this, QStringLiteral("LabInstitucion"), QStringLiteral("Equipo Velunor"), 24, 196,
+                pie, colores::Verde);
+  CrearEtiqueta(this, QStringLiteral("LabAnno"), QStringLiteral("2026"), 24, 220, pie,
+                colores::Verde);
+
+  auto* aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+  aceptar->setObjectName(QStringLiteral("ButAceptar"));
+  aceptar->setGeometry(203, 270, 75, 25);
+  aceptar->setDefault(true);
+  connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace velunor

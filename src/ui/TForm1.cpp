@@ -1,0 +1,448 @@
+#include "ui/TForm1.h"
+
+#include "common/ErrorNumerico.h"
+#include "common/Formatos.h"
+#include "ui/AreaCliente.h"
+#include "ui/DiagramaRuta.h"
+#include "ui/Dialogos.h"
+#include "ui/Estilo.h"
+#include "ui/GanchosAlmacen.h"
+#include "ui/ImagenJpeg.h"
+#include "ui/TFAcercaDe.h"
+#include "ui/TImage.h"
+#include "ui/TShape.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDragMoveEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <exception>
+
+namespace velunor {
+namespace {
+
+QString Texto(const std::exception& e) {
+  return QString::fromUtf8(e.what());
+}
+
+int AnchoDibujo(int n) {
+  return 70 * n + 350;
+}
+
+} // namespace
+
+TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
+    : QMainWindow(padre), opciones_(std::move(opciones)),
+      dialogos_(opciones_.dialogos ? opciones_.dialogos : std::make_shared<Dialogos>()),
+      almacen_(opciones_.almacen ? opciones_.almacen : std::make_shared<GanchosAlmacen>()) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Velunor"));
+  setFont(FuentePixeles(FuenteVentana, 11));
+  QPalette paleta = palette();
+  paleta.setColor(QPalette::Window, paleta.color(QPalette::Button));
+  setPalette(paleta);
+
+  area_ = new AreaCliente(this);
+  area_->setObjectName(QStringLiteral("AreaCliente"));
+  setCentralWidget(area_);
+  area_->FijarRango(RangoDiseno);
+
+  CrearMenu();
+  CrearBarraHerramientas();
+  CrearControles();
+  FijarOrdenTabulacion();
+  Conectar();
+  diagrama_ = std::make_unique<DiagramaRuta>(*Image1, ruta);
+
+  setMinimumHeight(Alto);
+  setMaximumHeight(Alto);
+  setMaximumWidth(AnchoMaximo);
+  resize(AnchoDiseno, Alto);
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+QWidget* TForm1::Cliente() const {
+  return area_->Cliente();
+}
+
+QWidget* TForm1::CapaGrafica() const {
+  return area_->CapaGrafica();
+}
+
+QString TForm1::RutaPortada() const {
+  const QString carpeta = opciones_.CarpetaPrograma.isEmpty()
+                              ? QCoreApplication::applicationDirPath()
+                              : opciones_.CarpetaPrograma;
+  return QDir(carpeta).filePath(QString::fromLatin1(ArchivoPortada));
+}
+
+QSize TForm1::TamanoPantalla() const {
+  if (opciones_.TamanoPantalla) {
+    return opciones_.TamanoPantalla();
+  }
+  const QScreen* pantalla = QGuiApplication::primaryScreen();
+  return pantalla != nullptr ? pantalla->geometry().size() : QSize(1024, 768);
+}
+
+// ---- Start-up and start state ------------------------------------------------------------------
+
+void TForm1::FormCreate() {
+  try {
+    move(0, 0);
+    almacen_->AbrirTablaDeTrabajo();
+    // The design size is for a 1024 x 768 screen; the size limits still apply.
+    const QSize pantalla = TamanoPantalla();
+    resize(pantalla.width() * width() / 1024, pantalla.height() * height() / 768);
+  } catch (const std::exception& e) {
+    dialogos_->MostrarError(this, Texto(e));
+  }
+}
+
+void TForm1::FormActivate() {
+  try {
+    Image1->CargarArchivo(RutaPortada());
+    almacen_->CerrarTablaDeTrabajo();
+    if (TamanoPantalla().width() == 800) {
+      resize(750, height());
+    }
+    estado.SimulacionAcabada = false;
+    EdEtapas->setFocus();
+
+    auto* titulo = new QLabel(CapaGrafica());
+    titulo->setObjectName(QStringLiteral("LabTitulo"));
+    titulo->setFont(FuentePixeles(FuenteArial, PixelesDePuntos(25), true));
+    titulo->setAutoFillBackground(true);
+    QPalette paleta = titulo->palette();
+    paleta.setColor(QPalette::Window, colores::Gris);
+    titulo->setPalette(paleta);
+    ColorTexto(titulo, colores::Plata);
+    titulo->move(200, 114);
+    PonerTexto(titulo, QString::fromUtf8(" Modelización de rutas lineales "));
+    titulo->show();
+    LabTitulo = titulo;
+
+    if (!InicioRepetido) {
+      almacen_->PrepararTablaDeTrabajo();
+    }
+  } catch (const std::exception& e) {
+    // The rest of the start state is skipped, as after any failed command.
+    dialogos_->MostrarError(this, Texto(e));
+  }
+}
+
+void TForm1::PrimeraActivacion() {
+  activada_ = true;
+  FormActivate();
+}
+
+bool TForm1::event(QEvent* evento) {
+  if (evento->type() == QEvent::WindowActivate && !activada_) {
+    PrimeraActivacion();
+  }
+  return QMainWindow::event(evento);
+}
+
+// A window system that never activates the window (no window manager) must still get the
+// start state once the window is on screen.
+void TForm1::showEvent(QShowEvent* evento) {
+  QMainWindow::showEvent(evento);
+  if (!activada_) {
+    QTimer::singleShot(0, this, [this] {
+      if (!activada_) {
+        PrimeraActivacion();
+      }
+    });
+  }
+}
+
+// ---- Closing -----------------------------------------------------------------------------------
+
+void TForm1::FormCloseQuery(bool& CanClose) {
+  CanClose = dialogos_->Preguntar(this, QString::fromUtf8("¿Quieres salir del programa?"));
+}
+
+void TForm1::closeEvent(QCloseEvent* evento) {
+  bool CanClose = true;
+  FormCloseQuery(CanClose);
+  if (CanClose) {
+    evento->accept();
+  } else {
+    evento->ignore();
+  }
+}
+
+void TForm1::ButSalirClick() {
+  if (EdEtapas->isEnabled()) {
+    EdEtapas->setFocus();
+    return;
+  }
+  try {
+    almacen_->CerrarTablaDeTrabajo();
+  } catch (const std::exception& e) {
+    dialogos_->MostrarError(this, Texto(e));
+    return;
+  }
+  close();
+}
+
+// ---- Other commands of the window ---------------------------------------------------------------
+
+void TForm1::Acercade1Click() {
+  TFAcercaDe acercaDe(this);
+  dialogos_->MostrarModal(acercaDe);
+}
+
+void TForm1::TButCineticaClick() {
+  std::unique_ptr<QDialog> dialogo = CrearDialogoCinetica ? CrearDialogoCinetica(*this) : nullptr;
+  // Not while the end-time box holds the focus.
+  if (dialogo && EdTiempoTag != 1) {
+    dialogos_->MostrarModal(*dialogo);
+  }
+  dialogo.reset();
+  TButConcentraciones->setEnabled(true);
+  TButConcentraciones->setFocus();
+}
+
+// Changing the display's mode is not done here: these buttons only hand the focus back.
+void TForm1::Button1Click() {
+  if (EdEtapas->isEnabled()) {
+    EdEtapas->setFocus();
+  }
+}
+
+void TForm1::Button2Click() {
+  if (EdEtapas->isEnabled()) {
+    EdEtapas->setFocus();
+  }
+}
+
+void TForm1::Button3Click() {
+  if (EdEtapas->text() == QLatin1String("1") && EdEtapas->isEnabled()) {
+    EdEtapas->setFocus();
+  }
+}
+
+bool TForm1::FormDragOver(QObject* Source) const {
+  return qobject_cast<QGroupBox*>(Source) != nullptr;
+}
+
+void TForm1::FijarBotonPorDefecto(QPushButton* boton) {
+  if (botonPorDefecto_) {
+    botonPorDefecto_->setDefault(false);
+  }
+  botonPorDefecto_ = boton;
+  if (boton != nullptr) {
+    boton->setDefault(true);
+  }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* evento) {
+  const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+  if (intro && botonPorDefecto_ && botonPorDefecto_->isVisible() && botonPorDefecto_->isEnabled()) {
+    botonPorDefecto_->click();
+    return;
+  }
+  QMainWindow::keyPressEvent(evento);
+}
+
+bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
+  const QEvent::Type tipo = evento->type();
+  if (objeto == EdEtapas && tipo == QEvent::MouseButtonDblClick) {
+    EdEtapasExit();
+  } else if (objeto == EdTiempo && tipo == QEvent::FocusIn) {
+    EdTiempoEnter();
+  } else if (objeto == EdTiempo && tipo == QEvent::FocusOut) {
+    EdTiempoExit();
+  } else if (objeto == ScrollBarVel && tipo == QEvent::FocusOut) {
+    ScrollBarVelChange();
+  } else if (tipo == QEvent::DragEnter || tipo == QEvent::DragMove) {
+    auto* arrastre = static_cast<QDragMoveEvent*>(evento);
+    if (FormDragOver(arrastre->source())) {
+      arrastre->acceptProposedAction();
+    } else {
+      arrastre->ignore();
+    }
+    return true;
+  } else if (tipo == QEvent::Drop) {
+    evento->ignore();
+    return true;
+  }
+  return QMainWindow::eventFilter(objeto, evento);
+}
+
+// ---- The step-count entry -----------------------------------------------------------------------
+
+void TForm1::EdEtapasKeyPress(QChar& Key) {
+  if (Key == QLatin1Char('\r')) {
+    const QString texto = EdEtapas->text();
+    if (!texto.isEmpty() && texto != QLatin1String("0")) {
+      focusNextChild();
+      EdEtapasExit();
+    }
+    Key = QChar();
+    return;
+  }
+  const bool digito = Key >= QLatin1Char('0') && Key <= QLatin1Char('9');
+  if (Key != QLatin1Char('\b') && !digito) {
+    Key = QChar();
+  }
+}
+
+void TForm1::DimensionarVentana(int n) {
+  const int ancho = n == 1 ? 610 : 70 * n + 470;
+  const int rango = n == 1 ? 600 : 70 * n + 460;
+  setMaximumWidth(ancho);
+  resize(ancho, height());
+  area_->FijarRango(rango);
+}
+
+void TForm1::CrearEtiquetasMetabolitos(int n) {
+  for (auto& etiqueta : EtiqMetab) {
+    delete etiqueta.data();
+  }
+  for (auto& etiqueta : EtiqConc) {
+    delete etiqueta.data();
+  }
+  EtiqMetab.assign(static_cast<std::size_t>(n) + 1, nullptr);
+  EtiqConc.assign(static_cast<std::size_t>(n) + 1, nullptr);
+  const QFont letra = FuentePixeles(FuenteArial, PixelesDePuntos(25));
+  const QFont conc = FuentePixeles(FuenteArial, PixelesDePuntos(10));
+  for (int i = 0; i <= n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const int x = 130 + DiagramaRuta::Paso * i;
+    EtiqMetab[k] =
+        CrearEtiqueta(CapaGrafica(), QStringLiteral("EtiqMetab%1").arg(i),
+                      QString::fromStdString(NombreMetabolito(i)), x, 179, letra, colores::Rojo);
+    EtiqConc[k] = CrearEtiqueta(CapaGrafica(), QStringLiteral("EtiqConc%1").arg(i), QString(), x,
+                                164, conc, colores::Rojo);
+    EtiqMetab[k]->show();
+    EtiqConc[k]->show();
+    if (i < n) {
+      diagrama_->DibujarImagenLista(DiagramaRuta::Reversible2Mitades,
+                                    DiagramaRuta::PosicionFlecha(i));
+    }
+  }
+}
+
+void TForm1::CrearBarrasConc(int n) {
+  for (auto& barra : ShapeBarraConc) {
+    delete barra.data();
+  }
+  ShapeBarraConc.assign(static_cast<std::size_t>(n) + 2, nullptr);
+  for (int i = 0; i <= n + 1; ++i) {
+    auto* barra = new TShape(CapaGrafica());
+    barra->setObjectName(QStringLiteral("ShapeBarraConc%1").arg(i));
+    barra->setGeometry(130 + DiagramaRuta::Paso * i, 400, 25, 100);
+    barra->FijarRelleno(colores::Rojo);
+    barra->hide();
+    ShapeBarraConc[static_cast<std::size_t>(i)] = barra;
+  }
+  // The last one is the legend swatch beside "Conc".
+  ShapeBarraConc.back()->move(265 + DiagramaRuta::Paso * n, 389);
+}
+
+void TForm1::EdEtapasExit() {
+  for (QPushButton* b : {Button1, Button2, Button3}) {
+    b->setEnabled(true);
+  }
+  if (++GuardaEtapas != 1) {
+    return;
+  }
+  if (EdEtapas->text().isEmpty() || EdEtapas->text() == QLatin1String("0")) {
+    EdEtapas->setText(QStringLiteral("1"));
+  }
+  int n = 0;
+  try {
+    n = TextoAEntero(EdEtapas->text().toStdString());
+  } catch (const ErrorConversion& e) {
+    dialogos_->MostrarError(this, Texto(e));
+    return;
+  }
+  ruta.NumEtapas = n;
+
+  DimensionarVentana(n);
+  ButSalirFalso->hide();
+  ToolButAbrir->setEnabled(false);
+  Abrir1->setEnabled(false);
+  Salir1->setEnabled(true);
+  FijarBotonPorDefecto(TButCinetica);
+
+  const auto pasos = static_cast<std::size_t>(n);
+  EtiqVde.resize(pasos);
+  EtiqViz.resize(pasos);
+  EtiqFlujo.resize(pasos);
+  ShapeBarraVde.resize(pasos + 1);
+  ShapeBarraViz.resize(pasos + 1);
+  ShapeBarraFlu.resize(pasos + 1);
+  // VdeEtapa, VizEtapa and FlujoEtapa are fixed arrays with room for nine steps.
+
+  GroupBoxTiempo->show();
+  if (LabTitulo) {
+    LabTitulo->hide();
+  }
+
+  Image1->resize(AnchoDibujo(n), Image1->height());
+  ShapeMarco0->resize(AnchoDibujo(n), ShapeMarco0->height());
+  diagrama_->NuevoDibujo();
+  CrearEtiquetasMetabolitos(n);
+  CrearBarrasConc(n);
+
+  AjustarModelo(ruta, n);
+
+  if (ModeloCargado) {
+    // The model file already supplied kinetics and concentrations.
+    LabTiempo->setEnabled(true);
+    EdTiempo->setEnabled(true);
+    ButEmpezar->setEnabled(true);
+    Ejecutar1->setEnabled(true);
+    TButConcentraciones->setEnabled(true);
+    ButEmpezar->setFocus();
+  }
+
+  EdEtapas->setEnabled(false);
+  EdEtapas->hide();
+  ColorTexto(LabEtapas, colores::Marino);
+  PonerTexto(LabEtapasF, QString::number(n));
+  LabEtapasF->show();
+
+  ButSalir->setEnabled(true);
+  ButSalir->show();
+  TButCinetica->setEnabled(true);
+  TButCinetica->setFocus();
+  ScrollBarVel->setEnabled(true);
+  Label3->setEnabled(true);
+}
+
+// ---- Commands completed by the run control, the dialogs, the analysis and the model files ------
+
+void TForm1::Abrir1Click() {}
+void TForm1::Guardarcomo1Click() {}
+void TForm1::ButEmpezarClick() {}
+void TForm1::ButTerminarClick() {}
+void TForm1::BtDetenerClick() {}
+void TForm1::ButPasoAPasoClick() {}
+void TForm1::ButPaso2Click() {}
+void TForm1::ButIniAltClick() {}
+void TForm1::TButConcentracionesClick() {}
+void TForm1::ButFlujosClick() {}
+void TForm1::ButCoefClick() {}
+void TForm1::EdTiempoEnter() {}
+void TForm1::EdTiempoExit() {}
+void TForm1::EdTiempoKeyPress(QChar&) {}
+void TForm1::ScrollBarVelChange() {}
+
+} // namespace velunor

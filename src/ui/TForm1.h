@@ -1,0 +1,222 @@
+#pragma once
+// The main window: the program's home. It owns the pathway model, the rate results and the run
+// state, shows the pathway drawing, and holds every command. Controls keep their design names
+// (also as objectName); handlers are named after control and event and stay thin.
+
+#include "model/LeyesVelocidad.h"
+#include "model/Modelo.h"
+#include "simulation/MotorSimulacion.h"
+#include "ui/TShape.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QDialog;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QScrollBar;
+class QToolBar;
+class QToolButton;
+
+namespace velunor {
+
+class AreaCliente;
+class DiagramaRuta;
+class Dialogos;
+class GanchosAlmacen;
+class TImage;
+
+struct OpcionesVentana {
+  QString CarpetaPrograma;                 // empty: the executable's folder
+  std::shared_ptr<Dialogos> dialogos;      // null: message boxes
+  std::shared_ptr<GanchosAlmacen> almacen; // null: no model-file storage
+  std::function<QSize()> TamanoPantalla;   // null: the primary screen
+};
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+public:
+  static constexpr int AnchoDiseno = 765;
+  static constexpr int Alto = 595;
+  static constexpr int AnchoMaximo = 990;
+  static constexpr int RangoDiseno = 700;
+  static inline const char* ArchivoPortada = "biochem_B2cRelie.jpg";
+
+  explicit TForm1(OpcionesVentana opciones = {}, QWidget* padre = nullptr);
+  ~TForm1() override;
+
+  // ---- State the window owns -----------------------------------------------------------------
+  Ruta ruta;
+  Evaluacion evaluacion;
+  EstadoCorrida estado;
+  int GuardaEtapas = 0; // the step-count entry goes ahead only when this becomes 1
+  bool ModeloCargado = false;
+  bool ArchivoCargado = false;
+  bool InicioRepetido = false;
+  QString NombreModelo;
+  int EdTiempoTag = 0; // 1 while the end-time box holds the focus
+
+  // ---- Handlers ------------------------------------------------------------------------------
+  void FormCreate();
+  void FormActivate();
+  void FormCloseQuery(bool& CanClose);
+  // true when a group box is dragged: the window accepts it (and does nothing on a drop).
+  bool FormDragOver(QObject* Source) const;
+
+  void EdEtapasExit();
+  void EdEtapasKeyPress(QChar& Key);
+  void ButSalirClick();
+  void Acercade1Click();
+  void TButCineticaClick();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+
+  // Filled by the run control, the concentrations dialog, the analysis windows and the model
+  // files; wired to their commands already.
+  void Abrir1Click();
+  void Guardarcomo1Click();
+  void ButEmpezarClick();
+  void ButTerminarClick();
+  void BtDetenerClick();
+  void ButPasoAPasoClick();
+  void ButPaso2Click();
+  void ButIniAltClick();
+  void TButConcentracionesClick();
+  void ButFlujosClick();
+  void ButCoefClick();
+  void EdTiempoEnter();
+  void EdTiempoExit();
+  void EdTiempoKeyPress(QChar& Key);
+  void ScrollBarVelChange();
+
+  // Creates the kinetics dialog for TButCineticaClick; null while there is none.
+  std::function<std::unique_ptr<QDialog>(TForm1&)> CrearDialogoCinetica;
+
+  // The button Enter presses when the focused control does not take Enter itself.
+  void FijarBotonPorDefecto(QPushButton* boton);
+  QPushButton* BotonPorDefecto() const { return botonPorDefecto_; }
+
+  DiagramaRuta& Diagrama() { return *diagrama_; }
+  Dialogos& Mensajes() { return *dialogos_; }
+  AreaCliente* Area() const { return area_; }
+  QWidget* Cliente() const;
+  // Parent for labels and shapes: drawn below the buttons and boxes, same coordinates.
+  QWidget* CapaGrafica() const;
+  QString RutaPortada() const;
+  QSize TamanoPantalla() const;
+  // The start state has been set up once (first activation).
+  bool Activada() const { return activada_; }
+
+  // ---- Controls ------------------------------------------------------------------------------
+  QMenu* Archivo = nullptr;
+  QMenu* Ayuda = nullptr;
+  QAction* Abrir1 = nullptr;
+  QAction* Guardarcomo1 = nullptr;
+  QAction* Ejecutar1 = nullptr;
+  QAction* Fin1 = nullptr;
+  QAction* Salir1 = nullptr;
+  QAction* Acercade1 = nullptr;
+
+  QToolBar* ToolBar1 = nullptr;
+  QToolButton* ToolButAbrir = nullptr;
+  QToolButton* ToolButGuardarComo = nullptr;
+  QToolButton* ToolButAyuda = nullptr;
+
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* ButEmpezar = nullptr;
+  QPushButton* ButTerminar = nullptr;
+  QPushButton* ButSalir = nullptr;
+  QPushButton* ButSalirFalso = nullptr;
+  QFrame* Bevel1 = nullptr;
+  QFrame* Bevel2 = nullptr;
+  QFrame* Bevel3 = nullptr;
+
+  QGroupBox* GroupBoxTiempo = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* LabTiempoF = nullptr;
+  QProgressBar* ProgressBarTiempo = nullptr;
+
+  QLabel* LabEtapas = nullptr;
+  QLineEdit* EdEtapas = nullptr;
+  QLabel* LabEtapasF = nullptr;
+
+  QPushButton* TButCinetica = nullptr;
+  QPushButton* TButConcentraciones = nullptr;
+  QLabel* LabTiempo = nullptr;
+  QLineEdit* EdTiempo = nullptr;
+  QPushButton* ButFlujos = nullptr;
+  QPushButton* ButCoef = nullptr;
+
+  TImage* Image1 = nullptr;
+  TShape* ShapeMarco0 = nullptr;
+  QLabel* Label7 = nullptr;
+  TShape* ShapeMarco1 = nullptr;
+  TShape* ShapeMarco2 = nullptr;
+  QLabel* LabBarraVde = nullptr;
+  QLabel* LabBarraFlu = nullptr;
+  QLabel* LabBarraFlu2 = nullptr;
+  QLabel* LabBarraViz = nullptr;
+  QLabel* LabBarraConc = nullptr;
+
+  QPushButton* BtDetener = nullptr;
+  QGroupBox* GroupBoxPaso = nullptr;
+  QPushButton* ButPasoAPaso = nullptr;
+  QPushButton* ButPaso2 = nullptr;
+  QScrollBar* ScrollBarVel = nullptr;
+  QLabel* Label3 = nullptr;
+  QPushButton* ButIniAlt = nullptr;
+
+  // The newest banner of the start state.
+  QPointer<QLabel> LabTitulo;
+
+  // Made by the step-count entry. Other commands may destroy some of them; a QPointer then
+  // reads null.
+  std::vector<QPointer<QLabel>> EtiqMetab, EtiqConc;         // N+1
+  std::vector<QPointer<QLabel>> EtiqVde, EtiqViz, EtiqFlujo; // N
+  std::vector<QPointer<TShape>> ShapeBarraConc;              // N+2, the last is the legend swatch
+  std::vector<QPointer<TShape>> ShapeBarraVde, ShapeBarraViz, ShapeBarraFlu; // N+1
+
+protected:
+  bool event(QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+  void CrearMenu();
+  void CrearBarraHerramientas();
+  void CrearControles();
+  void FijarOrdenTabulacion();
+  void Conectar();
+  void PrimeraActivacion();
+  void DimensionarVentana(int n);
+  void CrearEtiquetasMetabolitos(int n);
+  void CrearBarrasConc(int n);
+
+  OpcionesVentana opciones_;
+  std::shared_ptr<Dialogos> dialogos_;
+  std::shared_ptr<GanchosAlmacen> almacen_;
+  AreaCliente* area_ = nullptr;
+  std::unique_ptr<DiagramaRuta> diagrama_;
+  QPointer<QPushButton> botonPorDefecto_;
+  bool activada_ = false;
+};
+
+} // namespace velunor

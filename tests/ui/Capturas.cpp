@@ -1,0 +1,151 @@
+// Renders the main window offscreen in a few states and saves PNGs to look at: the start state,
+// the pathway for 1, 3 and 9 steps, effector arcs of several laws, and the about box.
+//
+//   QT_QPA_PLATFORM=offscreen velunor_capturas <folder>
+
+#include "ui/DiagramaRuta.h"
+#include "ui/Dialogos.h"
+#include "ui/Estilo.h"
+#include "ui/TFAcercaDe.h"
+#include "ui/TForm1.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using namespace velunor;
+
+namespace {
+
+// Nothing blocks: questions are answered No and dialogs are only rendered.
+struct DialogosMudos : Dialogos {
+  bool Preguntar(QWidget*, const QString&) override { return false; }
+  void Informar(QWidget*, const QString&) override {}
+  void MostrarError(QWidget*, const QString& texto) override {
+    std::fprintf(stderr, "%s\n", qPrintable(texto));
+  }
+  int MostrarModal(QDialog&) override { return QDialog::Rejected; }
+};
+
+void Esperar(int ms) {
+  QDeadlineTimer limite(ms);
+  while (!limite.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+}
+
+std::unique_ptr<TForm1> NuevaVentana() {
+  OpcionesVentana opciones;
+  opciones.CarpetaPrograma = QStringLiteral(VELUNOR_CARPETA_PROGRAMA);
+  opciones.dialogos = std::make_shared<DialogosMudos>();
+  opciones.TamanoPantalla = [] { return QSize(1280, 1024); };
+  auto form = std::make_unique<TForm1>(opciones);
+  form->show();
+  QDeadlineTimer limite(5000);
+  while (!form->Activada() && !limite.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return form;
+}
+
+void Entrada(TForm1& form, int n) {
+  form.EdEtapas->setText(QString::number(n));
+  form.EdEtapasExit();
+}
+
+void Leyes(TForm1& form, const std::vector<std::tuple<int, const char*, int>>& leyes) {
+  for (const auto& [i, ley, efector] : leyes) {
+    form.ruta.Cinetica[i].Ecua = ley;
+    form.ruta.Cinetica[i].RiaIndex = efector;
+  }
+  form.Diagrama().DibujarFlechas();
+  form.Diagrama().DibujarArcos();
+}
+
+bool Guardar(QWidget& w, const QDir& carpeta, const char* nombre) {
+  Esperar(50);
+  const QString ruta = carpeta.filePath(QString::fromLatin1(nombre));
+  if (!w.grab().save(ruta)) {
+    std::fprintf(stderr, "No se puede escribir %s\n", qPrintable(ruta));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(ruta));
+  return true;
+}
+
+// A part of the window enlarged, to look at pixels.
+bool GuardarDetalle(QWidget& w, const QRect& zona, int factor, const QDir& carpeta,
+                    const char* nombre) {
+  const QString ruta = carpeta.filePath(QString::fromLatin1(nombre));
+  const QImage parte = w.grab(zona).toImage();
+  if (!parte.scaled(parte.size() * factor).save(ruta)) {
+    std::fprintf(stderr, "No se puede escribir %s\n", qPrintable(ruta));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(ruta));
+  return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "uso: %s <carpeta>\n", argv[0]);
+    return 2;
+  }
+  SustituirFuentes();
+  QDir carpeta(QString::fromLocal8Bit(argv[1]));
+  if (!carpeta.mkpath(QStringLiteral("."))) {
+    std::fprintf(stderr, "No se puede crear %s\n", argv[1]);
+    return 1;
+  }
+  bool bien = true;
+
+  {
+    auto form = NuevaVentana();
+    bien &= Guardar(*form, carpeta, "inicio.png");
+    bien &= GuardarDetalle(*form, QRect(0, 0, 400, 160), 3, carpeta, "detalle_barra.png");
+  }
+  for (const auto& [n, nombre] :
+       {std::pair{1, "etapas1.png"}, std::pair{3, "etapas3.png"}, std::pair{9, "etapas9.png"}}) {
+    auto form = NuevaVentana();
+    Entrada(*form, n);
+    bien &= Guardar(*form, carpeta, nombre);
+  }
+  {
+    auto form = NuevaVentana();
+    Entrada(*form, 5);
+    Leyes(*form, {{0, "Inhibición comp. (Reversible)", 5},
+                  {1, "Activación alostérica (Irreversible)", 0},
+                  {2, "Inh. exceso sustrato (Irreversible)", 2},
+                  {3, "Michaelis-Menten (Irreversible)", 0},
+                  {4, "Inhibición alost. (Reversible)", 1}});
+    bien &= Guardar(*form, carpeta, "arcos5.png");
+    bien &= GuardarDetalle(*form, QRect(100, 90, 560, 150), 2, carpeta, "detalle_arcos5.png");
+  }
+  {
+    auto form = NuevaVentana();
+    Entrada(*form, 9);
+    Leyes(*form, {{0, "Michaelis-Menten (Reversible)", 0},
+                  {2, "Inhibición comp. (Irreversible)", 7},
+                  {5, "Activación alostérica (Irreversible)", 1},
+                  {7, "Inhibición no comp. (Reversible)", 9},
+                  {8, "Inhibición comp. (Reversible)", 0}});
+    bien &= Guardar(*form, carpeta, "arcos9.png");
+    bien &= GuardarDetalle(*form, QRect(600, 90, 500, 150), 2, carpeta, "detalle_arcos9.png");
+  }
+  {
+    TFAcercaDe acercaDe;
+    acercaDe.show();
+    bien &= Guardar(acercaDe, carpeta, "acercade.png");
+  }
+  return bien ? 0 : 1;
+}

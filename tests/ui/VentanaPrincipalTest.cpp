@@ -1,0 +1,361 @@
+// The main window's start-up, start state, commands and closing.
+
+#include "Apoyo.h"
+
+#include "ui/TImage.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace velunor;
+using namespace velunor::prueba;
+
+class VentanaPrincipalTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void estadoInicial_data();
+  void estadoInicial();
+  void inicioCompleto();
+  void atajos_data();
+  void atajos();
+  void salirConEtapasActivo();
+  void preguntaAlCerrar_data();
+  void preguntaAlCerrar();
+  void acercaDe_data();
+  void acercaDe();
+  void botonesPantalla_data();
+  void botonesPantalla();
+  void anchoSegunPantalla_data();
+  void anchoSegunPantalla();
+  void portadaIlegible_data();
+  void portadaIlegible();
+  void cineticaSinDialogoConTiempoEnfocado();
+  void ordenTabulacion();
+};
+
+void VentanaPrincipalTest::estadoInicial_data() {
+  QTest::addColumn<QString>("nombre");
+  QTest::addColumn<bool>("activo");
+  const std::pair<const char*, bool> filas[] = {
+      {"Abrir1", true},        {"Guardarcomo1", false},
+      {"Ejecutar1", false},    {"Fin1", false},
+      {"Salir1", false},       {"Acercade1", true},
+      {"ToolButAbrir", true},  {"ToolButGuardarComo", false},
+      {"ToolButAyuda", true},  {"EdEtapas", true},
+      {"TButCinetica", false}, {"TButConcentraciones", false},
+      {"ButEmpezar", false},   {"BtDetener", false},
+      {"ButTerminar", false},  {"ButPasoAPaso", false},
+      {"ButPaso2", false},     {"EdTiempo", false},
+      {"LabTiempo", false},    {"ScrollBarVel", true},
+      {"Label3", false},       {"ButIniAlt", true},
+      {"ButFlujos", false},    {"ButCoef", false},
+      {"ButSalir", false},     {"ButSalirFalso", false},
+      {"Button1", true},       {"Button2", true},
+      {"Button3", true},
+  };
+  for (const auto& [nombre, activo] : filas) {
+    QTest::newRow(nombre) << QString::fromLatin1(nombre) << activo;
+  }
+}
+
+void VentanaPrincipalTest::estadoInicial() {
+  QFETCH(QString, nombre);
+  QFETCH(bool, activo);
+  Ventana v;
+  if (auto* accion = v->findChild<QAction*>(nombre)) {
+    QCOMPARE(accion->isEnabled(), activo);
+  } else {
+    auto* control = v->findChild<QWidget*>(nombre);
+    QVERIFY2(control != nullptr, qPrintable(nombre));
+    QCOMPARE(control->isEnabled(), activo);
+  }
+}
+
+void VentanaPrincipalTest::inicioCompleto() {
+  Ventana v;
+  QVERIFY(v.lista);
+  QVERIFY(v.dialogos->errores.isEmpty());
+  QCOMPARE(v->windowTitle(), QStringLiteral("Velunor"));
+  QCOMPARE(v->pos(), QPoint(0, 0));
+  QCOMPARE(v->size(), QSize(765, 595));
+  QCOMPARE(v->Image1->Imagen().size(), QSize(870, 412));
+  QVERIFY(!v->LabTitulo.isNull());
+  QVERIFY(v->LabTitulo->isVisible());
+  QCOMPARE(v->LabTitulo->text(), QString::fromUtf8(" Modelización de rutas lineales "));
+  QCOMPARE(v->LabTitulo->pos(), QPoint(200, 114));
+  QCOMPARE(QApplication::focusWidget(), v->EdEtapas);
+  QCOMPARE(v->EdEtapas->text(), QStringLiteral("1"));
+  QVERIFY(v->ButSalirFalso->isHidden());
+  QVERIFY(v->GroupBoxTiempo->isHidden());
+  // Working table opened while the window is made, closed by the start state, set up once.
+  QCOMPARE(v.almacen->abrir, 1);
+  QCOMPARE(v.almacen->cerrar, 1);
+  QCOMPARE(v.almacen->preparar, 1);
+
+  // The start state again, as after Terminar: a new banner, but no second set-up.
+  QLabel* primero = v->LabTitulo;
+  v->InicioRepetido = true;
+  v->FormActivate();
+  QVERIFY(v->LabTitulo != primero);
+  QCOMPARE(v.almacen->cerrar, 2);
+  QCOMPARE(v.almacen->preparar, 1);
+}
+
+void VentanaPrincipalTest::atajos_data() {
+  QTest::addColumn<QKeySequence>("teclas");
+  QTest::addColumn<QString>("nombre");
+  QTest::addColumn<bool>("trasEntrada");
+  QTest::addColumn<int>("veces");
+  const QKeySequence ctrlA(Qt::CTRL | Qt::Key_A), ctrlG(Qt::CTRL | Qt::Key_G),
+      altB(Qt::ALT | Qt::Key_B), altR(Qt::ALT | Qt::Key_R), altI(Qt::ALT | Qt::Key_I),
+      altS(Qt::ALT | Qt::Key_S);
+  QTest::newRow("Ctrl+A abre") << ctrlA << "Abrir1" << false << 1;
+  QTest::newRow("Ctrl+A con Abrir inactivo") << ctrlA << "Abrir1" << true << 0;
+  QTest::newRow("Ctrl+G inactivo al inicio") << ctrlG << "Guardarcomo1" << false << 0;
+  QTest::newRow("Alt+B al inicio") << altB << "ButIniAlt" << false << 1;
+  QTest::newRow("Alt+B tras la entrada") << altB << "ButIniAlt" << true << 1;
+  QTest::newRow("Alt+R Predet.") << altR << "Button3" << false << 1;
+  QTest::newRow("Alt+I Cinética inactivo") << altI << "TButCinetica" << false << 0;
+  QTest::newRow("Alt+I Cinética tras la entrada") << altI << "TButCinetica" << true << 1;
+  QTest::newRow("Alt+S Salir inactivo") << altS << "ButSalir" << false << 0;
+}
+
+void VentanaPrincipalTest::atajos() {
+  QFETCH(QKeySequence, teclas);
+  QFETCH(QString, nombre);
+  QFETCH(bool, trasEntrada);
+  QFETCH(int, veces);
+  Ventana v;
+  if (trasEntrada) {
+    v.Entrada(2);
+  }
+  QObject* objetivo = v->findChild<QObject*>(nombre);
+  QVERIFY(objetivo != nullptr);
+  const bool esAccion = qobject_cast<QAction*>(objetivo) != nullptr;
+  QSignalSpy espia(objetivo, esAccion ? SIGNAL(triggered(bool)) : SIGNAL(clicked(bool)));
+  QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : v.form.get();
+  QTest::keySequence(destino, teclas);
+  // Accelerators press a button with a short animation.
+  QTest::qWait(250);
+  QCOMPARE(espia.count(), veces);
+}
+
+void VentanaPrincipalTest::salirConEtapasActivo() {
+  Ventana v;
+  // As after Terminar: the exit button is enabled while the step-count box is too.
+  v->ButSalir->setEnabled(true);
+  v->Salir1->setEnabled(true);
+  for (auto disparar :
+       {std::function<void()>([&] { QTest::mouseClick(v->ButSalir, Qt::LeftButton); }),
+        std::function<void()>([&] { v->Salir1->trigger(); })}) {
+    v->ScrollBarVel->setFocus();
+    disparar();
+    QVERIFY(v.dialogos->preguntas.isEmpty());
+    QVERIFY(v->isVisible());
+    QCOMPARE(QApplication::focusWidget(), v->EdEtapas);
+  }
+  QCOMPARE(v.almacen->cerrar, 1); // only the start state's
+}
+
+void VentanaPrincipalTest::preguntaAlCerrar_data() {
+  QTest::addColumn<QString>("via");
+  QTest::addColumn<bool>("respuesta");
+  for (const char* via : {"cierre de ventana", "ButSalir", "Salir1"}) {
+    QTest::addRow("%s, No", via) << QString::fromLatin1(via) << false;
+    QTest::addRow("%s, Sí", via) << QString::fromLatin1(via) << true;
+  }
+}
+
+void VentanaPrincipalTest::preguntaAlCerrar() {
+  QFETCH(QString, via);
+  QFETCH(bool, respuesta);
+  Ventana v;
+  v.Entrada(3); // the exit commands close only once the step-count box is left
+  v.dialogos->respuesta = respuesta;
+  if (via == QLatin1String("ButSalir")) {
+    QTest::mouseClick(v->ButSalir, Qt::LeftButton);
+  } else if (via == QLatin1String("Salir1")) {
+    v->Salir1->trigger();
+  } else {
+    v->close();
+  }
+  QCOMPARE(v.dialogos->preguntas, QStringList{QString::fromUtf8("¿Quieres salir del programa?")});
+  QCOMPARE(v->isVisible(), !respuesta);
+  if (via != QLatin1String("cierre de ventana")) {
+    QCOMPARE(v.almacen->cerrar, 2);
+  }
+}
+
+void VentanaPrincipalTest::acercaDe_data() {
+  QTest::addColumn<QString>("via");
+  QTest::newRow("menú") << "Acercade1";
+  QTest::newRow("barra de herramientas") << "ToolButAyuda";
+}
+
+void VentanaPrincipalTest::acercaDe() {
+  QFETCH(QString, via);
+  Ventana v;
+  QSize tamano;
+  QStringList textos;
+  bool cerrada = false;
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    tamano = d.size();
+    for (auto* l : d.findChildren<QLabel*>()) {
+      textos << l->text();
+      QVERIFY2(d.rect().contains(l->geometry()), qPrintable(l->text())); // nothing clipped
+    }
+    auto* aceptar = d.findChild<QPushButton*>(QStringLiteral("ButAceptar"));
+    QVERIFY(aceptar != nullptr);
+    QCOMPARE(aceptar->text(), QStringLiteral("&Aceptar"));
+    aceptar->click();
+    cerrada = d.result() == QDialog::Accepted;
+  };
+  if (via == QLatin1String("Acercade1")) {
+    v->Acercade1->trigger();
+  } else {
+    QTest::mouseClick(v->ToolButAyuda, Qt::LeftButton);
+  }
+  QCOMPARE(v.dialogos->modales, QStringList{QStringLiteral("Velunor 2.0")});
+  QCOMPARE(tamano, QSize(482, 315));
+  QVERIFY(cerrada);
+  for (const char* texto :
+       {"Autor:", "Contacto:", "(Por favor, enviar comentarios, sugerencias "}) {
+    QVERIFY2(textos.contains(QString::fromLatin1(texto)), texto);
+  }
+  QVERIFY(textos.contains(QString::fromUtf8("o errores a esta dirección)")));
+  QVERIFY(textos.filter(QStringLiteral("Equipo Velunor")).size() >= 2);
+}
+
+void VentanaPrincipalTest::botonesPantalla_data() {
+  QTest::addColumn<QString>("boton");
+  QTest::addColumn<QString>("texto");
+  QTest::addColumn<bool>("etapasActivo");
+  QTest::addColumn<bool>("enfoca");
+  QTest::newRow("800x600") << "Button1"
+                           << "4" << true << true;
+  QTest::newRow("1024x768") << "Button2"
+                            << "4" << true << true;
+  QTest::newRow("Predet. con 1") << "Button3"
+                                 << "1" << true << true;
+  QTest::newRow("Predet. con 4") << "Button3"
+                                 << "4" << true << false;
+  QTest::newRow("800x600, caja inactiva") << "Button1"
+                                          << "1" << false << false;
+  QTest::newRow("Predet., caja inactiva") << "Button3"
+                                          << "1" << false << false;
+}
+
+void VentanaPrincipalTest::botonesPantalla() {
+  QFETCH(QString, boton);
+  QFETCH(QString, texto);
+  QFETCH(bool, etapasActivo);
+  QFETCH(bool, enfoca);
+  Ventana v;
+  v->EdEtapas->setText(texto);
+  v->EdEtapas->setEnabled(etapasActivo);
+  auto* b = v->findChild<QPushButton*>(boton);
+  QTest::mouseClick(b, Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget() == v->EdEtapas, enfoca);
+  QVERIFY(b->isEnabled());
+}
+
+void VentanaPrincipalTest::anchoSegunPantalla_data() {
+  QTest::addColumn<QSize>("pantalla");
+  QTest::addColumn<int>("ancho");
+  QTest::newRow("800 de ancho") << QSize(800, 600) << 750;
+  QTest::newRow("1024 x 768") << QSize(1024, 768) << 765;
+  QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 956; // 1280 * 765 div 1024
+  QTest::newRow("1920 x 1080, límite") << QSize(1920, 1080) << 990;
+}
+
+void VentanaPrincipalTest::anchoSegunPantalla() {
+  QFETCH(QSize, pantalla);
+  QFETCH(int, ancho);
+  Ventana v(QStringLiteral(VELUNOR_CARPETA_PROGRAMA), pantalla);
+  QCOMPARE(v->width(), ancho);
+  QCOMPARE(v->height(), 595);
+}
+
+void VentanaPrincipalTest::portadaIlegible_data() {
+  QTest::addColumn<bool>("existe");
+  QTest::newRow("no existe") << false;
+  QTest::newRow("no es un JPEG") << true;
+}
+
+void VentanaPrincipalTest::portadaIlegible() {
+  QFETCH(bool, existe);
+  QTemporaryDir carpeta;
+  const QString ruta = QDir(carpeta.path()).filePath(QStringLiteral("biochem_B2cRelie.jpg"));
+  if (existe) {
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("esto no es una imagen");
+  }
+  Ventana v(carpeta.path());
+  QCOMPARE(v.dialogos->errores.size(), 1);
+  const QString mensaje = v.dialogos->errores.first();
+  if (existe) {
+    QVERIFY2(mensaje.contains(ruta) && mensaje.contains(QStringLiteral("JPEG")),
+             qPrintable(mensaje));
+  } else {
+    QCOMPARE(mensaje, QStringLiteral("Cannot open file ") + ruta);
+  }
+  // The rest of the start state is skipped: no banner, table left open, no set-up.
+  QVERIFY(v->LabTitulo.isNull());
+  QCOMPARE(v.almacen->cerrar, 0);
+  QCOMPARE(v.almacen->preparar, 0);
+  // The window goes on working.
+  v.Entrada(2);
+  QCOMPARE(v->ruta.NumEtapas, 2);
+}
+
+void VentanaPrincipalTest::cineticaSinDialogoConTiempoEnfocado() {
+  for (int tag : {0, 1}) {
+    Ventana v;
+    int creados = 0;
+    v->CrearDialogoCinetica = [&](TForm1& f) {
+      ++creados;
+      auto d = std::make_unique<QDialog>(&f);
+      d->setWindowTitle(QStringLiteral("Cinética"));
+      return d;
+    };
+    v.Entrada(2);
+    v->EdTiempoTag = tag;
+    QTest::mouseClick(v->TButCinetica, Qt::LeftButton);
+    QCOMPARE(creados, 1);
+    QCOMPARE(v.dialogos->modales.size(), tag == 1 ? 0 : 1);
+    QVERIFY(v->TButConcentraciones->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), v->TButConcentraciones);
+  }
+}
+
+void VentanaPrincipalTest::ordenTabulacion() {
+  Ventana v;
+  // Everything enabled so that Tab visits every control of the chain.
+  const QList<QWidget*> orden{v->EdEtapas, v->TButCinetica, v->TButConcentraciones,
+                              v->EdTiempo, v->ButEmpezar,   v->BtDetener,
+                              v->ButSalir, v->ScrollBarVel, v->ButPasoAPaso,
+                              v->ButPaso2, v->ButTerminar};
+  for (QWidget* w : orden) {
+    w->setEnabled(true);
+  }
+  v->EdEtapas->setFocus();
+  for (qsizetype i = 1; i < orden.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), orden[i]);
+  }
+}
+
+QTEST_MAIN(VentanaPrincipalTest)
+#include "VentanaPrincipalTest.moc"
