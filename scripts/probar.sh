@@ -23,3 +23,20 @@ cmake -S "$raiz" -B "$raiz/build/ci-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
   -DVELUNOR_BENCH=OFF >/dev/null
 cmake --build "$raiz/build/ci-asan" -j "$trabajos"
 ctest --test-dir "$raiz/build/ci-asan" -j "$trabajos" --output-on-failure
+
+echo "== Fuzzer de archivos de modelo (clang + libFuzzer) =="
+cmake -S "$raiz" -B "$raiz/build/ci-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DVELUNOR_FUZZ=ON -DVELUNOR_WERROR=ON \
+  -DVELUNOR_SANITIZE=address,undefined -DVELUNOR_UI=OFF -DVELUNOR_BENCH=OFF >/dev/null
+cmake --build "$raiz/build/ci-fuzz" -j "$trabajos" --target velunor_fuzz_modelo
+# New inputs go to the first (writable) folder; the seeds, the regression cases and the tables
+# of other programs are read only.
+corpus="$raiz/build/ci-fuzz/corpus"
+mkdir -p "$corpus" "$raiz/build/ci-fuzz/hallazgos"
+semillas=("$raiz/fuzz/semillas" "$raiz/fuzz/regresiones")
+if [[ -d "$raiz/../shared/testdata/paradox-foreign" ]]; then
+  semillas+=("$raiz/../shared/testdata/paradox-foreign")
+fi
+"$raiz/build/ci-fuzz/fuzz/velunor_fuzz_modelo" -max_total_time=60 -timeout=10 \
+  -rss_limit_mb=2048 -artifact_prefix="$raiz/build/ci-fuzz/hallazgos/" \
+  "$corpus" "${semillas[@]}"
