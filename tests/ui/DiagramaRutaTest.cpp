@@ -67,6 +67,8 @@ private slots:
   void dibujoSegunEtapas_data();
   void dibujoSegunEtapas();
   void modeloCargado();
+  void introPulsaElBotonPorDefecto();
+  void desplazamientoHorizontal();
   void imagenesDeFlechas();
   void arcosYFlechas_data();
   void arcosYFlechas();
@@ -251,6 +253,33 @@ void DiagramaRutaTest::modeloCargado() {
     QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
   }
   QVERIFY(v->Ejecutar1->isEnabled());
+}
+
+void DiagramaRutaTest::introPulsaElBotonPorDefecto() {
+  Ventana v;
+  v.Entrada(2);
+  // Enter on a control that does not take it presses "C&inética", the default button.
+  v->ScrollBarVel->setFocus();
+  QTest::keyClick(v->ScrollBarVel, Qt::Key_Return);
+  QVERIFY(v->TButConcentraciones->isEnabled());
+  QCOMPARE(QApplication::focusWidget(), v->TButConcentraciones);
+}
+
+void DiagramaRutaTest::desplazamientoHorizontal() {
+  Ventana v;
+  QScrollBar* barra = v->Area()->horizontalScrollBar();
+  QVERIFY(!barra->isVisible()); // 765 wide, range 700
+  v->resize(600, v->height());
+  QTRY_VERIFY(barra->isVisible());
+  QCOMPARE(barra->maximum(), 700 - v->Area()->viewport()->width());
+  v.Entrada(9);
+  QTRY_VERIFY(!barra->isVisible()); // 1100 wide, range 1090
+  v->resize(900, v->height());
+  QTRY_VERIFY(barra->isVisible());
+  QCOMPARE(barra->maximum(), 1090 - v->Area()->viewport()->width());
+  // Scrolling moves the drawing with the controls.
+  barra->setValue(barra->maximum());
+  QCOMPARE(v->Cliente()->x(), -barra->maximum());
 }
 
 void DiagramaRutaTest::imagenesDeFlechas() {
