@@ -218,6 +218,8 @@ void LeerRegistrosParadox(std::span<const std::uint8_t> archivo, TablaParadox& t
   const CabeceraBloques c = LeerDatosBloques(archivo);
   const std::size_t tamBloque = static_cast<std::size_t>(t.bloqueKB) * 1024;
   const std::size_t tamRegistro = static_cast<std::size_t>(t.tamRegistro);
+  if (c.tamCabecera > archivo.size() || tamRegistro == 0 || t.bloqueKB < 1)
+    throw ErrorAlmacen(Danada("no corresponde a la tabla"));
   const std::size_t disponibles = (archivo.size() - c.tamCabecera) / tamBloque;
   if (static_cast<std::size_t>(c.bloquesArchivo) > disponibles)
     throw ErrorAlmacen(Danada("dice tener " + std::to_string(c.bloquesArchivo) +

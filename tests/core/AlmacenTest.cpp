@@ -226,9 +226,6 @@ TEST_F(Almacen, PreparacionEnUnaCarpetaImposibleFallaConMotivo) {
 // ---- The table layer -----------------------------------------------------------------------
 
 TEST_F(Almacen, FilaConColumnaRequeridaVaciaNoSeAnade) {
-  struct Caso {
-    const char* falta;
-  };
   for (const char* falta : {"Etapa", "Ecua", "Vmd", "Kmd", "Vmi"}) {
     SCOPED_TRACE(falta);
     Tabla t(RutaTablaModelos(datos_), ColumnasModelo());
@@ -433,8 +430,8 @@ TEST_F(Almacen, ConcCteSoloFijoConTrExacto) {
   Tabla::Crear(archivo, ColumnasModelo());
   Tabla t(archivo, ColumnasModelo());
   t.Abrir();
-  for (const auto& [valor, fijo] : casos) {
-    (void)fijo;
+  for (const auto& caso : casos) {
+    const char* valor = caso.first;
     t.Anadir();
     t.PonerTexto("Etapa", "A=B");
     t.PonerTexto("Ecua", Leyes[1]);
