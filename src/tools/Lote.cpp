@@ -1,0 +1,480 @@
+#include "tools/Lote.h"
+
+#include "analysis/ControlMetabolico.h"
+#include "common/ErrorNumerico.h"
+#include "common/Formatos.h"
+#include "model/LeyesVelocidad.h"
+#include "simulation/MotorSimulacion.h"
+#include "storage/ArchivoModelo.h"
+#include "storage/Archivos.h"
+#include "storage/ErrorAlmacen.h"
+#include "storage/TablaModelos.h"
+#include "tools/ModeloJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <unistd.h>
+
+namespace velunor {
+
+const char* const TextoUsoLote =
+    "Uso: velunor-batch [--iterations K [--until-steady]] [--mca] [--json]\n"
+    "                   [--trace ARCHIVO.csv [--every M]] [--save-as SALIDA] MODELO\n"
+    "\n"
+    "  MODELO            un archivo de modelo (.lin) o un modelo JSON (.json)\n"
+    "  --iterations K    simula las iteraciones 0 a K (0 <= K <= 2140000000) desde las\n"
+    "                    concentraciones actuales del modelo\n"
+    "  --until-steady    se detiene en la primera iteración en estado estacionario\n"
+    "  --mca             coeficientes de elasticidad y de control al final\n"
+    "  --json            escribe un objeto JSON en lugar del informe\n"
+    "  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos\n"
+    "  --every M         una fila de cada M iteraciones (y siempre la última)\n"
+    "  --save-as SALIDA  guarda el modelo final como .lin o .json\n"
+    "\n"
+    "Salida: 0 bien; 1 modelo ilegible; 2 uso incorrecto; 3 error numérico.\n";
+
+namespace {
+
+constexpr std::size_t MaxBytesModelo = 4u << 20;
+
+struct Opciones {
+  std::optional<long long> iteraciones;
+  bool hastaEstacionario = false;
+  bool mca = false;
+  bool json = false;
+  std::string traza;
+  long long cada = 1;
+  std::string guardarComo;
+  std::string modelo;
+};
+
+struct ErrorUso : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+long long Entero(const std::string& opcion, const std::string& texto, long long minimo,
+                 long long maximo) {
+  long long v = 0;
+  const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+  if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || v < minimo || v > maximo)
+    throw ErrorUso(opcion + " espera un entero de " + std::to_string(minimo) + " a " +
+                   std::to_string(maximo) + ", no \"" + texto + "\"");
+  return v;
+}
+
+std::string Extension(const std::string& ruta) {
+  std::string e = std::filesystem::path(ruta).extension().string();
+  for (char& c : e)
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  return e;
+}
+
+Opciones LeerOpciones(const std::vector<std::string>& args) {
+  Opciones o;
+  bool hayCada = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto valor = [&]() -> const std::string& {
+      if (i + 1 >= args.size())
+        throw ErrorUso(a + " necesita un valor");
+      return args[++i];
+    };
+    if (a == "--iterations")
+      o.iteraciones = Entero(a, valor(), 0, TiempoInfinito);
+    else if (a == "--until-steady")
+      o.hastaEstacionario = true;
+    else if (a == "--mca")
+      o.mca = true;
+    else if (a == "--json")
+      o.json = true;
+    else if (a == "--trace")
+      o.traza = valor();
+    else if (a == "--every") {
+      o.cada = Entero(a, valor(), 1, TiempoInfinito);
+      hayCada = true;
+    } else if (a == "--save-as")
+      o.guardarComo = valor();
+    else if (a.size() > 1 && a[0] == '-')
+      throw ErrorUso("opción desconocida " + a);
+    else if (o.modelo.empty())
+      o.modelo = a;
+    else
+      throw ErrorUso("sobra el argumento \"" + a + "\": solo se admite un modelo");
+  }
+  if (o.modelo.empty())
+    throw ErrorUso("falta el modelo");
+  if (o.hastaEstacionario && !o.iteraciones)
+    throw ErrorUso("--until-steady va con --iterations");
+  if (!o.traza.empty() && !o.iteraciones)
+    throw ErrorUso("--trace va con --iterations");
+  if (hayCada && o.traza.empty())
+    throw ErrorUso("--every va con --trace");
+  if (!o.guardarComo.empty()) {
+    const std::string e = Extension(o.guardarComo);
+    if (e != ".lin" && e != ".json")
+      throw ErrorUso("--save-as escribe un .lin o un .json, no \"" + o.guardarComo + "\"");
+  }
+  return o;
+}
+
+bool EsJson(const std::vector<std::uint8_t>& bytes) {
+  std::size_t i = 0;
+  if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
+    i = 3;
+  while (i < bytes.size() &&
+         (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
+    ++i;
+  return i < bytes.size() && bytes[i] == '{';
+}
+
+Ruta LeerModelo(const std::string& archivo) {
+  const std::vector<std::uint8_t> bytes = LeerArchivo(archivo, MaxBytesModelo);
+  try {
+    if (EsJson(bytes)) {
+      std::size_t desde = bytes.size() >= 3 && bytes[0] == 0xEF ? 3 : 0;
+      return LeerModeloJson(std::string_view(reinterpret_cast<const char*>(bytes.data()) + desde,
+                                             bytes.size() - desde));
+    }
+    return LeerModeloDeBytes(bytes);
+  } catch (const std::exception& e) {
+    throw ErrorAlmacen("El modelo \"" + archivo + "\" no se puede usar: " + e.what());
+  }
+}
+
+// Doubles as the tool writes them: 17 significant digits, a point, never the locale's comma.
+std::string Numero17(double x) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 17);
+  return std::string(buf, r.ptr);
+}
+
+std::string NumeroJson(double x) {
+  return std::isfinite(x) ? Numero17(x) : "null";
+}
+
+std::string TextoJson(const std::string& s) {
+  std::string r = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\')
+      r += '\\';
+    if (static_cast<unsigned char>(c) < 0x20) {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\u%04x", c);
+      r += esc;
+      continue;
+    }
+    r += c;
+  }
+  return r + "\"";
+}
+
+template <class Seq, class F> std::string ListaJson(const Seq& seq, F f) {
+  std::string r = "[";
+  bool primero = true;
+  for (const auto& v : seq) {
+    if (!primero)
+      r += ", ";
+    primero = false;
+    r += f(v);
+  }
+  return r + "]";
+}
+
+struct Corrida {
+  long long hechas = 0;
+  long long ultima = -1;
+  long long primeraEstacionaria = -1;
+  bool estacionario = false;
+  double tiempo = 0.0;
+};
+
+// A fault of the run or the analysis, as the tool reports it.
+std::string DescribirFallo(const ErrorNumerico& e, const char* donde) {
+  std::string s = e.what();
+  s += " (";
+  if (e.Iteracion() >= 0)
+    s += "iteración " + std::to_string(e.Iteracion());
+  else
+    s += donde;
+  if (e.Etapa() >= 0)
+    s += ", etapa " + EtiquetaEtapa(e.Etapa());
+  return s + ")";
+}
+
+void FilaTraza(std::ostream& csv, long long k, double t, const Ruta& ruta, const Evaluacion& ev) {
+  csv << k << ',' << Numero17(t);
+  for (const TipoCine& r : ruta.Cinetica)
+    csv << ',' << Numero17(r.ConcReact);
+  for (int i = 0; i < ruta.NumEtapas; ++i)
+    csv << ',' << Numero17(ev.FlujoEtapa[static_cast<std::size_t>(i)]);
+  csv << '\n';
+}
+
+Corrida Simular(Ruta& ruta, Evaluacion& ev, const Opciones& o) {
+  EstadoCorrida estado;
+  estado.TiempoFinal = static_cast<int>(*o.iteraciones);
+  MotorSimulacion motor(ruta, ev, estado);
+  std::ofstream csv;
+  if (!o.traza.empty()) {
+    csv.open(o.traza, std::ios::binary | std::ios::trunc);
+    if (!csv)
+      throw ErrorAlmacen("No se puede escribir la traza \"" + o.traza + "\".");
+    csv << "iteracion,tiempo";
+    for (int i = 0; i <= ruta.NumEtapas; ++i)
+      csv << ',' << NombreMetabolito(i);
+    for (int i = 0; i < ruta.NumEtapas; ++i)
+      csv << ",flujo_" << EtiquetaEtapa(i);
+    csv << '\n';
+  }
+  Corrida c;
+  motor.Iniciar();
+  while (!motor.Terminada()) {
+    const long long k = motor.SiguienteIteracion();
+    motor.Iterar();
+    c.hechas = k + 1;
+    c.ultima = k;
+    c.estacionario = motor.Estacionario();
+    if (c.estacionario && c.primeraEstacionaria < 0)
+      c.primeraEstacionaria = k;
+    const bool fin = motor.Terminada() || (o.hastaEstacionario && c.estacionario);
+    if (csv.is_open() && (k % o.cada == 0 || fin)) {
+      FilaTraza(csv, k, motor.TiempoSimulado(), ruta, ev);
+    }
+    if (fin)
+      break;
+  }
+  c.tiempo = motor.TiempoSimulado();
+  if (csv.is_open()) {
+    csv.flush();
+    if (!csv)
+      throw ErrorAlmacen("No se puede escribir la traza \"" + o.traza + "\".");
+  }
+  return c;
+}
+
+void Guardar(const Ruta& ruta, const std::string& destino) {
+  if (Extension(destino) == ".json") {
+    const std::string texto = EscribirModeloJson(ruta);
+    EscribirArchivoSeguro(
+        destino, std::span(reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()));
+    return;
+  }
+  // A model file is a copy of the working table; the tool keeps its own in a temporary folder
+  // so that the program's working table is left alone.
+  std::string plantilla = (std::filesystem::temp_directory_path() / "velunor-lote-XXXXXX").string();
+  if (::mkdtemp(plantilla.data()) == nullptr)
+    throw ErrorAlmacen("No se puede crear una carpeta temporal: " + MotivoSistema(errno));
+  const std::filesystem::path carpeta = plantilla;
+  try {
+    PrepararTablaModelos(carpeta);
+    GuardarModeloEn(ruta, carpeta, destino);
+  } catch (...) {
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta, ec);
+    throw;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(carpeta, ec);
+}
+
+void InformeJson(std::ostream& out, const Ruta& ruta, const Evaluacion& ev, const Corrida* c,
+                 const std::optional<ResultadoControl>& mca) {
+  const int n = ruta.NumEtapas;
+  out << "{\"steps\": " << n << ", \"metabolites\": [";
+  for (int i = 0; i <= n; ++i)
+    out << (i ? ", " : "") << TextoJson(NombreMetabolito(i));
+  out << "], \"iterations_run\": " << (c ? c->hechas : 0)
+      << ", \"last_iteration\": " << (c && c->ultima >= 0 ? std::to_string(c->ultima) : "null")
+      << ", \"simulated_time\": " << NumeroJson(c ? c->tiempo : 0.0)
+      << ", \"steady_state\": " << (c && c->estacionario ? "true" : "false")
+      << ", \"first_steady_iteration\": "
+      << (c && c->primeraEstacionaria >= 0 ? std::to_string(c->primeraEstacionaria) : "null")
+      << ", \"concentrations\": "
+      << ListaJson(ruta.Cinetica, [](const TipoCine& r) { return NumeroJson(r.ConcReact); });
+  out << ", \"rates\": ";
+  if (c && c->hechas > 0) {
+    auto fila = [&](const std::array<double, TamFlujo>& a) {
+      return ListaJson(std::vector<double>(a.begin(), a.begin() + n), NumeroJson);
+    };
+    out << "{\"forward\": " << fila(ev.VdeEtapa) << ", \"reverse\": " << fila(ev.VizEtapa)
+        << ", \"net\": " << fila(ev.FlujoEtapa) << "}";
+  } else {
+    out << "null";
+  }
+  out << ", \"mca\": ";
+  if (!mca) {
+    out << "null}\n";
+    return;
+  }
+  std::vector<std::vector<double>> elasticidades;
+  for (int j = 0; j < n; ++j)
+    elasticidades.emplace_back(mca->Elasticidades[static_cast<std::size_t>(j)].begin(),
+                               mca->Elasticidades[static_cast<std::size_t>(j)].begin() + n + 1);
+  auto fila = [](const std::vector<double>& v) { return ListaJson(v, NumeroJson); };
+  out << "{\"elasticities\": " << ListaJson(elasticidades, fila)
+      << ", \"flux_control\": " << (mca->CoefControlFlujo ? fila(*mca->CoefControlFlujo) : "null")
+      << ", \"concentration_control\": "
+      << (mca->CoefControlConc ? ListaJson(*mca->CoefControlConc, fila) : "null")
+      << ", \"sum_flux_control\": " << (mca->Singular ? "null" : NumeroJson(mca->SumaControlFlujo))
+      << "}}\n";
+}
+
+std::string EtiquetaCoef(int j) {
+  return std::to_string(j + 1) + "(" + NombreMetabolito(j) + " = " + NombreMetabolito(j + 1) + ")";
+}
+
+std::string Columna(std::string s, std::size_t ancho) {
+  // Widths count characters, not bytes: the texts are UTF-8.
+  std::size_t letras = 0;
+  for (unsigned char ch : s)
+    letras += (ch & 0xC0) != 0x80;
+  if (letras < ancho)
+    s.append(ancho - letras, ' ');
+  return s;
+}
+
+void InformeTexto(std::ostream& out, const std::string& archivo, const Ruta& ruta,
+                  const Evaluacion& ev, const Corrida* c,
+                  const std::optional<ResultadoControl>& mca) {
+  const int n = ruta.NumEtapas;
+  out << "Modelo: " << archivo << " (" << n << (n == 1 ? " etapa" : " etapas") << ")\n";
+  for (int i = 0; i < n; ++i) {
+    const TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
+    out << "  " << EtiquetaEtapa(i) << "  " << r.Ecua;
+    if (TieneEfector(r.Ecua))
+      out << ", efector " << NombreMetabolito(r.RiaIndex);
+    out << '\n';
+  }
+  if (c) {
+    out << "\nIteraciones hechas: " << c->hechas;
+    if (c->ultima >= 0)
+      out << " (0 a " << c->ultima << ")";
+    out << "\nTiempo simulado: " << FormatoGeneral(c->tiempo, 15) << '\n';
+    out << "Estado estacionario: " << (c->estacionario ? "sí" : "no");
+    if (c->primeraEstacionaria >= 0)
+      out << " (alcanzado en la iteración " << c->primeraEstacionaria << ")";
+    out << '\n';
+  }
+  out << "\nConcentraciones:\n";
+  for (int i = 0; i <= n; ++i) {
+    const TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
+    out << "  " << NombreMetabolito(i) << "  " << FormatoGeneral(r.ConcReact, 15)
+        << (r.ConcCte ? "  (fija)" : "") << '\n';
+  }
+  if (c && c->hechas > 0) {
+    out << "\n"
+        << Columna("Reacción", 10) << Columna("Vde (->)", 28) << Columna("Viz (<-)", 28)
+        << "Flujo neto (->)\n";
+    for (int i = 0; i < n; ++i) {
+      const auto j = static_cast<std::size_t>(i);
+      out << Columna(NombreMetabolito(i) + " = " + NombreMetabolito(i + 1), 10)
+          << Columna(FormatoNumero(ev.VdeEtapa[j], 16, 13), 28)
+          << Columna(FormatoNumero(ev.VizEtapa[j], 16, 13), 28)
+          << FormatoNumero(ev.FlujoEtapa[j], 16, 13) << '\n';
+    }
+  }
+  if (!mca)
+    return;
+  out << "\nCoeficientes de elasticidad\n"
+      << Columna("Del reactivo", 16) << Columna("Sobre la etapa", 18) << "Coef. elasticidad\n";
+  for (int i = 0; i <= n; ++i)
+    for (int j = 0; j < n; ++j)
+      out << Columna(NombreMetabolito(i), 16) << Columna(EtiquetaCoef(j), 18)
+          << FormatoGeneral(
+                 mca->Elasticidades[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)], 6)
+          << '\n';
+  out << "\nCoeficientes de control de flujo\n"
+      << Columna("De la enzima", 16) << "Coef. de control\n";
+  for (int j = 0; j < n; ++j)
+    out << Columna(EtiquetaCoef(j), 16)
+        << (mca->CoefControlFlujo
+                ? FormatoGeneral((*mca->CoefControlFlujo)[static_cast<std::size_t>(j)], 5)
+                : std::string(TextoNoDefinido))
+        << '\n';
+  out << "\nCoeficientes de control de concentración\n"
+      << Columna("Del reactivo", 16) << Columna("Sobre la etapa", 18)
+      << "Coef. de control de conc.\n";
+  for (int k = 1; k < n; ++k)
+    for (int j = 0; j < n; ++j)
+      out << Columna(NombreMetabolito(k), 16) << Columna(EtiquetaCoef(j), 18)
+          << (mca->CoefControlConc
+                  ? FormatoGeneral((*mca->CoefControlConc)[static_cast<std::size_t>(k - 1)]
+                                                          [static_cast<std::size_t>(j)],
+                                   5)
+                  : std::string(TextoNoDefinido))
+          << '\n';
+}
+
+} // namespace
+
+int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
+                 std::ostream& errores) {
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") {
+      salida << TextoUsoLote;
+      return SalidaBien;
+    }
+  }
+  Opciones o;
+  try {
+    o = LeerOpciones(args);
+  } catch (const ErrorUso& e) {
+    errores << "velunor-batch: " << e.what() << "\n\n" << TextoUsoLote;
+    return SalidaUso;
+  }
+
+  Ruta ruta;
+  try {
+    ruta = LeerModelo(o.modelo);
+  } catch (const std::exception& e) {
+    errores << "velunor-batch: " << e.what() << '\n';
+    return SalidaModelo;
+  }
+
+  Evaluacion ev;
+  std::optional<Corrida> corrida;
+  std::optional<ResultadoControl> mca;
+  try {
+    if (o.iteraciones) {
+      try {
+        corrida = Simular(ruta, ev, o);
+      } catch (const ErrorNumerico& e) {
+        errores << "velunor-batch: " << DescribirFallo(e, "simulación") << '\n';
+        return SalidaNumerica;
+      }
+    } else {
+      AsignarCalculos(ruta, ev);
+    }
+    if (o.mca) {
+      try {
+        ControlMetabolico control;
+        control.CalcularElasticidades(ruta, ev);
+        mca = control.CalcularCoefControl(ruta.NumEtapas);
+      } catch (const ErrorNumerico& e) {
+        errores << "velunor-batch: " << DescribirFallo(e, "coeficientes de elasticidad") << '\n';
+        return SalidaNumerica;
+      }
+    }
+    if (!o.guardarComo.empty())
+      Guardar(ruta, o.guardarComo);
+  } catch (const std::exception& e) {
+    errores << "velunor-batch: " << e.what() << '\n';
+    return SalidaModelo;
+  }
+
+  const Corrida* c = corrida ? &*corrida : nullptr;
+  if (o.json)
+    InformeJson(salida, ruta, ev, c, mca);
+  else
+    InformeTexto(salida, o.modelo, ruta, ev, c, mca);
+  return SalidaBien;
+}
+
+} // namespace velunor

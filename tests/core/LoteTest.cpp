@@ -1,0 +1,341 @@
+#include "tools/Lote.h"
+#include "RutaMixta.h"
+#include "simulation/MotorSimulacion.h"
+#include "storage/ArchivoModelo.h"
+#include "storage/TablaModelos.h"
+#include "tools/ModeloJson.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace velunor {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class Carpeta {
+public:
+  Carpeta() {
+    std::string p = (fs::temp_directory_path() / "velunor-prueba-lote-XXXXXX").string();
+    if (::mkdtemp(p.data()) == nullptr)
+      throw std::runtime_error("mkdtemp");
+    ruta_ = p;
+  }
+  ~Carpeta() {
+    std::error_code ec;
+    fs::remove_all(ruta_, ec);
+  }
+  fs::path operator/(const std::string& nombre) const { return ruta_ / nombre; }
+
+private:
+  fs::path ruta_;
+};
+
+struct Resultado {
+  int codigo;
+  std::string salida, errores;
+};
+
+Resultado Lote(std::vector<std::string> args) {
+  std::ostringstream salida, errores;
+  const int codigo = EjecutarLote(args, salida, errores);
+  return {codigo, salida.str(), errores.str()};
+}
+
+std::string Leer(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+void Escribir(const fs::path& p, const std::string& texto) {
+  std::ofstream(p, std::ios::binary) << texto;
+}
+
+// A model with every column in use: accents, an effector, fixed marks, negative and extreme
+// numbers, and a Hill coefficient other than 1.
+Ruta ModeloCompleto(int n) {
+  Ruta ruta;
+  PrepararRutaMixta(ruta, n);
+  ruta.Cinetica[0].Vmi = -2.5;
+  ruta.Cinetica[0].Keq = 1e-300;
+  ruta.Cinetica[0].L = 1.7976931348623157e308;
+  ruta.Cinetica[0].nH = 2.5;
+  ruta.Cinetica[static_cast<std::size_t>(n)].ConcReact = 0.1;
+  // A JSON model names an effector only for the laws that read one; the others keep none.
+  for (int i = 0; i < n; ++i) {
+    TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
+    if (!TieneEfector(r.Ecua)) {
+      r.Ria.clear();
+      r.RiaIndex = 0;
+    }
+  }
+  return ruta;
+}
+
+// JSON written with single quotes, to keep the tables readable.
+std::string J(std::string s) {
+  std::replace(s.begin(), s.end(), '\'', '"');
+  return s;
+}
+
+TEST(ModeloJson, ValoresPorDefectoYEfector) {
+  const Ruta r = LeerModeloJson(
+      J("{'format': 'velunor-model', 'version': 1,"
+        " 'steps': [{'Ecua': 'Inhibición comp. (Reversible)', 'Vmd': 2, 'Ria': 'C', 'nH': 3},"
+        "           {'Ecua': 'Inh. exceso sustrato (Irreversible)'}],"
+        " 'metabolites': [{'ConcReactIni': 4}, {'ConcReactIni': 1, 'ConcReact': 0.5, 'ConcCte': "
+        "true},"
+        "                 {'ConcReactIni': 0}]}"));
+  ASSERT_EQ(r.NumEtapas, 2);
+  const TipoCine& p = r.Cinetica[0];
+  EXPECT_EQ(p.Vmd, 2.0);
+  for (double v : {p.Kmd, p.Vmi, p.Kmi, p.Keq, p.Ki, p.Ka, p.L})
+    EXPECT_EQ(v, 1.0);
+  EXPECT_EQ(p.nH, 3.0);
+  EXPECT_EQ(p.Ria, "C");
+  EXPECT_EQ(p.RiaIndex, 2);
+  EXPECT_TRUE(p.Reversible);
+  EXPECT_EQ(p.Etapa, "A=B");
+  // The substrate-excess law names its own substrate.
+  EXPECT_EQ(r.Cinetica[1].RiaIndex, 1);
+  EXPECT_EQ(r.Cinetica[1].Ria, "B");
+  EXPECT_EQ(r.Cinetica[0].ConcReact, 4.0); // missing: equals the initial one
+  EXPECT_EQ(r.Cinetica[1].ConcReact, 0.5);
+  EXPECT_TRUE(r.Cinetica[1].ConcCte);
+  EXPECT_FALSE(r.Cinetica[2].ConcCte);
+}
+
+TEST(ModeloJson, Rechazos) {
+  struct Caso {
+    std::string pasos;       // the "steps" list
+    std::string metabolitos; // the "metabolites" list
+    const char* lugar;       // what the message must name
+  };
+  const std::string flujo = "[{'Ecua': 'Flujo constante (Irreversible)'}]";
+  const std::string dos = "[{'ConcReactIni': 1}, {'ConcReactIni': 1}]";
+  const Caso casos[] = {
+      {"[]", "[{}]", "steps"},
+      {"[{'Ecua': 'Hill'}]", dos, "steps[0].Ecua"},
+      {"[{}]", dos, "steps[0].Ecua"},
+      {flujo, "[{'ConcReactIni': 1}]", "metabolites"},
+      {"[{'Ecua': 'Inhibición comp. (Irreversible)', 'Ria': 'C'}]", dos, "steps[0].Ria"},
+      {"[{'Ecua': 'Inhibición comp. (Irreversible)', 'Ria': 'AB'}]", dos, "steps[0].Ria"},
+      {"[{'Ecua': 'Flujo constante (Irreversible)', 'Ria': 'A'}]", dos, "steps[0].Ria"},
+      {"[{'Ecua': 'Inh. exceso sustrato (Irreversible)', 'Ria': 'B'}]", dos, "steps[0].Ria"},
+      {"[{'Ecua': 'Flujo constante (Irreversible)', 'Vmd': '2'}]", dos, "steps[0].Vmd"},
+      // The parser itself refuses a number beyond double and names it.
+      {"[{'Ecua': 'Flujo constante (Irreversible)', 'Vmd': 1e400}]", dos, "1e400"},
+      {"[{'Ecua': 'Flujo constante (Irreversible)', 'vmd': 2}]", dos, "'vmd'"},
+      {flujo, "[{'ConcReactIni': 1}, {'ConcReact': 1}]", "metabolites[1].ConcReactIni"},
+      {flujo, "[{'ConcReactIni': 1}, {'ConcReactIni': 1, 'ConcCte': 1}]", "metabolites[1].ConcCte"},
+      {flujo, "[{'ConcReactIni': 1}, {'ConcReactIni': 1, 'Fija': true}]", "'Fija'"},
+  };
+  for (const Caso& c : casos) {
+    const std::string texto = J("{'format': 'velunor-model', 'version': 1, 'steps': " + c.pasos +
+                                ", 'metabolites': " + c.metabolitos + "}");
+    SCOPED_TRACE(texto);
+    try {
+      LeerModeloJson(texto);
+      ADD_FAILURE() << "accepted";
+    } catch (const ErrorModeloJson& e) {
+      EXPECT_NE(std::string(e.what()).find(J(c.lugar)), std::string::npos) << e.what();
+    }
+  }
+  const char* raices[][2] = {
+      {"[1, 2]", "objeto"},
+      {"{'format': ", "JSON"},
+      {"{'format': 'otro', 'version': 1, 'steps': [], 'metabolites': []}", "format"},
+      {"{'format': 'velunor-model', 'version': 2, 'steps': [], 'metabolites': []}", "version"},
+      {"{'format': 'velunor-model', 'version': 1, 'pasos': []}", "'pasos'"},
+  };
+  for (const auto& [texto, lugar] : raices) {
+    SCOPED_TRACE(texto);
+    try {
+      LeerModeloJson(J(texto));
+      ADD_FAILURE() << "accepted";
+    } catch (const ErrorModeloJson& e) {
+      EXPECT_NE(std::string(e.what()).find(J(lugar)), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Lote, IdaYVueltaLinJsonLin) {
+  Carpeta d;
+  for (int n : {1, 9}) {
+    SCOPED_TRACE(n);
+    Ruta ruta = ModeloCompleto(n);
+    ruta.Cinetica[0].nH = 1.0; // a model file does not keep it
+    PrepararTablaModelos(d / "tabla");
+    GuardarModeloEn(ruta, d / "tabla", d / "a.lin");
+    ASSERT_EQ(Lote({"--save-as", (d / "b.json").string(), (d / "a.lin").string()}).codigo, 0);
+    ASSERT_EQ(Lote({"--save-as", (d / "c.lin").string(), (d / "b.json").string()}).codigo, 0);
+    EXPECT_EQ(Leer(d / "a.lin"), Leer(d / "c.lin"));
+  }
+}
+
+TEST(Lote, ElJsonConservaNH) {
+  Carpeta d;
+  const Ruta ruta = ModeloCompleto(3);
+  Escribir(d / "a.json", EscribirModeloJson(ruta));
+  ASSERT_EQ(Lote({"--save-as", (d / "b.json").string(), (d / "a.json").string()}).codigo, 0);
+  const Ruta leida = LeerModeloJson(Leer(d / "b.json"));
+  EXPECT_EQ(leida.Cinetica[0].nH, 2.5);
+  for (std::size_t i = 0; i < ruta.Cinetica.size(); ++i) {
+    const TipoCine &a = ruta.Cinetica[i], &b = leida.Cinetica[i];
+    EXPECT_EQ(a.ConcReact, b.ConcReact);
+    EXPECT_EQ(a.ConcReactIni, b.ConcReactIni);
+    EXPECT_EQ(a.ConcCte, b.ConcCte);
+    if (i + 1 < ruta.Cinetica.size()) {
+      EXPECT_EQ(a.Ecua, b.Ecua);
+      EXPECT_EQ(a.L, b.L);
+      EXPECT_EQ(a.Keq, b.Keq);
+      EXPECT_EQ(a.Vmi, b.Vmi);
+    }
+  }
+}
+
+TEST(Lote, LaCorridaEsLaDelMotorBitABit) {
+  Carpeta d;
+  const Ruta ruta = ModeloCompleto(9);
+  Escribir(d / "m.json", EscribirModeloJson(ruta));
+  const Resultado r = Lote({"--iterations", "700", "--json", (d / "m.json").string()});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  const json j = json::parse(r.salida);
+
+  Ruta directa = ruta;
+  Evaluacion ev;
+  EstadoCorrida estado;
+  estado.TiempoFinal = 700;
+  MotorSimulacion motor(directa, ev, estado);
+  motor.Ejecutar();
+  EXPECT_EQ(j["iterations_run"], 701);
+  EXPECT_EQ(j["last_iteration"], 700);
+  ASSERT_EQ(j["concentrations"].size(), 10u);
+  for (std::size_t i = 0; i < 10; ++i) {
+    const double leido = j["concentrations"][i].get<double>();
+    EXPECT_EQ(std::memcmp(&leido, &directa.Cinetica[i].ConcReact, sizeof leido), 0) << i;
+  }
+  for (std::size_t i = 0; i < 9; ++i)
+    EXPECT_EQ(j["rates"]["net"][i].get<double>(), ev.FlujoEtapa[i]);
+  EXPECT_EQ(j["simulated_time"].get<double>(), motor.TiempoSimulado());
+  EXPECT_TRUE(j["mca"].is_null());
+}
+
+TEST(Lote, HastaElEstadoEstacionarioYAnalisis) {
+  Carpeta d;
+  Escribir(d / "m.json", EscribirModeloJson(ModeloCompleto(3)));
+  const Resultado r = Lote({"--iterations", "0", "--json", "--mca", (d / "m.json").string()});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  EXPECT_EQ(json::parse(r.salida)["iterations_run"], 1); // 0 means iteration 0 only
+
+  const Resultado e = Lote(
+      {"--iterations", "2140000000", "--until-steady", "--json", "--mca", (d / "m.json").string()});
+  ASSERT_EQ(e.codigo, 0) << e.errores;
+  const json j = json::parse(e.salida);
+  EXPECT_TRUE(j["steady_state"].get<bool>());
+  EXPECT_EQ(j["first_steady_iteration"].get<long long>() + 1, j["iterations_run"].get<long long>());
+  double suma = 0;
+  for (const auto& c : j["mca"]["flux_control"])
+    suma += c.get<double>();
+  EXPECT_NEAR(suma, 1.0, 1e-9);
+  EXPECT_EQ(j["mca"]["elasticities"].size(), 3u);
+  EXPECT_EQ(j["mca"]["elasticities"][0].size(), 4u);
+  EXPECT_EQ(j["mca"]["concentration_control"].size(), 2u);
+}
+
+TEST(Lote, TrazaCadaMYLaUltima) {
+  Carpeta d;
+  Escribir(d / "m.json", EscribirModeloJson(ModeloCompleto(2)));
+  const fs::path csv = d / "t.csv";
+  const Resultado r = Lote(
+      {"--iterations", "10", "--trace", csv.string(), "--every", "4", (d / "m.json").string()});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  std::istringstream filas(Leer(csv));
+  std::string fila;
+  std::vector<std::string> iteraciones;
+  std::getline(filas, fila);
+  EXPECT_EQ(fila, "iteracion,tiempo,A,B,C,flujo_A=B,flujo_B=C");
+  while (std::getline(filas, fila)) {
+    EXPECT_EQ(std::count(fila.begin(), fila.end(), ','), 6);
+    EXPECT_EQ(fila.find(';'), std::string::npos);
+    iteraciones.push_back(fila.substr(0, fila.find(',')));
+  }
+  EXPECT_EQ(iteraciones, (std::vector<std::string>{"0", "4", "8", "10"}));
+}
+
+TEST(Lote, CodigosDeSalida) {
+  Carpeta d;
+  Escribir(d / "m.json", EscribirModeloJson(ModeloCompleto(2)));
+  const std::string m = (d / "m.json").string();
+  struct Caso {
+    std::vector<std::string> args;
+    int codigo;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {{}, SalidaUso, "falta el modelo"},
+      {{"--iterations", "-1", m}, SalidaUso, "--iterations"},
+      {{"--iterations", "2140000001", m}, SalidaUso, "--iterations"},
+      {{"--until-steady", m}, SalidaUso, "--until-steady"},
+      {{"--iterations", "3", "--every", "2", m}, SalidaUso, "--every"},
+      {{"--save-as", "x.txt", m}, SalidaUso, "x.txt"},
+      {{"--otra", m}, SalidaUso, "--otra"},
+      {{m, m}, SalidaUso, "sobra"},
+      {{(d / "no-existe.lin").string()}, SalidaModelo, "no-existe.lin"},
+      {{"--save-as", (d / "no-hay" / "x.json").string(), m}, SalidaModelo, "x.json"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    const Resultado r = Lote(c.args);
+    EXPECT_EQ(r.codigo, c.codigo);
+    EXPECT_NE(r.errores.find(c.mensaje), std::string::npos) << r.errores;
+    EXPECT_TRUE(r.salida.empty());
+  }
+  Escribir(d / "basura.lin", std::string(3000, '\x07'));
+  const Resultado basura = Lote({(d / "basura.lin").string()});
+  EXPECT_EQ(basura.codigo, SalidaModelo);
+  EXPECT_NE(basura.errores.find("basura.lin"), std::string::npos);
+}
+
+TEST(Lote, FallosNumericos) {
+  Carpeta d;
+  // A zero Kmd in the reversible step A=B: S/Kmd faults at iteration 0, step 0.
+  Ruta ruta = ModeloCompleto(3);
+  ruta.Cinetica[0].Kmd = 0;
+  Escribir(d / "kmd.json", EscribirModeloJson(ruta));
+  const Resultado r = Lote({"--iterations", "10", (d / "kmd.json").string()});
+  EXPECT_EQ(r.codigo, SalidaNumerica);
+  EXPECT_NE(r.errores.find("Floating point division by zero"), std::string::npos) << r.errores;
+  EXPECT_NE(r.errores.find("iteración 0"), std::string::npos) << r.errores;
+  EXPECT_NE(r.errores.find("etapa A=B"), std::string::npos) << r.errores;
+
+  // A zero concentration makes the elasticity quotient 0/0.
+  Ruta cero = ModeloCompleto(2);
+  cero.Cinetica[1].ConcReact = 0;
+  Escribir(d / "cero.json", EscribirModeloJson(cero));
+  const Resultado m = Lote({"--mca", (d / "cero.json").string()});
+  EXPECT_EQ(m.codigo, SalidaNumerica);
+  EXPECT_NE(m.errores.find("Invalid floating point operation"), std::string::npos) << m.errores;
+}
+
+TEST(Lote, InformeEnEspanol) {
+  Carpeta d;
+  Escribir(d / "m.json", EscribirModeloJson(ModeloCompleto(2)));
+  const Resultado r = Lote({"--iterations", "5", "--mca", (d / "m.json").string()});
+  ASSERT_EQ(r.codigo, 0);
+  for (const char* texto : {"Iteraciones hechas: 6 (0 a 5)", "Coeficientes de elasticidad",
+                            "Coeficientes de control de flujo",
+                            "Coeficientes de control de concentración", "1(A = B)", "(fija)"})
+    EXPECT_NE(r.salida.find(texto), std::string::npos) << texto;
+}
+
+} // namespace
+} // namespace velunor
