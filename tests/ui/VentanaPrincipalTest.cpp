@@ -129,6 +129,7 @@ void VentanaPrincipalTest::atajos_data() {
   QTest::newRow("Alt+I Cinética inactivo") << altI << "TButCinetica" << false << 0;
   QTest::newRow("Alt+I Cinética tras la entrada") << altI << "TButCinetica" << true << 1;
   QTest::newRow("Alt+S Salir inactivo") << altS << "ButSalir" << false << 0;
+  QTest::newRow("Alt+S Salir tras la entrada") << altS << "ButSalir" << true << 1;
 }
 
 void VentanaPrincipalTest::atajos() {
@@ -153,12 +154,17 @@ void VentanaPrincipalTest::atajos() {
 
 void VentanaPrincipalTest::salirConEtapasActivo() {
   Ventana v;
-  // As after Terminar: the exit button is enabled while the step-count box is too.
+  // As after Terminar: the exit button is enabled while the step-count box is too, and the
+  // inert second "&Salir" is shown, disabled.
   v->ButSalir->setEnabled(true);
   v->Salir1->setEnabled(true);
+  v->ButSalirFalso->show();
   for (auto disparar :
        {std::function<void()>([&] { QTest::mouseClick(v->ButSalir, Qt::LeftButton); }),
-        std::function<void()>([&] { v->Salir1->trigger(); })}) {
+        std::function<void()>([&] { v->Salir1->trigger(); }), std::function<void()>([&] {
+          QTest::keySequence(v->ScrollBarVel, QKeySequence(Qt::ALT | Qt::Key_S));
+          QTest::qWait(250);
+        })}) {
     v->ScrollBarVel->setFocus();
     disparar();
     QVERIFY(v.dialogos->preguntas.isEmpty());
