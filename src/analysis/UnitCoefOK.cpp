@@ -160,7 +160,8 @@ void TFCoefOK::FormActivate() {
     return;
   }
   activada_ = true;
-  setGeometry(0, 0, 450, 500);
+  move(0, 0); // of the frame, as for every window
+  resize(450, 500);
   const int n = n_;
 
   try {

@@ -87,7 +87,8 @@ void TFFlujos::FormActivate() {
   activada_ = true;
   const int n = ruta_.NumEtapas;
   setMaximumHeight(Alto(n));
-  setGeometry(10, 150, Ancho, Alto(n));
+  move(10, 150); // of the frame, as for every window
+  resize(Ancho, Alto(n));
   CrearFilas();
 }
 
