@@ -197,18 +197,19 @@ int main(int argc, char** argv) {
     flujos.ButQClick();
     bien &= Guardar(flujos, carpeta, nombreQ);
   }
-  for (const auto& [n, nombre] :
-       {std::pair{1, "coef1.png"}, std::pair{2, "coef2.png"}, std::pair{9, "coef9.png"}}) {
+  for (const auto& [n, nombre, nombreFin] :
+       {std::tuple{1, "coef1.png", ""}, std::tuple{2, "coef2.png", "coef2_fin.png"},
+        std::tuple{9, "coef9.png", "coef9_fin.png"}}) {
     auto form = NuevaVentana();
     RutaEnPausa(*form, n);
     form->controlMetabolico.CalcularElasticidades(form->ruta, form->evaluacion);
     TFCoefOK coef(form->controlMetabolico, n, form->Mensajes(), form.get());
     EsperarActivacion(coef);
     bien &= Guardar(coef, carpeta, nombre);
-    if (n == 9) {
+    if (*nombreFin != '\0') { // taller than the window: its end too
       QScrollBar* barra = coef.Desplazamiento->verticalScrollBar();
       barra->setValue(barra->maximum());
-      bien &= Guardar(coef, carpeta, "coef9_fin.png");
+      bien &= Guardar(coef, carpeta, nombreFin);
     }
   }
   return bien ? 0 : 1;
