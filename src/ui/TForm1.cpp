@@ -1,5 +1,7 @@
 #include "ui/TForm1.h"
 
+#include "analysis/UnitCoefOK.h"
+#include "analysis/UnitFlujos.h"
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
 #include "ui/AreaCliente.h"
@@ -438,8 +440,24 @@ void TForm1::ButPasoAPasoClick() {}
 void TForm1::ButPaso2Click() {}
 void TForm1::ButIniAltClick() {}
 void TForm1::TButConcentracionesClick() {}
-void TForm1::ButFlujosClick() {}
-void TForm1::ButCoefClick() {}
+void TForm1::ButFlujosClick() {
+  TFFlujos flujos(ruta, evaluacion, *dialogos_, this);
+  dialogos_->MostrarModal(flujos);
+}
+
+// A fault in the elasticities ends the command before any window opens; the concentrations are
+// back as they were.
+void TForm1::ButCoefClick() {
+  try {
+    controlMetabolico.CalcularElasticidades(ruta, evaluacion);
+  } catch (const std::exception& e) {
+    dialogos_->MostrarError(this, Texto(e));
+    return;
+  }
+  TFCoefOK coeficientes(controlMetabolico, ruta.NumEtapas, *dialogos_, this);
+  dialogos_->MostrarModal(coeficientes);
+}
+
 void TForm1::EdTiempoEnter() {}
 void TForm1::EdTiempoExit() {}
 void TForm1::EdTiempoKeyPress(QChar&) {}

@@ -3,6 +3,7 @@
 // state, shows the pathway drawing, and holds every command. Controls keep their design names
 // (also as objectName); handlers are named after control and event and stay thin.
 
+#include "analysis/ControlMetabolico.h"
 #include "model/LeyesVelocidad.h"
 #include "model/Modelo.h"
 #include "simulation/MotorSimulacion.h"
@@ -61,6 +62,8 @@ public:
   Ruta ruta;
   Evaluacion evaluacion;
   EstadoCorrida estado;
+  // The elasticities of the last ButCoef press, kept until the next one.
+  ControlMetabolico controlMetabolico;
   int GuardaEtapas = 0; // the step-count entry goes ahead only when this becomes 1
   bool ModeloCargado = false;
   bool ArchivoCargado = false;

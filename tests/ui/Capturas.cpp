@@ -1,8 +1,11 @@
 // Renders the main window offscreen in a few states and saves PNGs to look at: the start state,
-// the pathway for 1, 3 and 9 steps, effector arcs of several laws, and the about box.
+// the pathway for 1, 3 and 9 steps, effector arcs of several laws, the about box, and the fluxes
+// and coefficient windows for 1, 2 and 9 steps.
 //
 //   QT_QPA_PLATFORM=offscreen velunor_capturas <folder>
 
+#include "analysis/UnitCoefOK.h"
+#include "analysis/UnitFlujos.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/Dialogos.h"
 #include "ui/Estilo.h"
@@ -14,9 +17,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cstdio>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -93,6 +99,39 @@ bool GuardarDetalle(QWidget& w, const QRect& zona, int factor, const QDir& carpe
   return true;
 }
 
+// A paused run of n reversible Michaelis-Menten steps: falling concentrations, rates of a few
+// magnitudes (the first in the thousands), and the window's rate arrays filled as a run does.
+void RutaEnPausa(TForm1& form, int n) {
+  Entrada(form, n);
+  Ruta& ruta = form.ruta;
+  for (int i = 0; i < n; ++i) {
+    TipoCine& c = ruta.Cinetica[static_cast<std::size_t>(i)];
+    c.Ecua = "Michaelis-Menten (Reversible)";
+    c.Vmd = i == 0 ? 1234.5 : 3.0 + i;
+    c.Keq = 2.0 + 0.5 * i;
+  }
+  for (int i = 0; i <= n; ++i) {
+    ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact = 12.0 / (i + 1);
+  }
+  AsignarCalculos(ruta, form.evaluacion);
+  Evaluacion& ev = form.evaluacion;
+  for (int i = 0; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    EvaluarEtapa(ruta, ev, i);
+    ev.VdeEtapa[k] = ev.Vde;
+    ev.VizEtapa[k] = ev.Viz;
+    ev.FlujoEtapa[k] = ev.Flujo[k];
+  }
+}
+
+template <class Ventana> void EsperarActivacion(Ventana& v) {
+  v.show();
+  QDeadlineTimer limite(5000);
+  while (!v.Activada() && !limite.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -146,6 +185,32 @@ int main(int argc, char** argv) {
     TFAcercaDe acercaDe;
     acercaDe.show();
     bien &= Guardar(acercaDe, carpeta, "acercade.png");
+  }
+  for (const auto& [n, nombre, nombreQ] : {std::tuple{1, "flujos1.png", "flujos1_q.png"},
+                                           std::tuple{2, "flujos2.png", "flujos2_q.png"},
+                                           std::tuple{9, "flujos9.png", "flujos9_q.png"}}) {
+    auto form = NuevaVentana();
+    RutaEnPausa(*form, n);
+    TFFlujos flujos(form->ruta, form->evaluacion, form->Mensajes(), form.get());
+    EsperarActivacion(flujos);
+    bien &= Guardar(flujos, carpeta, nombre);
+    flujos.ButQClick();
+    bien &= Guardar(flujos, carpeta, nombreQ);
+  }
+  for (const auto& [n, nombre, nombreFin] :
+       {std::tuple{1, "coef1.png", ""}, std::tuple{2, "coef2.png", "coef2_fin.png"},
+        std::tuple{9, "coef9.png", "coef9_fin.png"}}) {
+    auto form = NuevaVentana();
+    RutaEnPausa(*form, n);
+    form->controlMetabolico.CalcularElasticidades(form->ruta, form->evaluacion);
+    TFCoefOK coef(form->controlMetabolico, n, form->Mensajes(), form.get());
+    EsperarActivacion(coef);
+    bien &= Guardar(coef, carpeta, nombre);
+    if (*nombreFin != '\0') { // taller than the window: its end too
+      QScrollBar* barra = coef.Desplazamiento->verticalScrollBar();
+      barra->setValue(barra->maximum());
+      bien &= Guardar(coef, carpeta, nombreFin);
+    }
   }
   return bien ? 0 : 1;
 }

@@ -1,0 +1,78 @@
+#pragma once
+// The coefficient window: the elasticities, the flux control coefficients and the concentration
+// control coefficients of the pathway, one section below the other. It computes the control
+// coefficients itself when it opens, from the elasticities the main window has just computed,
+// and lays out its rows for the step count. Taller than the window for long pathways, so its
+// content scrolls.
+
+#include "analysis/ControlMetabolico.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include <optional>
+
+class QScrollArea;
+
+namespace velunor {
+
+class Dialogos;
+
+class TFCoefOK : public QDialog {
+  Q_OBJECT
+public:
+  TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos, QWidget* padre = nullptr);
+
+  // Computes the control coefficients and builds the three sections; runs once, when the
+  // window is first shown.
+  void FormActivate();
+  bool Activada() const { return activada_; }
+
+  // The matrix steps: M from the elasticities, its inverse, D and R = D · M⁻¹.
+  void Button2Click();
+  void Button1Click();
+
+  // The last computation's results; empty until Button2Click succeeds.
+  const std::optional<ResultadoControl>& Resultado() const { return resultado_; }
+
+  QScrollArea* Desplazamiento = nullptr;
+  QWidget* Contenido = nullptr; // the scrolled surface; every control below lies on it
+
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* Label11 = nullptr;
+  QLabel* Label12 = nullptr;
+  QLabel* Label13 = nullptr;
+  QLabel* Label14 = nullptr;
+  QLabel* Label15 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button4 = nullptr;
+
+protected:
+  void showEvent(QShowEvent* evento) override;
+
+private:
+  QLabel* Fila(const QString& nombre, const QString& texto, int x, int y, bool rojo);
+  void CrearElasticidades();
+  void CrearControlFlujo();
+  void CrearControlConc();
+  void AjustarSuperficie();
+
+  ControlMetabolico& control_;
+  int n_;
+  Dialogos& dialogos_;
+  std::optional<ResultadoControl> resultado_;
+  bool activada_ = false;
+};
+
+} // namespace velunor

@@ -1,0 +1,170 @@
+#include "analysis/UnitFlujos.h"
+
+#include "common/ErrorNumerico.h"
+#include "common/Formatos.h"
+#include "ui/Dialogos.h"
+#include "ui/Estilo.h"
+
+#include <QShowEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace velunor {
+namespace {
+
+using Ext = long double;
+
+QString Texto(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+QString Subrayado(int n) {
+  return QString(n, QLatin1Char('_'));
+}
+
+} // namespace
+
+TFFlujos::TFFlujos(const Ruta& ruta, const Evaluacion& evaluacion, Dialogos& dialogos,
+                   QWidget* padre)
+    : QDialog(padre), ruta_(ruta), evaluacion_(evaluacion), dialogos_(dialogos) {
+  setObjectName(QStringLiteral("FFlujos"));
+  setWindowTitle(QStringLiteral("Flujos"));
+  setFont(FuentePixeles(FuenteVentana, 11));
+
+  const QFont rotulo = FuentePixeles(FuenteVentana, 13, true);
+  const QFont raya = FuentePixeles(FuenteVentana, 11, true);
+  Label1 = CrearEtiqueta(this, QStringLiteral("Label1"), QString::fromUtf8("Reacción"), 22, 24,
+                         rotulo, colores::Rojo);
+  Label5 = CrearEtiqueta(this, QStringLiteral("Label5"), QStringLiteral("Vde (->)"), 115, 24,
+                         rotulo, QColor(0, 0, 255));
+  Label6 = CrearEtiqueta(this, QStringLiteral("Label6"), QStringLiteral("Viz (<-)"), 289, 24,
+                         rotulo, colores::Marino);
+  Label2 = CrearEtiqueta(this, QStringLiteral("Label2"), QStringLiteral("Flujo"), 459, 10, rotulo,
+                         colores::Verde);
+  Label3 = CrearEtiqueta(this, QStringLiteral("Label3"), QStringLiteral("neto (->)"), 459, 24,
+                         rotulo, colores::Verde);
+  Label4 =
+      CrearEtiqueta(this, QStringLiteral("Label4"), Subrayado(75), 24, 39, raya, colores::Rojo);
+  Label4->setAutoFillBackground(true); // the only opaque one
+  LabelQ = CrearEtiqueta(this, QStringLiteral("LabelQ"), QStringLiteral("Q"), 602, 24, rotulo,
+                         colores::Granate);
+  LabelQ->hide();
+  LabelRo = CrearEtiqueta(this, QStringLiteral("LabelRo"), QStringLiteral("Ro"), 708, 24, rotulo,
+                          colores::Purpura);
+  LabelRo->hide();
+  Label7 =
+      CrearEtiqueta(this, QStringLiteral("Label7"), Subrayado(43), 499, 39, raya, colores::Rojo);
+  Label7->hide();
+
+  ButFlujosSalir = new QPushButton(QStringLiteral("&Aceptar"), this);
+  ButFlujosSalir->setObjectName(QStringLiteral("ButFlujosSalir"));
+  ButFlujosSalir->setGeometry(544, 7, 75, 25);
+  connect(ButFlujosSalir, &QPushButton::clicked, this, &TFFlujos::ButFlujosSalirClick);
+
+  // Nothing to see or click: only its accelerator Alt+Q reaches it.
+  ButQ = new QPushButton(QStringLiteral("But&Q"), this);
+  ButQ->setObjectName(QStringLiteral("ButQ"));
+  ButQ->setGeometry(564, 19, 0, 0);
+  ButQ->setFocusPolicy(Qt::NoFocus);
+  ButQ->setAutoDefault(false);
+  connect(ButQ, &QPushButton::clicked, this, &TFFlujos::ButQClick);
+}
+
+// The table is built once the window is on screen, so that a fault's message box stands over
+// the window it belongs to.
+void TFFlujos::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  if (!activada_) {
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
+  }
+}
+
+void TFFlujos::FormActivate() {
+  if (activada_) {
+    return;
+  }
+  activada_ = true;
+  const int n = ruta_.NumEtapas;
+  setMaximumHeight(Alto(n));
+  move(10, 150); // of the frame, as for every window
+  resize(Ancho, Alto(n));
+  CrearFilas();
+}
+
+void TFFlujos::CrearFilas() {
+  // A model smaller than its step count (never made by the program) gives only the rows it has.
+  const int n = std::clamp(std::min(ruta_.NumEtapas, static_cast<int>(ruta_.Cinetica.size()) - 1),
+                           0, MaxEtapas);
+  const QFont nombre = FuentePixeles(FuenteArial, PixelesDePuntos(13), true);
+  const QFont valor = FuentePixeles(FuenteVentana, PixelesDePuntos(13));
+  const TipoCine* c = ruta_.Cinetica.data();
+
+  for (int i = 0; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const int y = TopFila(i);
+    const QString fila = QString::number(i);
+    auto etiqueta = [&](const char* prefijo, const QString& texto, int x, const QFont& fuente,
+                        const QColor& color) {
+      // Made after the window is shown, so shown by hand; sized to its text.
+      auto* l = CrearEtiqueta(this, QLatin1String(prefijo) + fila, texto, x, y, fuente, color);
+      l->show();
+      return l;
+    };
+
+    EtiqEtapa.push_back(etiqueta("LabEtapa",
+                                 Texto(NombreMetabolito(i) + " = " + NombreMetabolito(i + 1)), 30,
+                                 nombre, colores::Rojo));
+    EtiqVde.push_back(etiqueta("LabVde", Texto(FormatoNumero(evaluacion_.VdeEtapa[k], 16, 13)), 100,
+                               valor, QColor(0, 0, 255)));
+    EtiqViz.push_back(etiqueta("LabViz", Texto(FormatoNumero(evaluacion_.VizEtapa[k], 16, 13)), 270,
+                               valor, colores::Marino));
+    EtiqFlujo.push_back(etiqueta("LabFlujo",
+                                 Texto(FormatoNumero(evaluacion_.FlujoEtapa[k], 16, 13)), 440,
+                                 valor, colores::Verde));
+
+    // Product over substrate, then over Keq. A zero substrate or Keq ends the table here.
+    double q = 0.0, ro = 0.0;
+    try {
+      LimpiarBanderasFallo();
+      const Ext qe = Ext(c[i + 1].ConcReact) / c[i].ConcReact;
+      const Ext roe = qe / c[i].Keq;
+      q = static_cast<double>(qe);
+      ro = static_cast<double>(roe);
+      Materializar(q);
+      Materializar(ro);
+      ComprobarBanderasFallo(-1, i);
+    } catch (const ErrorNumerico& e) {
+      dialogos_.MostrarError(this, QString::fromUtf8(e.what()));
+      return;
+    }
+    EtiqQ.push_back(etiqueta("LabQ", Texto(FormatoNumero(q, 12, 8)), 590, valor, colores::Granate));
+    EtiqQ.back()->hide();
+    EtiqRo.push_back(
+        etiqueta("LabRo", Texto(FormatoNumero(ro, 12, 8)), 700, valor, colores::Purpura));
+    EtiqRo.back()->hide();
+  }
+}
+
+void TFFlujos::ButFlujosSalirClick() {
+  accept();
+}
+
+// No way back: a second press sets the same again.
+void TFFlujos::ButQClick() {
+  for (auto* l : EtiqQ) {
+    l->show();
+  }
+  for (auto* l : EtiqRo) {
+    l->show();
+  }
+  setMaximumWidth(AnchoConQ);
+  resize(AnchoConQ, height());
+  LabelQ->show();
+  LabelRo->show();
+  Label7->show();
+  ButFlujosSalir->move(768, ButFlujosSalir->y());
+  ButQ->move(776, ButQ->y());
+}
+
+} // namespace velunor

@@ -1,0 +1,65 @@
+#pragma once
+// The fluxes window: every step's forward, reverse and net rate as the run last computed them,
+// and, behind Alt+Q, its mass-action ratio Q and disequilibrium ratio Ro from the concentrations
+// held now. It reads the model and the rates and changes neither.
+
+#include "model/LeyesVelocidad.h"
+#include "model/Modelo.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include <vector>
+
+namespace velunor {
+
+class Dialogos;
+
+class TFFlujos : public QDialog {
+  Q_OBJECT
+public:
+  static constexpr int Ancho = 660;
+  static constexpr int AnchoConQ = 860;
+
+  TFFlujos(const Ruta& ruta, const Evaluacion& evaluacion, Dialogos& dialogos,
+           QWidget* padre = nullptr);
+
+  // Sizes the window and builds the rows; runs once, when the window is first shown.
+  void FormActivate();
+  bool Activada() const { return activada_; }
+
+  void ButFlujosSalirClick();
+  void ButQClick();
+
+  static int Alto(int n) { return 35 * n + 110; }
+  static int TopFila(int i) { return 35 * i + 55; }
+
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* LabelQ = nullptr;
+  QLabel* LabelRo = nullptr;
+  QPushButton* ButFlujosSalir = nullptr;
+  QPushButton* ButQ = nullptr;
+
+  // One entry per row built; a row cut short by a fault has no Q and Ro labels.
+  std::vector<QLabel*> EtiqEtapa, EtiqVde, EtiqViz, EtiqFlujo, EtiqQ, EtiqRo;
+
+protected:
+  void showEvent(QShowEvent* evento) override;
+
+private:
+  void CrearFilas();
+
+  const Ruta& ruta_;
+  const Evaluacion& evaluacion_;
+  Dialogos& dialogos_;
+  bool activada_ = false;
+};
+
+} // namespace velunor

@@ -1,0 +1,238 @@
+// The fluxes window: its rows for the step count, the number formats, Alt+Q, a step at
+// equilibrium and the stop at a numeric fault.
+
+#include "PausaDePrueba.h"
+
+#include "analysis/UnitFlujos.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+using namespace velunor;
+using namespace velunor::prueba;
+
+class FlujosTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void filas_data();
+  void filas();
+  void formatos_data();
+  void formatos();
+  void altQ();
+  void equilibrio();
+  void fallo_data();
+  void fallo();
+};
+
+namespace {
+
+QString Texto(const QDialog& d, const QString& nombre) {
+  const auto* l = d.findChild<QLabel*>(nombre);
+  return l != nullptr ? l->text() : QStringLiteral("<falta %1>").arg(nombre);
+}
+
+} // namespace
+
+void FlujosTest::filas_data() {
+  QTest::addColumn<int>("n");
+  QTest::addColumn<int>("alto");
+  QTest::addColumn<int>("topUltima");
+  QTest::addColumn<QString>("nombreUltima");
+  QTest::newRow("1 etapa") << 1 << 145 << 55 << "A = B";
+  QTest::newRow("2 etapas") << 2 << 180 << 90 << "B = C";
+  QTest::newRow("9 etapas") << 9 << 425 << 335 << "I = J";
+}
+
+// Through the command, as the user opens it: one row of six labels per step, Q and Ro hidden.
+void FlujosTest::filas() {
+  QFETCH(int, n);
+  QFETCH(int, alto);
+  QFETCH(int, topUltima);
+  QFETCH(QString, nombreUltima);
+  Ventana v;
+  QVERIFY(v.lista);
+  RutaEnPausa(v, Ley::MMIR, std::vector<double>(static_cast<std::size_t>(n + 1), 2.0));
+  bool vista = false;
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    auto& f = dynamic_cast<TFFlujos&>(d);
+    QVERIFY(Abrir(f));
+    vista = true;
+    QCOMPARE(QRect(f.pos(), f.size()), QRect(10, 150, 660, alto));
+    QCOMPARE(f.maximumHeight(), alto);
+    QCOMPARE(static_cast<int>(f.EtiqEtapa.size()), n);
+    QCOMPARE(static_cast<int>(f.EtiqRo.size()), n);
+    const int lefts[] = {30, 100, 270, 440, 590, 700};
+    for (int i = 0; i < n; ++i) {
+      const QLabel* fila[] = {f.EtiqEtapa[i], f.EtiqVde[i], f.EtiqViz[i],
+                              f.EtiqFlujo[i], f.EtiqQ[i],   f.EtiqRo[i]};
+      for (int c = 0; c < 6; ++c) {
+        QCOMPARE(fila[c]->pos(), QPoint(lefts[c], 35 * i + 55));
+        QCOMPARE(fila[c]->isVisible(), c < 4);
+      }
+    }
+    QCOMPARE(f.EtiqEtapa.back()->y(), topUltima);
+    QCOMPARE(f.EtiqEtapa.back()->text(), nombreUltima);
+    QCOMPARE(f.EtiqEtapa.front()->text(), QStringLiteral("A = B"));
+    QVERIFY(!f.LabelQ->isVisible() && !f.LabelRo->isVisible() && !f.Label7->isVisible());
+    QTest::mouseClick(f.ButFlujosSalir, Qt::LeftButton);
+    QVERIFY(!f.isVisible());
+    QCOMPARE(f.result(), int(QDialog::Accepted));
+  };
+  v->ButFlujos->setEnabled(true); // as a paused run leaves it
+  QTest::mouseClick(v->ButFlujos, Qt::LeftButton);
+  QCOMPARE(v.dialogos->modales, QStringList{QStringLiteral("Flujos")});
+  QVERIFY(vista);
+  QVERIFY(v.dialogos->errores.isEmpty());
+}
+
+void FlujosTest::formatos_data() {
+  QTest::addColumn<double>("vde");
+  QTest::addColumn<double>("viz");
+  QTest::addColumn<double>("neto");
+  QTest::addColumn<double>("a");
+  QTest::addColumn<double>("b");
+  QTest::addColumn<double>("keq");
+  QTest::addColumn<QStringList>("textos"); // Vde, Viz, net, Q, Ro
+  QTest::newRow("mil doscientos treinta y cuatro y medio; un cuarto")
+      << 1234.75 << 0.25 << 1234.5 << 4.0 << 1.0 << 0.5
+      << QStringList{"1.234,7500000000000", "0,2500000000000", "1.234,5000000000000", "0,25000000",
+                     "0,50000000"};
+  // 13 decimals at most: 1/3 is cut there; a negative net rate keeps its sign.
+  QTest::newRow("tercios y negativo")
+      << 1.0 / 3.0 << 2.0 << -5.0 / 3.0 << 3.0 << 1.0 << 3.0
+      << QStringList{"0,3333333333333", "2,0000000000000", "-1,6666666666667", "0,33333333",
+                     "0,11111111"};
+  // 16 significant digits for the rates, 12 for Q and Ro, then the exponent form.
+  QTest::newRow("millones y exponentes")
+      << 1234567890.125 << 2.5e17 << 1e15 << 1e-13 << 1.0 << 1e-4
+      << QStringList{"1.234.567.890,1250000000000", "2,5E17", "1.000.000.000.000.000,0000000000000",
+                     "1E13", "1E17"};
+  QTest::newRow("ceros") << 0.0 << 0.0 << 0.0 << 1.0 << 0.0 << 1.0
+                         << QStringList{"0,0000000000000", "0,0000000000000", "0,0000000000000",
+                                        "0,00000000", "0,00000000"};
+}
+
+void FlujosTest::formatos() {
+  QFETCH(double, vde);
+  QFETCH(double, viz);
+  QFETCH(double, neto);
+  QFETCH(double, a);
+  QFETCH(double, b);
+  QFETCH(double, keq);
+  QFETCH(QStringList, textos);
+  Ventana v;
+  QVERIFY(v.lista);
+  v.Entrada(1);
+  v->ruta.Cinetica[0].ConcReact = a;
+  v->ruta.Cinetica[1].ConcReact = b;
+  v->ruta.Cinetica[0].Keq = keq;
+  v->evaluacion.VdeEtapa[0] = vde;
+  v->evaluacion.VizEtapa[0] = viz;
+  v->evaluacion.FlujoEtapa[0] = neto;
+  TFFlujos f(v->ruta, v->evaluacion, *v.dialogos, v.form.get());
+  QVERIFY(Abrir(f));
+  const QStringList vistos{Texto(f, "LabVde0"), Texto(f, "LabViz0"), Texto(f, "LabFlujo0"),
+                           Texto(f, "LabQ0"), Texto(f, "LabRo0")};
+  QCOMPARE(vistos, textos);
+  QVERIFY(v.dialogos->errores.isEmpty());
+}
+
+// Alt+Q reveals Q and Ro and widens the window; there is no way back, and a new window starts
+// with them hidden again.
+void FlujosTest::altQ() {
+  Ventana v;
+  QVERIFY(v.lista);
+  RutaEnPausa(v, Ley::MMIR, {3.0, 2.0, 1.0});
+  for (int vez = 0; vez < 2; ++vez) {
+    TFFlujos f(v->ruta, v->evaluacion, *v.dialogos, v.form.get());
+    QVERIFY(Abrir(f));
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(f.ButQ->size(), QSize(0, 0));
+    QVERIFY(!f.EtiqQ[0]->isVisible() && !f.EtiqRo[1]->isVisible());
+    QCOMPARE(f.width(), 660);
+    for (int pulsacion = 0; pulsacion < 2; ++pulsacion) {
+      QTest::keyClick(&f, Qt::Key_Q, Qt::AltModifier);
+      QTRY_COMPARE(f.width(), 860);
+      QCOMPARE(f.maximumWidth(), 860);
+      for (std::size_t i = 0; i < 2; ++i) {
+        QVERIFY(f.EtiqQ[i]->isVisible() && f.EtiqRo[i]->isVisible());
+      }
+      QVERIFY(f.LabelQ->isVisible() && f.LabelRo->isVisible() && f.Label7->isVisible());
+      QCOMPARE(f.ButFlujosSalir->pos(), QPoint(768, 7));
+      QCOMPARE(f.ButQ->pos(), QPoint(776, 19));
+      QCOMPARE(f.EtiqQ[1]->text(), QStringLiteral("0,50000000"));
+    }
+  }
+}
+
+// A reversible Michaelis-Menten step whose product over substrate equals its Keq, with Kmi
+// from the Haldane relation: forward and reverse rates are equal, the net rate is 0 and Ro = 1.
+void FlujosTest::equilibrio() {
+  Ventana v;
+  QVERIFY(v.lista);
+  RutaEnPausa(v, Ley::MMR, {1.5, 3.0});
+  TipoCine& etapa = v->ruta.Cinetica[0];
+  etapa.Keq = 2.0;
+  etapa.Kmi = KmiDerivado(etapa.Kmd, etapa.Keq, etapa.Vmi, etapa.Vmd);
+  EscribirVelocidades(v);
+  TFFlujos f(v->ruta, v->evaluacion, *v.dialogos, v.form.get());
+  QVERIFY(Abrir(f));
+  QCOMPARE(Texto(f, "LabVde0"), Texto(f, "LabViz0"));
+  QVERIFY(Texto(f, "LabVde0") != QStringLiteral("0,0000000000000"));
+  QCOMPARE(Texto(f, "LabFlujo0"), QStringLiteral("0,0000000000000"));
+  QCOMPARE(Texto(f, "LabQ0"), QStringLiteral("2,00000000"));
+  QCOMPARE(Texto(f, "LabRo0"), QStringLiteral("1,00000000"));
+}
+
+void FlujosTest::fallo_data() {
+  QTest::addColumn<double>("sustrato"); // of the second of three steps
+  QTest::addColumn<double>("producto");
+  QTest::addColumn<double>("keq");
+  QTest::addColumn<QString>("mensaje");
+  const QString cero = QStringLiteral("Floating point division by zero");
+  const QString invalida = QStringLiteral("Invalid floating point operation");
+  QTest::newRow("sustrato 0") << 0.0 << 2.0 << 1.0 << cero;
+  QTest::newRow("sustrato y producto 0") << 0.0 << 0.0 << 1.0 << invalida;
+  QTest::newRow("Keq 0") << 1.0 << 2.0 << 0.0 << cero;
+  QTest::newRow("Keq 0 y producto 0") << 1.0 << 0.0 << 0.0 << invalida;
+}
+
+// The fault is shown, the table stops at the step that faulted (its name and rates stay) and
+// the window still opens.
+void FlujosTest::fallo() {
+  QFETCH(double, sustrato);
+  QFETCH(double, producto);
+  QFETCH(double, keq);
+  QFETCH(QString, mensaje);
+  Ventana v;
+  QVERIFY(v.lista);
+  RutaEnPausa(v, Ley::MMIR, {3.0, 2.0, 1.0, 1.0});
+  v->ruta.Cinetica[1].ConcReact = sustrato;
+  v->ruta.Cinetica[2].ConcReact = producto;
+  v->ruta.Cinetica[1].Keq = keq;
+  v->evaluacion.FlujoEtapa[1] = 0.75;
+  bool vista = false;
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    auto& f = dynamic_cast<TFFlujos&>(d);
+    QVERIFY(Abrir(f));
+    vista = f.isVisible();
+    QCOMPARE(v.dialogos->errores, QStringList{mensaje});
+    QCOMPARE(f.EtiqEtapa.size(), std::size_t{2});
+    QCOMPARE(f.EtiqFlujo.size(), std::size_t{2});
+    QCOMPARE(f.EtiqQ.size(), std::size_t{1});
+    QCOMPARE(f.EtiqRo.size(), std::size_t{1});
+    QCOMPARE(Texto(f, "LabEtapa1"), QStringLiteral("B = C"));
+    QCOMPARE(Texto(f, "LabFlujo1"), QStringLiteral("0,7500000000000"));
+    QVERIFY(f.findChild<QLabel*>(QStringLiteral("LabEtapa2")) == nullptr);
+    QVERIFY(f.findChild<QLabel*>(QStringLiteral("LabQ1")) == nullptr);
+  };
+  v->ButFlujosClick();
+  QVERIFY(vista);
+}
+
+QTEST_MAIN(FlujosTest)
+#include "FlujosTest.moc"
