@@ -182,13 +182,14 @@ void TFCinetica::Conectar() {
     const auto manejador = lista == ListBox1 ? &TFCinetica::ListBox1Click : &TFCinetica::ListBox2Click;
     connect(lista, &QListWidget::itemClicked, this,
             [this, manejador] { Comando([&] { (this->*manejador)(); }); });
-    connect(lista, &QListWidget::currentRowChanged, this, [this, manejador] {
-      if (QApplication::mouseButtons() == Qt::NoButton) {
+    connect(lista, &QListWidget::currentRowChanged, this, [this, lista, manejador] {
+      if (listaPulsada_ != lista) {
         Comando([&] { (this->*manejador)(); });
       }
     });
     new FiltroTeclas(lista, [this](QChar& tecla) { EnterKeyPress(tecla); });
     lista->installEventFilter(this);
+    lista->viewport()->installEventFilter(this);
   }
   connect(Button2, &QPushButton::clicked, this, [this] { Comando([this] { ButCinSalirClick(); }); });
   Button2->installEventFilter(this);
@@ -227,7 +228,9 @@ TipoCine& TFCinetica::Registro(int k) {
 
 void TFCinetica::SeleccionarSinClic(QListWidget* lista, int fila) {
   const QSignalBlocker bloqueo(lista);
-  lista->setCurrentRow(fila);
+  // Through the view, so that a list left without a selection stays so when it gets the focus
+  // (a view otherwise makes its first item current then, which would count as a click).
+  lista->setCurrentIndex(fila >= 0 ? lista->model()->index(fila, 0) : QModelIndex());
 }
 
 int TFCinetica::GrupoDe(const QObject* control) const {
@@ -306,6 +309,11 @@ bool TFCinetica::eventFilter(QObject* objeto, QEvent* evento) {
         Comando([this] { SalirDelGrupo(); });
       }
     }
+  } else if ((tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease) &&
+             (objeto == ListBox1->viewport() || objeto == ListBox2->viewport())) {
+    listaPulsada_ = tipo == QEvent::MouseButtonPress
+                        ? static_cast<QListWidget*>(objeto->parent())
+                        : nullptr;
   } else if (tipo == QEvent::MouseButtonPress && objeto == Grupo(Ley::MMR)) {
     // A click on the background of this group stores it too.
     Comando([this] { GrupoExit(Ley::MMR); });
