@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -164,9 +165,11 @@ int main(int argc, char** argv) {
           cinetica.ListBox2Click();
           const QByteArray nombre = QStringLiteral("cinetica3_ley%1.png").arg(j, 2, 10, QLatin1Char('0')).toLatin1();
           bien &= Guardar(cinetica, carpeta, nombre.constData());
+          if (cinetica.Grupo(Ley::CoHI)->isVisible()) {
+            bien &= GuardarDetalle(cinetica, QRect(300, 20, 200, 120), 3, carpeta,
+                                   "detalle_cinetica_hill.png");
+          }
         }
-        bien &= GuardarDetalle(cinetica, QRect(300, 20, 200, 120), 3, carpeta,
-                               "detalle_cinetica_hill.png");
       } else {
         const QByteArray nombre = QStringLiteral("cinetica%1.png").arg(n).toLatin1();
         bien &= Guardar(cinetica, carpeta, nombre.constData());
