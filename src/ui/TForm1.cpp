@@ -11,6 +11,8 @@
 #include "ui/GanchosAlmacen.h"
 #include "ui/ImagenJpeg.h"
 #include "ui/TFAcercaDe.h"
+#include "ui/TFCinetica.h"
+#include "ui/TFConcentraciones.h"
 #include "ui/TImage.h"
 #include "ui/TShape.h"
 
@@ -30,6 +32,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 
 namespace velunor {
@@ -67,6 +71,9 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
   FijarOrdenTabulacion();
   Conectar();
   diagrama_ = std::make_unique<DiagramaRuta>(*Image1, ruta);
+  CrearDialogoCinetica = [](TForm1& f) -> std::unique_ptr<QDialog> {
+    return std::make_unique<TFCinetica>(f);
+  };
 
   setMinimumHeight(Alto);
   setMaximumHeight(Alto);
@@ -217,6 +224,78 @@ void TForm1::TButCineticaClick() {
   dialogo.reset();
   TButConcentraciones->setEnabled(true);
   TButConcentraciones->setFocus();
+}
+
+void TForm1::TButConcentracionesClick() {
+  {
+    TFConcentraciones dialogo(*this);
+    dialogos_->MostrarModal(dialogo);
+  }
+  const int n = ruta.NumEtapas;
+  if (BtDetener->text() == QLatin1String("&Detener")) {
+    EdTiempo->setEnabled(true);
+    LabTiempo->setEnabled(true);
+    EdTiempo->setFocus();
+    ButTerminar->setDefault(false);
+    if (BotonPorDefecto() == ButTerminar) {
+      FijarBotonPorDefecto(nullptr);
+    }
+  } else if (BtDetener->text() == QLatin1String("&Continuar")) {
+    BtDetener->setFocus();
+  }
+  ShapeMarco1->resize(85 * n + 200, ShapeMarco1->height());
+  ShapeMarco2->move(85 * n + 200, ShapeMarco2->y());
+  ShapeMarco1->show();
+  ShapeMarco2->show();
+  BarrasConc();
+  ActivarBarrasConc();
+  Guardarcomo1->setEnabled(true);
+  ToolButGuardarComo->setEnabled(true);
+}
+
+void TForm1::BarrasConc() {
+  const int n = ruta.NumEtapas;
+  if (n < 1 || ruta.Cinetica.size() < static_cast<std::size_t>(n) + 1) {
+    return;
+  }
+  auto conc = [this](int i) { return ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact; };
+  MaxConc = conc(0);
+  for (int i = 0; i <= n; ++i) {
+    const double c = conc(i);
+    if (c > EscalaConc) {
+      EscalaConc = c;
+    }
+    if (c > MaxConc) {
+      MaxConc = c;
+    }
+  }
+  // The scale shrinks to the largest concentration once that falls below 70 % of it.
+  if (EscalaConc * 7 / 10 > MaxConc) {
+    EscalaConc = MaxConc;
+  }
+  const int base = ShapeMarco2->y() + ShapeMarco2->height();
+  for (int i = 0; i <= n && static_cast<std::size_t>(i) < ShapeBarraConc.size(); ++i) {
+    TShape* barra = ShapeBarraConc[static_cast<std::size_t>(i)];
+    if (barra == nullptr) {
+      continue;
+    }
+    // A zero scale (every concentration 0) draws flat bars rather than 0/0; a negative
+    // concentration, which only pasted text can bring, draws none either.
+    const std::int64_t h =
+        EscalaConc == 0.0 ? 0 : std::clamp<std::int64_t>(RedondearPar(conc(i) / EscalaConc * 200), 0, 200);
+    barra->setGeometry(barra->x(), base - static_cast<int>(h), barra->width(), static_cast<int>(h));
+  }
+}
+
+void TForm1::ActivarBarrasConc() {
+  const int n = ruta.NumEtapas;
+  LabBarraConc->move(85 * (n + 1) + 180, LabBarraConc->y());
+  LabBarraConc->show();
+  for (auto& barra : ShapeBarraConc) {
+    if (barra) {
+      barra->show();
+    }
+  }
 }
 
 // Changing the display's mode is not done here: these buttons only hand the focus back.
@@ -439,7 +518,6 @@ void TForm1::BtDetenerClick() {}
 void TForm1::ButPasoAPasoClick() {}
 void TForm1::ButPaso2Click() {}
 void TForm1::ButIniAltClick() {}
-void TForm1::TButConcentracionesClick() {}
 void TForm1::ButFlujosClick() {
   TFFlujos flujos(ruta, evaluacion, *dialogos_, this);
   dialogos_->MostrarModal(flujos);

@@ -108,6 +108,15 @@ public:
   // Creates the kinetics dialog for TButCineticaClick; null while there is none.
   std::function<std::unique_ptr<QDialog>(TForm1&)> CrearDialogoCinetica;
 
+  // ---- Concentration bars --------------------------------------------------------------------
+  // Rescales the concentration bars 0..N to the current concentrations and redraws them on the
+  // bottom edge of ShapeMarco2.
+  void BarrasConc();
+  // Places and shows the "Conc" legend and shows every concentration bar and its swatch.
+  void ActivarBarrasConc();
+  double EscalaConc = 0.0; // the concentration a 200-pixel bar stands for; 0 draws flat bars
+  double MaxConc = 0.0;
+
   // The button Enter presses when the focused control does not take Enter itself.
   void FijarBotonPorDefecto(QPushButton* boton);
   QPushButton* BotonPorDefecto() const { return botonPorDefecto_; }

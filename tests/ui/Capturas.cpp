@@ -1,6 +1,7 @@
 // Renders the main window offscreen in a few states and saves PNGs to look at: the start state,
-// the pathway for 1, 3 and 9 steps, effector arcs of several laws, the about box, and the fluxes
-// and coefficient windows for 1, 2 and 9 steps.
+// the pathway for 1, 3 and 9 steps, effector arcs of several laws, the about box, the kinetics
+// (every law's group) and concentrations dialogs for 1, 3 and 9 steps, and the fluxes and
+// coefficient windows for 1, 2 and 9 steps.
 //
 //   QT_QPA_PLATFORM=offscreen velunor_capturas <folder>
 
@@ -10,13 +11,18 @@
 #include "ui/Dialogos.h"
 #include "ui/Estilo.h"
 #include "ui/TFAcercaDe.h"
+#include "ui/TFCinetica.h"
+#include "ui/TFConcentraciones.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -180,6 +186,45 @@ int main(int argc, char** argv) {
                   {8, "Inhibición comp. (Reversible)", 0}});
     bien &= Guardar(*form, carpeta, "arcos9.png");
     bien &= GuardarDetalle(*form, QRect(600, 90, 500, 150), 2, carpeta, "detalle_arcos9.png");
+  }
+  for (int n : {1, 3, 9}) {
+    auto form = NuevaVentana();
+    Entrada(*form, n);
+    {
+      TFCinetica cinetica(*form);
+      cinetica.show();
+      cinetica.activateWindow();
+      Esperar(100);
+      if (n == 3) {
+        // Every law's group, shown for step 1 (its effector list holds A to D).
+        form->ruta.Cinetica[1].RiaIndex = 2;
+        cinetica.ListBox1->setCurrentRow(1);
+        for (int j = 0; j < cinetica.ListBox2->count(); ++j) {
+          cinetica.ListBox2->setCurrentRow(j);
+          cinetica.ListBox2Click();
+          const QByteArray nombre = QStringLiteral("cinetica3_ley%1.png").arg(j, 2, 10, QLatin1Char('0')).toLatin1();
+          bien &= Guardar(cinetica, carpeta, nombre.constData());
+          if (cinetica.Grupo(Ley::CoHI)->isVisible()) {
+            bien &= GuardarDetalle(cinetica, QRect(300, 20, 200, 120), 3, carpeta,
+                                   "detalle_cinetica_hill.png");
+          }
+        }
+      } else {
+        const QByteArray nombre = QStringLiteral("cinetica%1.png").arg(n).toLatin1();
+        bien &= Guardar(cinetica, carpeta, nombre.constData());
+      }
+    }
+    {
+      TFConcentraciones conc(*form);
+      conc.show();
+      conc.activateWindow();
+      Esperar(100);
+      if (!conc.Fija.empty()) {
+        conc.Fija.back()->setChecked(true);
+      }
+      const QByteArray nombre = QStringLiteral("concentraciones%1.png").arg(n).toLatin1();
+      bien &= Guardar(conc, carpeta, nombre.constData());
+    }
   }
   {
     TFAcercaDe acercaDe;

@@ -1,0 +1,564 @@
+#include "ui/TFCinetica.h"
+
+#include "common/ErrorNumerico.h"
+#include "common/Formatos.h"
+#include "ui/DiagramaRuta.h"
+#include "ui/Dialogos.h"
+#include "ui/Estilo.h"
+#include "ui/FiltroTeclas.h"
+#include "ui/GruposCinetica.h"
+#include "ui/TForm1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace velunor {
+namespace {
+
+// The names as the law list shows them, alphabetically.
+constexpr std::array<Ley, NumLeyes> OrdenLista{
+    Ley::AcMasI, Ley::AAI, Ley::CoHI, Ley::FluCte, Ley::IES,  Ley::IAR,
+    Ley::ICI,    Ley::ICR, Ley::InhNCI, Ley::InhNCR, Ley::MMIR, Ley::MMR,
+};
+
+QString Texto(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString Numero(double x) {
+  return QString::fromStdString(FormatoGeneral(x, 15));
+}
+
+double Leer(const QLineEdit* campo) {
+  return TextoAReal(campo->text().toStdString());
+}
+
+std::size_t Indice(Ley ley) {
+  return static_cast<std::size_t>(ley);
+}
+
+} // namespace
+
+template <class F> bool TFCinetica::Comando(F&& f) {
+  try {
+    f();
+    return true;
+  } catch (const std::exception& e) {
+    form_.Mensajes().MostrarError(this, QString::fromUtf8(e.what()));
+    return false;
+  }
+}
+
+TFCinetica::TFCinetica(TForm1& form) : QDialog(&form), form_(form), ruta_(form.ruta) {
+  setObjectName(QStringLiteral("FCinetica"));
+  setWindowTitle(QString::fromUtf8("Cinética"));
+  setFont(FuentePixeles(FuenteVentana, 11));
+  setFixedSize(Ancho, Alto);
+  move(211, 174);
+  CrearControles();
+  CrearGrupos();
+  FijarOrdenTabulacion();
+  Conectar();
+}
+
+TFCinetica::~TFCinetica() = default;
+
+// ---- Controls ----------------------------------------------------------------------------------
+
+void TFCinetica::CrearControles() {
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setGeometry(16, 32, 121, 97);
+  ListBox1->addItem(QString());
+
+  ListBox2 = new QListWidget(this);
+  ListBox2->setObjectName(QStringLiteral("ListBox2"));
+  ListBox2->setGeometry(152, 32, 145, 95);
+  ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The list is narrower than the longest names: they end in "…", and the full name is the
+  // item's tooltip and the caption of the group shown.
+  for (Ley ley : OrdenLista) {
+    auto* item = new QListWidgetItem(Texto(NombreLey(ley)), ListBox2);
+    item->setToolTip(item->text());
+  }
+  ListBox2->setEnabled(false);
+
+  Button2 = new QPushButton(QStringLiteral("&Aceptar"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setGeometry(512, 23, 75, 25);
+  Button2->setEnabled(false);
+}
+
+void TFCinetica::CrearGrupos() {
+  namespace g = geometria;
+  const auto& defs = DefinicionGrupos();
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    const DefGrupo& def = defs[i];
+    auto* grupo = new QGroupBox(this);
+    grupo->setObjectName(QString::fromLatin1(def.nombre));
+    grupo->setGeometry(g::GrupoX, g::GrupoY, g::GrupoAncho, def.alto);
+    grupo->setTitle(Texto(NombreLey(def.ley)));
+    // The caption sits on the frame's top edge, so the first field (y 16) lies inside it.
+    grupo->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 2px; }"));
+    int y = g::PrimerCampoY;
+    for (const CampoGrupo& c : def.campos) {
+      const bool efector = c.tipo == TipoCampo::Efector;
+      QLabel* rotulo =
+          CrearEtiqueta(grupo, QStringLiteral("Rot%1").arg(QString::fromLatin1(c.nombre)),
+                        QString::fromUtf8(c.rotulo), efector ? g::RotuloEfectorX : g::RotuloX,
+                        y + 4, font());
+      QWidget* control = nullptr;
+      if (efector) {
+        auto* lista = new QComboBox(grupo);
+        lista->setEditable(false);
+        control = lista;
+      } else {
+        auto* campo = new QLineEdit(grupo);
+        if (c.tipo == TipoCampo::Derivado) {
+          // The user never types Kmi where the dialog derives it; in the non-competitive group
+          // the caption is greyed as well.
+          if (def.ley == Ley::InhNCR) {
+            campo->setEnabled(false);
+            rotulo->setEnabled(false);
+          } else {
+            campo->setReadOnly(true);
+            campo->setFocusPolicy(Qt::NoFocus);
+          }
+        }
+        control = campo;
+      }
+      control->setObjectName(QString::fromLatin1(c.nombre));
+      control->setGeometry(g::CampoX, y, g::CampoAncho, g::CampoAlto);
+      if (def.ley == Ley::CoHI && std::string_view(c.nombre) == "EdCoHIKm") {
+        // S with the subscript 0,5: the half-saturating concentration.
+        QFont pequena = font();
+        pequena.setPixelSize(9);
+        CrearEtiqueta(grupo, QStringLiteral("RotSubindiceCoHI"), QStringLiteral("0,5"),
+                      g::RotuloX + 8, y + 10, pequena);
+      }
+      y += g::SeparacionCampos;
+    }
+    grupo->hide();
+    grupo->setEnabled(false);
+    Grupos[i] = grupo;
+  }
+}
+
+void TFCinetica::FijarOrdenTabulacion() {
+  QList<QWidget*> orden{ListBox1, ListBox2};
+  const auto& defs = DefinicionGrupos();
+  for (const DefGrupo& def : defs) {
+    if (def.ley == Ley::CoHI) {
+      orden << Button2;
+    }
+    for (const CampoGrupo& c : def.campos) {
+      orden << Grupo(def.ley)->findChild<QWidget*>(QString::fromLatin1(c.nombre));
+    }
+  }
+  for (qsizetype i = 1; i < orden.size(); ++i) {
+    setTabOrder(orden[i - 1], orden[i]);
+  }
+}
+
+void TFCinetica::Conectar() {
+  // A click on an item, or the keyboard moving the selection. A mouse press that changes the
+  // selection is left to the click that follows, so one click runs the handler once.
+  for (QListWidget* lista : {ListBox1, ListBox2}) {
+    const auto manejador = lista == ListBox1 ? &TFCinetica::ListBox1Click : &TFCinetica::ListBox2Click;
+    connect(lista, &QListWidget::itemClicked, this,
+            [this, manejador] { Comando([&] { (this->*manejador)(); }); });
+    connect(lista, &QListWidget::currentRowChanged, this, [this, lista, manejador] {
+      if (listaPulsada_ != lista) {
+        Comando([&] { (this->*manejador)(); });
+      }
+    });
+    new FiltroTeclas(lista, [this](QChar& tecla) { EnterKeyPress(tecla); });
+    lista->installEventFilter(this);
+    lista->viewport()->installEventFilter(this);
+  }
+  connect(Button2, &QPushButton::clicked, this, [this] { Comando([this] { ButCinSalirClick(); }); });
+  Button2->installEventFilter(this);
+
+  for (const DefGrupo& def : DefinicionGrupos()) {
+    QGroupBox* grupo = Grupo(def.ley);
+    grupo->installEventFilter(this);
+    for (const CampoGrupo& c : def.campos) {
+      auto* control = grupo->findChild<QWidget*>(QString::fromLatin1(c.nombre));
+      control->installEventFilter(this);
+      if (std::string_view(c.nombre) == "EdKeq") {
+        new FiltroTeclas(control, [this](QChar& tecla) { UltimaKeyPress(tecla); });
+      } else {
+        new FiltroTeclas(control, [this](QChar& tecla) { FormKeyPress(tecla); });
+      }
+    }
+  }
+}
+
+QLineEdit* TFCinetica::Campo(const char* nombre) const {
+  return findChild<QLineEdit*>(QString::fromLatin1(nombre));
+}
+
+QComboBox* TFCinetica::Efector(Ley ley) const {
+  for (const CampoGrupo& c : DefinicionGrupos()[Indice(ley)].campos) {
+    if (c.tipo == TipoCampo::Efector) {
+      return Grupo(ley)->findChild<QComboBox*>(QString::fromLatin1(c.nombre));
+    }
+  }
+  return nullptr;
+}
+
+TipoCine& TFCinetica::Registro(int k) {
+  return ruta_.Cinetica.at(static_cast<std::size_t>(k));
+}
+
+void TFCinetica::SeleccionarSinClic(QListWidget* lista, int fila) {
+  const QSignalBlocker bloqueo(lista);
+  // Through the view, so that a list left without a selection stays so when it gets the focus
+  // (a view otherwise makes its first item current then, which would count as a click).
+  lista->setCurrentIndex(fila >= 0 ? lista->model()->index(fila, 0) : QModelIndex());
+}
+
+int TFCinetica::GrupoDe(const QObject* control) const {
+  for (std::size_t i = 0; i < Grupos.size(); ++i) {
+    if (control != nullptr && control->parent() == Grupos[i]) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+bool TFCinetica::DentroDeGrupo(const QWidget* w, int grupo) const {
+  return w != nullptr && grupo >= 0 && Grupos[static_cast<std::size_t>(grupo)]->isAncestorOf(w);
+}
+
+// ---- Events ------------------------------------------------------------------------------------
+
+bool TFCinetica::event(QEvent* evento) {
+  if (evento->type() == QEvent::WindowActivate) {
+    Comando([this] { FormActivate(); });
+  }
+  return QDialog::event(evento);
+}
+
+void TFCinetica::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  if (!mostrado_) {
+    mostrado_ = true;
+    Comando([this] { FormShow(); });
+  }
+}
+
+// The dialog has no cancel button: Escape does nothing, as in the program's other windows.
+void TFCinetica::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Escape) {
+    evento->accept();
+    return;
+  }
+  QDialog::keyPressEvent(evento);
+}
+
+bool TFCinetica::eventFilter(QObject* objeto, QEvent* evento) {
+  const QEvent::Type tipo = evento->type();
+  if (tipo == QEvent::FocusIn) {
+    const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+    if (objeto == ListBox1) {
+      // The focus coming back with the window is no entry; a popup closing neither.
+      const bool vuelta = razon == Qt::PopupFocusReason ||
+                          (razon == Qt::ActiveWindowFocusReason && barridoHecho_);
+      if (!vuelta) {
+        Comando([this] { ListBox1Enter(); });
+      }
+    } else if (const int g = GrupoDe(objeto); g >= 0) {
+      grupoConFoco_ = g;
+    }
+  } else if (tipo == QEvent::FocusOut) {
+    // The focus leaving for another window (a message box), or for a list's popup, leaves no
+    // control: only a move inside the dialog does.
+    const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+    QWidget* destino = QApplication::focusWidget();
+    if (razon == Qt::PopupFocusReason || destino == nullptr || destino->window() != this) {
+      return QDialog::eventFilter(objeto, evento);
+    }
+    if (objeto == Button2) {
+      Comando([this] { ButCinSalirClick(); });
+    } else if (const int g = GrupoDe(objeto); g >= 0) {
+      const QString nombre = objeto->objectName();
+      const DefGrupo& def = DefinicionGrupos()[static_cast<std::size_t>(g)];
+      bool seguir = true;
+      if (nombre == QLatin1String("EdINCRKeq")) {
+        seguir = Comando([this] { EdINCRKeqExit(); });
+      } else if (nombre == QLatin1String(def.ultimo) && def.ley != Ley::MMR) {
+        seguir = Comando([this] { EdFocoExit(); });
+      }
+      if (seguir && grupoConFoco_ == g && !DentroDeGrupo(destino, g)) {
+        Comando([this] { SalirDelGrupo(); });
+      }
+    }
+  } else if ((tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease) &&
+             (objeto == ListBox1->viewport() || objeto == ListBox2->viewport())) {
+    listaPulsada_ = tipo == QEvent::MouseButtonPress
+                        ? static_cast<QListWidget*>(objeto->parent())
+                        : nullptr;
+  } else if (tipo == QEvent::MouseButtonPress && objeto == Grupo(Ley::MMR)) {
+    // A click on the background of this group stores it too.
+    Comando([this] { GrupoExit(Ley::MMR); });
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+// ---- Handlers ----------------------------------------------------------------------------------
+
+void TFCinetica::FormShow() {
+  for (int i = 0; i < ruta_.NumEtapas; ++i) {
+    ListBox1->addItem(QString::fromStdString(EtiquetaEtapa(i)));
+  }
+  delete ListBox1->takeItem(0);
+  ListBox1->setFocus();
+}
+
+void TFCinetica::FormActivate() {
+  move(x(), ArribaActivacion);
+  if (form_.ModeloCargado || form_.TButConcentraciones->isEnabled() ||
+      form_.BtDetener->text() == QLatin1String("&Continuar")) {
+    Button2->setEnabled(true);
+  }
+}
+
+void TFCinetica::ListBox1Enter() {
+  if (barriendo_) {
+    // The focus moves of the first visit's sweep.
+    return;
+  }
+  if (!barridoHecho_) {
+    barriendo_ = true;
+    struct Fin {
+      bool& b;
+      ~Fin() { b = false; }
+    } fin{barriendo_};
+    for (int k = 0; k < ruta_.NumEtapas; ++k) {
+      SeleccionarSinClic(ListBox1, k);
+      ListBox1Click();
+    }
+    SeleccionarSinClic(ListBox1, 0);
+    ListBox1Click();
+    barridoHecho_ = true;
+  }
+  if (ListBox1->currentRow() == ruta_.NumEtapas - 1) {
+    Button2->setEnabled(true);
+  }
+}
+
+void TFCinetica::ListBox1Click() {
+  const int k = ListBox1->currentRow();
+  ListBox2->setEnabled(k >= 0);
+  if (k < 0) {
+    return;
+  }
+  TipoCine& r = Registro(k);
+  if (r.Ecua.empty()) {
+    r.Ecua = std::string(NombreLey(Ley::MMR));
+  }
+  ListBox2->setFocus();
+  const auto encontrados = ListBox2->findItems(QString::fromStdString(r.Ecua), Qt::MatchExactly);
+  SeleccionarSinClic(ListBox2, encontrados.isEmpty() ? -1 : ListBox2->row(encontrados.front()));
+  ListBox2Click();
+  ListBox1->setFocus();
+}
+
+void TFCinetica::ListBox2Click() {
+  const int k = ListBox1->currentRow();
+  if (k < 0) {
+    return;
+  }
+  TipoCine& r = Registro(k);
+  r.Etapa = EtiquetaEtapa(k);
+  const int j = ListBox2->currentRow();
+  if (j < 0) {
+    // A law name this program does not know (only a model file can bring one).
+    throw std::out_of_range("List index out of bounds (" + std::to_string(j) + ")");
+  }
+  const Ley ley = OrdenLista[static_cast<std::size_t>(j)];
+  r.Ecua = std::string(NombreLey(ley));
+  MostrarLey(ley);
+  if (ley == Ley::IES) {
+    r.RiaIndex = k;
+  }
+}
+
+void TFCinetica::Desactiva() {
+  for (QGroupBox* grupo : Grupos) {
+    grupo->hide();
+    grupo->setEnabled(false);
+  }
+}
+
+void TFCinetica::MostrarLey(Ley ley) {
+  Desactiva();
+  QGroupBox* grupo = Grupo(ley);
+  grupo->show();
+  grupo->setEnabled(true);
+  if (QListWidgetItem* item = ListBox2->currentItem()) {
+    grupo->setTitle(item->text());
+  }
+  const int k = ListBox1->currentRow();
+  const TipoCine& r = Registro(k);
+  for (const CampoGrupo& c : DefinicionGrupos()[Indice(ley)].campos) {
+    if (c.tipo != TipoCampo::Efector) {
+      grupo->findChild<QLineEdit*>(QString::fromLatin1(c.nombre))->setText(Numero(r.*c.destino));
+    }
+  }
+  if (QComboBox* lista = Efector(ley)) {
+    const QSignalBlocker bloqueo(lista);
+    lista->clear();
+    for (int i = 0; i <= ruta_.NumEtapas; ++i) {
+      lista->addItem(QString::fromStdString(NombreMetabolito(i)));
+    }
+    // An index kept from a larger model selects nothing: no metabolite is offered in its place.
+    lista->setCurrentIndex(r.RiaIndex >= 0 && r.RiaIndex <= ruta_.NumEtapas ? r.RiaIndex : -1);
+  }
+}
+
+void TFCinetica::GrupoExit(Ley ley) {
+  const int k = ListBox1->currentRow();
+  if (k < 0) {
+    return;
+  }
+  TipoCine& r = Registro(k);
+  const DefGrupo& def = DefinicionGrupos()[Indice(ley)];
+  QGroupBox* grupo = Grupo(ley);
+
+  std::vector<const CampoGrupo*> leidos;
+  const CampoGrupo* derivado = nullptr;
+  for (const CampoGrupo& c : def.campos) {
+    if (c.tipo == TipoCampo::Numero) {
+      leidos.push_back(&c);
+    } else if (c.tipo == TipoCampo::Derivado) {
+      derivado = &c;
+    }
+  }
+  std::stable_sort(leidos.begin(), leidos.end(), [](const CampoGrupo* a, const CampoGrupo* b) {
+    return OrdenEnRegistro(a->destino) < OrdenEnRegistro(b->destino);
+  });
+  // Each value is stored as soon as it is read: a bad field ends the store there.
+  for (const CampoGrupo* c : leidos) {
+    r.*c->destino = Leer(grupo->findChild<QLineEdit*>(QString::fromLatin1(c->nombre)));
+    if (derivado != nullptr && c->destino == &TipoCine::Keq) {
+      r.Kmi = KmiDerivado(r.Kmd, r.Keq, r.Vmi, r.Vmd);
+      grupo->findChild<QLineEdit*>(QString::fromLatin1(derivado->nombre))->setText(Numero(r.Kmi));
+    }
+  }
+  if (QComboBox* lista = Efector(ley)) {
+    // Without a choice (an index kept from a larger model) the old effector stays.
+    if (lista->currentIndex() >= 0) {
+      r.Ria = lista->currentText().toStdString();
+      r.RiaIndex = lista->currentIndex();
+    }
+  }
+  if (ley == Ley::IES) {
+    r.RiaIndex = k;
+  }
+  r.Reversible = Datos(ley).reversible;
+  if (k < ruta_.NumEtapas - 1) {
+    SeleccionarSinClic(ListBox1, k + 1);
+  }
+}
+
+void TFCinetica::SalirDelGrupo() {
+  if (grupoConFoco_ < 0) {
+    return;
+  }
+  GrupoExit(static_cast<Ley>(grupoConFoco_));
+  // Only a stored group is left behind; after an error it is stored again when next left.
+  grupoConFoco_ = -1;
+}
+
+void TFCinetica::EdINCRKeqExit() {
+  const int k = ListBox1->currentRow();
+  if (k < 0) {
+    return;
+  }
+  const double vmd = Leer(Campo("EdINCRVmd"));
+  const double kmd = Leer(Campo("EdINCRKmd"));
+  const double vmi = Leer(Campo("EdINCRVmi"));
+  const double keq = Leer(Campo("EdINCRKeq"));
+  const double kmi = KmiDerivado(kmd, keq, vmi, vmd);
+  Registro(k).Kmi = kmi;
+  Campo("EdINCRKmi")->setText(Numero(kmi));
+}
+
+void TFCinetica::MoverSiguiente(bool intro) {
+  const bool ultima = ListBox1->currentRow() == ruta_.NumEtapas - 1;
+  if (ultima) {
+    Button2->setEnabled(true);
+  }
+  // The focus is about to leave the group: it is stored, and the selection advances, first.
+  SalirDelGrupo();
+  ListBox1->setFocus();
+  if (!ultima) {
+    focusNextChild();
+  } else if (intro) {
+    SeleccionarSinClic(ListBox1, 0);
+  }
+  ListBox1Click();
+}
+
+void TFCinetica::EdFocoExit() {
+  MoverSiguiente(false);
+}
+
+void TFCinetica::UltimaKeyPress(QChar& Key) {
+  if (Key == QLatin1Char('\r')) {
+    if (!Comando([this] { MoverSiguiente(true); })) {
+      Key = QChar();
+      return;
+    }
+  }
+  FormKeyPress(Key);
+}
+
+void TFCinetica::FormKeyPress(QChar& Key) {
+  if (Key == QLatin1Char('\r')) {
+    focusNextChild();
+    Key = QChar();
+    return;
+  }
+  const bool digito = Key >= QLatin1Char('0') && Key <= QLatin1Char('9');
+  if (!digito && Key != QLatin1Char(',') && Key != QLatin1Char('\b')) {
+    Key = QChar();
+  }
+}
+
+void TFCinetica::EnterKeyPress(QChar& Key) {
+  if (Key == QLatin1Char('\r')) {
+    focusNextChild();
+    Key = QChar();
+  }
+}
+
+void TFCinetica::ButCinSalirClick() {
+  if (cerrando_) {
+    return;
+  }
+  cerrando_ = true;
+  form_.estado.CineticaCambiada = true;
+  form_.Diagrama().DibujarArcos();
+  form_.Diagrama().DibujarFlechas();
+  accept();
+}
+
+} // namespace velunor

@@ -1,0 +1,98 @@
+#pragma once
+// The kinetics dialog: every step of the pathway gets its rate law, the law's parameters and,
+// for the laws that have one, its effector. It walks the user through the steps: pick a step,
+// pick its law, fill in the law's group of fields; leaving the group stores it and moves the
+// selection to the next step. It edits the main window's model in place.
+
+#include "model/Modelo.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace velunor {
+
+class TForm1;
+
+class TFCinetica : public QDialog {
+  Q_OBJECT
+public:
+  static constexpr int Ancho = 612;
+  static constexpr int Alto = 302;
+  static constexpr int ArribaActivacion = 150;
+
+  explicit TFCinetica(TForm1& form);
+  ~TFCinetica() override;
+
+  // ---- Handlers ------------------------------------------------------------------------------
+  // They throw what ends a command (a field that is not a number, a division by zero); the
+  // events that run them show the message through the window's error display.
+  void FormShow();
+  void FormActivate();
+  void ListBox1Enter();
+  void ListBox1Click();
+  void ListBox2Click();
+  // GroupBoxMMRExit and its eleven twins: stores the group of `ley` for the selected step.
+  void GrupoExit(Ley ley);
+  void EdFocoExit();
+  void EdINCRKeqExit();
+  void UltimaKeyPress(QChar& Key);
+  void FormKeyPress(QChar& Key);
+  void EnterKeyPress(QChar& Key);
+  void ButCinSalirClick();
+
+  // Desactiva, then CinMMR and its twins.
+  void Desactiva();
+  void MostrarLey(Ley ley);
+
+  // ---- Controls ------------------------------------------------------------------------------
+  QListWidget* ListBox1 = nullptr;
+  QListWidget* ListBox2 = nullptr;
+  QPushButton* Button2 = nullptr;
+  // GroupBoxMMR ... GroupBoxIAR, indexed by law.
+  std::array<QGroupBox*, NumLeyes> Grupos{};
+
+  QGroupBox* Grupo(Ley ley) const { return Grupos[static_cast<std::size_t>(ley)]; }
+  QLineEdit* Campo(const char* nombre) const;
+  // The group's effector list, or null for the laws without one.
+  QComboBox* Efector(Ley ley) const;
+
+protected:
+  bool event(QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+  void CrearControles();
+  void CrearGrupos();
+  void FijarOrdenTabulacion();
+  void Conectar();
+  // Runs a handler as one command: what it throws is shown, and ends it. False after an error.
+  template <class F> bool Comando(F&& f);
+  // Moving on from a group's last field (Enter in EdKeq selects step 0 at the last step).
+  void MoverSiguiente(bool intro);
+  // The group holding the focus is being left: store it.
+  void SalirDelGrupo();
+  int GrupoDe(const QObject* control) const;
+  bool DentroDeGrupo(const QWidget* w, int grupo) const;
+  void SeleccionarSinClic(QListWidget* lista, int fila);
+  TipoCine& Registro(int k);
+
+  TForm1& form_;
+  Ruta& ruta_;
+  bool mostrado_ = false;
+  bool barridoHecho_ = false;
+  bool barriendo_ = false;
+  bool cerrando_ = false;
+  int grupoConFoco_ = -1;
+  QListWidget* listaPulsada_ = nullptr; // a list under a mouse press: its click follows
+};
+
+} // namespace velunor

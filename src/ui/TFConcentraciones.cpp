@@ -1,0 +1,303 @@
+#include "ui/TFConcentraciones.h"
+
+#include "common/ErrorNumerico.h"
+#include "common/Formatos.h"
+#include "ui/Dialogos.h"
+#include "ui/Estilo.h"
+#include "ui/FiltroTeclas.h"
+#include "ui/TForm1.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <exception>
+
+namespace velunor {
+namespace {
+
+constexpr int AnchoEditEstandar = 121;
+
+QString Numero(double x) {
+  return QString::fromStdString(FormatoGeneral(x, 15));
+}
+
+double Leer(const QLineEdit* caja) {
+  return TextoAReal(caja->text().toStdString());
+}
+
+int FilaY(int i) {
+  return 35 * i + 45;
+}
+
+} // namespace
+
+TFConcentraciones::TFConcentraciones(TForm1& form) : QDialog(&form), form_(form) {
+  setObjectName(QStringLiteral("FConcentraciones"));
+  setWindowTitle(QStringLiteral("Concentraciones"));
+  setFont(FuentePixeles(FuenteVentana, 11));
+  setFixedWidth(Ancho);
+  CrearFijos();
+}
+
+TFConcentraciones::~TFConcentraciones() = default;
+
+void TFConcentraciones::CrearFijos() {
+  const QFont rotulo = FuentePixeles(FuenteVentana, 13, true);
+  const struct {
+    const char* nombre;
+    const char* texto;
+    int x, y;
+  } rotulos[] = {{"Label1", "Metabolito", 15, 24}, {"Label2", "Concentr.", 98, 8},
+                 {"Label3", "inicial", 104, 24},   {"Label4", "Concentr.", 254, 8},
+                 {"Label5", "actual", 272, 24},    {"Label6", "Fija", 347, 24}};
+  for (const auto& r : rotulos) {
+    CrearEtiqueta(this, QString::fromLatin1(r.nombre), QString::fromUtf8(r.texto), r.x, r.y, rotulo,
+                  colores::Rojo);
+  }
+
+  auto boton = [this](const char* nombre, const QString& texto, QRect lugar, const QString& pista) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(lugar);
+    b->setToolTip(pista);
+    return b;
+  };
+  ButConcSalir = boton("ButConcSalir", QStringLiteral("&Aceptar"), {408, 60, 75, 25}, QString());
+  // The two copy buttons stand one above the other, between the column headings.
+  ButIniAct = boton("ButIniAct", QStringLiteral("Ini ==> Act"), {169, 5, 75, 19},
+                    QStringLiteral("Convierte las concentraciones iniciales en actuales"));
+  ButActIni = boton("ButActIni", QStringLiteral("Ini <== Act"), {169, 24, 75, 19},
+                    QStringLiteral("Convierte las concentraciones actuales en iniciales"));
+  setTabOrder(ButConcSalir, ButIniAct);
+  setTabOrder(ButIniAct, ButActIni);
+
+  connect(ButConcSalir, &QPushButton::clicked, this, [this] { ButConcSalirClick(); });
+  connect(ButIniAct, &QPushButton::clicked, this, [this] { ButIniActClick(); });
+  connect(ButActIni, &QPushButton::clicked, this, [this] { ButActIniClick(); });
+}
+
+void TFConcentraciones::CrearFilas() {
+  const int n = form_.ruta.NumEtapas;
+  const QFont letra = FuentePixeles(FuenteArial, PixelesDePuntos(13));
+  const QFont numero = FuentePixeles(FuenteVentana, PixelesDePuntos(13));
+  QWidget* anterior = ButActIni;
+  auto encadenar = [&anterior](QWidget* w) {
+    setTabOrder(anterior, w);
+    anterior = w;
+  };
+  auto caja = [this](const QString& nombre, const QFont& fuente, int x, int y, int ancho) {
+    auto* c = new QLineEdit(this);
+    c->setObjectName(nombre);
+    c->setFont(fuente);
+    c->setGeometry(x, y, ancho, c->sizeHint().height());
+    c->show();
+    return c;
+  };
+  for (int i = 0; i <= n; ++i) {
+    const int y = FilaY(i);
+    QLineEdit* nombre = caja(QStringLiteral("EdNombre%1").arg(i), letra, 30, y, 50);
+    nombre->setText(QString::fromStdString(NombreMetabolito(i)));
+    // The letter keeps its red while the box is disabled.
+    QPalette paleta = nombre->palette();
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      paleta.setColor(grupo, QPalette::Text, colores::Rojo);
+    }
+    nombre->setPalette(paleta);
+    nombre->setEnabled(false);
+
+    QLineEdit* inicial = caja(QStringLiteral("EdInicial%1").arg(i), numero, 100, y, 90);
+    QLineEdit* actual = caja(QStringLiteral("EdActual%1").arg(i), numero, 210, y, AnchoEditEstandar);
+    actual->setEnabled(false);
+    inicial->setText(QStringLiteral("1"));
+    actual->setText(QStringLiteral("1"));
+
+    auto* fija = new QCheckBox(this);
+    fija->setObjectName(QStringLiteral("CheckFija%1").arg(i));
+    fija->setGeometry(350, y + 3, 35, fija->sizeHint().height());
+    fija->show();
+
+    encadenar(inicial);
+    encadenar(actual);
+    encadenar(nombre);
+    encadenar(fija);
+    Nombre.push_back(nombre);
+    Inicial.push_back(inicial);
+    Actual.push_back(actual);
+    Fija.push_back(fija);
+  }
+}
+
+// ---- Events ------------------------------------------------------------------------------------
+
+bool TFConcentraciones::event(QEvent* evento) {
+  if (evento->type() == QEvent::WindowActivate) {
+    try {
+      FormActivate();
+    } catch (const std::exception& e) {
+      form_.Mensajes().MostrarError(this, QString::fromUtf8(e.what()));
+    }
+  }
+  return QDialog::event(evento);
+}
+
+// No cancel button: Escape does not close the dialog.
+void TFConcentraciones::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Escape) {
+    evento->accept();
+    return;
+  }
+  QDialog::keyPressEvent(evento);
+}
+
+// Every way of closing goes through here ("&Aceptar", the close box, Alt+F4): the values are
+// written back first, and a box that is not a number keeps the dialog open.
+void TFConcentraciones::done(int resultado) {
+  try {
+    FormClose();
+  } catch (const std::exception& e) {
+    form_.Mensajes().MostrarError(this, QString::fromUtf8(e.what()));
+    return;
+  }
+  QDialog::done(resultado);
+}
+
+// ---- Handlers ----------------------------------------------------------------------------------
+
+bool TFConcentraciones::EnPausa() const {
+  return form_.BtDetener->text() == QLatin1String("&Continuar");
+}
+
+void TFConcentraciones::FormActivate() {
+  setFixedHeight(AltoPara(form_.ruta.NumEtapas));
+  move(x(), ArribaActivacion);
+  // The rows are built once: coming back from a message box must not undo what was typed.
+  if (filasHechas_) {
+    return;
+  }
+  filasHechas_ = true;
+  CrearFilas();
+  Inicial.front()->setFocus();
+  const bool pausa = EnPausa();
+  if (pausa || form_.EdTiempo->isEnabled() || form_.ModeloCargado) {
+    MostrarRegistros();
+    for (std::size_t i = 0; i < Fija.size(); ++i) {
+      Fija[i]->setChecked(form_.ruta.Cinetica.at(i).ConcCte);
+    }
+    if (pausa) {
+      for (std::size_t i = 0; i < Inicial.size(); ++i) {
+        Inicial[i]->setEnabled(false);
+        Actual[i]->setEnabled(true);
+      }
+      Actual.front()->setFocus();
+    }
+  }
+  for (QLineEdit* c : Inicial) {
+    new FiltroTeclas(c, [this, c](QChar& tecla) { FormKeyPress(c, tecla); });
+  }
+  for (QLineEdit* c : Actual) {
+    new FiltroTeclas(c, [this, c](QChar& tecla) { FormKeyPress(c, tecla); });
+  }
+  for (QLineEdit* c : Nombre) {
+    new FiltroTeclas(c, [this, c](QChar& tecla) { FormKeyPress(c, tecla); });
+  }
+  for (QCheckBox* c : Fija) {
+    // Enter moves on; the space bar still ticks, as it acts on key release, not as a character.
+    new FiltroTeclas(c, [this](QChar& tecla) {
+      if (tecla == QLatin1Char('\r')) {
+        focusNextChild();
+        tecla = QChar();
+      }
+    });
+  }
+}
+
+void TFConcentraciones::MostrarRegistros() {
+  for (std::size_t i = 0; i < Inicial.size(); ++i) {
+    const TipoCine& r = form_.ruta.Cinetica.at(i);
+    Inicial[i]->setText(Numero(r.ConcReactIni));
+    Actual[i]->setText(Numero(r.ConcReact));
+  }
+}
+
+void TFConcentraciones::FormKeyPress(QLineEdit* caja, QChar& Key) {
+  if (Key == QLatin1Char('\r')) {
+    focusNextChild();
+    Key = QChar();
+    return;
+  }
+  const bool digito = Key >= QLatin1Char('0') && Key <= QLatin1Char('9');
+  if (!digito && Key != QLatin1Char(',') && Key != QLatin1Char('\b')) {
+    Key = QChar();
+    return;
+  }
+  // The length limit applies to typing only: a value shown with 15 digits stays whole.
+  const bool escribe = Key != QLatin1Char('\b');
+  if (escribe && caja->text().size() - caja->selectedText().size() >= MaxCaracteres) {
+    Key = QChar();
+  }
+}
+
+void TFConcentraciones::ButIniActClick() {
+  for (TipoCine& r : form_.ruta.Cinetica) {
+    r.ConcReact = r.ConcReactIni;
+  }
+  MostrarRegistros();
+}
+
+void TFConcentraciones::ButActIniClick() {
+  for (TipoCine& r : form_.ruta.Cinetica) {
+    r.ConcReactIni = r.ConcReact;
+  }
+  MostrarRegistros();
+}
+
+void TFConcentraciones::ButConcSalirClick() {
+  accept();
+}
+
+void TFConcentraciones::FormClose() {
+  auto& registros = form_.ruta.Cinetica;
+  const std::size_t filas = Inicial.size();
+  auto marcar = [this](std::size_t i) {
+    const TipoCine& r = form_.ruta.Cinetica.at(i);
+    if (i < form_.EtiqMetab.size() && form_.EtiqMetab[i]) {
+      QFont f = form_.EtiqMetab[i]->font();
+      f.setBold(r.ConcCte);
+      form_.EtiqMetab[i]->setFont(f);
+      form_.EtiqMetab[i]->adjustSize();
+    }
+    if (i < form_.EtiqConc.size() && form_.EtiqConc[i]) {
+      PonerTexto(form_.EtiqConc[i], QString::number(RedondearPar(r.ConcReact)));
+    }
+  };
+  if (!form_.ModeloCargado) {
+    for (std::size_t i = 0; i < filas; ++i) {
+      const double v = Leer(Inicial[i]);
+      registros.at(i).ConcReactIni = v;
+      registros.at(i).ConcReact = v;
+    }
+  }
+  if (EnPausa()) {
+    for (std::size_t i = 0; i < filas; ++i) {
+      TipoCine& r = registros.at(i);
+      r.ConcReact = Leer(Actual[i]);
+      r.ConcCte = Fija[i]->isChecked();
+      marcar(i);
+    }
+  } else {
+    // Outside a pause every current concentration starts again from its initial one.
+    for (std::size_t i = 0; i < filas; ++i) {
+      TipoCine& r = registros.at(i);
+      Actual[i]->setText(Inicial[i]->text());
+      r.ConcReact = Leer(Actual[i]);
+      r.ConcReactIni = Leer(Inicial[i]);
+      r.ConcCte = Fija[i]->isChecked();
+      marcar(i);
+    }
+  }
+}
+
+} // namespace velunor

@@ -1,0 +1,65 @@
+#pragma once
+// The concentrations dialog: every metabolite's initial concentration, whether it is held fixed
+// and, while a run is paused, its current concentration. The values go into the main window's
+// model when the dialog closes, whichever way it is closed.
+
+#include <QDialog>
+
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velunor {
+
+class TForm1;
+
+class TFConcentraciones : public QDialog {
+  Q_OBJECT
+public:
+  static constexpr int Ancho = 518;
+  static constexpr int ArribaActivacion = 150;
+  static constexpr int MaxCaracteres = 9; // typed into an initial or current box
+
+  explicit TFConcentraciones(TForm1& form);
+  ~TFConcentraciones() override;
+
+  static int AltoPara(int n) { return 35 * n + 120; }
+
+  // ---- Handlers ------------------------------------------------------------------------------
+  void FormActivate();
+  // The write-back. Throws the conversion error of the first box that is not a number; the
+  // rows before it are already written.
+  void FormClose();
+  void ButConcSalirClick();
+  void ButIniActClick();
+  void ButActIniClick();
+  void FormKeyPress(QLineEdit* caja, QChar& Key);
+
+  // ---- Controls ------------------------------------------------------------------------------
+  QPushButton* ButConcSalir = nullptr;
+  QPushButton* ButIniAct = nullptr;
+  QPushButton* ButActIni = nullptr;
+  // The rows, index i for metabolite i; built at the first activation.
+  std::vector<QLineEdit*> Nombre, Inicial, Actual;
+  std::vector<QCheckBox*> Fija;
+
+  void done(int resultado) override;
+
+protected:
+  bool event(QEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+  void CrearFijos();
+  void CrearFilas();
+  void MostrarRegistros();
+  bool EnPausa() const;
+
+  TForm1& form_;
+  bool filasHechas_ = false;
+};
+
+} // namespace velunor

@@ -1,0 +1,450 @@
+// The kinetics dialog driven as a user drives it: keys and clicks, with the focus moving for real,
+// and the step records checked after each move.
+
+#include "Apoyo.h"
+
+#include "ui/TFCinetica.h"
+#include "ui/TImage.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace velunor;
+using namespace velunor::prueba;
+
+namespace {
+
+const std::string MMR = "Michaelis-Menten (Reversible)";
+
+// A pathway of n steps with the dialog open on it, shown and active.
+struct Abierto {
+  Ventana v;
+  std::unique_ptr<TFCinetica> d;
+  bool listo = false;
+
+  explicit Abierto(int n, const std::function<void(Ruta&)>& preparar = {}) {
+    v.Entrada(n);
+    if (preparar) {
+      preparar(v->ruta);
+    }
+    d = std::make_unique<TFCinetica>(*v.form);
+    d->show();
+    d->activateWindow();
+    // A dialog counts as active with its parent; wait until it holds the activation itself.
+    listo = v.lista && QTest::qWaitFor([this] { return QApplication::activeWindow() == d.get(); });
+  }
+  TipoCine& r(int k) { return v->ruta.Cinetica.at(static_cast<std::size_t>(k)); }
+  QLineEdit* campo(const char* nombre) { return d->Campo(nombre); }
+  QWidget* foco() const { return QApplication::focusWidget(); }
+};
+
+// Replaces a field's text by typing, as the user would (the field must hold the focus).
+void Teclear(QWidget* w, const QString& texto) {
+  auto* campo = qobject_cast<QLineEdit*>(w);
+  QTest::keyClick(w, Qt::Key_End);
+  for (qsizetype i = campo ? campo->text().size() : 0; i > 0; --i) {
+    QTest::keyClick(w, Qt::Key_Backspace);
+  }
+  QTest::keyClicks(w, texto);
+}
+
+void Intro() {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+void ClicEnLey(QListWidget* lista, const std::string& ley) {
+  const auto items = lista->findItems(QString::fromStdString(ley), Qt::MatchExactly);
+  QVERIFY(items.size() == 1);
+  lista->scrollToItem(items.front());
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(items.front()).center());
+}
+
+} // namespace
+
+class CineticaTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void apertura_data();
+  void apertura();
+  void recorridoConTeclado();
+  void clicEnLeyConGrupoEnfocado();
+  void excesoSustratoFijaElIndiceAlInstante();
+  void numeroMaloDetieneElGuardado_data();
+  void numeroMaloDetieneElGuardado();
+  void keqNoCompetitivaDerivaKmi();
+  void filtroDeTeclas_data();
+  void filtroDeTeclas();
+  void aceptarFrenteACierre_data();
+  void aceptarFrenteACierre();
+  void salirDeAceptarConTabulador();
+  void efectorFueraDeLaRuta();
+  void leyDesconocida();
+  void desdeLaVentanaPrincipal();
+};
+
+void CineticaTest::apertura_data() {
+  QTest::addColumn<int>("n");
+  QTest::addColumn<bool>("aceptar");
+  QTest::newRow("1 etapa: Aceptar al abrir") << 1 << true;
+  QTest::newRow("3 etapas") << 3 << false;
+  QTest::newRow("9 etapas") << 9 << false;
+}
+
+void CineticaTest::apertura() {
+  QFETCH(int, n);
+  QFETCH(bool, aceptar);
+  Abierto a(n);
+  QVERIFY(a.listo);
+  QCOMPARE(a.d->windowTitle(), QString::fromUtf8("Cinética"));
+  QCOMPARE(a.d->size(), QSize(612, 302));
+  QCOMPARE(a.d->pos().y(), 150); // the window's outer top edge
+  QCOMPARE(a.d->ListBox1->count(), n);
+  for (int k = 0; k < n; ++k) {
+    QCOMPARE(a.d->ListBox1->item(k)->text(), QString::fromStdString(EtiquetaEtapa(k)));
+    QCOMPARE(a.r(k).Ecua, MMR);
+    QCOMPARE(a.r(k).Etapa, EtiquetaEtapa(k));
+  }
+  QVERIFY(a.r(n).Ecua.empty()); // the product's record is no step
+  QCOMPARE(a.d->ListBox1->currentRow(), 0);
+  QCOMPARE(a.foco(), a.d->ListBox1);
+  QCOMPARE(a.d->Button2->isEnabled(), aceptar);
+  QVERIFY(a.d->ListBox2->isEnabled());
+  QCOMPARE(a.d->ListBox2->currentItem()->text(), QString::fromStdString(MMR));
+  for (Ley ley : {Ley::MMIR, Ley::AAI, Ley::ICR, Ley::IAR}) {
+    QVERIFY(!a.d->Grupo(ley)->isVisible());
+  }
+  QVERIFY(a.d->Grupo(Ley::MMR)->isVisible());
+  QCOMPARE(a.d->Grupo(Ley::MMR)->title(), QString::fromStdString(MMR));
+  for (const char* c : {"EdVmaxDcha", "EdVmaxIzda", "EdKmDcha", "EdKeq", "EdKmIzda"}) {
+    QCOMPARE(a.campo(c)->text(), QStringLiteral("1"));
+  }
+}
+
+// The whole walk through a 3-step model with the keyboard alone.
+void CineticaTest::recorridoConTeclado() {
+  Abierto a(3);
+  QVERIFY(a.listo);
+
+  // Step 0: Enter leads from the steps to the laws and into the group.
+  Intro();
+  QCOMPARE(a.foco(), a.d->ListBox2);
+  Intro();
+  QCOMPARE(a.foco(), a.campo("EdVmaxDcha"));
+  Teclear(a.foco(), QStringLiteral("2"));
+  Intro();
+  QCOMPARE(a.foco(), a.campo("EdVmaxIzda"));
+  Intro(); // "Vmax <-" keeps 1
+  QCOMPARE(a.foco(), a.campo("EdKmDcha"));
+  Intro(); // "Km ->" keeps 1
+  QCOMPARE(a.foco(), a.campo("EdKeq"));
+  Teclear(a.foco(), QStringLiteral("10"));
+  Intro();
+  // Km <- = Kmd·Keq·Vmi/Vmd = 1·10·1/2.
+  QCOMPARE(a.r(0).Vmd, 2.0);
+  QCOMPARE(a.r(0).Keq, 10.0);
+  QCOMPARE(a.r(0).Kmi, 5.0);
+  QVERIFY(a.r(0).Reversible);
+  QCOMPARE(a.d->ListBox1->currentRow(), 1);
+  QCOMPARE(a.foco(), a.d->ListBox2);
+  QVERIFY(!a.d->Button2->isEnabled());
+
+  // Step 1: the arrow keys choose a law in the list; the effector list offers A..D.
+  const int ici = a.d->ListBox2->row(a.d->ListBox2
+                                          ->findItems(QString::fromUtf8("Inhibición comp. (Irreversible)"),
+                                                      Qt::MatchExactly)
+                                          .front());
+  while (a.d->ListBox2->currentRow() > ici) {
+    QTest::keyClick(a.d->ListBox2, Qt::Key_Up);
+  }
+  QCOMPARE(a.r(1).Ecua, std::string("Inhibición comp. (Irreversible)"));
+  QVERIFY(a.d->Grupo(Ley::ICI)->isVisible());
+  Intro();
+  QCOMPARE(a.foco(), a.campo("EdICIVmax"));
+  Teclear(a.foco(), QStringLiteral("3,5"));
+  Intro();
+  Intro();
+  auto* efector = a.d->Efector(Ley::ICI);
+  QCOMPARE(a.foco(), efector);
+  QCOMPARE(efector->count(), 4);
+  QCOMPARE(efector->itemText(3), QStringLiteral("D"));
+  QTest::keyClick(efector, Qt::Key_Down);
+  QTest::keyClick(efector, Qt::Key_Down);
+  QCOMPARE(efector->currentText(), QStringLiteral("C"));
+  Intro();
+  QCOMPARE(a.foco(), a.campo("EdICIKi"));
+  Teclear(a.foco(), QStringLiteral("0,25"));
+  Intro(); // leaving the last field moves on
+  QCOMPARE(a.r(1).Vmd, 3.5);
+  QCOMPARE(a.r(1).Ki, 0.25);
+  QCOMPARE(a.r(1).Ria, std::string("C"));
+  QCOMPARE(a.r(1).RiaIndex, 2);
+  QVERIFY(!a.r(1).Reversible);
+  QCOMPARE(a.d->ListBox1->currentRow(), 2);
+  QVERIFY(a.d->Grupo(Ley::MMR)->isVisible());
+  // The focus came back to the steps with the last one selected.
+  QVERIFY(a.d->Button2->isEnabled());
+
+  // Step 2, the last: Enter in "Keq" enables "&Aceptar" and goes back to step 0.
+  QCOMPARE(a.foco(), a.d->ListBox1);
+  Intro();
+  Intro();
+  QCOMPARE(a.foco(), a.campo("EdVmaxDcha"));
+  Teclear(a.foco(), QStringLiteral("4"));
+  Intro();
+  Intro();
+  Intro();
+  QCOMPARE(a.foco(), a.campo("EdKeq"));
+  Intro();
+  QCOMPARE(a.r(2).Vmd, 4.0);
+  QCOMPARE(a.r(2).Kmi, 0.25);
+  QVERIFY(a.d->Button2->isEnabled());
+  QCOMPARE(a.d->ListBox1->currentRow(), 0);
+  // Step 0 is shown again with what was stored for it.
+  QCOMPARE(a.campo("EdVmaxDcha")->text(), QStringLiteral("2"));
+  QCOMPARE(a.campo("EdKmIzda")->text(), QStringLiteral("5"));
+  QVERIFY(a.v.dialogos->errores.isEmpty());
+}
+
+void CineticaTest::clicEnLeyConGrupoEnfocado() {
+  Abierto a(3);
+  QVERIFY(a.listo);
+  QTest::mouseClick(a.campo("EdVmaxDcha"), Qt::LeftButton);
+  QCOMPARE(a.foco(), a.campo("EdVmaxDcha"));
+  Teclear(a.foco(), QStringLiteral("7"));
+  ClicEnLey(a.d->ListBox2, "Michaelis-Menten (Irreversible)");
+  // Step 0 was stored as it was, and the clicked law went to step 1.
+  QCOMPARE(a.r(0).Vmd, 7.0);
+  QCOMPARE(a.r(0).Ecua, MMR);
+  QVERIFY(a.r(0).Reversible);
+  QCOMPARE(a.d->ListBox1->currentRow(), 1);
+  QCOMPARE(a.r(1).Ecua, std::string("Michaelis-Menten (Irreversible)"));
+  QVERIFY(a.d->Grupo(Ley::MMIR)->isVisible());
+  QVERIFY(!a.d->Grupo(Ley::MMR)->isVisible());
+  QCOMPARE(a.d->Grupo(Ley::MMIR)->title(), QStringLiteral("Michaelis-Menten (Irreversible)"));
+}
+
+void CineticaTest::excesoSustratoFijaElIndiceAlInstante() {
+  Abierto a(3);
+  QVERIFY(a.listo);
+  QTest::mouseClick(a.d->ListBox1->viewport(), Qt::LeftButton, {},
+                    a.d->ListBox1->visualItemRect(a.d->ListBox1->item(2)).center());
+  QCOMPARE(a.d->ListBox1->currentRow(), 2);
+  ClicEnLey(a.d->ListBox2, "Inh. exceso sustrato (Irreversible)");
+  QCOMPARE(a.r(2).RiaIndex, 2);
+  QVERIFY(a.d->Grupo(Ley::IES)->isVisible());
+  QTest::mouseClick(a.campo("EdIESKi"), Qt::LeftButton);
+  Teclear(a.foco(), QStringLiteral("8"));
+  Intro();
+  QCOMPARE(a.r(2).Ki, 8.0);
+  QCOMPARE(a.r(2).RiaIndex, 2);
+  QVERIFY(a.d->Button2->isEnabled());
+  QCOMPARE(a.d->ListBox1->currentRow(), 2);
+  QVERIFY(a.v.dialogos->errores.isEmpty());
+}
+
+void CineticaTest::numeroMaloDetieneElGuardado_data() {
+  // The group reads Vmd, Kmd, Vmi, Keq in this order, then derives Kmi.
+  QTest::addColumn<QString>("campo");
+  QTest::addColumn<QString>("texto");
+  QTest::addColumn<QString>("error");
+  QTest::addColumn<int>("leidos"); // how many of Vmd, Kmd, Vmi, Keq get stored
+  QTest::newRow("coma sola en Km ->")
+      << "EdKmDcha"
+      << "," << "',' is not a valid floating point value" << 1;
+  QTest::newRow("vacío en Vmax ->")
+      << "EdVmaxDcha" << "" << "'' is not a valid floating point value" << 0;
+  QTest::newRow("dos comas en Keq")
+      << "EdKeq"
+      << "1,,2" << "'1,,2' is not a valid floating point value" << 3;
+  QTest::newRow("Vmax -> cero") << "EdVmaxDcha"
+                                << "0"
+                                << "Floating point division by zero" << 4;
+}
+
+void CineticaTest::numeroMaloDetieneElGuardado() {
+  QFETCH(QString, campo);
+  QFETCH(QString, texto);
+  QFETCH(QString, error);
+  QFETCH(int, leidos);
+  Abierto a(3);
+  QVERIFY(a.listo);
+  a.campo("EdVmaxDcha")->setText(QStringLiteral("4"));
+  a.campo("EdKmDcha")->setText(QStringLiteral("2"));
+  a.campo("EdVmaxIzda")->setText(QStringLiteral("7"));
+  a.campo("EdKeq")->setText(QStringLiteral("9"));
+  a.campo(campo.toLatin1().constData())->setText(texto);
+  a.campo("EdKeq")->setFocus();
+  Intro();
+  QCOMPARE(a.v.dialogos->errores, QStringList{error});
+  const double esperado[] = {campo == QLatin1String("EdVmaxDcha") ? 0.0 : 4.0, 2.0, 7.0, 9.0};
+  const double TipoCine::*orden[] = {&TipoCine::Vmd, &TipoCine::Kmd, &TipoCine::Vmi, &TipoCine::Keq};
+  for (int i = 0; i < 4; ++i) {
+    QCOMPARE(a.r(0).*orden[i], i < leidos ? esperado[i] : 1.0);
+  }
+  QCOMPARE(a.r(0).Kmi, 1.0);
+  QVERIFY(!a.r(0).Reversible);
+  QCOMPARE(a.d->ListBox1->currentRow(), 0);
+  // Still in the group: correcting the field and leaving again stores it all.
+  QCOMPARE(a.foco(), a.campo("EdKeq"));
+  a.campo(campo.toLatin1().constData())->setText(QStringLiteral("4"));
+  Intro();
+  QCOMPARE(a.v.dialogos->errores.size(), 1);
+  QVERIFY(a.r(0).Reversible);
+  QCOMPARE(a.d->ListBox1->currentRow(), 1);
+}
+
+void CineticaTest::keqNoCompetitivaDerivaKmi() {
+  Abierto a(2);
+  QVERIFY(a.listo);
+  ClicEnLey(a.d->ListBox2, "Inhibición no comp. (Reversible)");
+  QVERIFY(a.d->Grupo(Ley::InhNCR)->isVisible());
+  QVERIFY(!a.campo("EdINCRKmi")->isEnabled());
+  const std::pair<const char*, const char*> valores[] = {
+      {"EdINCRVmd", "8"}, {"EdINCRKmd", "2"}, {"EdINCRVmi", "4"}, {"EdINCRKeq", "3"}};
+  for (const auto& [campo, texto] : valores) {
+    QTest::mouseClick(a.campo(campo), Qt::LeftButton);
+    Teclear(a.foco(), QString::fromLatin1(texto));
+  }
+  // Leaving "Keq" inside the group: Kmd·Keq·Vmi/Vmd = 2·3·4/8.
+  QTest::mouseClick(a.campo("EdINCRVmd"), Qt::LeftButton);
+  QCOMPARE(a.r(0).Kmi, 3.0);
+  QCOMPARE(a.campo("EdINCRKmi")->text(), QStringLiteral("3"));
+  QCOMPARE(a.r(0).Vmd, 1.0); // the rest waits for the group to be left
+  // A zero "Vmax ->" reports the fault and stores nothing.
+  Teclear(a.foco(), QStringLiteral("0"));
+  QTest::mouseClick(a.campo("EdINCRKeq"), Qt::LeftButton);
+  QTest::mouseClick(a.campo("EdINCRVmi"), Qt::LeftButton);
+  QCOMPARE(a.v.dialogos->errores, QStringList{QStringLiteral("Floating point division by zero")});
+  QCOMPARE(a.r(0).Kmi, 3.0);
+  QCOMPARE(a.campo("EdINCRKmi")->text(), QStringLiteral("3"));
+}
+
+void CineticaTest::filtroDeTeclas_data() {
+  QTest::addColumn<QString>("campo");
+  QTest::newRow("Vmax ->") << "EdVmaxDcha";
+  QTest::newRow("Keq") << "EdKeq";
+}
+
+void CineticaTest::filtroDeTeclas() {
+  QFETCH(QString, campo);
+  Abierto a(2);
+  QVERIFY(a.listo);
+  QLineEdit* c = a.campo(campo.toLatin1().constData());
+  QTest::mouseClick(c, Qt::LeftButton);
+  Teclear(c, QStringLiteral("-a.2E,5+x"));
+  QCOMPARE(c->text(), QStringLiteral("2,5"));
+  QTest::keyClick(c, Qt::Key_Backspace);
+  QCOMPARE(c->text(), QStringLiteral("2,"));
+}
+
+void CineticaTest::aceptarFrenteACierre_data() {
+  QTest::addColumn<bool>("aceptar");
+  QTest::newRow("Aceptar") << true;
+  QTest::newRow("cuadro de cierre") << false;
+}
+
+void CineticaTest::aceptarFrenteACierre() {
+  QFETCH(bool, aceptar);
+  Abierto a(1);
+  QVERIFY(a.listo);
+  const QImage antes = a.v->Image1->Imagen();
+  ClicEnLey(a.d->ListBox2, "Inhibición comp. (Reversible)");
+  QTest::mouseClick(a.campo("EdICRVmd"), Qt::LeftButton);
+  Teclear(a.foco(), QStringLiteral("6"));
+  if (aceptar) {
+    // The click leaves the group first, which stores it.
+    QTest::mouseClick(a.d->Button2, Qt::LeftButton);
+  } else {
+    QTest::mouseClick(a.campo("EdICRKi"), Qt::LeftButton);
+    QTest::mouseClick(a.d->ListBox1->viewport(), Qt::LeftButton, {},
+                      a.d->ListBox1->visualItemRect(a.d->ListBox1->item(0)).center());
+    a.d->close();
+  }
+  QVERIFY(!a.d->isVisible());
+  QCOMPARE(a.r(0).Vmd, 6.0);
+  QCOMPARE(a.r(0).Ecua, std::string("Inhibición comp. (Reversible)"));
+  QCOMPARE(a.v->estado.CineticaCambiada.load(), aceptar);
+  // The arc and the arrow of the new law are drawn only on acceptance.
+  QCOMPARE(a.v->Image1->Imagen() != antes, aceptar);
+}
+
+void CineticaTest::salirDeAceptarConTabulador() {
+  Abierto a(1);
+  QVERIFY(a.listo);
+  a.d->Button2->setFocus();
+  QCOMPARE(a.foco(), a.d->Button2);
+  QTest::keyClick(a.d->Button2, Qt::Key_Tab);
+  QVERIFY(!a.d->isVisible());
+  QCOMPARE(a.d->result(), int(QDialog::Accepted));
+  QVERIFY(a.v->estado.CineticaCambiada.load());
+}
+
+// A record kept from a larger model names an effector this pathway does not have.
+void CineticaTest::efectorFueraDeLaRuta() {
+  Abierto a(2, [](Ruta& r) {
+    r.Cinetica[0].Ecua = "Inhibición comp. (Reversible)";
+    r.Cinetica[0].Ria = "H";
+    r.Cinetica[0].RiaIndex = 7;
+  });
+  QVERIFY(a.listo);
+  auto* efector = a.d->Efector(Ley::ICR);
+  QVERIFY(a.d->Grupo(Ley::ICR)->isVisible());
+  QCOMPARE(efector->count(), 3);
+  QCOMPARE(efector->currentIndex(), -1);
+  // Left without a choice: the old effector stays (and a run refuses it, naming the step).
+  QTest::mouseClick(a.campo("EdICRKi"), Qt::LeftButton);
+  Intro();
+  QCOMPARE(a.d->ListBox1->currentRow(), 1);
+  QCOMPARE(a.r(0).RiaIndex, 7);
+  QCOMPARE(a.r(0).Ria, std::string("H"));
+  QVERIFY(a.v.dialogos->errores.isEmpty());
+  // Back at step 0 a choice brings it into the pathway.
+  QTest::mouseClick(a.d->ListBox1->viewport(), Qt::LeftButton, {},
+                    a.d->ListBox1->visualItemRect(a.d->ListBox1->item(0)).center());
+  QCOMPARE(efector->currentIndex(), -1);
+  QTest::mouseClick(a.campo("EdICRKmi"), Qt::LeftButton);
+  QTest::keyClick(a.foco(), Qt::Key_Tab);
+  QCOMPARE(a.foco(), efector);
+  QTest::keyClick(efector, Qt::Key_Down);
+  QCOMPARE(efector->currentText(), QStringLiteral("A"));
+  QTest::keyClick(efector, Qt::Key_Down);
+  Intro();
+  Intro();
+  QCOMPARE(a.r(0).RiaIndex, 1);
+  QCOMPARE(a.r(0).Ria, std::string("B"));
+}
+
+void CineticaTest::leyDesconocida() {
+  Abierto a(2, [](Ruta& r) { r.Cinetica[1].Ecua = "Ley rara"; });
+  QVERIFY(a.listo);
+  QCOMPARE(a.v.dialogos->errores.value(0), QStringLiteral("List index out of bounds (-1)"));
+  QCOMPARE(a.r(1).Ecua, std::string("Ley rara"));
+  QCOMPARE(a.r(0).Ecua, MMR);
+}
+
+void CineticaTest::desdeLaVentanaPrincipal() {
+  Ventana v;
+  v.Entrada(1);
+  bool activo = false;
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    d.show();
+    d.activateWindow();
+    activo = QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; });
+    auto* aceptar = d.findChild<QPushButton*>(QStringLiteral("Button2"));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+  };
+  QTest::mouseClick(v->TButCinetica, Qt::LeftButton);
+  QVERIFY(activo);
+  QCOMPARE(v.dialogos->modales, QStringList{QString::fromUtf8("Cinética")});
+  QVERIFY(v->estado.CineticaCambiada.load());
+  QCOMPARE(v->ruta.Cinetica[0].Ecua, MMR);
+  QVERIFY(v->TButConcentraciones->isEnabled());
+}
+
+QTEST_MAIN(CineticaTest)
+#include "CineticaTest.moc"

@@ -1,0 +1,301 @@
+// The concentrations dialog opened from the main window: what it shows in each state of a run,
+// what closing it writes into the model, and what the window does after it.
+
+#include "Apoyo.h"
+
+#include "ui/TFConcentraciones.h"
+#include "ui/TShape.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace velunor;
+using namespace velunor::prueba;
+
+namespace {
+
+// Opens the dialog with the button, runs `mientras` on it while it is shown and active, and
+// closes it with "&Aceptar" unless `mientras` closed it.
+struct Apertura {
+  Ventana v;
+  bool activo = false;
+
+  explicit Apertura(int n) { v.Entrada(n); }
+  TipoCine& r(int i) { return v->ruta.Cinetica.at(static_cast<std::size_t>(i)); }
+
+  void Abrir(const std::function<void(TFConcentraciones&)>& mientras, bool aceptar = true) {
+    v.dialogos->alMostrar = [&](QDialog& d) {
+      auto& c = static_cast<TFConcentraciones&>(d);
+      c.show();
+      c.activateWindow();
+      // A dialog counts as active with its parent; wait until it holds the activation itself.
+      activo = QTest::qWaitFor([&c] { return QApplication::activeWindow() == &c; });
+      if (!activo) {
+        return;
+      }
+      if (mientras) {
+        mientras(c);
+      }
+      if (aceptar && c.isVisible()) {
+        QTest::mouseClick(c.ButConcSalir, Qt::LeftButton);
+      }
+    };
+    v->TButConcentraciones->setEnabled(true);
+    QTest::mouseClick(v->TButConcentraciones, Qt::LeftButton);
+  }
+  // The run control's paused state, as far as the dialog and the follow-up read it.
+  void Pausa() {
+    v->BtDetener->setText(QStringLiteral("&Continuar"));
+    v->BtDetener->setEnabled(true);
+  }
+};
+
+void Teclear(QLineEdit* caja, const QString& texto) {
+  caja->setFocus();
+  QTest::keyClick(caja, Qt::Key_End);
+  for (qsizetype i = caja->text().size(); i > 0; --i) {
+    QTest::keyClick(caja, Qt::Key_Backspace);
+  }
+  QTest::keyClicks(caja, texto);
+}
+
+// A click on the tick box itself (a check box without caption is only its box).
+void Marcar(QCheckBox* fija) {
+  QTest::mouseClick(fija, Qt::LeftButton, {}, QPoint(7, fija->height() / 2));
+}
+
+} // namespace
+
+class ConcentracionesTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void primeraApertura();
+  void enPausaSoloActualesYMarcas();
+  void fueraDePausaActualVuelveAInicial();
+  void botonesDeCopia();
+  void etiquetaRedondeaAlPar_data();
+  void etiquetaRedondeaAlPar();
+  void numeroMaloMantieneAbierto();
+  void filtroDeTeclas();
+  void cierreConLaCajaDeCierreTambienEscribe();
+};
+
+void ConcentracionesTest::primeraApertura() {
+  Apertura a(2);
+  QVERIFY(a.v.lista);
+  a.Abrir([](TFConcentraciones& c) {
+    QCOMPARE(c.windowTitle(), QStringLiteral("Concentraciones"));
+    QCOMPARE(c.size(), QSize(518, 35 * 2 + 120));
+    QCOMPARE(c.pos().y(), 150); // the window's outer top edge
+    QCOMPARE(c.Inicial.size(), std::size_t(3));
+    for (std::size_t i = 0; i < 3; ++i) {
+      QCOMPARE(c.Nombre[i]->text(), QString::fromStdString(NombreMetabolito(int(i))));
+      QVERIFY(!c.Nombre[i]->isEnabled());
+      QCOMPARE(c.Inicial[i]->text(), QStringLiteral("1"));
+      QCOMPARE(c.Actual[i]->text(), QStringLiteral("1"));
+      QVERIFY(c.Inicial[i]->isEnabled());
+      QVERIFY(!c.Actual[i]->isEnabled());
+      QVERIFY(!c.Fija[i]->isChecked());
+      QCOMPARE(c.Inicial[i]->geometry().topLeft(), QPoint(100, 35 * int(i) + 45));
+      QCOMPARE(c.Fija[i]->x(), 350);
+    }
+    QCOMPARE(QApplication::focusWidget(), c.Inicial[0]);
+    QCOMPARE(c.ButIniAct->toolTip(),
+             QStringLiteral("Convierte las concentraciones iniciales en actuales"));
+  });
+  QVERIFY(a.activo);
+  for (int i = 0; i <= 2; ++i) {
+    QCOMPARE(a.r(i).ConcReactIni, 1.0);
+    QCOMPARE(a.r(i).ConcReact, 1.0);
+    QVERIFY(!a.r(i).ConcCte);
+    QCOMPARE(a.v->EtiqConc[std::size_t(i)]->text(), QStringLiteral("1"));
+  }
+  // The window's follow-up: time entry, frames, bars on the frame's bottom edge, saving.
+  QVERIFY(a.v->EdTiempo->isEnabled());
+  QVERIFY(a.v->LabTiempo->isEnabled());
+  // The window's focus child: offscreen, no window manager hands the activation back.
+  QCOMPARE(a.v->focusWidget(), a.v->EdTiempo);
+  QCOMPARE(a.v->ShapeMarco1->width(), 85 * 2 + 200);
+  QCOMPARE(a.v->ShapeMarco2->x(), 85 * 2 + 200);
+  QVERIFY(a.v->ShapeMarco1->isVisible() && a.v->ShapeMarco2->isVisible());
+  const int base = a.v->ShapeMarco2->y() + a.v->ShapeMarco2->height();
+  for (int i = 0; i <= 2; ++i) {
+    TShape* barra = a.v->ShapeBarraConc[std::size_t(i)];
+    QVERIFY(barra->isVisible());
+    QCOMPARE(barra->height(), 200);
+    QCOMPARE(barra->y() + barra->height(), base);
+  }
+  QVERIFY(a.v->ShapeBarraConc[3]->isVisible());
+  QCOMPARE(a.v->ShapeBarraConc[3]->height(), 100); // the legend swatch keeps its height
+  QCOMPARE(a.v->LabBarraConc->x(), 85 * 3 + 180);
+  QVERIFY(a.v->LabBarraConc->isVisible());
+  QVERIFY(a.v->Guardarcomo1->isEnabled());
+  QVERIFY(a.v->ToolButGuardarComo->isEnabled());
+}
+
+void ConcentracionesTest::enPausaSoloActualesYMarcas() {
+  Apertura a(2);
+  QVERIFY(a.v.lista);
+  for (int i = 0; i <= 2; ++i) {
+    a.r(i).ConcReactIni = 2;
+    a.r(i).ConcReact = 3;
+  }
+  a.r(1).ConcCte = true;
+  a.Pausa();
+  a.Abrir([](TFConcentraciones& c) {
+    QCOMPARE(QApplication::focusWidget(), c.Actual[0]);
+    for (std::size_t i = 0; i < 3; ++i) {
+      QVERIFY(!c.Inicial[i]->isEnabled());
+      QVERIFY(c.Actual[i]->isEnabled());
+      QCOMPARE(c.Inicial[i]->text(), QStringLiteral("2"));
+      QCOMPARE(c.Actual[i]->text(), QStringLiteral("3"));
+    }
+    QVERIFY(c.Fija[1]->isChecked());
+    Teclear(c.Actual[0], QStringLiteral("4,5"));
+    Marcar(c.Fija[0]);
+    Marcar(c.Fija[1]);
+  });
+  QCOMPARE(a.r(0).ConcReact, 4.5);
+  QCOMPARE(a.r(0).ConcReactIni, 2.0);
+  QVERIFY(a.r(0).ConcCte);
+  QVERIFY(!a.r(1).ConcCte);
+  QCOMPARE(a.r(1).ConcReact, 3.0);
+  QVERIFY(a.v->EtiqMetab[0]->font().bold());
+  QVERIFY(!a.v->EtiqMetab[1]->font().bold());
+  QCOMPARE(a.v->EtiqConc[0]->text(), QStringLiteral("4")); // 4.5: halves go to even
+  // Paused: the focus goes back to the run button; the time entry stays as it was.
+  QCOMPARE(a.v->focusWidget(), a.v->BtDetener);
+  QVERIFY(!a.v->EdTiempo->isEnabled());
+}
+
+void ConcentracionesTest::fueraDePausaActualVuelveAInicial() {
+  Apertura a(1);
+  QVERIFY(a.v.lista);
+  a.v->EdTiempo->setEnabled(true); // a run has finished: the dialog shows the model
+  a.r(0).ConcReactIni = 2;
+  a.r(0).ConcReact = 7;
+  a.r(1).ConcReactIni = 0.5;
+  a.r(1).ConcReact = 0.25;
+  a.r(1).ConcCte = true;
+  a.Abrir([](TFConcentraciones& c) {
+    QCOMPARE(c.Inicial[0]->text(), QStringLiteral("2"));
+    QCOMPARE(c.Actual[0]->text(), QStringLiteral("7"));
+    QCOMPARE(c.Inicial[1]->text(), QStringLiteral("0,5"));
+    QVERIFY(c.Fija[1]->isChecked());
+    QVERIFY(!c.Actual[0]->isEnabled());
+  });
+  QCOMPARE(a.r(0).ConcReact, 2.0);
+  QCOMPARE(a.r(1).ConcReact, 0.5);
+  QCOMPARE(a.r(1).ConcReactIni, 0.5);
+  QVERIFY(a.r(1).ConcCte);
+  QVERIFY(a.v->EtiqMetab[1]->font().bold());
+}
+
+void ConcentracionesTest::botonesDeCopia() {
+  Apertura a(1);
+  QVERIFY(a.v.lista);
+  a.r(0).ConcReactIni = 2;
+  a.r(0).ConcReact = 5;
+  a.r(1).ConcReactIni = 3;
+  a.r(1).ConcReact = 6;
+  a.Pausa();
+  a.Abrir([&a](TFConcentraciones& c) {
+    Teclear(c.Actual[0], QStringLiteral("9")); // overwritten: the copy works on the records
+    QTest::mouseClick(c.ButActIni, Qt::LeftButton);
+    QCOMPARE(a.r(0).ConcReactIni, 5.0);
+    QCOMPARE(c.Inicial[0]->text(), QStringLiteral("5"));
+    QCOMPARE(c.Actual[0]->text(), QStringLiteral("5"));
+    a.r(1).ConcReactIni = 4;
+    QTest::mouseClick(c.ButIniAct, Qt::LeftButton);
+    QCOMPARE(a.r(1).ConcReact, 4.0);
+    QCOMPARE(c.Actual[1]->text(), QStringLiteral("4"));
+  });
+}
+
+void ConcentracionesTest::etiquetaRedondeaAlPar_data() {
+  QTest::addColumn<QString>("texto");
+  QTest::addColumn<QString>("etiqueta");
+  QTest::newRow("0,4") << "0,4"
+                       << "0";
+  QTest::newRow("1,5") << "1,5"
+                       << "2";
+  QTest::newRow("2,5") << "2,5"
+                       << "2";
+  QTest::newRow("3,5") << "3,5"
+                       << "4";
+}
+
+void ConcentracionesTest::etiquetaRedondeaAlPar() {
+  QFETCH(QString, texto);
+  QFETCH(QString, etiqueta);
+  Apertura a(1);
+  QVERIFY(a.v.lista);
+  a.Abrir([&](TFConcentraciones& c) { Teclear(c.Inicial[1], texto); });
+  QCOMPARE(a.v->EtiqConc[1]->text(), etiqueta);
+  QCOMPARE(a.v->EtiqConc[0]->text(), QStringLiteral("1"));
+}
+
+void ConcentracionesTest::numeroMaloMantieneAbierto() {
+  Apertura a(2);
+  QVERIFY(a.v.lista);
+  bool abiertoTrasError = false;
+  a.Abrir([&](TFConcentraciones& c) {
+    Teclear(c.Inicial[0], QStringLiteral("3"));
+    Teclear(c.Inicial[1], QStringLiteral("1,,2"));
+    Teclear(c.Inicial[2], QStringLiteral("5"));
+    QTest::mouseClick(c.ButConcSalir, Qt::LeftButton);
+    abiertoTrasError = c.isVisible();
+    // Rows before the faulty one are written; the faulty one and those after it are not.
+    QCOMPARE(a.r(0).ConcReactIni, 3.0);
+    QCOMPARE(a.r(1).ConcReactIni, 0.0);
+    QCOMPARE(a.r(2).ConcReactIni, 0.0);
+    QCOMPARE(c.Inicial[1]->text(), QStringLiteral("1,,2"));
+    Teclear(c.Inicial[1], QStringLiteral("4"));
+  });
+  QVERIFY(abiertoTrasError);
+  QCOMPARE(a.v.dialogos->errores, QStringList{QStringLiteral("'1,,2' is not a valid floating point value")});
+  QCOMPARE(a.r(1).ConcReactIni, 4.0);
+  QCOMPARE(a.r(2).ConcReact, 5.0);
+}
+
+void ConcentracionesTest::filtroDeTeclas() {
+  Apertura a(1);
+  QVERIFY(a.v.lista);
+  a.Abrir([](TFConcentraciones& c) {
+    Teclear(c.Inicial[0], QStringLiteral("-a.1E2,5x"));
+    QCOMPARE(c.Inicial[0]->text(), QStringLiteral("12,5"));
+    Teclear(c.Inicial[0], QStringLiteral("1234567890123"));
+    QCOMPARE(c.Inicial[0]->text(), QStringLiteral("123456789"));
+    // Enter moves on, skipping the disabled current and name boxes.
+    QTest::keyClick(c.Inicial[0], Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), c.Fija[0]);
+    QTest::keyClick(c.Fija[0], Qt::Key_Space);
+    QVERIFY(c.Fija[0]->isChecked());
+    QTest::keyClick(c.Fija[0], Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), c.Inicial[1]);
+  });
+  QCOMPARE(a.r(0).ConcReactIni, 123456789.0);
+  QVERIFY(a.r(0).ConcCte);
+}
+
+void ConcentracionesTest::cierreConLaCajaDeCierreTambienEscribe() {
+  Apertura a(1);
+  QVERIFY(a.v.lista);
+  a.Abrir(
+      [](TFConcentraciones& c) {
+        Teclear(c.Inicial[0], QStringLiteral("8"));
+        c.close();
+        QVERIFY(!c.isVisible());
+      },
+      false);
+  QCOMPARE(a.r(0).ConcReactIni, 8.0);
+  QCOMPARE(a.r(0).ConcReact, 8.0);
+  QCOMPARE(a.r(1).ConcReact, 1.0);
+}
+
+QTEST_MAIN(ConcentracionesTest)
+#include "ConcentracionesTest.moc"
