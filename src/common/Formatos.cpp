@@ -118,6 +118,15 @@ bool EsCifra(char c) {
   return c >= '0' && c <= '9';
 }
 
+// Skips the leading blanks and an optional sign from position i; true for a minus sign.
+bool BlancosYSigno(std::string_view texto, std::size_t& i) {
+  while (i < texto.size() && EsBlanco(texto[i]))
+    ++i;
+  if (i < texto.size() && (texto[i] == '+' || texto[i] == '-'))
+    return texto[i++] == '-';
+  return false;
+}
+
 [[noreturn]] void NoEsReal(std::string_view texto) {
   throw ErrorConversion("'" + std::string(texto) + "' is not a valid floating point value");
 }
@@ -215,13 +224,7 @@ std::int64_t RedondearPar(double x) {
 double TextoAReal(std::string_view texto) {
   const std::size_t n = texto.size();
   std::size_t i = 0;
-  while (i < n && EsBlanco(texto[i]))
-    ++i;
-  bool negativo = false;
-  if (i < n && (texto[i] == '+' || texto[i] == '-')) {
-    negativo = texto[i] == '-';
-    ++i;
-  }
+  const bool negativo = BlancosYSigno(texto, i);
   const std::size_t iniEntera = i;
   while (i < n && EsCifra(texto[i]))
     ++i;
@@ -303,13 +306,7 @@ double TextoAReal(std::string_view texto) {
 int TextoAEntero(std::string_view texto) {
   const std::size_t n = texto.size();
   std::size_t i = 0;
-  while (i < n && EsBlanco(texto[i]))
-    ++i;
-  bool negativo = false;
-  if (i < n && (texto[i] == '+' || texto[i] == '-')) {
-    negativo = texto[i] == '-';
-    ++i;
-  }
+  const bool negativo = BlancosYSigno(texto, i);
   const std::size_t iniCifras = i;
   // Accumulated as a negative number so that the most negative int fits; stops growing once out
   // of range so that a long text cannot overflow the accumulator.
