@@ -361,6 +361,8 @@ void ArchivosTest::guardarYAbrirEnOtraSesion() {
   QVERIFY(b->Ejecutar1->isEnabled());
   QVERIFY(!b->Abrir1->isEnabled() && !b->ToolButAbrir->isEnabled());
   QVERIFY(b->Guardarcomo1->isEnabled() && b->ToolButGuardarComo->isEnabled());
+  b.Atajo(Qt::Key_A); // swallowed by the disabled "&Abrir"
+  QCOMPARE(b.archivos->aperturas, 1);
   // A run from the opened model reaches the very concentrations the saved one reaches.
   QVERIFY(MismosBits(Correr(b->ruta, 400), antes));
   QVERIFY(antes[1] != 1.0); // the run did move
