@@ -4,7 +4,7 @@ set -euo pipefail
 
 paquetes=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev fonts-liberation2
+  qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev nlohmann-json3-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev pxlib-dev xvfb xauth
   clang libclang-rt-14-dev
 )

@@ -1,7 +1,9 @@
 #pragma once
 // What the main window asks of the model-file storage while it starts up and closes. The window
-// calls these at the moments its start-up gives; the storage layer supplies the real work, and
-// until then nothing is done.
+// calls these at the moments its start-up gives; AlmacenTablaModelos does the real work, and
+// these defaults do nothing.
+
+#include <filesystem>
 
 namespace velunor {
 
@@ -14,6 +16,8 @@ public:
   virtual void CerrarTablaDeTrabajo() {}
   // At the first start state only (not again after Terminar): set up what model files need.
   virtual void PrepararTablaDeTrabajo() {}
+  // The folder of the working table once it is ready; empty while model files cannot be used.
+  virtual std::filesystem::path CarpetaDeTrabajo() const { return {}; }
 };
 
 } // namespace velunor

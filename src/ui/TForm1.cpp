@@ -7,6 +7,7 @@
 #include "ui/AreaCliente.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/Dialogos.h"
+#include "ui/DialogosArchivo.h"
 #include "ui/Estilo.h"
 #include "ui/GanchosAlmacen.h"
 #include "ui/ImagenJpeg.h"
@@ -52,7 +53,8 @@ int AnchoDibujo(int n) {
 TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
     : QMainWindow(padre), opciones_(std::move(opciones)),
       dialogos_(opciones_.dialogos ? opciones_.dialogos : std::make_shared<Dialogos>()),
-      almacen_(opciones_.almacen ? opciones_.almacen : std::make_shared<GanchosAlmacen>()) {
+      almacen_(opciones_.almacen ? opciones_.almacen : std::make_shared<GanchosAlmacen>()),
+      archivos_(opciones_.archivos ? opciones_.archivos : std::make_shared<DialogosArchivo>()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velunor"));
   setFont(FuentePixeles(FuenteVentana, 11));
@@ -112,7 +114,15 @@ QSize TForm1::TamanoPantalla() const {
 void TForm1::FormCreate() {
   try {
     move(0, 0);
-    almacen_->AbrirTablaDeTrabajo();
+    try {
+      almacen_->AbrirTablaDeTrabajo();
+    } catch (const std::exception& e) {
+      // The program goes on without model files.
+      sinArchivos_ = Texto(e);
+      HabilitarAbrir(false);
+      HabilitarGuardar(false);
+      throw;
+    }
     // The design size is for a 1024 x 768 screen; the size limits still apply.
     const QSize pantalla = TamanoPantalla();
     resize(pantalla.width() * width() / 1024, pantalla.height() * height() / 768);
@@ -243,14 +253,8 @@ void TForm1::TButConcentracionesClick() {
   } else if (BtDetener->text() == QLatin1String("&Continuar")) {
     BtDetener->setFocus();
   }
-  ShapeMarco1->resize(85 * n + 200, ShapeMarco1->height());
-  ShapeMarco2->move(85 * n + 200, ShapeMarco2->y());
-  ShapeMarco1->show();
-  ShapeMarco2->show();
-  BarrasConc();
-  ActivarBarrasConc();
-  Guardarcomo1->setEnabled(true);
-  ToolButGuardarComo->setEnabled(true);
+  EnmarcarBarras(85 * n + 200);
+  HabilitarGuardar(true);
 }
 
 void TForm1::BarrasConc() {
@@ -510,8 +514,6 @@ void TForm1::EdEtapasExit() {
 
 // ---- Commands completed by the run control, the dialogs, the analysis and the model files ------
 
-void TForm1::Abrir1Click() {}
-void TForm1::Guardarcomo1Click() {}
 void TForm1::ButEmpezarClick() {}
 void TForm1::ButTerminarClick() {}
 void TForm1::BtDetenerClick() {}

@@ -36,6 +36,7 @@ namespace velunor {
 class AreaCliente;
 class DiagramaRuta;
 class Dialogos;
+class DialogosArchivo;
 class GanchosAlmacen;
 class TImage;
 
@@ -44,6 +45,8 @@ struct OpcionesVentana {
   std::shared_ptr<Dialogos> dialogos;      // null: message boxes
   std::shared_ptr<GanchosAlmacen> almacen; // null: no model-file storage
   std::function<QSize()> TamanoPantalla;   // null: the primary screen
+  // null: the file dialogs
+  std::shared_ptr<DialogosArchivo> archivos;
 };
 
 class TForm1 : public QMainWindow {
@@ -114,6 +117,9 @@ public:
   void BarrasConc();
   // Places and shows the "Conc" legend and shows every concentration bar and its swatch.
   void ActivarBarrasConc();
+  // ShapeMarco1 this wide and ShapeMarco2's left edge there, both shown; the concentration
+  // bars redrawn and shown.
+  void EnmarcarBarras(int ancho);
   double EscalaConc = 0.0; // the concentration a 200-pixel bar stands for; 0 draws flat bars
   double MaxConc = 0.0;
 
@@ -121,8 +127,14 @@ public:
   void FijarBotonPorDefecto(QPushButton* boton);
   QPushButton* BotonPorDefecto() const { return botonPorDefecto_; }
 
+  // The open command (Abrir1, ToolButAbrir) and the save command (Guardarcomo1,
+  // ToolButGuardarComo); both stay disabled when the working table could not be made ready.
+  void HabilitarAbrir(bool activo);
+  void HabilitarGuardar(bool activo);
+
   DiagramaRuta& Diagrama() { return *diagrama_; }
   Dialogos& Mensajes() { return *dialogos_; }
+  DialogosArchivo& Archivos() { return *archivos_; }
   AreaCliente* Area() const { return area_; }
   QWidget* Cliente() const;
   // Parent for labels and shapes: drawn below the buttons and boxes, same coordinates.
@@ -225,6 +237,9 @@ private:
   OpcionesVentana opciones_;
   std::shared_ptr<Dialogos> dialogos_;
   std::shared_ptr<GanchosAlmacen> almacen_;
+  std::shared_ptr<DialogosArchivo> archivos_;
+  // Why model files cannot be used (the set-up's error); empty while they can.
+  QString sinArchivos_;
   AreaCliente* area_ = nullptr;
   std::unique_ptr<DiagramaRuta> diagrama_;
   QPointer<QPushButton> botonPorDefecto_;

@@ -1,13 +1,20 @@
+#include "ui/AlmacenTablaModelos.h"
+#include "ui/DialogosArchivo.h"
 #include "ui/Estilo.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velunor"));
   velunor::SustituirFuentes();
-  velunor::TForm1 ventana;
+  velunor::TraducirTextosQt();
+  velunor::OpcionesVentana opciones;
+  opciones.almacen = std::make_shared<velunor::AlmacenTablaModelos>();
+  velunor::TForm1 ventana(opciones);
   ventana.show();
   return app.exec();
 }

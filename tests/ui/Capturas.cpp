@@ -1,14 +1,17 @@
 // Renders the main window offscreen in a few states and saves PNGs to look at: the start state,
 // the pathway for 1, 3 and 9 steps, effector arcs of several laws, the about box, the kinetics
-// (every law's group) and concentrations dialogs for 1, 3 and 9 steps, and the fluxes and
-// coefficient windows for 1, 2 and 9 steps.
+// (every law's group) and concentrations dialogs for 1, 3 and 9 steps, the fluxes and
+// coefficient windows for 1, 2 and 9 steps, and a model saved and opened again, with the file
+// dialogs and the message for a refused file.
 //
 //   QT_QPA_PLATFORM=offscreen velunor_capturas <folder>
 
 #include "analysis/UnitCoefOK.h"
 #include "analysis/UnitFlujos.h"
+#include "ui/AlmacenTablaModelos.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/Dialogos.h"
+#include "ui/DialogosArchivo.h"
 #include "ui/Estilo.h"
 #include "ui/TFAcercaDe.h"
 #include "ui/TFCinetica.h"
@@ -20,11 +23,15 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -136,6 +143,96 @@ template <class Ventana> void EsperarActivacion(Ventana& v) {
   while (!v.Activada() && !limite.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
+}
+
+// The file dialogs answered with one path; errors kept to be shown as the window shows them.
+struct ArchivoFijo : DialogosArchivo {
+  QString ruta;
+  QString NombreGuardar(QWidget*, const QString&) override { return ruta; }
+  QString NombreAbrir(QWidget*) override { return ruta; }
+};
+struct DialogosAnotados : DialogosMudos {
+  QString error;
+  void MostrarError(QWidget*, const QString& texto) override { error = texto; }
+};
+
+std::unique_ptr<TForm1> VentanaConArchivos(const QString& datos, const QString& archivo,
+                                           std::shared_ptr<Dialogos> dialogos) {
+  OpcionesVentana opciones;
+  opciones.CarpetaPrograma = QStringLiteral(VELUNOR_CARPETA_PROGRAMA);
+  opciones.dialogos = std::move(dialogos);
+  opciones.almacen = std::make_shared<AlmacenTablaModelos>(QFile::encodeName(datos).toStdString());
+  auto fijo = std::make_shared<ArchivoFijo>();
+  fijo->ruta = archivo;
+  opciones.archivos = fijo;
+  opciones.TamanoPantalla = [] { return QSize(1280, 1024); };
+  auto form = std::make_unique<TForm1>(opciones);
+  form->show();
+  QDeadlineTimer limite(5000);
+  while (!form->Activada() && !limite.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return form;
+}
+
+// A 3-step model saved and opened again in a new window; the two file dialogs; the message for
+// a file that is not a model. Everything on disk stays in a temporary folder.
+bool CapturasArchivos(const QDir& carpeta) {
+  TraducirTextosQt();
+  QTemporaryDir tmp;
+  if (!tmp.isValid()) {
+    return false;
+  }
+  const QString datos = tmp.filePath(QStringLiteral("datos"));
+  const QString modelo = tmp.filePath(QString::fromUtf8("ruta-inhibición.lin"));
+  bool bien = true;
+  {
+    auto a = VentanaConArchivos(datos, modelo, std::make_shared<DialogosMudos>());
+    Entrada(*a, 3);
+    Leyes(*a, {{0, "Michaelis-Menten (Reversible)", 0},
+               {1, "Inhibición comp. (Reversible)", 3},
+               {2, "Michaelis-Menten (Irreversible)", 0}});
+    const double conc[] = {5, 1, 0.5, 2.5};
+    for (std::size_t i = 0; i < 4; ++i) {
+      a->ruta.Cinetica[i].Etapa = i < 3 ? EtiquetaEtapa(int(i)) : "";
+      a->ruta.Cinetica[i].ConcReact = a->ruta.Cinetica[i].ConcReactIni = conc[i];
+    }
+    a->ruta.Cinetica[0].ConcCte = true;
+    a->TButConcentracionesClick(); // the dialog answered at once; frames, bars and saving follow
+    a->Guardarcomo1Click();
+  }
+  {
+    auto b = VentanaConArchivos(datos, modelo, std::make_shared<DialogosMudos>());
+    b->Abrir1Click();
+    bien &= Guardar(*b, carpeta, "abierto3.png");
+    bien &= GuardarDetalle(*b, QRect(100, 60, 460, 200), 2, carpeta, "detalle_abierto3.png");
+
+    auto guardar = CrearDialogoGuardar(b.get(), modelo);
+    guardar->show();
+    bien &= Guardar(*guardar, carpeta, "dialogo_guardar.png");
+    guardar->hide();
+    auto abrir = CrearDialogoAbrir(b.get());
+    abrir->setDirectory(tmp.path());
+    abrir->show();
+    bien &= Guardar(*abrir, carpeta, "dialogo_abrir.png");
+  }
+  {
+    const QString malo = tmp.filePath(QStringLiteral("notas.lin"));
+    QFile f(malo);
+    if (f.open(QIODevice::WriteOnly)) {
+      f.write("Apuntes de clase, no un modelo\n");
+      f.close();
+    }
+    auto dialogos = std::make_shared<DialogosAnotados>();
+    auto c = VentanaConArchivos(datos, malo, dialogos);
+    c->Abrir1Click();
+    QMessageBox caja(QMessageBox::Critical, QStringLiteral("Velunor"), dialogos->error,
+                     QMessageBox::Ok, c.get());
+    caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    caja.show();
+    bien &= Guardar(caja, carpeta, "archivo_rechazado.png");
+  }
+  return bien;
 }
 
 } // namespace
@@ -257,5 +354,6 @@ int main(int argc, char** argv) {
       bien &= Guardar(coef, carpeta, nombreFin);
     }
   }
+  bien &= CapturasArchivos(carpeta);
   return bien ? 0 : 1;
 }

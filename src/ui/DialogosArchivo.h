@@ -1,0 +1,37 @@
+#pragma once
+// The save and open dialogs of the model files. The window asks for a file name through this
+// class, so tests can answer with a name instead of a blocking dialog.
+
+#include <QString>
+
+#include <memory>
+
+class QFileDialog;
+class QWidget;
+
+namespace velunor {
+
+class DialogosArchivo {
+public:
+  virtual ~DialogosArchivo() = default;
+  // The save dialog with nombre as its file name; the chosen path, empty when cancelled.
+  virtual QString NombreGuardar(QWidget* padre, const QString& nombre);
+  // The open dialog with no file name; the chosen existing file, empty when cancelled.
+  virtual QString NombreAbrir(QWidget* padre);
+};
+
+inline const QString FiltroModelos = QStringLiteral("Modelos (*.lin)");
+inline const QString ExtensionModelos = QStringLiteral("lin");
+
+// The user's documents folder, or the home folder where there is none.
+QString CarpetaInicialModelos();
+
+// The dialogs as the commands show them.
+std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* padre, const QString& nombre);
+std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* padre);
+
+// Qt's own texts (the file dialogs' buttons and labels, the question before replacing a file)
+// in Spanish, when Qt's translations are installed. False when they are not.
+bool TraducirTextosQt();
+
+} // namespace velunor

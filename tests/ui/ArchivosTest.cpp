@@ -1,0 +1,701 @@
+// Saving and opening model files from the main window: the commands over the real working table
+// in a temporary data folder, the file dialogs answered by name (and once for real), refusals,
+// the set-up step and the enabling of the two commands.
+
+#include "Apoyo.h"
+
+#include "simulation/MotorSimulacion.h"
+#include "storage/Archivos.h"
+#include "storage/Tabla.h"
+#include "storage/TablaModelos.h"
+#include "ui/AlmacenTablaModelos.h"
+#include "ui/DiagramaRuta.h"
+#include "ui/DialogosArchivo.h"
+#include "ui/TFConcentraciones.h"
+#include "ui/TImage.h"
+#include "ui/TShape.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace velunor;
+using namespace velunor::prueba;
+
+namespace {
+
+// The file dialogs answered with the names a test sets; every call is recorded.
+struct ArchivosDePrueba : DialogosArchivo {
+  QString guardarComo, abrir; // empty: cancelled
+  QStringList nombresGuardar; // the file name each save dialog started with
+  int aperturas = 0;
+  QString NombreGuardar(QWidget*, const QString& nombre) override {
+    nombresGuardar << nombre;
+    return guardarComo;
+  }
+  QString NombreAbrir(QWidget*) override {
+    ++aperturas;
+    return abrir;
+  }
+};
+
+// A main window over the real working table of the data folder XDG_DATA_HOME names.
+struct VentanaConArchivos {
+  std::shared_ptr<DialogosDePrueba> dialogos = std::make_shared<DialogosDePrueba>();
+  std::shared_ptr<ArchivosDePrueba> archivos = std::make_shared<ArchivosDePrueba>();
+  std::unique_ptr<TForm1> form;
+  bool lista = false;
+
+  // dialogosReales: the real QFileDialogs instead of named answers.
+  explicit VentanaConArchivos(bool dialogosReales = false) {
+    SustituirFuentes();
+    OpcionesVentana opciones;
+    opciones.CarpetaPrograma = QStringLiteral(VELUNOR_CARPETA_PROGRAMA);
+    opciones.dialogos = dialogos;
+    opciones.almacen = std::make_shared<AlmacenTablaModelos>();
+    if (!dialogosReales) {
+      opciones.archivos = archivos;
+    }
+    opciones.TamanoPantalla = [] { return QSize(1024, 768); };
+    form = std::make_unique<TForm1>(opciones);
+    form->show();
+    lista = QTest::qWaitFor([this] { return form->Activada(); }) &&
+            QTest::qWaitForWindowActive(form.get());
+  }
+  TForm1* operator->() const { return form.get(); }
+  TipoCine& r(int i) { return form->ruta.Cinetica.at(static_cast<std::size_t>(i)); }
+
+  void Entrada(int n) {
+    form->EdEtapas->setText(QString::number(n));
+    QTest::mouseDClick(form->EdEtapas, Qt::LeftButton);
+  }
+  // Laws given and accepted as the kinetics dialog does: records, then arcs and arrows; the
+  // kinetics command then offers the concentrations.
+  void Leyes(const std::vector<std::function<void(TipoCine&)>>& pasos) {
+    for (std::size_t i = 0; i < pasos.size(); ++i) {
+      TipoCine& c = form->ruta.Cinetica.at(i);
+      c.Etapa = EtiquetaEtapa(static_cast<int>(i));
+      pasos[i](c);
+    }
+    form->Diagrama().DibujarArcos();
+    form->Diagrama().DibujarFlechas();
+    form->TButConcentraciones->setEnabled(true);
+  }
+  // The concentrations dialog: initial concentrations typed, fixed boxes ticked, "&Aceptar".
+  void Concentraciones(const QStringList& iniciales, const std::vector<bool>& fijas) {
+    dialogos->alMostrar = [&](QDialog& d) {
+      auto& c = static_cast<TFConcentraciones&>(d);
+      c.show();
+      c.activateWindow();
+      QVERIFY(QTest::qWaitFor([&c] { return QApplication::activeWindow() == &c; }));
+      for (qsizetype i = 0; i < iniciales.size(); ++i) {
+        QLineEdit* caja = c.Inicial.at(static_cast<std::size_t>(i));
+        caja->selectAll();
+        QTest::keyClicks(caja, iniciales[i]);
+        c.Fija.at(static_cast<std::size_t>(i))->setChecked(fijas.at(static_cast<std::size_t>(i)));
+      }
+      QTest::mouseClick(c.ButConcSalir, Qt::LeftButton);
+    };
+    QTest::mouseClick(form->TButConcentraciones, Qt::LeftButton);
+    dialogos->alMostrar = nullptr;
+    // Offscreen, no window manager hands the activation back to the window, and its
+    // shortcuts need it.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  }
+  // The keyboard shortcut, sent where the focus is, as a user presses it.
+  void Atajo(Qt::Key tecla) {
+    QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    QTest::keySequence(destino, QKeySequence(Qt::CTRL | tecla));
+  }
+};
+
+QByteArray Contenido(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The concentrations a run of `iteraciones` iterations reaches from this model, through the
+// engine the run uses.
+std::vector<double> Correr(Ruta ruta, int iteraciones) {
+  Evaluacion ev;
+  EstadoCorrida estado;
+  estado.TiempoFinal = iteraciones;
+  MotorSimulacion motor(ruta, ev, estado);
+  motor.Ejecutar();
+  std::vector<double> conc;
+  for (const TipoCine& c : ruta.Cinetica) {
+    conc.push_back(c.ConcReact);
+  }
+  return conc;
+}
+
+bool MismosBits(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::bit_cast<std::uint64_t>(a[i]) != std::bit_cast<std::uint64_t>(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The picture block of step i's arrow against image `indice` of ImageList1 drawn on white.
+bool FlechaEs(TForm1& f, int i, int indice) {
+  QImage esperada(DiagramaRuta::AnchoFlecha, DiagramaRuta::AltoFlecha, QImage::Format_RGB32);
+  esperada.fill(Qt::white);
+  {
+    QPainter p(&esperada);
+    p.drawImage(0, 0, f.Diagrama().ImageList1.at(indice));
+  }
+  return f.Image1->Imagen().copy(QRect(DiagramaRuta::PosicionFlecha(i), esperada.size())) ==
+         esperada;
+}
+
+int Cuenta(const QImage& im, const QRect& zona, const QColor& color) {
+  int n = 0;
+  const QRect r = zona.intersected(im.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+      n += im.pixelColor(x, y) == color ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+// Runs `accion` on the first modal widget of type T once it is shown, from the event loop of
+// whatever dialog is running then.
+template <typename T> void AlAparecer(std::function<void(T&)> accion) {
+  auto* reloj = new QTimer;
+  reloj->setInterval(20);
+  QObject::connect(reloj, &QTimer::timeout, [reloj, accion] {
+    if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+      reloj->stop();
+      reloj->deleteLater();
+      accion(*w);
+    }
+  });
+  reloj->start();
+}
+
+// A 3-step model: reversible Michaelis-Menten, competitive inhibition of B=C by D, irreversible
+// Michaelis-Menten; A fixed at 5; the other concentrations 1, 0,5 and 2,5.
+void ModeloDeTres(VentanaConArchivos& v) {
+  v.Entrada(3);
+  v.Leyes({[](TipoCine& c) {
+             c.Ecua = "Michaelis-Menten (Reversible)";
+             c.Vmd = 10;
+             c.Kmd = 2;
+             c.Vmi = 4;
+             c.Kmi = 3;
+             c.Keq = 5;
+           },
+           [](TipoCine& c) {
+             c.Ecua = "Inhibición comp. (Reversible)";
+             c.Vmd = 6;
+             c.Kmd = 1.5;
+             c.Vmi = 2;
+             c.Kmi = 2.5;
+             c.Keq = 3;
+             c.Ki = 0.75;
+             c.Ria = "D";
+             c.RiaIndex = 3;
+           },
+           [](TipoCine& c) {
+             c.Ecua = "Michaelis-Menten (Irreversible)";
+             c.Vmd = 8;
+             c.Kmd = 1;
+           }});
+  v.Concentraciones(
+      {QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("0,5"), QStringLiteral("2,5")},
+      {true, false, false, false});
+}
+
+} // namespace
+
+class ArchivosTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase();
+  void init();
+  void guardarYAbrirEnOtraSesion();
+  void archivoRechazadoNoCambiaNada_data();
+  void archivoRechazadoNoCambiaNada();
+  void cancelar();
+  void columnaRequeridaSinValor_data();
+  void columnaRequeridaSinValor();
+  void preparacionFallida();
+  void dialogosReales();
+
+private:
+  QTemporaryDir raiz_;
+  QString datos_;   // XDG_DATA_HOME of the test under way
+  QString modelos_; // where the tests put model files
+  int numero_ = 0;
+};
+
+void ArchivosTest::initTestCase() {
+  QVERIFY(raiz_.isValid());
+  // Nothing of the user's: the documents folder and the desktop settings are ours too.
+  qputenv("HOME", QFile::encodeName(raiz_.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(raiz_.filePath(QStringLiteral("config"))));
+  QVERIFY(QDir(raiz_.path()).mkpath(QStringLiteral("Documents")));
+}
+
+// Every test starts with a data folder of its own, made by the window's set-up step.
+void ArchivosTest::init() {
+  const QString n = QString::number(++numero_);
+  datos_ = raiz_.filePath(QStringLiteral("datos") + n);
+  modelos_ = raiz_.filePath(QStringLiteral("modelos") + n);
+  QVERIFY(QDir().mkpath(modelos_));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(datos_));
+}
+
+void ArchivosTest::guardarYAbrirEnOtraSesion() {
+  VentanaConArchivos a;
+  QVERIFY(a.lista);
+  const QString tabla = QDir(datos_).filePath(QStringLiteral("velunor/TablaModelos.db"));
+  QVERIFY2(QFile::exists(tabla), "the set-up step made the working table");
+  QVERIFY(a.dialogos->errores.isEmpty());
+  ModeloDeTres(a);
+  QVERIFY(a->Guardarcomo1->isEnabled());
+  const Ruta guardada = a->ruta;
+  const std::vector<double> antes = Correr(guardada, 400);
+
+  const QString archivo = QDir(modelos_).filePath(QString::fromUtf8("ruta-vía.lin"));
+  a.archivos->guardarComo = archivo;
+  a.Atajo(Qt::Key_G);
+  QCOMPARE(a.archivos->nombresGuardar, QStringList{QString()});
+  QVERIFY2(a.dialogos->errores.isEmpty(), qPrintable(a.dialogos->errores.join('\n')));
+  QVERIFY(QFile::exists(archivo));
+  QCOMPARE(a->windowTitle(), QString::fromUtf8("Velunor - ruta-vía.lin"));
+  QCOMPARE(a->NombreModelo, archivo);
+  QVERIFY(!a->ModeloCargado);
+  // The working table holds the model just saved, byte for byte.
+  QCOMPARE(Contenido(tabla), Contenido(archivo));
+
+  // The program started again: a new window on the same data folder, in its start state.
+  VentanaConArchivos b;
+  QVERIFY(b.lista);
+  QVERIFY(b->Abrir1->isEnabled() && b->ToolButAbrir->isEnabled());
+  QVERIFY(!b->Guardarcomo1->isEnabled() && !b->ToolButGuardarComo->isEnabled());
+  b.archivos->abrir = archivo;
+  b.Atajo(Qt::Key_A);
+  QCOMPARE(b.archivos->aperturas, 1);
+  QVERIFY2(b.dialogos->errores.isEmpty(), qPrintable(b.dialogos->errores.join('\n')));
+
+  QCOMPARE(b->windowTitle(), QString::fromUtf8("Velunor - ruta-vía.lin"));
+  QCOMPARE(b->NombreModelo, archivo);
+  QVERIFY(b->ModeloCargado);
+  QVERIFY(b->ArchivoCargado);
+  // The step-count entry ran as if typed.
+  QCOMPARE(b->ruta.NumEtapas, 3);
+  QCOMPARE(b->EdEtapas->text(), QStringLiteral("3"));
+  QVERIFY(b->EdEtapas->isHidden());
+  QCOMPARE(b->LabEtapasF->text(), QStringLiteral("3"));
+  QVERIFY(b->LabTitulo->isHidden());
+  QCOMPARE(b->width(), 70 * 3 + 470);
+  // The model as saved.
+  for (int i = 0; i <= 3; ++i) {
+    const TipoCine &x = b.r(i), &y = guardada.Cinetica[std::size_t(i)];
+    QCOMPARE(x.ConcReact, y.ConcReact);
+    QCOMPARE(x.ConcReactIni, y.ConcReactIni);
+    QCOMPARE(x.ConcCte, y.ConcCte);
+    if (i < 3) {
+      QCOMPARE(x.Ecua, y.Ecua);
+      QCOMPARE(x.Etapa, y.Etapa);
+      QCOMPARE(x.Ki, y.Ki);
+      QCOMPARE(x.RiaIndex, y.RiaIndex);
+      QCOMPARE(x.Reversible, y.Reversible);
+    }
+  }
+  // Labels: rounded concentrations (halves to even), bold for the fixed letter only.
+  const QStringList conc{"5", "1", "0", "2"};
+  for (int i = 0; i <= 3; ++i) {
+    QCOMPARE(b->EtiqConc[std::size_t(i)]->text(), conc[i]);
+    QCOMPARE(b->EtiqMetab[std::size_t(i)]->font().bold(), i == 0);
+    QCOMPARE(b->EtiqMetab[std::size_t(i)]->font().italic(), false);
+  }
+  // The drawing: the same picture as the one saved, with the arc of the inhibitor D over the
+  // arrow of B=C, two-way arrows for the reversible laws and a one-way arrow for the last.
+  QCOMPARE(b->Image1->Imagen(), a->Image1->Imagen());
+  QVERIFY(FlechaEs(*b.form, 0, DiagramaRuta::Reversible2Mitades));
+  QVERIFY(FlechaEs(*b.form, 1, DiagramaRuta::Reversible2Mitades));
+  QVERIFY(FlechaEs(*b.form, 2, DiagramaRuta::Irreversible));
+  QVERIFY(Cuenta(b->Image1->Imagen(), QRect(71 + 85, 74, 12, 14), QColor(255, 0, 0)) > 5);
+  QVERIFY(Cuenta(b->Image1->Imagen(), QRect(2, 10, 868, 79), QColor(255, 0, 0)) > 100);
+  // Frames and concentration bars.
+  QVERIFY(b->ShapeMarco1->isVisible() && b->ShapeMarco2->isVisible());
+  QCOMPARE(b->ShapeMarco1->width(), 85 * 3 + 200);
+  QCOMPARE(b->ShapeMarco2->x(), 85 * 3 + 200);
+  for (int i = 0; i <= 4; ++i) {
+    QVERIFY(b->ShapeBarraConc[std::size_t(i)]->isVisible());
+  }
+  QCOMPARE(b->ShapeBarraConc[0]->height(), 200); // A, the largest
+  QCOMPARE(b->ShapeBarraConc[3]->height(), 100); // D = 2,5 of 5
+  // Ready to run at once; open no longer offered, save offered.
+  for (QWidget* w :
+       {static_cast<QWidget*>(b->ButEmpezar), static_cast<QWidget*>(b->EdTiempo),
+        static_cast<QWidget*>(b->LabTiempo), static_cast<QWidget*>(b->TButConcentraciones),
+        static_cast<QWidget*>(b->TButCinetica)}) {
+    QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+  }
+  QVERIFY(b->Ejecutar1->isEnabled());
+  QVERIFY(!b->Abrir1->isEnabled() && !b->ToolButAbrir->isEnabled());
+  QVERIFY(b->Guardarcomo1->isEnabled() && b->ToolButGuardarComo->isEnabled());
+  b.Atajo(Qt::Key_A); // swallowed by the disabled "&Abrir"
+  QCOMPARE(b.archivos->aperturas, 1);
+  // A run from the opened model reaches the very concentrations the saved one reaches.
+  QVERIFY(MismosBits(Correr(b->ruta, 400), antes));
+  QVERIFY(antes[1] != 1.0); // the run did move
+
+  // The kinetics dialog can be accepted at once, and the concentrations dialog shows the file's
+  // values.
+  bool aceptable = false;
+  b.dialogos->alMostrar = [&](QDialog& d) {
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; }));
+    aceptable = d.findChild<QPushButton*>(QStringLiteral("Button2"))->isEnabled();
+    d.reject();
+  };
+  b->EdTiempoTag = 0;
+  QTest::mouseClick(b->TButCinetica, Qt::LeftButton);
+  QVERIFY(aceptable);
+  QStringList mostradas;
+  bool marcada = false;
+  b.dialogos->alMostrar = [&](QDialog& d) {
+    auto& c = static_cast<TFConcentraciones&>(d);
+    c.show();
+    c.activateWindow();
+    QVERIFY(QTest::qWaitFor([&c] { return QApplication::activeWindow() == &c; }));
+    for (QLineEdit* caja : c.Inicial) {
+      mostradas << caja->text();
+    }
+    marcada = c.Fija[0]->isChecked() && !c.Fija[1]->isChecked();
+    QTest::mouseClick(c.ButConcSalir, Qt::LeftButton);
+  };
+  QTest::mouseClick(b->TButConcentraciones, Qt::LeftButton);
+  QCOMPARE(mostradas, (QStringList{"5", "1", "0,5", "2,5"}));
+  QVERIFY(marcada);
+}
+
+void ArchivosTest::archivoRechazadoNoCambiaNada_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("motivo");
+  // A table of the model's columns whose second step has a law this program does not know.
+  const std::filesystem::path construida =
+      QFile::encodeName(raiz_.filePath(QStringLiteral("construida.db"))).toStdString();
+  Tabla::Crear(construida, ColumnasModelo());
+  {
+    Tabla t(construida, ColumnasModelo());
+    t.Abrir();
+    for (int i = 0; i < 3; ++i) {
+      t.Anadir();
+      t.PonerTexto("Etapa", EtiquetaEtapa(i));
+      t.PonerTexto("Ecua", i == 1 ? "Michaelis-Menten" : "Michaelis-Menten (Irreversible)");
+      t.PonerReal("Vmd", 1);
+      t.PonerReal("Kmd", 1);
+      t.PonerReal("Vmi", 1);
+      t.Grabar();
+    }
+    t.Cerrar();
+  }
+  QTest::newRow("texto") << QByteArray("no es un modelo\n") << "no es una tabla Paradox";
+  QTest::newRow("vacío") << QByteArray() << "No se puede abrir";
+  QTest::newRow("ley desconocida")
+      << Contenido(QFile::decodeName(QByteArray::fromStdString(construida.string())))
+      << QString::fromUtf8("la fila 2 tiene una ley de velocidad desconocida: «Michaelis-Menten»");
+}
+
+void ArchivosTest::archivoRechazadoNoCambiaNada() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, motivo);
+  VentanaConArchivos v;
+  QVERIFY(v.lista);
+  const QString archivo = QDir(modelos_).filePath(QString::fromUtf8("extraño.lin"));
+  {
+    QFile f(archivo);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  const QString tabla = QDir(datos_).filePath(QStringLiteral("velunor/TablaModelos.db"));
+  const QByteArray tablaAntes = Contenido(tabla);
+  const QImage dibujoAntes = v->Image1->Imagen();
+  const QSize tamanoAntes = v->size();
+
+  v.archivos->abrir = archivo;
+  QTest::mouseClick(v->ToolButAbrir, Qt::LeftButton);
+
+  QCOMPARE(v.dialogos->errores.size(), 1);
+  const QString mensaje = v.dialogos->errores.front();
+  QVERIFY2(mensaje.contains(QString::fromUtf8("extraño.lin")) && mensaje.contains(motivo),
+           qPrintable(mensaje));
+  // The window as it was: start state, nothing loaded, nothing drawn, the table untouched.
+  QCOMPARE(v->windowTitle(), QStringLiteral("Velunor"));
+  QVERIFY(v->NombreModelo.isEmpty());
+  QVERIFY(!v->ModeloCargado && !v->ArchivoCargado);
+  QCOMPARE(v->GuardaEtapas, 0);
+  QCOMPARE(v->ruta.NumEtapas, 0);
+  QVERIFY(v->EdEtapas->isVisible() && v->EdEtapas->isEnabled());
+  QCOMPARE(v->EdEtapas->text(), QStringLiteral("1"));
+  QVERIFY(v->EtiqMetab.empty());
+  QVERIFY(v->LabTitulo->isVisible());
+  QCOMPARE(v->Image1->Imagen(), dibujoAntes);
+  QCOMPARE(v->size(), tamanoAntes);
+  QVERIFY(v->Abrir1->isEnabled() && v->ToolButAbrir->isEnabled());
+  QVERIFY(!v->Guardarcomo1->isEnabled() && !v->ButEmpezar->isEnabled());
+  QCOMPARE(Contenido(tabla), tablaAntes);
+  QCOMPARE(Contenido(archivo), bytes);
+
+  // And a good file opens afterwards.
+  VentanaConArchivos otra;
+  otra.Entrada(1);
+  otra.Leyes({[](TipoCine& c) { c.Ecua = "Michaelis-Menten (Irreversible)"; }});
+  otra.Concentraciones({QStringLiteral("2"), QStringLiteral("1")}, {false, false});
+  const QString bueno = QDir(modelos_).filePath(QStringLiteral("bueno.lin"));
+  otra.archivos->guardarComo = bueno;
+  otra->Guardarcomo1Click();
+  v.archivos->abrir = bueno;
+  v->Abrir1Click();
+  QCOMPARE(v.dialogos->errores.size(), 1);
+  QCOMPARE(v->ruta.NumEtapas, 1);
+  QVERIFY(v->ModeloCargado);
+}
+
+void ArchivosTest::cancelar() {
+  VentanaConArchivos a;
+  a.Entrada(2);
+  a.Leyes({[](TipoCine& c) { c.Ecua = "Michaelis-Menten (Reversible)"; },
+           [](TipoCine& c) { c.Ecua = "Acción de masas (Irreversible)"; }});
+  a.Concentraciones({QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")},
+                    {false, true, false});
+  const QString primero = QDir(modelos_).filePath(QStringLiteral("primero.lin"));
+  a.archivos->guardarComo = primero;
+  QTest::mouseClick(a->ToolButGuardarComo, Qt::LeftButton);
+  QCOMPARE(a->NombreModelo, primero);
+  const QByteArray guardado = Contenido(primero);
+  const QString tabla = QDir(datos_).filePath(QStringLiteral("velunor/TablaModelos.db"));
+  const QByteArray tablaAntes = Contenido(tabla);
+
+  // Cancel in the save dialog, which starts with the name of the last save: nothing happens.
+  a.r(0).ConcReactIni = 9; // a change that a save would write
+  a.archivos->guardarComo.clear();
+  a->Guardarcomo1->trigger();
+  QCOMPARE(a.archivos->nombresGuardar, (QStringList{QString(), primero}));
+  QCOMPARE(a->windowTitle(), QStringLiteral("Velunor - primero.lin"));
+  QCOMPARE(a->NombreModelo, primero);
+  QCOMPARE(Contenido(primero), guardado);
+  QCOMPARE(Contenido(tabla), tablaAntes);
+  QCOMPARE(QDir(modelos_).entryList(QDir::Files), QStringList{"primero.lin"});
+  QVERIFY(a.dialogos->errores.isEmpty());
+
+  // Cancel in the open dialog: the model stays, the name is cleared and the caption ends in
+  // nothing.
+  VentanaConArchivos b;
+  b->NombreModelo = primero; // would be cleared
+  b.archivos->abrir.clear();
+  b->Abrir1->trigger();
+  QCOMPARE(b.archivos->aperturas, 1);
+  QCOMPARE(b->windowTitle(), QStringLiteral("Velunor - "));
+  QVERIFY(b->NombreModelo.isEmpty());
+  QVERIFY(!b->ModeloCargado && !b->ArchivoCargado);
+  QCOMPARE(b->ruta.NumEtapas, 0);
+  QVERIFY(b->EdEtapas->isEnabled());
+  QVERIFY(b->Abrir1->isEnabled());
+  QCOMPARE(Contenido(tabla), tablaAntes);
+  QVERIFY(b.dialogos->errores.isEmpty());
+}
+
+void ArchivosTest::columnaRequeridaSinValor_data() {
+  QTest::addColumn<int>("paso");
+  QTest::addColumn<bool>("sinEtapa");
+  QTest::addColumn<QString>("mensaje");
+  // Etapa is the first column written, so a step the kinetics dialog never visited fails on it.
+  QTest::newRow("sin ley") << 1 << false << "Field 'Ecua' must have a value";
+  QTest::newRow("paso sin visitar") << 2 << true << "Field 'Etapa' must have a value";
+}
+
+void ArchivosTest::columnaRequeridaSinValor() {
+  QFETCH(int, paso);
+  QFETCH(bool, sinEtapa);
+  QFETCH(QString, mensaje);
+  VentanaConArchivos v;
+  ModeloDeTres(v);
+  v.r(paso).Ecua.clear();
+  if (sinEtapa) {
+    v.r(paso).Etapa.clear();
+  }
+  const QString archivo = QDir(modelos_).filePath(QStringLiteral("incompleto.lin"));
+  v.archivos->guardarComo = archivo;
+  v.Atajo(Qt::Key_G);
+  QCOMPARE(v.archivos->nombresGuardar.size(), 1);
+  QCOMPARE(v.dialogos->errores, QStringList{mensaje});
+  QVERIFY(!QFile::exists(archivo));
+  QVERIFY(QDir(modelos_).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  QCOMPARE(v->windowTitle(), QStringLiteral("Velunor"));
+  QVERIFY(v->NombreModelo.isEmpty());
+  // The command stays offered: the user can give the step its law and save again.
+  QVERIFY(v->Guardarcomo1->isEnabled());
+  v.r(paso).Etapa = EtiquetaEtapa(paso);
+  v.r(paso).Ecua = "Michaelis-Menten (Irreversible)";
+  v.Atajo(Qt::Key_G);
+  QCOMPARE(v.dialogos->errores.size(), 1);
+  QVERIFY(QFile::exists(archivo));
+}
+
+void ArchivosTest::preparacionFallida() {
+  // A data folder that cannot be made: its parent is a file.
+  const QString archivo = raiz_.filePath(QStringLiteral("soy-un-archivo"));
+  {
+    QFile f(archivo);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+  }
+  qputenv("XDG_DATA_HOME", QFile::encodeName(archivo));
+  VentanaConArchivos v;
+  QVERIFY(v.lista);
+  QCOMPARE(v.dialogos->errores.size(), 1);
+  QVERIFY2(v.dialogos->errores.front().startsWith(
+               QString::fromUtf8("No se pudo crear la carpeta de datos")),
+           qPrintable(v.dialogos->errores.front()));
+  // The program starts all the same, without the two commands.
+  QVERIFY(v->LabTitulo->isVisible());
+  QVERIFY(v->EdEtapas->isEnabled());
+  QVERIFY(!v->Abrir1->isEnabled() && !v->ToolButAbrir->isEnabled());
+  QVERIFY(!v->Guardarcomo1->isEnabled() && !v->ToolButGuardarComo->isEnabled());
+  v.Atajo(Qt::Key_A);
+  QCOMPARE(v.archivos->aperturas, 0);
+  // The concentrations dialog, which offers saving, leaves it off here.
+  v.Entrada(1);
+  v.Leyes({[](TipoCine& c) { c.Ecua = "Michaelis-Menten (Irreversible)"; }});
+  v.Concentraciones({QStringLiteral("1"), QStringLiteral("1")}, {false, false});
+  QVERIFY(v->EdTiempo->isEnabled()); // the dialog's follow-up did run
+  QVERIFY(!v->Guardarcomo1->isEnabled() && !v->ToolButGuardarComo->isEnabled());
+  // A command reached some other way says why and asks for no file.
+  v->Guardarcomo1Click();
+  QCOMPARE(v.archivos->nombresGuardar.size(), 0);
+  QCOMPARE(v.dialogos->errores.size(), 2);
+  QVERIFY(v.dialogos->errores.back().startsWith(
+      QString::fromUtf8("No se pueden guardar modelos: No se pudo crear")));
+}
+
+// What a file dialog showed when it came up.
+struct Vista {
+  bool vista = false;
+  QString titulo, nombre, sufijo, carpeta;
+  QStringList filtros, elegidos;
+  QFileDialog::AcceptMode modo = QFileDialog::AcceptOpen;
+  QFileDialog::FileMode archivos = QFileDialog::AnyFile;
+  bool confirma = false;
+};
+
+// Notes what the dialog shows, then types `escribir` (when given) into its file name box and
+// presses Enter there. Checks come after the dialog has closed, so a failed one cannot leave
+// it open.
+void Teclear(QFileDialog& d, Vista& v, const QString& escribir) {
+  v.vista = true;
+  v.titulo = d.windowTitle();
+  v.sufijo = d.defaultSuffix();
+  v.carpeta = QDir(d.directory()).absolutePath();
+  v.filtros = d.nameFilters();
+  v.elegidos = d.selectedFiles();
+  v.modo = d.acceptMode();
+  v.archivos = d.fileMode();
+  v.confirma = !d.testOption(QFileDialog::DontConfirmOverwrite);
+  auto* caja = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (caja == nullptr) {
+    d.reject();
+    return;
+  }
+  v.nombre = caja->text();
+  if (!escribir.isEmpty()) {
+    QTest::keyClicks(caja, escribir);
+  }
+  QTest::keyClick(caja, Qt::Key_Return);
+}
+
+void ArchivosTest::dialogosReales() {
+  const QString documentos = QDir(raiz_.path()).filePath(QStringLiteral("Documents"));
+  QCOMPARE(CarpetaInicialModelos(), documentos);
+  VentanaConArchivos a(true);
+  a.Entrada(1);
+  a.Leyes({[](TipoCine& c) { c.Ecua = "Michaelis-Menten (Irreversible)"; }});
+  a.Concentraciones({QStringLiteral("4"), QStringLiteral("1")}, {false, false});
+
+  // Save: a name typed without its extension gets ".lin".
+  Vista guardar;
+  AlAparecer<QFileDialog>([&](QFileDialog& d) { Teclear(d, guardar, QStringLiteral("modelo")); });
+  a.Atajo(Qt::Key_G);
+  QVERIFY(guardar.vista);
+  QCOMPARE(guardar.titulo, QStringLiteral("Guardar Modelo"));
+  QCOMPARE(guardar.filtros, QStringList{"Modelos (*.lin)"});
+  QCOMPARE(guardar.sufijo, QStringLiteral("lin"));
+  QCOMPARE(guardar.modo, QFileDialog::AcceptSave);
+  QVERIFY(guardar.confirma);
+  QCOMPARE(guardar.carpeta, documentos);
+  QVERIFY(guardar.nombre.isEmpty());
+  const QString archivo = QDir(documentos).filePath(QStringLiteral("modelo.lin"));
+  QVERIFY(QFile::exists(archivo));
+  QCOMPARE(a->windowTitle(), QStringLiteral("Velunor - modelo.lin"));
+  const QByteArray primero = Contenido(archivo);
+
+  // Save again over it: the dialog starts with that file and asks before replacing it. No
+  // keeps the dialog open and the file as it was; Yes replaces it.
+  a.r(0).ConcReactIni = 7;
+  for (const bool reemplazar : {false, true}) {
+    Vista otra;
+    QString pregunta;
+    AlAparecer<QFileDialog>([&](QFileDialog& d) {
+      AlAparecer<QMessageBox>([&](QMessageBox& m) {
+        pregunta = m.text();
+        m.button(reemplazar ? QMessageBox::Yes : QMessageBox::No)->click();
+        if (!reemplazar) {
+          QTimer::singleShot(100, &d, [&d] { d.reject(); });
+        }
+      });
+      Teclear(d, otra, QString());
+    });
+    a->Guardarcomo1->trigger();
+    QCOMPARE(otra.elegidos, QStringList{archivo});
+    QVERIFY2(pregunta.contains(QStringLiteral("modelo.lin")), qPrintable(pregunta));
+    QCOMPARE(Contenido(archivo) == primero, !reemplazar);
+  }
+
+  // Open in a new window: the platform's title, existing files only, the same filter; the
+  // name typed without its extension finds the model.
+  VentanaConArchivos b(true);
+  Vista abrir;
+  AlAparecer<QFileDialog>([&](QFileDialog& d) { Teclear(d, abrir, QStringLiteral("modelo")); });
+  b.Atajo(Qt::Key_A);
+  QVERIFY(abrir.vista);
+  QVERIFY(!abrir.titulo.isEmpty());
+  QCOMPARE(abrir.modo, QFileDialog::AcceptOpen);
+  QCOMPARE(abrir.archivos, QFileDialog::ExistingFile);
+  QCOMPARE(abrir.filtros, QStringList{"Modelos (*.lin)"});
+  QCOMPARE(abrir.carpeta, documentos);
+  QVERIFY(abrir.nombre.isEmpty());
+  QVERIFY2(b.dialogos->errores.isEmpty(), qPrintable(b.dialogos->errores.join('\n')));
+  QCOMPARE(b->windowTitle(), QStringLiteral("Velunor - modelo.lin"));
+  QCOMPARE(b.r(0).ConcReactIni, 7.0);
+}
+
+QTEST_MAIN(ArchivosTest)
+#include "ArchivosTest.moc"
