@@ -34,6 +34,7 @@ class QToolButton;
 namespace velunor {
 
 class AreaCliente;
+class ControlCorrida;
 class DiagramaRuta;
 class Dialogos;
 class GanchosAlmacen;
@@ -114,6 +115,8 @@ public:
   void BarrasConc();
   // Places and shows the "Conc" legend and shows every concentration bar and its swatch.
   void ActivarBarrasConc();
+  // Sets the heights of the concentration bars 0..n, as BarrasConc or a run refresh computed them.
+  void PonerAlturasConc(const int* alturas, int n);
   double EscalaConc = 0.0; // the concentration a 200-pixel bar stands for; 0 draws flat bars
   double MaxConc = 0.0;
 
@@ -122,6 +125,8 @@ public:
   QPushButton* BotonPorDefecto() const { return botonPorDefecto_; }
 
   DiagramaRuta& Diagrama() { return *diagrama_; }
+  // The run control, its worker (HiloSimulacion) and the live display.
+  ControlCorrida& Corrida() { return *corrida_; }
   Dialogos& Mensajes() { return *dialogos_; }
   AreaCliente* Area() const { return area_; }
   QWidget* Cliente() const;
@@ -203,6 +208,7 @@ public:
   std::vector<QPointer<QLabel>> EtiqVde, EtiqViz, EtiqFlujo; // N
   std::vector<QPointer<TShape>> ShapeBarraConc;              // N+2, the last is the legend swatch
   std::vector<QPointer<TShape>> ShapeBarraVde, ShapeBarraViz, ShapeBarraFlu; // N+1
+  QPointer<TShape> ShapeBarraFle; // the white band a restart lays over the net-rate line
 
 protected:
   bool event(QEvent* evento) override;
@@ -227,6 +233,7 @@ private:
   std::shared_ptr<GanchosAlmacen> almacen_;
   AreaCliente* area_ = nullptr;
   std::unique_ptr<DiagramaRuta> diagrama_;
+  std::unique_ptr<ControlCorrida> corrida_;
   QPointer<QPushButton> botonPorDefecto_;
   bool activada_ = false;
 };
