@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test:
 #   1. Release build: all tests, and a short run of the benchmarks;
-#   2. the core's unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+#   2. the core's unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the run's thread tests (worker, handshake, window) under ThreadSanitizer;
+#   4. a short fuzzing of the model-file open path.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$raiz/scripts/dependencias.sh"
@@ -23,6 +25,18 @@ cmake -S "$raiz" -B "$raiz/build/ci-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
   -DVELUNOR_BENCH=OFF >/dev/null
 cmake --build "$raiz/build/ci-asan" -j "$trabajos"
 ctest --test-dir "$raiz/build/ci-asan" -j "$trabajos" --output-on-failure
+
+echo "== ThreadSanitizer: la corrida y su hilo =="
+# Qt's libraries are not instrumented: calls made from inside them are left out (see the file);
+# every access of our own code is checked. The start picture is drawn at build time by a Qt
+# program built with the sanitizer too, so the options apply to the build as well.
+export TSAN_OPTIONS="suppressions=$raiz/scripts/tsan_qt.supp halt_on_error=1 second_deadlock_stack=1"
+cmake -S "$raiz" -B "$raiz/build/ci-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELUNOR_WERROR=ON -DVELUNOR_SANITIZE=thread -DVELUNOR_BENCH=OFF >/dev/null
+cmake --build "$raiz/build/ci-tsan" -j "$trabajos" --target velunor_tests_corrida \
+  velunor_tests_archivos
+ctest --test-dir "$raiz/build/ci-tsan" -R 'corrida|hilo|archivos' --output-on-failure
+unset TSAN_OPTIONS
 
 echo "== Fuzzer de archivos de modelo (clang + libFuzzer) =="
 cmake -S "$raiz" -B "$raiz/build/ci-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -4,6 +4,8 @@
 #include "analysis/UnitFlujos.h"
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "simulation/ControlCorrida.h"
+#include "simulation/EscalasBarras.h"
 #include "ui/AreaCliente.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/Dialogos.h"
@@ -34,6 +36,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 
@@ -73,6 +76,7 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
   FijarOrdenTabulacion();
   Conectar();
   diagrama_ = std::make_unique<DiagramaRuta>(*Image1, ruta);
+  corrida_ = std::make_unique<ControlCorrida>(*this);
   CrearDialogoCinetica = [](TForm1& f) -> std::unique_ptr<QDialog> {
     return std::make_unique<TFCinetica>(f);
   };
@@ -84,7 +88,10 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// A worker still running is abandoned and joined before the model it reads goes away.
+TForm1::~TForm1() {
+  corrida_.reset();
+}
 
 QWidget* TForm1::Cliente() const {
   return area_->Cliente();
@@ -262,32 +269,23 @@ void TForm1::BarrasConc() {
   if (n < 1 || ruta.Cinetica.size() < static_cast<std::size_t>(n) + 1) {
     return;
   }
-  auto conc = [this](int i) { return ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact; };
-  MaxConc = conc(0);
+  std::array<double, MaxEtapas + 1> conc{};
+  std::array<int, MaxEtapas + 1> alturas{};
   for (int i = 0; i <= n; ++i) {
-    const double c = conc(i);
-    if (c > EscalaConc) {
-      EscalaConc = c;
-    }
-    if (c > MaxConc) {
-      MaxConc = c;
-    }
+    conc[static_cast<std::size_t>(i)] = ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact;
   }
-  // The scale shrinks to the largest concentration once that falls below 70 % of it.
-  if (EscalaConc * 7 / 10 > MaxConc) {
-    EscalaConc = MaxConc;
-  }
+  EscalarConc(conc.data(), n, EscalaConc, MaxConc, alturas.data());
+  PonerAlturasConc(alturas.data(), n);
+}
+
+void TForm1::PonerAlturasConc(const int* alturas, int n) {
+  // The bars stand on the bottom edge of the dashed frame and grow upwards.
   const int base = ShapeMarco2->y() + ShapeMarco2->height();
   for (int i = 0; i <= n && static_cast<std::size_t>(i) < ShapeBarraConc.size(); ++i) {
     TShape* barra = ShapeBarraConc[static_cast<std::size_t>(i)];
-    if (barra == nullptr) {
-      continue;
+    if (barra != nullptr) {
+      barra->setGeometry(barra->x(), base - alturas[i], barra->width(), alturas[i]);
     }
-    // A zero scale (every concentration 0) draws flat bars rather than 0/0; a negative
-    // concentration, which only pasted text can bring, draws none either.
-    const std::int64_t h =
-        EscalaConc == 0.0 ? 0 : std::clamp<std::int64_t>(RedondearPar(conc(i) / EscalaConc * 200), 0, 200);
-    barra->setGeometry(barra->x(), base - static_cast<int>(h), barra->width(), static_cast<int>(h));
   }
 }
 
@@ -514,12 +512,24 @@ void TForm1::EdEtapasExit() {
 
 // ---- Commands completed by the run control, the dialogs, the analysis and the model files ------
 
-void TForm1::ButEmpezarClick() {}
-void TForm1::ButTerminarClick() {}
-void TForm1::BtDetenerClick() {}
-void TForm1::ButPasoAPasoClick() {}
-void TForm1::ButPaso2Click() {}
-void TForm1::ButIniAltClick() {}
+void TForm1::ButEmpezarClick() {
+  corrida_->Empezar();
+}
+void TForm1::ButTerminarClick() {
+  corrida_->Terminar();
+}
+void TForm1::BtDetenerClick() {
+  corrida_->DetenerOContinuar();
+}
+void TForm1::ButPasoAPasoClick() {
+  corrida_->PasoAPaso();
+}
+void TForm1::ButPaso2Click() {
+  corrida_->Paso();
+}
+void TForm1::ButIniAltClick() {
+  corrida_->ConcentracionesIniciales();
+}
 void TForm1::ButFlujosClick() {
   TFFlujos flujos(ruta, evaluacion, *dialogos_, this);
   dialogos_->MostrarModal(flujos);
@@ -538,9 +548,17 @@ void TForm1::ButCoefClick() {
   dialogos_->MostrarModal(coeficientes);
 }
 
-void TForm1::EdTiempoEnter() {}
-void TForm1::EdTiempoExit() {}
-void TForm1::EdTiempoKeyPress(QChar&) {}
-void TForm1::ScrollBarVelChange() {}
+void TForm1::EdTiempoEnter() {
+  corrida_->TiempoEnter();
+}
+void TForm1::EdTiempoExit() {
+  corrida_->TiempoExit();
+}
+void TForm1::EdTiempoKeyPress(QChar& Key) {
+  corrida_->TiempoKeyPress(Key);
+}
+void TForm1::ScrollBarVelChange() {
+  corrida_->VelocidadCambiada();
+}
 
 } // namespace velunor

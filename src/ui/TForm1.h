@@ -34,6 +34,7 @@ class QToolButton;
 namespace velunor {
 
 class AreaCliente;
+class ControlCorrida;
 class DiagramaRuta;
 class Dialogos;
 class DialogosArchivo;
@@ -120,6 +121,8 @@ public:
   // ShapeMarco1 this wide and ShapeMarco2's left edge there, both shown; the concentration
   // bars redrawn and shown.
   void EnmarcarBarras(int ancho);
+  // Sets the heights of the concentration bars 0..n, as BarrasConc or a run refresh computed them.
+  void PonerAlturasConc(const int* alturas, int n);
   double EscalaConc = 0.0; // the concentration a 200-pixel bar stands for; 0 draws flat bars
   double MaxConc = 0.0;
 
@@ -133,6 +136,8 @@ public:
   void HabilitarGuardar(bool activo);
 
   DiagramaRuta& Diagrama() { return *diagrama_; }
+  // The run control, its worker (HiloSimulacion) and the live display.
+  ControlCorrida& Corrida() { return *corrida_; }
   Dialogos& Mensajes() { return *dialogos_; }
   DialogosArchivo& Archivos() { return *archivos_; }
   AreaCliente* Area() const { return area_; }
@@ -215,6 +220,7 @@ public:
   std::vector<QPointer<QLabel>> EtiqVde, EtiqViz, EtiqFlujo; // N
   std::vector<QPointer<TShape>> ShapeBarraConc;              // N+2, the last is the legend swatch
   std::vector<QPointer<TShape>> ShapeBarraVde, ShapeBarraViz, ShapeBarraFlu; // N+1
+  QPointer<TShape> ShapeBarraFle; // the white band a restart lays over the net-rate line
 
 protected:
   bool event(QEvent* evento) override;
@@ -242,6 +248,7 @@ private:
   QString sinArchivos_;
   AreaCliente* area_ = nullptr;
   std::unique_ptr<DiagramaRuta> diagrama_;
+  std::unique_ptr<ControlCorrida> corrida_;
   QPointer<QPushButton> botonPorDefecto_;
   bool activada_ = false;
 };

@@ -3,6 +3,8 @@
 
 #include "ui/TForm1.h"
 
+#include "simulation/ControlCorrida.h"
+
 #include "storage/ArchivoModelo.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/Dialogos.h"
@@ -100,10 +102,12 @@ void TForm1::Guardarcomo1Click() {
                                       MotivoSinArchivos(sinArchivos_));
     return;
   }
+  // The concentrations as the run has last written them, never half-written by the worker.
+  const Ruta modelo = Corrida().CopiaDelModelo();
   EstadoArchivo estadoArchivo = VentanaDelForm::Tomar(*this);
   VentanaDelForm ventana(*this, estadoArchivo);
   try {
-    GuardarModelo(ruta, estadoArchivo, carpeta, ventana);
+    GuardarModelo(modelo, estadoArchivo, carpeta, ventana);
   } catch (const std::exception& e) {
     // The core changed nothing of the window's state; the message says why.
     dialogos_->MostrarError(this, QString::fromUtf8(e.what()));

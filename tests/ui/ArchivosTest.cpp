@@ -4,7 +4,9 @@
 
 #include "Apoyo.h"
 
+#include "simulation/ControlCorrida.h"
 #include "simulation/MotorSimulacion.h"
+#include "storage/ArchivoModelo.h"
 #include "storage/Archivos.h"
 #include "storage/Tabla.h"
 #include "storage/TablaModelos.h"
@@ -29,6 +31,7 @@
 #include <QToolButton>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -244,6 +247,7 @@ private slots:
   void columnaRequeridaSinValor();
   void preparacionFallida();
   void dialogosReales();
+  void guardarDuranteLaCorrida();
 
 private:
   QTemporaryDir raiz_;
@@ -695,6 +699,39 @@ void ArchivosTest::dialogosReales() {
   QVERIFY2(b.dialogos->errores.isEmpty(), qPrintable(b.dialogos->errores.join('\n')));
   QCOMPARE(b->windowTitle(), QStringLiteral("Velunor - modelo.lin"));
   QCOMPARE(b.r(0).ConcReactIni, 7.0);
+}
+
+// Saving is offered while a run goes on: the file gets the concentrations of a moment between
+// two iterations, and the run goes on.
+void ArchivosTest::guardarDuranteLaCorrida() {
+  VentanaConArchivos v;
+  QVERIFY(v.lista);
+  ModeloDeTres(v);
+  v->EdTiempo->setFocus();
+  QVERIFY(QTest::qWaitFor([&] { return v->EdTiempo->hasFocus(); }));
+  QTest::keyClick(v->EdTiempo, Qt::Key_Return); // "0": an endless run
+  QVERIFY(v->Guardarcomo1->isEnabled());
+  QTest::mouseClick(v->ButEmpezar, Qt::LeftButton);
+  QVERIFY(QTest::qWaitFor([&] { return v->Label2->text().toInt() >= 57; }, 30000));
+
+  const QString archivo = QDir(modelos_).filePath(QStringLiteral("en-marcha.lin"));
+  v.archivos->guardarComo = archivo;
+  v->Guardarcomo1Click();
+  QVERIFY(v.dialogos->errores.isEmpty());
+  QVERIFY(QFile::exists(archivo));
+  QVERIFY2(v->Corrida().Corriendo(), "the run goes on after the save");
+  const int k = v->Label2->text().toInt();
+  QVERIFY(QTest::qWaitFor([&] { return v->Label2->text().toInt() > k; }, 30000));
+
+  QTest::mouseClick(v->BtDetener, Qt::LeftButton);
+  const Ruta leida = LeerArchivoModelo(QFile::encodeName(archivo).toStdString());
+  QCOMPARE(leida.NumEtapas, 3);
+  // Saved mid-run: B has moved away from its initial 1 and nothing is torn or non-finite.
+  QVERIFY(leida.Cinetica[1].ConcReact != 1.0);
+  for (const TipoCine& c : leida.Cinetica) {
+    QVERIFY(std::isfinite(c.ConcReact));
+  }
+  QCOMPARE(leida.Cinetica[0].ConcReact, 5.0); // fixed
 }
 
 QTEST_MAIN(ArchivosTest)

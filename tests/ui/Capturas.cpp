@@ -1,14 +1,16 @@
 // Renders the main window offscreen in a few states and saves PNGs to look at: the start state,
 // the pathway for 1, 3 and 9 steps, effector arcs of several laws, the about box, the kinetics
 // (every law's group) and concentrations dialogs for 1, 3 and 9 steps, the fluxes and
-// coefficient windows for 1, 2 and 9 steps, and a model saved and opened again, with the file
-// dialogs and the message for a refused file.
+// coefficient windows for 1, 2 and 9 steps, a model saved and opened again, with the file
+// dialogs and the message for a refused file, and a live run of 3 and 9 steps running,
+// paused, step by step, at its end and at a steady state.
 //
 //   QT_QPA_PLATFORM=offscreen velunor_capturas <folder>
 
 #include "analysis/UnitCoefOK.h"
 #include "analysis/UnitFlujos.h"
 #include "ui/AlmacenTablaModelos.h"
+#include "simulation/ControlCorrida.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/Dialogos.h"
 #include "ui/DialogosArchivo.h"
@@ -135,6 +137,37 @@ void RutaEnPausa(TForm1& form, int n) {
     ev.VizEtapa[k] = ev.Viz;
     ev.FlujoEtapa[k] = ev.Flujo[k];
   }
+}
+
+// A pathway ready to run: mixed laws, the end product fixed so a steady state comes, the
+// concentration frames shown and the time entry confirmed.
+void RutaLista(TForm1& form, int n, const char* tiempo) {
+  Entrada(form, n);
+  const char* leyes[] = {"Michaelis-Menten (Reversible)", "Coop. Hill (Irreversible)",
+                         "Michaelis-Menten (Reversible)", "Inhibición no comp. (Reversible)",
+                         "Acción de masas (Irreversible)"};
+  for (int i = 0; i <= n; ++i) {
+    TipoCine& c = form.ruta.Cinetica[static_cast<std::size_t>(i)];
+    c.ConcReactIni = c.ConcReact = i == 0 ? 20.0 : 8.0 / (i + 1);
+    c.ConcCte = i == 0 || i == n;
+    if (i < n) {
+      c.Ecua = leyes[i % 5];
+      c.Vmd = 4.0 + i;
+      c.Keq = 3.0;
+    }
+  }
+  form.Diagrama().DibujarFlechas();
+  form.TButConcentracionesClick();
+  form.EdTiempo->setText(QString::fromLatin1(tiempo));
+  form.EdTiempoExit();
+}
+
+bool EsperarFinDeCorrida(TForm1& form) {
+  QDeadlineTimer limite(20000);
+  while (form.Corrida().HiloSimulacion() != nullptr && !limite.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return form.Corrida().HiloSimulacion() == nullptr;
 }
 
 template <class Ventana> void EsperarActivacion(Ventana& v) {
@@ -355,5 +388,40 @@ int main(int argc, char** argv) {
     }
   }
   bien &= CapturasArchivos(carpeta);
+  // The live run: running (slow, every refresh painted), paused, step by step, at its end, and
+  // at a steady state.
+  for (const auto& [n, marcha, pausa] :
+       {std::tuple{3, "corrida3_marcha.png", "corrida3_pausa.png"},
+        std::tuple{9, "corrida9_marcha.png", "corrida9_pausa.png"}}) {
+    auto form = NuevaVentana();
+    RutaLista(*form, n, "0");
+    form->ScrollBarVel->setValue(-20);
+    form->ButEmpezarClick();
+    Esperar(1500);
+    bien &= Guardar(*form, carpeta, marcha);
+    form->BtDetenerClick();
+    bien &= Guardar(*form, carpeta, pausa);
+    if (n == 3) {
+      form->BtDetenerClick();
+      form->ButPasoAPasoClick();
+      form->ButPaso2Click();
+      form->ButPaso2Click();
+      bien &= Guardar(*form, carpeta, "corrida3_paso.png");
+    }
+  }
+  {
+    auto form = NuevaVentana();
+    RutaLista(*form, 3, "400");
+    form->ButEmpezarClick();
+    bien &= EsperarFinDeCorrida(*form);
+    bien &= Guardar(*form, carpeta, "corrida3_fin.png");
+  }
+  {
+    auto form = NuevaVentana();
+    RutaLista(*form, 3, "3000000");
+    form->ButEmpezarClick();
+    bien &= EsperarFinDeCorrida(*form);
+    bien &= Guardar(*form, carpeta, "corrida3_estacionario.png");
+  }
   return bien ? 0 : 1;
 }

@@ -1,0 +1,92 @@
+#pragma once
+// The run control of the main window: Empezar (start and restart), Detener / Continuar,
+// step-by-step mode and Paso, the end of a run, Terminar, the time entry, the speed bar and
+// Alt+B. It owns the worker of the current run and everything that run shares with it.
+
+#include "model/Modelo.h"
+#include "simulation/EscalasBarras.h"
+#include "simulation/PantallaCorrida.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
+class QChar;
+
+namespace velunor {
+
+class EnlaceCorrida;
+class GanchosHilo;
+class MotorSimulacion;
+class TForm1;
+class TResultados;
+
+class ControlCorrida : public QObject {
+  Q_OBJECT
+public:
+  // How often the window paints the newest refresh of a fast run (milliseconds).
+  static constexpr int IntervaloPintura = 16;
+
+  explicit ControlCorrida(TForm1& form);
+  ~ControlCorrida() override;
+
+  void Empezar();
+  void DetenerOContinuar();
+  void PasoAPaso();
+  void Paso();
+  void Terminar();
+  void TiempoEnter();
+  void TiempoKeyPress(QChar& Key);
+  void TiempoExit();
+  void VelocidadCambiada();
+  void ConcentracionesIniciales();
+
+  // A copy of the model taken while no iteration is under way: a running worker is held for the
+  // moment of the copy and released again (saving is offered while a run goes on).
+  Ruta CopiaDelModelo();
+
+  // The worker of the current run; null when no run is under way or paused.
+  TResultados* HiloSimulacion() const { return hilo_.get(); }
+  // A worker exists and the window has not held it.
+  bool Corriendo() const { return hilo_ != nullptr && !retenido_; }
+  EnlaceCorrida* Enlace() const { return enlace_.get(); }
+  PantallaCorrida& Pantalla() { return pantalla_; }
+  // Display refreshes the last run handed over (the end label not counted), once it has ended.
+  long long RefrescosUltimaCorrida() const { return refrescos_; }
+  // The rate scale, kept for the program's life.
+  EscalaVelocidades EscalaFlu;
+
+  // Paints what the worker has published and handles its messages (fault, end). Runs at screen
+  // rate while a worker exists and whenever the worker asks for it.
+  void Atender();
+
+private:
+  void Reiniciar();
+  void Iniciar();
+  void Detener();
+  void Continuar();
+  void EstadoPausa();
+  void TransicionFin();
+  void FalloEnCorrida(const QString& mensaje);
+  void FinDeCorrida();
+  void PintarPendiente();
+  // Ends the current worker, if any: cancelled and joined, never left parked.
+  void Abandonar();
+  void LiberarHilo();
+
+  TForm1& form_;
+  PantallaCorrida pantalla_;
+  QTimer reloj_;
+  std::unique_ptr<EnlaceCorrida> enlace_;
+  std::unique_ptr<GanchosHilo> ganchos_;
+  std::unique_ptr<MotorSimulacion> motor_;
+  std::unique_ptr<TResultados> hilo_;
+  long long refrescos_ = 0;
+  bool retenido_ = false;   // the window holds the worker (paused or step by step)
+  bool atendiendo_ = false; // a message of the run is open
+  std::atomic<bool> avisado_{false};
+};
+
+} // namespace velunor

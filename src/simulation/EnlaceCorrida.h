@@ -1,0 +1,114 @@
+#pragma once
+// The meeting point of the run's two threads: the hold/release handshake between iterations and
+// the hand-over of display refreshes. Standard mutex and condition variable only (no Qt), so the
+// thread sanitizer sees every edge.
+//
+// Everything the window thread reads or writes of the model while a worker exists is ordered by
+// this mutex: the worker parks (or reaches the end of its iterations) under it, and the window
+// releases it under it. No wait on one side depends on the other side being free: the worker's
+// wait for a paint gives way to a hold request, and the window's waits end when the worker parks
+// or reaches its end, so neither thread can block the other for good.
+
+#include "model/Modelo.h"
+#include "simulation/EscalasBarras.h"
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace velunor {
+
+// One display refresh, computed by the worker: numbers and bar heights, nothing to compute left.
+struct Instantanea {
+  long long numero = 0; // refreshes published in this run; 0: none yet
+  int iteracion = 0;
+  int n = 0;
+  bool hayDatos = false; // rates and concentrations below belong to a refresh
+  std::array<double, MaxEtapas> vde{}, viz{}, flujo{};
+  std::array<AlturasEtapa, MaxEtapas> alturas{};
+  std::array<double, MaxEtapas + 1> conc{};
+  std::array<int, MaxEtapas + 1> alturaConc{};
+};
+
+class EnlaceCorrida {
+public:
+  // ---- Worker thread --------------------------------------------------------------------------
+  // Between two iterations. Returns at once unless a hold or abandon is pending; a held worker
+  // parks here until it is released or allowed one more iteration. False: the run is abandoned.
+  bool EsperarTurno() {
+    return !peticion_.load(std::memory_order_acquire) || EsperarTurnoRetenido();
+  }
+  // The pacing sleep; a hold or abandon request cuts it short.
+  void Dormir(int ms);
+  // Makes r the newest refresh. With esperar, waits until the window has painted it, unless a
+  // hold or abandon comes first.
+  void Publicar(const Instantanea& r, bool esperar);
+  // A fault inside an iteration: the worker holds itself and leaves the message for the window.
+  void AvisarFallo(std::string mensaje);
+  // The last iteration is done: publishes r (the final iteration label) and waits until the
+  // window has closed the end message. False when the run was abandoned meanwhile.
+  bool EsperarFin(const Instantanea& r);
+  // The worker's last act, whatever the way out.
+  void Acabar();
+  bool Cancelado() const;
+
+  // ---- Window thread --------------------------------------------------------------------------
+  // Asks the worker to hold after its current iteration and waits until it has parked, or has
+  // gone past its last iteration.
+  void Retener();
+  void Liberar();
+  // Lets a held worker do exactly one iteration and waits until it has parked again, or has gone
+  // past its last iteration.
+  void Paso();
+  // The run is abandoned: every wait of the worker ends and it does no further iteration.
+  void Cancelar();
+  // Waits until the worker has done its last act (after Cancelar or FinCerrado).
+  void EsperarAcabado();
+  // The newest refresh not yet painted.
+  bool TomarInstantanea(Instantanea& destino);
+  void MarcarPintada(long long numero);
+  std::optional<std::string> TomarFallo();
+  // True once, when the worker is waiting for the end message to be shown.
+  bool FinPendiente();
+  // The end message has been closed: the worker finishes, and this waits until it has.
+  void FinCerrado();
+
+  long long Publicadas() const;
+  // Iterations the worker has parked after (each hold and each single step ends with one).
+  long long Paradas() const;
+
+  // ---- Set before the worker starts -----------------------------------------------------------
+  // Wakes the window thread; it carries no data, the window then reads it from here.
+  std::function<void()> despertar;
+
+  // Read by the window at screen rate; written every iteration, so they bypass the mutex.
+  std::atomic<int> progreso{0};
+  std::atomic<bool> estacionario{false};
+
+private:
+  enum class Fase { Iterando, EsperandoFin, FinCerrado };
+  bool EsperarTurnoRetenido();
+  void Despertar();
+
+  mutable std::mutex m_;
+  std::condition_variable cv_;
+  // Any hold or abandon pending: the worker takes the mutex between iterations only then.
+  std::atomic<bool> peticion_{false};
+  bool retener_ = false;
+  bool cancelar_ = false;
+  bool aparcado_ = false;
+  int pasos_ = 0;
+  long long paradas_ = 0;
+  Instantanea publicada_;
+  long long pintada_ = 0;
+  std::optional<std::string> fallo_;
+  Fase fase_ = Fase::Iterando;
+  bool finVisto_ = false;
+  bool acabado_ = false;
+};
+
+} // namespace velunor

@@ -1,0 +1,63 @@
+#include "simulation/EscalasBarras.h"
+
+#include "common/Formatos.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velunor {
+
+namespace {
+
+int Altura(double valor, double escala) {
+  if (!(escala > 0.0)) {
+    return 0;
+  }
+  const std::int64_t h = RedondearPar(valor / escala * AlturaMaximaBarra);
+  return static_cast<int>(std::clamp<std::int64_t>(h, 0, AlturaMaximaBarra));
+}
+
+} // namespace
+
+void EscalarConc(const double* conc, int n, double& EscalaConc, double& MaxConc, int* alturas) {
+  MaxConc = conc[0];
+  for (int i = 0; i <= n; ++i) {
+    if (conc[i] > EscalaConc)
+      EscalaConc = conc[i];
+    if (conc[i] > MaxConc)
+      MaxConc = conc[i];
+  }
+  if (EscalaConc * 7 / 10 > MaxConc)
+    EscalaConc = MaxConc;
+  for (int i = 0; i <= n; ++i)
+    alturas[i] = Altura(conc[i], EscalaConc);
+}
+
+std::int64_t Milesimas(double x) {
+  // Bounded well inside int64, so 7 times the scale cannot overflow.
+  constexpr std::int64_t limite = std::int64_t{1} << 60;
+  return std::clamp<std::int64_t>(RedondearPar(1000.0 * x), -limite, limite);
+}
+
+AlturasEtapa BarrasFlu(EscalaVelocidades& e, int j, int n, double vde, double viz,
+                       double flujo) {
+  const std::int64_t v = Milesimas(vde);
+  const std::int64_t w = Milesimas(viz);
+  const std::int64_t f = Milesimas(flujo);
+  if (j == 0)
+    e.MaxFlu = v;
+  e.MaxFlu = std::max({e.MaxFlu, v, w});
+  e.EscalaFlu = std::max({e.EscalaFlu, v, w});
+  if (j + 1 == n && (7 * e.EscalaFlu) / 10 > e.MaxFlu)
+    e.EscalaFlu = e.MaxFlu;
+
+  AlturasEtapa a;
+  const auto escala = static_cast<double>(e.EscalaFlu);
+  a.vde = Altura(static_cast<double>(v), escala);
+  a.viz = Altura(static_cast<double>(w), escala);
+  a.flujo = Altura(std::fabs(static_cast<double>(f)), escala);
+  a.amarillo = !(vde > viz);
+  return a;
+}
+
+} // namespace velunor

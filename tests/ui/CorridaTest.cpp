@@ -1,0 +1,750 @@
+// The live run through the main window's own commands: start, pause, step, restart, end, the
+// time entry, the speed bar and Alt+B, with the real worker thread, and what the display shows.
+// The model is read only while the worker is held or finished, as the window itself does.
+
+#include "Apoyo.h"
+
+#include "common/Formatos.h"
+#include "simulation/ControlCorrida.h"
+#include "simulation/EnlaceCorrida.h"
+#include "simulation/PantallaCorrida.h"
+#include "simulation/UnitHiloResultados.h"
+#include "ui/TFCinetica.h"
+#include "ui/TFConcentraciones.h"
+#include "ui/TShape.h"
+
+#include <QAction>
+#include <QDir>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstring>
+
+using namespace velunor;
+using namespace velunor::prueba;
+
+namespace {
+
+constexpr int Espera = 30000; // generous: the thread sanitizer slows everything down
+
+// Shows a dialog the window opened and waits until it holds the activation, when it builds its
+// rows.
+bool Activar(QDialog& d) {
+  d.show();
+  d.activateWindow();
+  return QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; });
+}
+
+// Offscreen, no window manager hands the activation back to the window after a dialog.
+bool Reactivar(Ventana& v) {
+  v->activateWindow();
+  return QTest::qWaitForWindowActive(v.form.get());
+}
+
+// A window with an n-step pathway whose steps all follow `ley`, initial concentrations `ini`
+// (fixed where `fijas` says), after the concentrations dialog has been through, and the time
+// entry typed and confirmed with Enter.
+struct Corrida {
+  Ventana v;
+  bool lista = false;
+
+  Corrida(Ley ley, const std::vector<double>& ini, const QString& tiempo,
+          const std::vector<bool>& fijas = {}) {
+    const int n = static_cast<int>(ini.size()) - 1;
+    v.Entrada(n);
+    // The dialog's first opening starts every concentration at 1; the model is set after it.
+    Concentraciones();
+    for (int i = 0; i <= n; ++i) {
+      TipoCine& c = r(i);
+      if (i < n) {
+        c.Ecua = std::string(NombreLey(ley));
+        c.Etapa = EtiquetaEtapa(i);
+      }
+      c.ConcReactIni = c.ConcReact = ini[std::size_t(i)];
+      c.ConcCte = i < int(fijas.size()) && fijas[std::size_t(i)];
+    }
+    v->estado.CineticaCambiada = true;
+    v->BarrasConc();
+    lista = v.lista && Tiempo(tiempo);
+  }
+  TForm1* operator->() const { return v.form.get(); }
+  TipoCine& r(int i) { return v->ruta.Cinetica.at(std::size_t(i)); }
+  ControlCorrida& c() { return v->Corrida(); }
+
+  void Concentraciones() {
+    v.dialogos->alMostrar = [](QDialog& d) {
+      if (Activar(d)) {
+        static_cast<TFConcentraciones&>(d).ButConcSalirClick();
+      }
+    };
+    v->TButConcentraciones->setEnabled(true);
+    QTest::mouseClick(v->TButConcentraciones, Qt::LeftButton);
+    v.dialogos->alMostrar = nullptr;
+    Reactivar(v);
+  }
+  // Types into the time box, which holds the focus, and confirms with Enter.
+  bool Tiempo(const QString& texto) {
+    v->EdTiempo->setFocus();
+    if (!QTest::qWaitFor([&] { return v->EdTiempo->hasFocus(); })) {
+      return false;
+    }
+    v->EdTiempo->selectAll();
+    QTest::keyClick(v->EdTiempo, Qt::Key_Backspace);
+    QTest::keyClicks(v->EdTiempo, texto);
+    QTest::keyClick(v->EdTiempo, Qt::Key_Return);
+    return true;
+  }
+  void Empezar() { QTest::mouseClick(v->ButEmpezar, Qt::LeftButton); }
+  bool EsperarFin() {
+    return QTest::qWaitFor(
+        [&] { return v.dialogos->informes.contains(QString::fromUtf8("Fin de la simulación")); },
+        Espera);
+  }
+  int Iteracion() const { return v->Label2->text().toInt(); }
+  bool EsperarIteracion(int k) {
+    return QTest::qWaitFor([&] { return Iteracion() >= k; }, Espera);
+  }
+};
+
+void AltB(Ventana& v) {
+  QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : v.form.get();
+  QTest::keySequence(destino, QKeySequence(Qt::ALT | Qt::Key_B));
+}
+
+int HilosDelProceso() {
+  return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Controls that the state table of the run gives, in one line per state.
+struct Estado {
+  bool empezar, detener, pasoAPaso, paso, terminar, flujos, coef, cinetica, salir, tiempo;
+  QString rotuloDetener;
+};
+
+void ComprobarEstado(TForm1* f, const Estado& e) {
+  QCOMPARE(f->ButEmpezar->isEnabled(), e.empezar);
+  QCOMPARE(f->Ejecutar1->isEnabled(), e.empezar);
+  QCOMPARE(f->BtDetener->isEnabled(), e.detener);
+  QCOMPARE(f->BtDetener->text(), e.rotuloDetener);
+  QCOMPARE(f->ButPasoAPaso->isEnabled(), e.pasoAPaso);
+  QCOMPARE(f->ButPaso2->isEnabled(), e.paso);
+  QCOMPARE(f->estado.ModoPasoAPaso.load(), e.paso);
+  QCOMPARE(f->ButTerminar->isEnabled(), e.terminar);
+  QCOMPARE(f->Fin1->isEnabled(), e.terminar);
+  QCOMPARE(f->ButFlujos->isEnabled(), e.flujos);
+  QCOMPARE(f->ButCoef->isEnabled(), e.coef);
+  QCOMPARE(f->TButCinetica->isEnabled(), e.cinetica);
+  QCOMPARE(f->TButConcentraciones->isEnabled(), e.cinetica);
+  QCOMPARE(f->ButSalir->isEnabled(), e.salir);
+  QCOMPARE(f->Salir1->isEnabled(), e.salir);
+  QCOMPARE(f->EdTiempo->isEnabled(), e.tiempo);
+  QCOMPARE(f->LabTiempo->isEnabled(), e.tiempo);
+  QVERIFY(f->ScrollBarVel->isEnabled());
+  QVERIFY(!f->Abrir1->isEnabled());
+  QVERIFY(!f->ToolButAbrir->isEnabled());
+}
+
+const QString Detener = QStringLiteral("&Detener");
+const QString Continuar = QStringLiteral("&Continuar");
+const Estado EnMarcha{false, true, true, false, false, false, false, false, false, false, Detener};
+const Estado EnPausa{true, true, false, false, true, true, true, true, true, false, Continuar};
+const Estado PasoAPaso{false, false, true, true, false, false, false, false, false, false, Detener};
+const Estado Acabada{true, false, false, false, true, true, true, true, true, true, Detener};
+
+} // namespace
+
+class CorridaTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void sesionCompleta();
+  void pausaCambioYContinuacion();
+  void pasoAPaso();
+  void reinicio_data();
+  void reinicio();
+  void terminar_data();
+  void terminar();
+  void altBDuranteLaCorrida();
+  void refrescos_data();
+  void refrescos();
+  void barrasDeVelocidad_data();
+  void barrasDeVelocidad();
+  void barrasDeConcentracion();
+  void falloNumericoPausa();
+  void entradaDeTiempo_data();
+  void entradaDeTiempo();
+  void modeloRechazado();
+  void cienAbandonosSinHilos();
+};
+
+// The whole session through the window's commands: step count, kinetics dialog, concentrations
+// dialog, time 5, Empezar; iterations 0 to 5 are six Euler updates, compared with the engine run
+// on its own over the same model.
+void CorridaTest::sesionCompleta() {
+  Ventana v;
+  QVERIFY(v.lista);
+  v.Entrada(3);
+  bool activos = true;
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    activos = activos && Activar(d);
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+  };
+  QTest::mouseClick(v->TButCinetica, Qt::LeftButton); // every step Michaelis-Menten reversible
+  const QStringList iniciales{QStringLiteral("10"), QStringLiteral("5,5"), QStringLiteral("2"),
+                              QStringLiteral("0,5")};
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    auto& c = static_cast<TFConcentraciones&>(d);
+    activos = activos && Activar(d) && c.Inicial.size() == 4;
+    if (!activos) {
+      return;
+    }
+    for (int i = 0; i < 4; ++i) {
+      c.Inicial[std::size_t(i)]->setText(iniciales[i]);
+    }
+    c.ButConcSalirClick();
+  };
+  QTest::mouseClick(v->TButConcentraciones, Qt::LeftButton);
+  QVERIFY(activos);
+  QVERIFY(Reactivar(v));
+  QCOMPARE(v->ruta.Cinetica[1].ConcReactIni, 5.5);
+  QCOMPARE(v->focusWidget(), v->EdTiempo);
+  QTest::keyClicks(v->EdTiempo, QStringLiteral("\b5"));
+  QTest::keyClick(v->EdTiempo, Qt::Key_Return);
+  QCOMPARE(v->focusWidget(), v->ButEmpezar);
+  QCOMPARE(v->LabTiempoF->text(), QStringLiteral("[-> 5]"));
+  QCOMPARE(v->estado.TiempoFinal, 5);
+  v->ScrollBarVel->setValue(-2); // every iteration refreshes
+
+  // The oracle: the engine alone over a copy of the model.
+  Ruta ruta = v->ruta;
+  Evaluacion ev;
+  EstadoCorrida estado;
+  estado.TiempoFinal = 5;
+  MotorSimulacion motor(ruta, ev, estado);
+  motor.Iniciar();
+  while (!motor.Terminada()) {
+    motor.Iterar();
+  }
+
+  QTest::mouseClick(v->ButEmpezar, Qt::LeftButton);
+  ComprobarEstado(v.form.get(), EnMarcha);
+  QCOMPARE(v->focusWidget(), v->BtDetener);
+  QVERIFY(v->Corrida().HiloSimulacion() != nullptr);
+  QVERIFY(QTest::qWaitFor(
+      [&] { return v.dialogos->informes.contains(QString::fromUtf8("Fin de la simulación")); },
+      Espera));
+  QVERIFY(QTest::qWaitFor([&] { return v->Corrida().HiloSimulacion() == nullptr; }, Espera));
+  QVERIFY(v->estado.SimulacionAcabada);
+  ComprobarEstado(v.form.get(), Acabada);
+  QCOMPARE(v->focusWidget(), v->ButEmpezar);
+  QCOMPARE(v->BotonPorDefecto(), v->ButEmpezar);
+  QCOMPARE(v->Label2->text(), QStringLiteral("5"));
+  QCOMPARE(v->ProgressBarTiempo->value(), 5);
+  for (int i = 0; i <= 3; ++i) {
+    const double esperado = ruta.Cinetica[std::size_t(i)].ConcReact;
+    const double obtenido = v->ruta.Cinetica[std::size_t(i)].ConcReact;
+    QVERIFY(std::memcmp(&esperado, &obtenido, sizeof esperado) == 0);
+    QCOMPARE(v->EtiqConc[std::size_t(i)]->text(), QString::number(RedondearPar(esperado)));
+  }
+  // Nothing is made or lost: with no fixed metabolite the total stays 18.
+  double total = 0;
+  for (const TipoCine& c : v->ruta.Cinetica) {
+    total += c.ConcReact;
+  }
+  QVERIFY(std::abs(total - 18.0) < 1e-12);
+  // The last refresh (iteration 5) shows the rates from the concentrations before its update.
+  for (int i = 0; i < 3; ++i) {
+    const auto k = std::size_t(i);
+    QCOMPARE(v->EtiqVde[k]->text(), QString::fromStdString(FormatoNumero(ev.VdeEtapa[k], 6, 3)));
+    QCOMPARE(v->EtiqViz[k]->text(), QString::fromStdString(FormatoNumero(ev.VizEtapa[k], 6, 3)));
+    QCOMPARE(v->EtiqFlujo[k]->text(),
+             QString::fromStdString(FormatoNumero(ev.FlujoEtapa[k], 6, 3)));
+    QCOMPARE(v->evaluacion.FlujoEtapa[k], ev.FlujoEtapa[k]);
+  }
+  QCOMPARE(v.dialogos->errores, QStringList());
+}
+
+void CorridaTest::pausaCambioYContinuacion() {
+  Corrida c(Ley::MMR, {10, 1, 1, 1}, QStringLiteral("0"), {true, false, false, false});
+  QVERIFY(c.lista);
+  c->ScrollBarVel->setValue(-2);
+  c.Empezar();
+  QVERIFY(c.EsperarIteracion(3));
+  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  ComprobarEstado(c.v.form.get(), EnPausa);
+  const int parada = c->estado.PasoActual;
+  QCOMPARE(c.Iteracion(), parada); // the held iteration refreshed and was painted
+  QTest::qWait(50);
+  QCOMPARE(c->estado.PasoActual, parada); // held: no iteration while paused
+
+  // While paused: a law and a concentration change, as the dialogs make them.
+  c.r(0).Ecua = std::string(NombreLey(Ley::FluCte));
+  c.r(0).Vmd = 7;
+  c->estado.CineticaCambiada = true;
+  c.r(3).ConcReact = 100;
+  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  ComprobarEstado(c.v.form.get(), EnMarcha);
+  QVERIFY(QTest::qWaitFor([&] { return c->EtiqVde[0]->text() == QStringLiteral("7,000"); }, Espera));
+  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  QVERIFY(c->estado.PasoActual > parada);
+  QCOMPARE(c->evaluacion.VdeEtapa[0], 7.0);
+  QCOMPARE(c->evaluacion.VizEtapa[0], 0.0);
+  QVERIFY(!c->estado.CineticaCambiada.load());
+  QVERIFY(c.r(3).ConcReact > 99);
+  QCOMPARE(c->EtiqViz[0]->text(), QStringLiteral("0,000"));
+}
+
+void CorridaTest::pasoAPaso() {
+  Corrida c(Ley::MMR, {10, 1, 1}, QStringLiteral("0"), {true, false, false});
+  QVERIFY(c.lista);
+  c->ScrollBarVel->setValue(-50);
+  c.Empezar();
+  QVERIFY(c.EsperarIteracion(1));
+  // Step mode taken while the worker sleeps 50 ms and waits for its paints.
+  QTest::mouseClick(c->ButPasoAPaso, Qt::LeftButton);
+  ComprobarEstado(c.v.form.get(), PasoAPaso);
+  QCOMPARE(c->ButPasoAPaso->text(), QStringLiteral("Desacti&var Paso A Paso"));
+  QCOMPARE(c->focusWidget(), c->ButPaso2);
+  const int inicio = c->estado.PasoActual;
+  QCOMPARE(c.Iteracion(), inicio);
+  const int barra = c->ProgressBarTiempo->value();
+  for (int paso = 1; paso <= 6; ++paso) {
+    QTest::mouseClick(c->ButPaso2, Qt::LeftButton);
+    QCOMPARE(c.Iteracion(), inicio + paso);
+    QCOMPARE(c->estado.PasoActual, inicio + paso);
+    QCOMPARE(c->ProgressBarTiempo->value(), barra);
+    QCOMPARE(c->ScrollBarVel->value(), -50);
+    QCOMPARE(c->estado.Velocidad.load(), -50);
+  }
+  QTest::qWait(30);
+  QCOMPARE(c->estado.PasoActual, inicio + 6); // held between the steps
+  QTest::mouseClick(c->ButPasoAPaso, Qt::LeftButton);
+  ComprobarEstado(c.v.form.get(), EnMarcha);
+  QCOMPARE(c->ButPasoAPaso->text(), QStringLiteral("Acti&var Paso A Paso"));
+  c->ScrollBarVel->setValue(-2);
+  QVERIFY(c.EsperarIteracion(inicio + 10));
+  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  ComprobarEstado(c.v.form.get(), EnPausa);
+}
+
+void CorridaTest::reinicio_data() {
+  QTest::addColumn<bool>("enPausa");
+  QTest::addColumn<bool>("si");
+  QTest::newRow("acabada, No") << false << false;
+  QTest::newRow("acabada, Sí") << false << true;
+  QTest::newRow("en pausa, No") << true << false;
+  QTest::newRow("en pausa, Sí") << true << true;
+}
+
+void CorridaTest::reinicio() {
+  QFETCH(bool, enPausa);
+  QFETCH(bool, si);
+  Corrida c(Ley::MMR, {10, 4, 1}, enPausa ? QStringLiteral("0") : QStringLiteral("3"));
+  QVERIFY(c.lista);
+  c.Empezar();
+  if (enPausa) {
+    QVERIFY(c.EsperarIteracion(57));
+    QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  } else {
+    QVERIFY(c.EsperarFin());
+    QVERIFY(QTest::qWaitFor([&] { return c.c().HiloSimulacion() == nullptr; }, Espera));
+  }
+  const double b = c.r(1).ConcReact;
+  QVERIFY(b != 4.0);
+  const QString rotulo = c->EtiqVde[0]->text();
+  c.v.dialogos->respuesta = si;
+  c.Empezar();
+  QCOMPARE(c.v.dialogos->preguntas,
+           QStringList{QString::fromUtf8("¿Quieres empezar de nuevo la simulación?")});
+  QVERIFY(!c->ButCoef->isEnabled());
+  QVERIFY(!c->Abrir1->isEnabled());
+  if (!si) {
+    QCOMPARE(c.r(1).ConcReact, b);
+    QCOMPARE(c->EtiqVde[0]->text(), rotulo);
+    QCOMPARE(c->BtDetener->text(), enPausa ? Continuar : Detener);
+    QCOMPARE(c.c().HiloSimulacion() != nullptr, enPausa);
+    return;
+  }
+  QVERIFY(c.c().HiloSimulacion() == nullptr);
+  QVERIFY(!c->estado.SimulacionAcabada);
+  for (int i = 0; i <= 2; ++i) {
+    QCOMPARE(c.r(i).ConcReact, c.r(i).ConcReactIni);
+  }
+  QCOMPARE(c->Label2->text(), QStringLiteral("0"));
+  QCOMPARE(c->LabTiempoF->text(), QString());
+  QCOMPARE(c->ProgressBarTiempo->value(), 0);
+  for (int i = 0; i < 2; ++i) {
+    QCOMPARE(c->EtiqVde[std::size_t(i)]->text(), QString());
+    QCOMPARE(c->EtiqFlujo[std::size_t(i)]->text(), QString());
+  }
+  for (int i = 0; i <= 2; ++i) {
+    QVERIFY(!c->ShapeBarraVde[std::size_t(i)]->isVisible());
+    QVERIFY(!c->ShapeBarraFlu[std::size_t(i)]->isVisible());
+    QVERIFY(c->ShapeBarraConc[std::size_t(i)]->isVisible());
+  }
+  QVERIFY(!c->LabBarraVde->isVisible());
+  QVERIFY(!c->LabBarraFlu2->isVisible());
+  QVERIFY(c->ShapeBarraFle && c->ShapeBarraFle->isVisible());
+  QCOMPARE(c->ShapeBarraFle->geometry(), QRect(102, 220, 85 * 2 + 162, 20));
+  QCOMPARE(c->ShapeBarraFle->Relleno(), std::optional<QColor>(Qt::white));
+  QVERIFY(!c->BtDetener->isEnabled());
+  QCOMPARE(c->BtDetener->text(), Detener);
+  QVERIFY(c->ButEmpezar->isEnabled() && c->EdTiempo->isEnabled());
+  QCOMPARE(c->focusWidget(), c->EdTiempo);
+  QVERIFY(!c->ButFlujos->isEnabled() && !c->ButSalir->isEnabled());
+  QVERIFY(c->TButCinetica->isEnabled() && c->TButConcentraciones->isEnabled());
+
+  // The next Empezar starts a new run without asking, and hides the band.
+  c.v.dialogos->preguntas.clear();
+  QVERIFY(c.Tiempo(QStringLiteral("2")));
+  c.Empezar();
+  QCOMPARE(c.v.dialogos->preguntas, QStringList());
+  QVERIFY(!c->ShapeBarraFle->isVisible());
+  QVERIFY(c.EsperarFin());
+}
+
+void CorridaTest::terminar_data() {
+  QTest::addColumn<bool>("si");
+  QTest::newRow("No") << false;
+  QTest::newRow("Sí") << true;
+}
+
+void CorridaTest::terminar() {
+  QFETCH(bool, si);
+  Corrida c(Ley::MMR, {3, 2, 1}, QStringLiteral("0"));
+  QVERIFY(c.lista);
+  c->ScrollBarVel->setValue(-200); // the worker sleeps 200 ms per iteration
+  c.Empezar();
+  QVERIFY(c.EsperarIteracion(1));
+  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  c.v.dialogos->respuesta = si;
+  QTest::mouseClick(c->ButTerminar, Qt::LeftButton);
+  QCOMPARE(c.v.dialogos->preguntas, QStringList{QString::fromUtf8("¿Quieres terminar la simulación?")});
+  if (!si) {
+    ComprobarEstado(c.v.form.get(), EnPausa);
+    QVERIFY(c.c().HiloSimulacion() != nullptr);
+    return;
+  }
+  QVERIFY(c.c().HiloSimulacion() == nullptr);
+  QVERIFY(c->EdEtapas->isVisible() && c->EdEtapas->isEnabled());
+  QCOMPARE(c->EdEtapas->text(), QStringLiteral("1"));
+  QCOMPARE(c->focusWidget(), c->EdEtapas);
+  QVERIFY(c->ButSalir->isEnabled());
+  QVERIFY(c->Abrir1->isEnabled() && c->ToolButAbrir->isEnabled());
+  for (QWidget* w : std::initializer_list<QWidget*>{c->ButEmpezar, c->BtDetener, c->ButPasoAPaso,
+                                                    c->ButPaso2, c->TButCinetica, c->ButTerminar,
+                                                    c->ButFlujos, c->ButCoef, c->EdTiempo,
+                                                    c->ScrollBarVel}) {
+    QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+  }
+  QCOMPARE(c->ScrollBarVel->value(), 0);
+  QCOMPARE(c->EdTiempo->text(), QStringLiteral("0"));
+  QCOMPARE(c->Label2->text(), QStringLiteral("0"));
+  QCOMPARE(c->estado.TiempoFinal, 0);
+  QVERIFY(!c->estado.SimulacionAcabada);
+  for (std::size_t i = 0; i < 2; ++i) {
+    QVERIFY(c->EtiqVde[i] == nullptr && c->EtiqFlujo[i] == nullptr);
+  }
+  for (std::size_t i = 0; i <= 2; ++i) {
+    QVERIFY(c->EtiqConc[i] == nullptr);
+    QVERIFY(!c->EtiqMetab[i]->isVisible());
+    QVERIFY(!c->ShapeBarraVde[i]->isVisible());
+    QVERIFY(!c->ShapeBarraConc[i]->isVisible());
+  }
+  QVERIFY(!c->ShapeMarco2->isVisible() && !c->LabBarraConc->isVisible());
+  QVERIFY(c->LabTitulo && c->LabTitulo->isVisible()); // the start state again
+  QCOMPARE(c->width(), 920);
+  // A new pathway can be entered and run.
+  c.v.Entrada(2);
+  QVERIFY(c->TButCinetica->isEnabled());
+}
+
+// Alt+B while running is carried out by the worker between two iterations; while paused, by the
+// window at once. One constant-flux step moves 10 units per iteration (time step 10), so after a
+// copy at iteration j > 0, B = 10 (k - j + 1) stays below the 10 (k + 1) of an uncopied run.
+void CorridaTest::altBDuranteLaCorrida() {
+  Corrida c(Ley::FluCte, {1000, 0}, QStringLiteral("0"));
+  QVERIFY(c.lista);
+  c.r(0).Ki = c.r(0).Ka = c.r(0).nH = 0; // time-step factor 3
+  c->ScrollBarVel->setValue(-2);
+  c.Empezar();
+  QVERIFY(c.EsperarIteracion(5));
+  QSignalSpy pulsado(c->ButIniAlt, &QPushButton::clicked);
+  AltB(c.v);
+  // The accelerator presses the button after a short animation; the worker then copies.
+  QVERIFY(QTest::qWaitFor([&] { return pulsado.size() == 1; }, Espera));
+  QVERIFY(QTest::qWaitFor([&] { return !c->estado.CopiaInicialPedida.load(); }, Espera));
+  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  const int k = c->estado.PasoActual;
+  QVERIFY(c.r(1).ConcReact < 10.0 * (k + 1));
+  QCOMPARE(c.r(0).ConcReact + c.r(1).ConcReact, 1000.0);
+
+  AltB(c.v);
+  QVERIFY(QTest::qWaitFor([&] { return pulsado.size() == 2; }, Espera));
+  QCOMPARE(c.r(0).ConcReact, 1000.0);
+  QCOMPARE(c.r(1).ConcReact, 0.0);
+  QVERIFY(!c->estado.CopiaInicialPedida.load());
+}
+
+void CorridaTest::refrescos_data() {
+  QTest::addColumn<int>("velocidad");
+  QTest::addColumn<QString>("tiempo");
+  QTest::addColumn<long long>("refrescos");
+  QTest::newRow("-2: every iteration") << -2 << QStringLiteral("10") << 11LL;
+  QTest::newRow("-1: every 57th") << -1 << QStringLiteral("120") << 3LL;
+  QTest::newRow("0: every 57th") << 0 << QStringLiteral("170") << 3LL;
+  QTest::newRow("0: 171 is a 57th") << 0 << QStringLiteral("171") << 4LL;
+}
+
+void CorridaTest::refrescos() {
+  QFETCH(int, velocidad);
+  QFETCH(QString, tiempo);
+  QFETCH(long long, refrescos);
+  Corrida c(Ley::MMR, {5, 1, 1}, tiempo);
+  QVERIFY(c.lista);
+  c->ScrollBarVel->setValue(velocidad);
+  QCOMPARE(c->estado.Velocidad.load(), velocidad);
+  c.Empezar();
+  QVERIFY(c.EsperarFin());
+  QCOMPARE(c.c().RefrescosUltimaCorrida(), refrescos);
+  if (velocidad < -1) {
+    // Slow runs paint every refresh, and the end label once more.
+    QCOMPARE(c.c().Pantalla().Pintadas(), refrescos + 1);
+  }
+}
+
+// The rate elements with their positions, fonts and colours, and the rate bars of both ends
+// held fixed, so the same rates come back at every iteration.
+void CorridaTest::barrasDeVelocidad_data() {
+  QTest::addColumn<int>("ley");
+  QTest::addColumn<double>("a");
+  QTest::addColumn<double>("b");
+  QTest::addColumn<QStringList>("textos"); // Vde, Viz, Flujo
+  QTest::addColumn<QList<int>>("alturas");
+  QTest::addColumn<bool>("amarillo");
+  // Vde = S/(1+S+P), Viz = P/(1+S+P) with every constant 1.
+  QTest::newRow("forward") << int(Ley::MMR) << 3.0 << 1.0
+                           << QStringList{"0,600", "0,200", "0,400"} << QList<int>{200, 67, 133}
+                           << false;
+  QTest::newRow("backward") << int(Ley::MMR) << 1.0 << 3.0
+                            << QStringList{"0,200", "0,600", "-0,400"} << QList<int>{67, 200, 133}
+                            << true;
+  QTest::newRow("equal") << int(Ley::MMR) << 2.0 << 2.0 << QStringList{"0,400", "0,400", "0,000"}
+                         << QList<int>{200, 200, 0} << true;
+  // Vmd 0.0004: 0 thousandths, and a scale still 0.
+  QTest::newRow("tiny") << int(Ley::FluCte) << 1.0 << 1.0 << QStringList{"0,000", "0,000", "0,000"}
+                        << QList<int>{0, 0, 0} << false;
+  // 3e6 is more than an int scale holds in thousandths.
+  QTest::newRow("huge") << int(Ley::FluCte) << 1.0 << 1.0
+                        << QStringList{"3E6", "0,000", "3E6"} << QList<int>{200, 0, 200}
+                        << false;
+}
+
+void CorridaTest::barrasDeVelocidad() {
+  QFETCH(int, ley);
+  QFETCH(double, a);
+  QFETCH(double, b);
+  QFETCH(QStringList, textos);
+  QFETCH(QList<int>, alturas);
+  QFETCH(bool, amarillo);
+  Corrida c(Ley(ley), {a, b}, QStringLiteral("1"), {true, true});
+  QVERIFY(c.lista);
+  if (Ley(ley) == Ley::FluCte) {
+    c.r(0).Vmd = textos[0] == QStringLiteral("0,000") ? 0.0004 : 3e6;
+  }
+  c.Empezar();
+  // Created at the design heights, before any refresh.
+  QCOMPARE(c->ShapeBarraVde[0]->geometry(), QRect(162, 270, 15, 170));
+  QCOMPARE(c->ShapeBarraViz[0]->geometry(), QRect(192, 270, 15, 70));
+  QCOMPARE(c->ShapeBarraFlu[0]->geometry(), QRect(180, 270, 10, 100));
+  QVERIFY(c.EsperarFin());
+  QCOMPARE(c->EtiqVde[0]->text(), textos[0]);
+  QCOMPARE(c->EtiqViz[0]->text(), textos[1]);
+  QCOMPARE(c->EtiqFlujo[0]->text(), textos[2]);
+  QCOMPARE(c->ShapeBarraVde[0]->geometry(), QRect(162, 270, 15, alturas[0]));
+  QCOMPARE(c->ShapeBarraViz[0]->geometry(), QRect(192, 270, 15, alturas[1]));
+  QCOMPARE(c->ShapeBarraFlu[0]->geometry(), QRect(180, 270, 10, alturas[2]));
+  QCOMPARE(*c->ShapeBarraFlu[0]->Relleno(),
+           amarillo ? PantallaCorrida::Amarillo : PantallaCorrida::Verde);
+  QCOMPARE(*c->ShapeBarraVde[0]->Relleno(), PantallaCorrida::Azul);
+  QCOMPARE(*c->ShapeBarraViz[0]->Relleno(), PantallaCorrida::Marino);
+
+  QCOMPARE(c->EtiqVde[0]->pos(), QPoint(160, 179));
+  QCOMPARE(c->EtiqViz[0]->pos(), QPoint(160, 204));
+  QCOMPARE(c->EtiqFlujo[0]->pos(), QPoint(160, 231));
+  QCOMPARE(ColorDeTexto(c->EtiqVde[0]), PantallaCorrida::Azul);
+  QCOMPARE(ColorDeTexto(c->EtiqViz[0]), PantallaCorrida::Marino);
+  QCOMPARE(ColorDeTexto(c->EtiqFlujo[0]), PantallaCorrida::Verde);
+  QCOMPARE(c->EtiqVde[0]->font().pixelSize(), PixelesDePuntos(10));
+  QCOMPARE(c->EtiqFlujo[0]->font().pixelSize(), PixelesDePuntos(12));
+  QVERIFY(c->EtiqFlujo[0]->font().bold() && !c->EtiqVde[0]->font().bold());
+  QVERIFY(!c->EtiqVde[0]->autoFillBackground());
+  // The legend swatches keep their heights, each caption right under its swatch.
+  QCOMPARE(c->ShapeBarraVde[1]->geometry(), QRect(212 + 85, 270, 15, 170));
+  QCOMPARE(c->ShapeBarraViz[1]->geometry(), QRect(242 + 85, 270, 15, 70));
+  QCOMPARE(c->ShapeBarraFlu[1]->geometry(), QRect(230 + 85, 270, 10, 100));
+  QCOMPARE(c->LabBarraVde->pos(), QPoint(212 + 85, 440));
+  QCOMPARE(c->LabBarraViz->pos(), QPoint(242 + 85, 340));
+  QCOMPARE(c->LabBarraFlu->pos(), QPoint(230 + 85, 370));
+  QCOMPARE(c->LabBarraFlu2->pos(), QPoint(230 + 85, 381));
+  QVERIFY(c->LabBarraVde->isVisible() && c->LabBarraFlu2->isVisible());
+}
+
+// Fixed concentrations 5 and 10 at the first refresh: the scale goes from 1 to 10, bars of 100
+// and 200 on the frame's bottom edge; the numbers round halves to even.
+void CorridaTest::barrasDeConcentracion() {
+  Corrida c(Ley::MMR, {5, 10, 2.5, 3.5}, QStringLiteral("1"), {true, true, true, true});
+  QVERIFY(c.lista);
+  c.Empezar();
+  QCOMPARE(c->EscalaConc, 1.0);
+  QVERIFY(c.EsperarFin());
+  QCOMPARE(c->EscalaConc, 10.0);
+  const int base = c->ShapeMarco2->y() + c->ShapeMarco2->height();
+  QCOMPARE(base, 489);
+  const QList<int> alturas{100, 200, 50, 70};
+  const QStringList textos{"5", "10", "2", "4"};
+  for (int i = 0; i <= 3; ++i) {
+    TShape* barra = c->ShapeBarraConc[std::size_t(i)];
+    QCOMPARE(barra->height(), alturas[i]);
+    QCOMPARE(barra->y() + barra->height(), base);
+    QCOMPARE(c->EtiqConc[std::size_t(i)]->text(), textos[i]);
+  }
+  QCOMPARE(c->ShapeBarraConc[4]->height(), 100); // the legend swatch
+}
+
+// A zero divisor in a rate law pauses the run as Detener does and shows the fault; the
+// concentrations stay those of the last complete iteration; once the law is fixed the run goes on.
+void CorridaTest::falloNumericoPausa() {
+  Corrida c(Ley::MMIR, {4, 1}, QStringLiteral("0"), {false, false});
+  QVERIFY(c.lista);
+  c->ScrollBarVel->setValue(-2);
+  c.Empezar();
+  QVERIFY(c.EsperarIteracion(2));
+  QTest::mouseClick(c->ButPasoAPaso, Qt::LeftButton);
+  // In step mode: S = 0 with Km = 0 is 0/0 in the next iteration.
+  c.r(0).ConcReact = 0;
+  c.r(0).Kmd = 0;
+  const double b = c.r(1).ConcReact;
+  const int k = c->estado.PasoActual;
+  QTest::mouseClick(c->ButPaso2, Qt::LeftButton);
+  QVERIFY(QTest::qWaitFor([&] { return !c.v.dialogos->errores.isEmpty(); }, Espera));
+  QCOMPARE(c.v.dialogos->errores, QStringList{QStringLiteral("Invalid floating point operation")});
+  ComprobarEstado(c.v.form.get(), EnPausa);
+  QCOMPARE(c->ButPasoAPaso->text(), QStringLiteral("Acti&var Paso A Paso"));
+  QCOMPARE(c->estado.PasoActual, k + 1); // the iteration that faulted, not done
+  QCOMPARE(c.r(0).ConcReact, 0.0);
+  QCOMPARE(c.r(1).ConcReact, b);
+
+  // Continuing without a fix faults again at once.
+  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  QVERIFY(QTest::qWaitFor([&] { return c.v.dialogos->errores.size() == 2; }, Espera));
+  ComprobarEstado(c.v.form.get(), EnPausa);
+
+  c.r(0).Kmd = 1;
+  c.r(0).ConcReact = 2;
+  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  QVERIFY(c.EsperarIteracion(k + 5));
+  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  QCOMPARE(c.v.dialogos->errores.size(), 2);
+  QVERIFY(c.r(1).ConcReact > b);
+}
+
+void CorridaTest::entradaDeTiempo_data() {
+  QTest::addColumn<QString>("tecleado");
+  QTest::addColumn<QString>("caja");
+  QTest::addColumn<QString>("rotulo");
+  QTest::addColumn<int>("tiempoFinal");
+  QTest::addColumn<int>("maximo");
+  QTest::addColumn<QString>("error");
+  QTest::newRow("0: infinite") << "0" << "0" << "[-> Infinito]" << TiempoInfinito << 0 << "";
+  QTest::newRow("250") << "250" << "250" << "[-> 250]" << 250 << 250 << "";
+  QTest::newRow("letters dropped") << "2a5x" << "25" << "[-> 25]" << 25 << 25 << "";
+  QTest::newRow("2140000000") << "2140000000" << "2140000000" << "[-> Infinito]" << TiempoInfinito
+                              << TiempoInfinito << "";
+  QTest::newRow("empty") << "" << "" << "" << 7 << 100 << "'' is not a valid integer value";
+  QTest::newRow("too big") << "99999999999" << "99999999999" << "" << 7 << 100
+                           << "'99999999999' is not a valid integer value";
+}
+
+void CorridaTest::entradaDeTiempo() {
+  QFETCH(QString, tecleado);
+  QFETCH(QString, caja);
+  QFETCH(QString, rotulo);
+  QFETCH(int, tiempoFinal);
+  QFETCH(int, maximo);
+  QFETCH(QString, error);
+  Corrida c(Ley::MMR, {1, 1}, QStringLiteral("7"));
+  QVERIFY(c.lista);
+  c->ProgressBarTiempo->setMaximum(100);
+  c->EdTiempo->setFocus();
+  QCOMPARE(c->EdTiempoTag, 1);
+  QVERIFY(c->Guardarcomo1->isEnabled());
+  c->EdTiempo->selectAll();
+  QTest::keyClick(c->EdTiempo, Qt::Key_Backspace);
+  QTest::keyClicks(c->EdTiempo, tecleado);
+  QCOMPARE(c->EdTiempo->text(), caja);
+  QTest::keyClick(c->EdTiempo, Qt::Key_Return);
+  QCOMPARE(c->EdTiempo->text(), caja); // Enter is not typed
+  QCOMPARE(c->focusWidget(), c->ButEmpezar);
+  QCOMPARE(c->estado.TiempoFinal, tiempoFinal);
+  QCOMPARE(c->ProgressBarTiempo->maximum(), maximo);
+  if (error.isEmpty()) {
+    QCOMPARE(c.v.dialogos->errores, QStringList());
+    QCOMPARE(c->LabTiempoF->text(), rotulo);
+    QCOMPARE(c->EdTiempoTag, 0);
+  } else {
+    QCOMPARE(c.v.dialogos->errores, QStringList{error});
+    QCOMPARE(c->LabTiempoF->text(), QStringLiteral("[-> 7]"));
+    QCOMPARE(c->EdTiempoTag, 1);
+  }
+}
+
+// A model the engine refuses (an effector outside the pathway) gets its message and no worker.
+void CorridaTest::modeloRechazado() {
+  Corrida c(Ley::AAI, {1, 1}, QStringLiteral("5"));
+  QVERIFY(c.lista);
+  c.r(0).RiaIndex = 4;
+  c.Empezar();
+  QCOMPARE(c.v.dialogos->errores.size(), 1);
+  QVERIFY(c.v.dialogos->errores[0].contains(QStringLiteral("A=B")));
+  QVERIFY(c.c().HiloSimulacion() == nullptr);
+  QVERIFY(c->ButEmpezar->isEnabled());
+  QVERIFY(!c->BtDetener->isEnabled());
+  QVERIFY(c->EtiqVde[0] == nullptr);
+}
+
+// A hundred runs started and abandoned by a restart, held in every way the worker can be waiting:
+// running fast, sleeping 200 ms, waiting for a paint, in step mode. None leaves a thread behind.
+void CorridaTest::cienAbandonosSinHilos() {
+  Corrida c(Ley::MMR, {10, 1, 1}, QStringLiteral("0"), {true, false, false});
+  QVERIFY(c.lista);
+  const int hilos = HilosDelProceso();
+  c.v.dialogos->respuesta = true;
+  const int velocidades[] = {0, -1, -2, -200};
+  for (int vuelta = 0; vuelta < 100; ++vuelta) {
+    c->ScrollBarVel->setValue(velocidades[vuelta % 4]);
+    QVERIFY(c->ButEmpezar->isEnabled());
+    c.Empezar();
+    QVERIFY(c.c().HiloSimulacion() != nullptr);
+    if (vuelta % 3 == 0) {
+      QCoreApplication::processEvents();
+    }
+    if (vuelta % 5 == 1) {
+      QTest::mouseClick(c->ButPasoAPaso, Qt::LeftButton);
+      QTest::mouseClick(c->ButPaso2, Qt::LeftButton);
+      QTest::mouseClick(c->ButPasoAPaso, Qt::LeftButton);
+    }
+    QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+    QCOMPARE(c->BtDetener->text(), Continuar);
+    c.Empezar(); // Yes: the paused run is abandoned
+    QVERIFY(c.c().HiloSimulacion() == nullptr);
+  }
+  QCOMPARE(HilosDelProceso(), hilos);
+}
+
+QTEST_MAIN(CorridaTest)
+#include "CorridaTest.moc"
