@@ -386,7 +386,9 @@ void Recorrido(const QString& modelo) {
 
   std::printf("12. &Terminar\n");
   QTest::mouseClick(f.ButTerminar, Qt::LeftButton);
-  Nota(QStringLiteral("foco: ") + Foco() + QStringLiteral("; título: ") + f.windowTitle());
+  Nota(QStringLiteral("foco: ") + Foco() + QStringLiteral(" (en la ventana: ") +
+       (f.focusWidget() ? f.focusWidget()->objectName() : QStringLiteral("nadie")) +
+       QStringLiteral("); título: ") + f.windowTitle());
   Foto(f, "terminado");
 
   std::printf("13. &Abrir\n");
