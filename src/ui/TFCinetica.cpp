@@ -21,6 +21,8 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
+#include <utility>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -276,7 +278,9 @@ bool TFCinetica::eventFilter(QObject* objeto, QEvent* evento) {
   const QEvent::Type tipo = evento->type();
   if (tipo == QEvent::FocusIn) {
     const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-    if (objeto == ListBox1) {
+    if (objeto == Button2) {
+      botonConFoco_ = true;
+    } else if (objeto == ListBox1) {
       // The focus coming back with the window is no entry; a popup closing neither.
       const bool vuelta = razon == Qt::PopupFocusReason ||
                           (razon == Qt::ActiveWindowFocusReason && barridoHecho_);
@@ -295,7 +299,12 @@ bool TFCinetica::eventFilter(QObject* objeto, QEvent* evento) {
       return QDialog::eventFilter(objeto, evento);
     }
     if (objeto == Button2) {
-      Comando([this] { ButCinSalirClick(); });
+      // Only a button that held the focus is left: moving on from a last field hands the focus
+      // to the steps while Qt is still giving it to the button, which then loses a focus it
+      // never had.
+      if (std::exchange(botonConFoco_, false)) {
+        Comando([this] { ButCinSalirClick(); });
+      }
     } else if (const int g = GrupoDe(objeto); g >= 0) {
       const QString nombre = objeto->objectName();
       const DefGrupo& def = DefinicionGrupos()[static_cast<std::size_t>(g)];

@@ -203,6 +203,8 @@ void TForm1::CrearControles() {
 
   ButFlujos = Boton(c, "ButFlujos", QStringLiteral("&Flujos"), {10, 328, 75, 25}, false);
   ButCoef = Boton(c, "ButCoef", QStringLiteral("Coef.Elas.yCtrl."), {10, 360, 75, 25}, false);
+  // At the window's font the caption is a few pixels wider than the button and loses its edges.
+  ButCoef->setFont(Fuente(10));
 
   Image1 = new TImage(g);
   Image1->setObjectName(QStringLiteral("Image1"));

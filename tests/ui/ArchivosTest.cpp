@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -231,6 +232,55 @@ void ModeloDeTres(VentanaConArchivos& v) {
       {true, false, false, false});
 }
 
+// The time box typed into and confirmed with Enter, as a user does before Empezar.
+bool Tiempo(VentanaConArchivos& v, const QString& texto) {
+  v->EdTiempo->setFocus();
+  if (!QTest::qWaitFor([&] { return v->EdTiempo->hasFocus(); })) {
+    return false;
+  }
+  v->EdTiempo->selectAll();
+  QTest::keyClick(v->EdTiempo, Qt::Key_Backspace);
+  QTest::keyClicks(v->EdTiempo, texto);
+  QTest::keyClick(v->EdTiempo, Qt::Key_Return);
+  return true;
+}
+
+bool EsperarFin(VentanaConArchivos& v) {
+  return QTest::qWaitFor(
+      [&] { return v.dialogos->informes.contains(QString::fromUtf8("Fin de la simulación")); },
+      30000);
+}
+
+std::vector<double> Concentraciones(const TForm1& f) {
+  std::vector<double> conc;
+  for (const TipoCine& c : f.ruta.Cinetica) {
+    conc.push_back(c.ConcReact);
+  }
+  return conc;
+}
+
+// Terminar, answered Yes, and what it leaves: the step-count entry again, no run and no model
+// display, open offered and save not.
+void TerminarYComprobar(VentanaConArchivos& v) {
+  v.dialogos->respuesta = true;
+  v.dialogos->preguntas.clear();
+  QTest::mouseClick(v->ButTerminar, Qt::LeftButton);
+  v.dialogos->respuesta = false;
+  QCOMPARE(v.dialogos->preguntas,
+           QStringList{QString::fromUtf8("¿Quieres terminar la simulación?")});
+  QVERIFY(v->Corrida().HiloSimulacion() == nullptr);
+  QVERIFY(v->EdEtapas->isVisible() && v->EdEtapas->isEnabled());
+  QCOMPARE(v->EdEtapas->text(), QStringLiteral("1"));
+  QVERIFY(v->LabTitulo && v->LabTitulo->isVisible());
+  QVERIFY(v->Abrir1->isEnabled() && v->ToolButAbrir->isEnabled());
+  QVERIFY(!v->Guardarcomo1->isEnabled() && !v->ToolButGuardarComo->isEnabled());
+  QVERIFY(!v->ButEmpezar->isEnabled() && !v->Ejecutar1->isEnabled());
+  for (const auto& e : v->EtiqMetab) {
+    QVERIFY(!e || !e->isVisible());
+  }
+  QVERIFY(!v->ShapeMarco1->isVisible() && !v->ShapeMarco2->isVisible());
+}
+
 } // namespace
 
 class ArchivosTest : public QObject {
@@ -248,6 +298,9 @@ private slots:
   void preparacionFallida();
   void dialogosReales();
   void guardarDuranteLaCorrida();
+  void abrirTrasTerminarEnLaMismaVentana();
+  void terminarTrasAbrir_data();
+  void terminarTrasAbrir();
 
 private:
   QTemporaryDir raiz_;
@@ -732,6 +785,142 @@ void ArchivosTest::guardarDuranteLaCorrida() {
     QVERIFY(std::isfinite(c.ConcReact));
   }
   QCOMPARE(leida.Cinetica[0].ConcReact, 5.0); // fixed
+}
+
+// A model saved, run to its end and ended in one window is opened again in that same window: it
+// is drawn and ready as in a new session, its first Empezar asks nothing, and the run from it
+// reaches what the saved model reaches, bit for bit.
+void ArchivosTest::abrirTrasTerminarEnLaMismaVentana() {
+  VentanaConArchivos v;
+  QVERIFY(v.lista);
+  ModeloDeTres(v);
+  const Ruta guardada = v->ruta;
+  const std::vector<double> esperadas = Correr(guardada, 200);
+  const QImage dibujo = v->Image1->Imagen();
+  const QString archivo = QDir(modelos_).filePath(QStringLiteral("tres.lin"));
+  v.archivos->guardarComo = archivo;
+  v.Atajo(Qt::Key_G);
+  QVERIFY2(v.dialogos->errores.isEmpty(), qPrintable(v.dialogos->errores.join('\n')));
+
+  QVERIFY(Tiempo(v, QStringLiteral("200")));
+  QTest::mouseClick(v->ButEmpezar, Qt::LeftButton);
+  QVERIFY(EsperarFin(v));
+  QVERIFY(MismosBits(Concentraciones(*v.form), esperadas));
+  TerminarYComprobar(v);
+  QVERIFY(!v->ArchivoCargado);
+  QCOMPARE(v->ruta.NumEtapas, 3); // no file opened yet: the count stays
+
+  v.archivos->abrir = archivo;
+  v.dialogos->preguntas.clear();
+  v.dialogos->informes.clear();
+  v.Atajo(Qt::Key_A);
+  QCOMPARE(v.archivos->aperturas, 1);
+  QVERIFY2(v.dialogos->errores.isEmpty(), qPrintable(v.dialogos->errores.join('\n')));
+  QCOMPARE(v->windowTitle(), QStringLiteral("Velunor - tres.lin"));
+  QVERIFY(v->ModeloCargado && v->ArchivoCargado);
+  QCOMPARE(v->ruta.NumEtapas, 3);
+  QVERIFY(v->EdEtapas->isHidden());
+  QCOMPARE(v->LabEtapasF->text(), QStringLiteral("3"));
+  QVERIFY(v->LabTitulo == nullptr || v->LabTitulo->isHidden());
+  QCOMPARE(v->width(), 70 * 3 + 470);
+  // The drawing as before the run: arcs and arrows of the laws, nothing of the start picture.
+  QCOMPARE(v->Image1->Imagen(), dibujo);
+  QVERIFY(FlechaEs(*v.form, 0, DiagramaRuta::Reversible2Mitades));
+  QVERIFY(FlechaEs(*v.form, 1, DiagramaRuta::Reversible2Mitades));
+  QVERIFY(FlechaEs(*v.form, 2, DiagramaRuta::Irreversible));
+  QVERIFY(Cuenta(v->Image1->Imagen(), QRect(71 + 85, 74, 12, 14), QColor(255, 0, 0)) > 5);
+  // Letters and numbers of this model, shown, the fixed A alone in bold.
+  const QStringList conc{"5", "1", "0", "2"};
+  QCOMPARE(v->EtiqMetab.size(), std::size_t(4));
+  for (int i = 0; i <= 3; ++i) {
+    const auto k = std::size_t(i);
+    QVERIFY(v->EtiqMetab[k] && v->EtiqMetab[k]->isVisible());
+    QCOMPARE(v->EtiqMetab[k]->text(), QString(QChar('A' + i)));
+    QCOMPARE(v->EtiqMetab[k]->font().bold(), i == 0);
+    QVERIFY(v->EtiqConc[k] && v->EtiqConc[k]->isVisible());
+    QCOMPARE(v->EtiqConc[k]->text(), conc[i]);
+    QVERIFY(v->ShapeBarraConc[k]->isVisible());
+  }
+  // Nothing left of the first run's rate display.
+  for (std::size_t i = 0; i < 3; ++i) {
+    QVERIFY(i >= v->EtiqVde.size() || v->EtiqVde[i] == nullptr || !v->EtiqVde[i]->isVisible());
+    QVERIFY(i >= v->ShapeBarraVde.size() || !v->ShapeBarraVde[i] ||
+            !v->ShapeBarraVde[i]->isVisible());
+  }
+  QVERIFY(!v->Label7->isVisible());
+  QCOMPARE(v->Label2->text(), QStringLiteral("0"));
+  // Ready to run at once.
+  for (QWidget* w : {static_cast<QWidget*>(v->ButEmpezar), static_cast<QWidget*>(v->EdTiempo),
+                     static_cast<QWidget*>(v->TButCinetica),
+                     static_cast<QWidget*>(v->TButConcentraciones)}) {
+    QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+  }
+  QVERIFY(v->Ejecutar1->isEnabled());
+  QVERIFY(!v->Abrir1->isEnabled() && !v->ToolButAbrir->isEnabled());
+  QVERIFY(v->Guardarcomo1->isEnabled() && v->ToolButGuardarComo->isEnabled());
+
+  QVERIFY(Tiempo(v, QStringLiteral("200")));
+  QTest::mouseClick(v->ButEmpezar, Qt::LeftButton);
+  QVERIFY(!v->ModeloCargado);
+  QVERIFY(EsperarFin(v));
+  QCOMPARE(v.dialogos->preguntas, QStringList()); // a new run, not a restart
+  QCOMPARE(v->Label2->text(), QStringLiteral("200"));
+  QVERIFY(MismosBits(Concentraciones(*v.form), esperadas));
+  QVERIFY(esperadas[1] != 1.0);
+}
+
+void ArchivosTest::terminarTrasAbrir_data() {
+  QTest::addColumn<bool>("enPausa");
+  QTest::newRow("acabada") << false;
+  QTest::newRow("en pausa") << true;
+}
+
+// Once a file has been opened, Terminar also puts the step count back to 1 and hides the end
+// label; the window can then open a file and run again.
+void ArchivosTest::terminarTrasAbrir() {
+  QFETCH(bool, enPausa);
+  const QString archivo = QDir(modelos_).filePath(QStringLiteral("modelo.lin"));
+  {
+    VentanaConArchivos a;
+    ModeloDeTres(a);
+    a.archivos->guardarComo = archivo;
+    a->Guardarcomo1Click();
+    QVERIFY(QFile::exists(archivo));
+  }
+  VentanaConArchivos v;
+  QVERIFY(v.lista);
+  v.archivos->abrir = archivo;
+  v->Abrir1Click();
+  QVERIFY(v->ArchivoCargado);
+  QVERIFY(Tiempo(v, enPausa ? QStringLiteral("0") : QStringLiteral("50")));
+  if (enPausa) {
+    v->ScrollBarVel->setValue(-50);
+  }
+  QTest::mouseClick(v->ButEmpezar, Qt::LeftButton);
+  if (enPausa) {
+    QVERIFY(QTest::qWaitFor([&] { return v->Label2->text().toInt() >= 2; }, 30000));
+    QTest::mouseClick(v->BtDetener, Qt::LeftButton);
+    QCOMPARE(v->BtDetener->text(), QStringLiteral("&Continuar"));
+  } else {
+    QVERIFY(EsperarFin(v));
+  }
+  TerminarYComprobar(v);
+  QCOMPARE(v->ruta.NumEtapas, 1);
+  QVERIFY(v->LabTiempoF->isHidden());
+  QVERIFY(!v->EdTiempo->isEnabled());
+  QCOMPARE(v->windowTitle(), QStringLiteral("Velunor - modelo.lin"));
+
+  // Open again from there, and run.
+  v.dialogos->informes.clear();
+  v->Abrir1Click();
+  QCOMPARE(v->ruta.NumEtapas, 3);
+  QVERIFY(v->ButEmpezar->isEnabled());
+  QVERIFY(Tiempo(v, QStringLiteral("20")));
+  QVERIFY(v->LabTiempoF->isVisible());
+  QCOMPARE(v->LabTiempoF->text(), QStringLiteral("[-> 20]"));
+  QTest::mouseClick(v->ButEmpezar, Qt::LeftButton);
+  QVERIFY(EsperarFin(v));
+  QCOMPARE(v->Label2->text(), QStringLiteral("20"));
 }
 
 QTEST_MAIN(ArchivosTest)

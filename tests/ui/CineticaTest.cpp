@@ -82,6 +82,8 @@ private slots:
   void aceptarFrenteACierre_data();
   void aceptarFrenteACierre();
   void salirDeAceptarConTabulador();
+  void introsHastaElFinalNoCierran_data();
+  void introsHastaElFinalNoCierran();
   void efectorFueraDeLaRuta();
   void leyDesconocida();
   void desdeLaVentanaPrincipal();
@@ -444,6 +446,56 @@ void CineticaTest::desdeLaVentanaPrincipal() {
   QVERIFY(v->estado.CineticaCambiada.load());
   QCOMPARE(v->ruta.Cinetica[0].Ecua, MMR);
   QVERIFY(v->TButConcentraciones->isEnabled());
+}
+
+void CineticaTest::introsHastaElFinalNoCierran_data() {
+  QTest::addColumn<QString>("ley");
+  // The laws whose group comes before "&Aceptar" in the tab order and ends in a field that
+  // moves on when left.
+  for (const char* ley :
+       {"Michaelis-Menten (Irreversible)", "Activación alostérica (Irreversible)",
+        "Flujo constante (Irreversible)", "Acción de masas (Irreversible)",
+        "Inhibición no comp. (Irreversible)", "Inhibición comp. (Reversible)",
+        "Inhibición no comp. (Reversible)"}) {
+    QTest::newRow(ley) << QString::fromUtf8(ley);
+  }
+}
+
+// Enter through every field of the last step only moves on: the dialog stays open with
+// "&Aceptar" offered and the last step selected, for the user to look over or accept.
+void CineticaTest::introsHastaElFinalNoCierran() {
+  QFETCH(QString, ley);
+  Abierto a(2);
+  QVERIFY(a.listo);
+  Intro();
+  Intro();
+  for (int i = 0; i < 4; ++i) { // step 0 as it is, to "Keq"
+    Intro();
+  }
+  QCOMPARE(a.d->ListBox1->currentRow(), 1);
+  QCOMPARE(a.foco(), a.d->ListBox2);
+  const int fila = a.d->ListBox2->row(a.d->ListBox2->findItems(ley, Qt::MatchExactly).front());
+  while (a.d->ListBox2->currentRow() != fila) {
+    QTest::keyClick(a.d->ListBox2, a.d->ListBox2->currentRow() < fila ? Qt::Key_Down : Qt::Key_Up);
+  }
+  QCOMPARE(QString::fromStdString(a.r(1).Ecua), ley);
+  Intro();
+  QVERIFY(a.d->Grupo(BuscarLey(ley.toStdString()).value())->isAncestorOf(a.foco()));
+  for (int i = 0; i < 10 && a.foco() != nullptr && a.foco() != a.d->ListBox1 &&
+                  a.foco() != a.d->ListBox2;
+       ++i) {
+    Intro();
+  }
+  QVERIFY2(a.d->isVisible(), "the dialog closed by itself");
+  QCOMPARE(a.v->estado.CineticaCambiada.load(), false);
+  QVERIFY(a.d->Button2->isEnabled());
+  QCOMPARE(a.d->ListBox1->currentRow(), 1);
+  QCOMPARE(a.foco(), a.d->ListBox1);
+  QCOMPARE(QString::fromStdString(a.r(1).Ecua), ley);
+  // "&Aceptar" still closes it.
+  QTest::mouseClick(a.d->Button2, Qt::LeftButton);
+  QVERIFY(!a.d->isVisible());
+  QVERIFY(a.v->estado.CineticaCambiada.load());
 }
 
 QTEST_MAIN(CineticaTest)

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -42,6 +44,7 @@ private slots:
   void portadaIlegible();
   void cineticaSinDialogoConTiempoEnfocado();
   void ordenTabulacion();
+  void rotulosCaben();
 };
 
 void VentanaPrincipalTest::estadoInicial_data() {
@@ -361,6 +364,32 @@ void VentanaPrincipalTest::ordenTabulacion() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), orden[i]);
   }
+}
+
+// Every button caption of the window fits inside its button: none is cut at its edges.
+void VentanaPrincipalTest::rotulosCaben() {
+  Ventana v;
+  QVERIFY(v.lista);
+  v.Entrada(3);
+  QStringList cortados;
+  for (QPushButton* b : v->findChildren<QPushButton*>()) {
+    if (b->width() == 0 || b->text().isEmpty()) {
+      continue; // ButIniAlt: an accelerator only
+    }
+    QStyleOptionButton opcion;
+    opcion.initFrom(b);
+    opcion.text = b->text();
+    const QRect interior = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, b);
+    const QString visible = QString(b->text()).remove(QLatin1Char('&'));
+    const int ancho = b->fontMetrics().horizontalAdvance(visible);
+    if (ancho > interior.width()) {
+      cortados << QStringLiteral("%1 \"%2\": %3 > %4")
+                      .arg(b->objectName(), visible)
+                      .arg(ancho)
+                      .arg(interior.width());
+    }
+  }
+  QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(VentanaPrincipalTest)
