@@ -18,16 +18,21 @@ inline const TipoCine& Registro(const TipoCine* c, int i) {
   return c[i];
 }
 
+// The four reversible laws share their rates' shape and differ in the denominator D only.
+inline void GuardarReversible(const TipoCine& r, double S, double P, double D, Evaluacion& ev) {
+  ev.D = D;
+  ev.Vde = F::VdeReversible(S, r.Vmd, r.Kmd, D);
+  ev.Viz = F::VizReversible(P, r.Vmi, r.Kmi, D);
+  GuardarFlujo(ev);
+}
+
 } // namespace
 
 void CalculoMMR(const TipoCine* c, Evaluacion& ev) {
   const TipoCine& r = Registro(c, ev.EtapaActual);
   const double S = r.ConcReact;
   const double P = Registro(c, ev.EtapaActual + 1).ConcReact;
-  ev.D = F::DenominadorMMR(S, P, r.Kmd, r.Kmi);
-  ev.Vde = F::VdeReversible(S, r.Vmd, r.Kmd, ev.D);
-  ev.Viz = F::VizReversible(P, r.Vmi, r.Kmi, ev.D);
-  GuardarFlujo(ev);
+  GuardarReversible(r, S, P, F::DenominadorMMR(S, P, r.Kmd, r.Kmi), ev);
 }
 
 void CalculoMMIR(const TipoCine* c, Evaluacion& ev) {
@@ -72,10 +77,7 @@ void CalculoICR(const TipoCine* c, Evaluacion& ev) {
   const double S = r.ConcReact;
   const double P = Registro(c, ev.EtapaActual + 1).ConcReact;
   const double I = Registro(c, r.RiaIndex).ConcReact;
-  ev.D = F::DenominadorICR(S, P, I, r.Kmd, r.Kmi, r.Ki);
-  ev.Vde = F::VdeReversible(S, r.Vmd, r.Kmd, ev.D);
-  ev.Viz = F::VizReversible(P, r.Vmi, r.Kmi, ev.D);
-  GuardarFlujo(ev);
+  GuardarReversible(r, S, P, F::DenominadorICR(S, P, I, r.Kmd, r.Kmi, r.Ki), ev);
 }
 
 void CalculoInhNCR(const TipoCine* c, Evaluacion& ev) {
@@ -83,10 +85,7 @@ void CalculoInhNCR(const TipoCine* c, Evaluacion& ev) {
   const double S = r.ConcReact;
   const double P = Registro(c, ev.EtapaActual + 1).ConcReact;
   const double I = Registro(c, r.RiaIndex).ConcReact;
-  ev.D = F::DenominadorInhNCR(S, P, I, r.Kmd, r.Kmi, r.Ki);
-  ev.Vde = F::VdeReversible(S, r.Vmd, r.Kmd, ev.D);
-  ev.Viz = F::VizReversible(P, r.Vmi, r.Kmi, ev.D);
-  GuardarFlujo(ev);
+  GuardarReversible(r, S, P, F::DenominadorInhNCR(S, P, I, r.Kmd, r.Kmi, r.Ki), ev);
 }
 
 void CalculoCoHI(const TipoCine* c, Evaluacion& ev) {
@@ -117,10 +116,7 @@ void CalculoIAR(const TipoCine* c, Evaluacion& ev) {
   const double S = r.ConcReact;
   const double P = Registro(c, ev.EtapaActual + 1).ConcReact;
   const double I = Registro(c, r.RiaIndex).ConcReact;
-  ev.D = F::DenominadorIAR(S, P, I, r.Kmd, r.Kmi, r.Ki, r.nH);
-  ev.Vde = F::VdeReversible(S, r.Vmd, r.Kmd, ev.D);
-  ev.Viz = F::VizReversible(P, r.Vmi, r.Kmi, ev.D);
-  GuardarFlujo(ev);
+  GuardarReversible(r, S, P, F::DenominadorIAR(S, P, I, r.Kmd, r.Kmi, r.Ki, r.nH), ev);
 }
 
 namespace {
