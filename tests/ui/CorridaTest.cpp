@@ -595,12 +595,14 @@ void CorridaTest::barrasDeVelocidad() {
 }
 
 // Fixed concentrations 5 and 10 at the first refresh: the scale goes from 1 to 10, bars of 100
-// and 200 on the frame's bottom edge; the numbers round halves to even.
+// and 200 on the frame's bottom edge; the numbers round halves to even. The scale a previous run
+// left (12, which neither the growth nor the 70 % rule would change) must not survive the start.
+// (Read only once the run has ended: while it goes on, the worker owns the scale.)
 void CorridaTest::barrasDeConcentracion() {
   Corrida c(Ley::MMR, {5, 10, 2.5, 3.5}, QStringLiteral("1"), {true, true, true, true});
   QVERIFY(c.lista);
+  c->EscalaConc = 12.0;
   c.Empezar();
-  QCOMPARE(c->EscalaConc, 1.0);
   QVERIFY(c.EsperarFin());
   QCOMPARE(c->EscalaConc, 10.0);
   const int base = c->ShapeMarco2->y() + c->ShapeMarco2->height();
