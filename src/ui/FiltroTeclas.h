@@ -4,6 +4,7 @@
 // keys that type nothing (arrows, Delete, Tab) are not handed over. Ctrl keys go to the
 // window's shortcuts first.
 
+#include <QChar>
 #include <QObject>
 
 #include <functional>
@@ -22,5 +23,12 @@ protected:
 private:
   Manejador manejador_;
 };
+
+// The characters a numeric field of the dialogs accepts: the digits, the decimal comma and
+// Backspace.
+inline bool TeclaDeNumero(QChar tecla) {
+  return (tecla >= QLatin1Char('0') && tecla <= QLatin1Char('9')) || tecla == QLatin1Char(',') ||
+         tecla == QLatin1Char('\b');
+}
 
 } // namespace velunor

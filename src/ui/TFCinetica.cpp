@@ -546,8 +546,7 @@ void TFCinetica::FormKeyPress(QChar& Key) {
     Key = QChar();
     return;
   }
-  const bool digito = Key >= QLatin1Char('0') && Key <= QLatin1Char('9');
-  if (!digito && Key != QLatin1Char(',') && Key != QLatin1Char('\b')) {
+  if (!TeclaDeNumero(Key)) {
     Key = QChar();
   }
 }
