@@ -9,9 +9,10 @@ namespace {
 
 const QString Titulo = QStringLiteral("Velunor");
 
-int Caja(QWidget* padre, QMessageBox::Icon icono, const QString& texto,
-         QMessageBox::StandardButtons botones) {
-  QMessageBox caja(icono, Titulo, texto, botones, padre);
+} // namespace
+
+void PrepararCaja(QMessageBox& caja) {
+  caja.setWindowTitle(Titulo);
   if (auto* si = caja.button(QMessageBox::Yes)) {
     si->setText(QString::fromUtf8("&Sí"));
   }
@@ -21,6 +22,14 @@ int Caja(QWidget* padre, QMessageBox::Icon icono, const QString& texto,
   if (auto* aceptar = caja.button(QMessageBox::Ok)) {
     aceptar->setText(QStringLiteral("Aceptar"));
   }
+}
+
+namespace {
+
+int Caja(QWidget* padre, QMessageBox::Icon icono, const QString& texto,
+         QMessageBox::StandardButtons botones) {
+  QMessageBox caja(icono, QString(), texto, botones, padre);
+  PrepararCaja(caja);
   return caja.exec();
 }
 

@@ -2,6 +2,7 @@
 // Every question, message and modal dialog of the program goes through here, so tests can
 // answer them without a blocking message box.
 
+#include <QMessageBox>
 #include <QString>
 
 class QDialog;
@@ -21,5 +22,9 @@ public:
   // Shows a dialog modally and returns its result.
   virtual int MostrarModal(QDialog& dialogo);
 };
+
+// Caption "Velunor" and the buttons' Spanish captions: every message box of the program gets them
+// here, so a picture of one (in the screenshot tools) is what the user sees.
+void PrepararCaja(QMessageBox& caja);
 
 } // namespace velunor

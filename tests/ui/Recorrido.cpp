@@ -91,16 +91,8 @@ struct DialogosGuion : Dialogos {
 
   void Caja(QWidget* padre, QMessageBox::Icon icono, const QString& texto, const char* nombre,
             QMessageBox::StandardButtons botones) {
-    QMessageBox caja(icono, QStringLiteral("Velunor"), texto, botones, padre);
-    if (auto* si = caja.button(QMessageBox::Yes)) {
-      si->setText(QString::fromUtf8("&Sí"));
-    }
-    if (auto* no = caja.button(QMessageBox::No)) {
-      no->setText(QStringLiteral("&No"));
-    }
-    if (auto* aceptar = caja.button(QMessageBox::Ok)) {
-      aceptar->setText(QStringLiteral("Aceptar"));
-    }
+    QMessageBox caja(icono, QString(), texto, botones, padre);
+    PrepararCaja(caja);
     caja.show();
     Foto(caja, nombre);
     caja.hide();
