@@ -3,7 +3,7 @@
 // compile time, the steps unrolled, the model in flat arrays and nothing else (no dispatch
 // table, no display, no requests). It is the yardstick for the engine's overhead.
 
-#include "RutaMixta.h"
+#include "apoyo/RutaMixta.h"
 #include "common/ErrorNumerico.h"
 #include "model/UnitFunciones.h"
 

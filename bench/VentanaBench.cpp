@@ -8,12 +8,12 @@
 //   velunor_bench_ventana --memoria N     one window run of N iterations; resident memory
 //                                         sampled while it runs
 
-#include "RutaMixta.h"
-#include "simulation/ControlCorrida.h"
+#include "apoyo/RutaMixta.h"
+#include "ui/corrida/ControlCorrida.h"
 #include "simulation/EnlaceCorrida.h"
 #include "simulation/MotorSimulacion.h"
-#include "ui/Dialogos.h"
-#include "ui/Estilo.h"
+#include "ui/comun/Dialogos.h"
+#include "ui/comun/Estilo.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>

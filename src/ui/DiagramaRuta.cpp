@@ -1,7 +1,7 @@
 #include "ui/DiagramaRuta.h"
 
-#include "ui/Estilo.h"
-#include "ui/TImage.h"
+#include "ui/comun/Estilo.h"
+#include "ui/comun/TImage.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,6 +1,6 @@
 #include "ui/TFAcercaDe.h"
 
-#include "ui/Estilo.h"
+#include "ui/comun/Estilo.h"
 
 #include <QLabel>
 #include <QPushButton>

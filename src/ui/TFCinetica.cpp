@@ -3,9 +3,9 @@
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
 #include "ui/DiagramaRuta.h"
-#include "ui/Dialogos.h"
-#include "ui/Estilo.h"
-#include "ui/FiltroTeclas.h"
+#include "ui/comun/Dialogos.h"
+#include "ui/comun/Estilo.h"
+#include "ui/comun/FiltroTeclas.h"
 #include "ui/GruposCinetica.h"
 #include "ui/TForm1.h"
 

@@ -7,7 +7,7 @@
 #include "model/LeyesVelocidad.h"
 #include "model/Modelo.h"
 #include "simulation/MotorSimulacion.h"
-#include "ui/TShape.h"
+#include "ui/comun/TShape.h"
 
 #include <QLabel>
 #include <QMainWindow>

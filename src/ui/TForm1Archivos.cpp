@@ -3,15 +3,15 @@
 
 #include "ui/TForm1.h"
 
-#include "simulation/ControlCorrida.h"
+#include "ui/corrida/ControlCorrida.h"
 
 #include "storage/ArchivoModelo.h"
 #include "ui/DiagramaRuta.h"
-#include "ui/Dialogos.h"
+#include "ui/comun/Dialogos.h"
 #include "ui/DialogosArchivo.h"
-#include "ui/Estilo.h"
+#include "ui/comun/Estilo.h"
 #include "ui/GanchosAlmacen.h"
-#include "ui/TShape.h"
+#include "ui/comun/TShape.h"
 
 #include <QAction>
 #include <QByteArray>

@@ -4,11 +4,11 @@
 #include "ui/TForm1.h"
 
 #include "ui/AreaCliente.h"
-#include "ui/Estilo.h"
-#include "ui/FiltroTeclas.h"
+#include "ui/comun/Estilo.h"
+#include "ui/comun/FiltroTeclas.h"
 #include "ui/GrupoArrastrable.h"
-#include "ui/TImage.h"
-#include "ui/TShape.h"
+#include "ui/comun/TImage.h"
+#include "ui/comun/TShape.h"
 
 #include <QAction>
 #include <QApplication>

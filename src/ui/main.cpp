@@ -1,6 +1,6 @@
 #include "ui/AlmacenTablaModelos.h"
 #include "ui/DialogosArchivo.h"
-#include "ui/Estilo.h"
+#include "ui/comun/Estilo.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The run must not touch the heap once it is going: every allocation made through the global
 // operator new is counted here.
 
-#include "RutaMixta.h"
+#include "apoyo/RutaMixta.h"
 #include "simulation/MotorSimulacion.h"
 
 #include <gtest/gtest.h>

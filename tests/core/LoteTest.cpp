@@ -1,5 +1,5 @@
 #include "tools/Lote.h"
-#include "RutaMixta.h"
+#include "apoyo/RutaMixta.h"
 #include "simulation/MotorSimulacion.h"
 #include "storage/ArchivoModelo.h"
 #include "storage/TablaModelos.h"

@@ -4,7 +4,7 @@
 
 #include "Apoyo.h"
 
-#include "simulation/ControlCorrida.h"
+#include "ui/corrida/ControlCorrida.h"
 #include "simulation/MotorSimulacion.h"
 #include "storage/ArchivoModelo.h"
 #include "storage/Archivos.h"
@@ -14,8 +14,8 @@
 #include "ui/DiagramaRuta.h"
 #include "ui/DialogosArchivo.h"
 #include "ui/TFConcentraciones.h"
-#include "ui/TImage.h"
-#include "ui/TShape.h"
+#include "ui/comun/TImage.h"
+#include "ui/comun/TShape.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,14 +7,14 @@
 //
 //   QT_QPA_PLATFORM=offscreen velunor_capturas <folder>
 
-#include "analysis/UnitCoefOK.h"
-#include "analysis/UnitFlujos.h"
+#include "ui/analisis/UnitCoefOK.h"
+#include "ui/analisis/UnitFlujos.h"
 #include "ui/AlmacenTablaModelos.h"
-#include "simulation/ControlCorrida.h"
+#include "ui/corrida/ControlCorrida.h"
 #include "ui/DiagramaRuta.h"
-#include "ui/Dialogos.h"
+#include "ui/comun/Dialogos.h"
 #include "ui/DialogosArchivo.h"
-#include "ui/Estilo.h"
+#include "ui/comun/Estilo.h"
 #include "ui/TFAcercaDe.h"
 #include "ui/TFCinetica.h"
 #include "ui/TFConcentraciones.h"

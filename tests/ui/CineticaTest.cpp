@@ -4,7 +4,7 @@
 #include "Apoyo.h"
 
 #include "ui/TFCinetica.h"
-#include "ui/TImage.h"
+#include "ui/comun/TImage.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 
 #include "PausaDePrueba.h"
 
-#include "analysis/UnitCoefOK.h"
+#include "ui/analisis/UnitCoefOK.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "Apoyo.h"
 
 #include "ui/TFConcentraciones.h"
-#include "ui/TShape.h"
+#include "ui/comun/TShape.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,13 +5,13 @@
 #include "Apoyo.h"
 
 #include "common/Formatos.h"
-#include "simulation/ControlCorrida.h"
+#include "ui/corrida/ControlCorrida.h"
 #include "simulation/EnlaceCorrida.h"
-#include "simulation/PantallaCorrida.h"
-#include "simulation/UnitHiloResultados.h"
+#include "ui/corrida/PantallaCorrida.h"
+#include "ui/corrida/UnitHiloResultados.h"
 #include "ui/TFCinetica.h"
 #include "ui/TFConcentraciones.h"
-#include "ui/TShape.h"
+#include "ui/comun/TShape.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,8 +5,8 @@
 
 #include "ui/AreaCliente.h"
 #include "ui/DiagramaRuta.h"
-#include "ui/TImage.h"
-#include "ui/TShape.h"
+#include "ui/comun/TImage.h"
+#include "ui/comun/TShape.h"
 
 #include <QAction>
 #include <QGroupBox>

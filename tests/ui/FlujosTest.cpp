@@ -3,7 +3,7 @@
 
 #include "PausaDePrueba.h"
 
-#include "analysis/UnitFlujos.h"
+#include "ui/analisis/UnitFlujos.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // Reading and writing JPEG files through libjpeg, and the start picture the build draws.
 
-#include "ui/ImagenJpeg.h"
+#include "ui/comun/ImagenJpeg.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,13 +11,13 @@
 // It stops with a message (and exit status 1) at the first step that does not do what a student
 // would expect; the notes it prints say where the focus was and what the caption read.
 
-#include "analysis/UnitCoefOK.h"
-#include "analysis/UnitFlujos.h"
-#include "simulation/ControlCorrida.h"
+#include "ui/analisis/UnitCoefOK.h"
+#include "ui/analisis/UnitFlujos.h"
+#include "ui/corrida/ControlCorrida.h"
 #include "ui/AlmacenTablaModelos.h"
-#include "ui/Dialogos.h"
+#include "ui/comun/Dialogos.h"
 #include "ui/DialogosArchivo.h"
-#include "ui/Estilo.h"
+#include "ui/comun/Estilo.h"
 #include "ui/TFCinetica.h"
 #include "ui/TFConcentraciones.h"
 #include "ui/TForm1.h"

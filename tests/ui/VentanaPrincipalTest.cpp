@@ -2,7 +2,7 @@
 
 #include "Apoyo.h"
 
-#include "ui/TImage.h"
+#include "ui/comun/TImage.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,7 +3,7 @@
 //
 //   velunor_portada <output.jpg>
 
-#include "ui/ImagenJpeg.h"
+#include "ui/comun/ImagenJpeg.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 
 #include "model/Modelo.h"
 #include "simulation/EscalasBarras.h"
-#include "simulation/PantallaCorrida.h"
+#include "ui/corrida/PantallaCorrida.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,10 +1,10 @@
-#include "simulation/PantallaCorrida.h"
+#include "ui/corrida/PantallaCorrida.h"
 
 #include "common/Formatos.h"
 #include "simulation/EnlaceCorrida.h"
-#include "ui/Estilo.h"
+#include "ui/comun/Estilo.h"
 #include "ui/TForm1.h"
-#include "ui/TShape.h"
+#include "ui/comun/TShape.h"
 
 #include <QLabel>
 

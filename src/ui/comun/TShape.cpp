@@ -1,4 +1,4 @@
-#include "ui/TShape.h"
+#include "ui/comun/TShape.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,4 +1,4 @@
-#include "ui/ImagenJpeg.h"
+#include "ui/comun/ImagenJpeg.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "ui/Estilo.h"
+#include "ui/comun/Estilo.h"
 
 #include <QLabel>
 #include <QPalette>

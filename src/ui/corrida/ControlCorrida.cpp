@@ -1,16 +1,16 @@
-#include "simulation/ControlCorrida.h"
+#include "ui/corrida/ControlCorrida.h"
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
 #include "simulation/EnlaceCorrida.h"
 #include "simulation/GanchosHilo.h"
 #include "simulation/MotorSimulacion.h"
-#include "simulation/UnitHiloResultados.h"
-#include "ui/Dialogos.h"
-#include "ui/Estilo.h"
+#include "ui/corrida/UnitHiloResultados.h"
+#include "ui/comun/Dialogos.h"
+#include "ui/comun/Estilo.h"
 #include "ui/TForm1.h"
-#include "ui/TImage.h"
-#include "ui/TShape.h"
+#include "ui/comun/TImage.h"
+#include "ui/comun/TShape.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ui/TImage.h"
+#include "ui/comun/TImage.h"
 
-#include "ui/ImagenJpeg.h"
+#include "ui/comun/ImagenJpeg.h"
 
 #include <QPainter>
 

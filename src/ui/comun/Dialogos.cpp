@@ -1,4 +1,4 @@
-#include "ui/Dialogos.h"
+#include "ui/comun/Dialogos.h"
 
 #include <QAbstractButton>
 #include <QDialog>

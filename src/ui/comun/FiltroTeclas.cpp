@@ -1,4 +1,4 @@
-#include "ui/FiltroTeclas.h"
+#include "ui/comun/FiltroTeclas.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "simulation/UnitHiloResultados.h"
+#include "ui/corrida/UnitHiloResultados.h"
 
 #include "simulation/EnlaceCorrida.h"
 #include "simulation/MotorSimulacion.h"

@@ -1,9 +1,9 @@
-#include "analysis/UnitFlujos.h"
+#include "ui/analisis/UnitFlujos.h"
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
-#include "ui/Dialogos.h"
-#include "ui/Estilo.h"
+#include "ui/comun/Dialogos.h"
+#include "ui/comun/Estilo.h"
 
 #include <QShowEvent>
 #include <QTimer>
