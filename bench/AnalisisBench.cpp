@@ -2,8 +2,8 @@
 // computation the coefficient button starts (2·N·(N+1) rate evaluations, then one N × N
 // inversion); Elasticidades/9 and CoefControl/9 are its two halves.
 
-#include "apoyo/RutaMixta.h"
 #include "analysis/ControlMetabolico.h"
+#include "apoyo/RutaMixta.h"
 #include "simulation/MotorSimulacion.h"
 
 #include <benchmark/benchmark.h>

@@ -9,12 +9,12 @@
 //                                         sampled while it runs
 
 #include "apoyo/RutaMixta.h"
-#include "ui/corrida/ControlCorrida.h"
 #include "simulation/EnlaceCorrida.h"
 #include "simulation/MotorSimulacion.h"
+#include "ui/TForm1.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
-#include "ui/TForm1.h"
+#include "ui/corrida/ControlCorrida.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
     bool iguales = false;
     const double b = banco.Motor(iguales);
     if (!iguales) {
-      std::fprintf(stderr, "the window run and the engine run ended with different concentrations\n");
+      std::fprintf(stderr,
+                   "the window run and the engine run ended with different concentrations\n");
       return 1;
     }
     std::printf("vuelta %lld: ventana %.0f it/s, motor %.0f it/s\n", v + 1, iteraciones / a,

@@ -6,7 +6,7 @@ paquetes=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev nlohmann-json3-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev pxlib-dev xvfb xauth
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 faltan=()

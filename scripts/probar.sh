@@ -13,16 +13,18 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+echo "== Formato (clang-format) =="
+# Every source of ours as the project's .clang-format writes it.
+(cd "$raiz" && git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' \
+  'bench/*.h' 'fuzz/*.cpp' | xargs clang-format --dry-run -Werror)
+
 echo "== Release =="
-cmake -S "$raiz" -B "$raiz/build/ci-release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DVELUNOR_WERROR=ON >/dev/null
+cmake --preset release -S "$raiz" >/dev/null
 cmake --build "$raiz/build/ci-release" -j "$trabajos"
 ctest --test-dir "$raiz/build/ci-release" -j "$trabajos" --output-on-failure
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer =="
-cmake -S "$raiz" -B "$raiz/build/ci-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELUNOR_WERROR=ON -DVELUNOR_SANITIZE=address,undefined -DVELUNOR_UI=OFF \
-  -DVELUNOR_BENCH=OFF >/dev/null
+cmake --preset asan -S "$raiz" >/dev/null
 cmake --build "$raiz/build/ci-asan" -j "$trabajos"
 ctest --test-dir "$raiz/build/ci-asan" -j "$trabajos" --output-on-failure
 
@@ -31,17 +33,14 @@ echo "== ThreadSanitizer: la corrida y su hilo =="
 # every access of our own code is checked. The start picture is drawn at build time by a Qt
 # program built with the sanitizer too, so the options apply to the build as well.
 export TSAN_OPTIONS="suppressions=$raiz/scripts/tsan_qt.supp halt_on_error=1 second_deadlock_stack=1"
-cmake -S "$raiz" -B "$raiz/build/ci-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELUNOR_WERROR=ON -DVELUNOR_SANITIZE=thread -DVELUNOR_BENCH=OFF >/dev/null
+cmake --preset tsan -S "$raiz" >/dev/null
 cmake --build "$raiz/build/ci-tsan" -j "$trabajos" --target velunor_tests_corrida \
   velunor_tests_archivos
 ctest --test-dir "$raiz/build/ci-tsan" -R 'corrida|hilo|archivos' --output-on-failure
 unset TSAN_OPTIONS
 
 echo "== Fuzzer de archivos de modelo (clang + libFuzzer) =="
-cmake -S "$raiz" -B "$raiz/build/ci-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DVELUNOR_FUZZ=ON -DVELUNOR_WERROR=ON \
-  -DVELUNOR_SANITIZE=address,undefined -DVELUNOR_UI=OFF -DVELUNOR_BENCH=OFF >/dev/null
+cmake --preset fuzz -S "$raiz" >/dev/null
 cmake --build "$raiz/build/ci-fuzz" -j "$trabajos" --target velunor_fuzz_modelo
 # New inputs go to the first (writable) folder; the seeds, the regression cases and the tables
 # of other programs are read only.

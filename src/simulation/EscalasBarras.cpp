@@ -39,8 +39,7 @@ std::int64_t Milesimas(double x) {
   return std::clamp<std::int64_t>(RedondearPar(1000.0 * x), -limite, limite);
 }
 
-AlturasEtapa BarrasFlu(EscalaVelocidades& e, int j, int n, double vde, double viz,
-                       double flujo) {
+AlturasEtapa BarrasFlu(EscalaVelocidades& e, int j, int n, double vde, double viz, double flujo) {
   const std::int64_t v = Milesimas(vde);
   const std::int64_t w = Milesimas(viz);
   const std::int64_t f = Milesimas(flujo);

@@ -36,7 +36,8 @@ void GanchosHilo::EstadoEstacionario(bool visible) {
 void GanchosHilo::MostrarConc(const Ruta& ruta) {
   const int n = ruta.NumEtapas;
   for (int i = 0; i <= n; ++i)
-    actual_.conc[static_cast<std::size_t>(i)] = ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact;
+    actual_.conc[static_cast<std::size_t>(i)] =
+        ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact;
   EscalarConc(actual_.conc.data(), n, EscalaConc_, MaxConc_, actual_.alturaConc.data());
   actual_.hayDatos = true;
   // Slow runs and single steps show every refresh; fast runs show the newest at screen rate.

@@ -63,7 +63,9 @@ void LeerFilas(Tabla& t, Ruta& ruta, VentanaArchivos* ventana) {
   }
 }
 
-std::string Fila(std::size_t i) { return "la fila " + std::to_string(i + 1); }
+std::string Fila(std::size_t i) {
+  return "la fila " + std::to_string(i + 1);
+}
 
 void ComprobarModelo(const Ruta& ruta) {
   const int n = ruta.NumEtapas;

@@ -168,8 +168,8 @@ TablaParadox LeerCabeceraParadox(std::span<const std::uint8_t> archivo) {
     const int n = l.U8(pos + 1);
     c.ancho = AnchoCampo(c.tipo, n);
     if (c.ancho == 0)
-      throw ErrorAlmacen(Danada("campo de tipo " + std::to_string(c.tipo) + " y tamaño " +
-                                std::to_string(n)));
+      throw ErrorAlmacen(
+          Danada("campo de tipo " + std::to_string(c.tipo) + " y tamaño " + std::to_string(n)));
     suma += c.ancho;
     pos += 2;
   }
@@ -321,7 +321,7 @@ std::vector<std::uint8_t> EscribirParadox(const std::string& nombreTabla,
   PonerU32(b, 0x06, static_cast<std::uint32_t>(numRegistros));
   PonerU16(b, 0x0A, static_cast<unsigned>(numBloques)); // blocks in use
   PonerU16(b, 0x0C, static_cast<unsigned>(numBloques)); // blocks in the file
-  PonerU16(b, 0x0E, numBloques > 0 ? 1 : 0);           // first data block
+  PonerU16(b, 0x0E, numBloques > 0 ? 1 : 0);            // first data block
   PonerU16(b, 0x10, static_cast<unsigned>(numBloques)); // last data block
   PonerU16(b, 0x21, static_cast<unsigned>(campos.size()));
   PonerU32(b, 0x25, 0xFF00FF00u); // "not encrypted" from level 4 on

@@ -29,8 +29,8 @@ struct CampoParadox {
 };
 
 struct TablaParadox {
-  int version = 0x09;    // header byte 0x39: 0x03 level 3, 0x09 level 4, 0x0B level 5, 0x0C level 7
-  int bloqueKB = 2;      // data block size in KB
+  int version = 0x09; // header byte 0x39: 0x03 level 3, 0x09 level 4, 0x0B level 5, 0x0C level 7
+  int bloqueKB = 2;   // data block size in KB
   int paginaCodigos = 1252;
   std::string controlador; // language driver (sort order) name, e.g. "ANSIINTL"
   std::string nombreTabla;

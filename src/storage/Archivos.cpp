@@ -43,8 +43,8 @@ std::string MotivoSistema(int error) {
 namespace {
 
 [[noreturn]] void Fallo(const std::string& accion, const std::filesystem::path& ruta, int error) {
-  throw ErrorAlmacen("No se pudo " + accion + " «" + ruta.string() + "»: " +
-                     MotivoSistema(error) + ".");
+  throw ErrorAlmacen("No se pudo " + accion + " «" + ruta.string() + "»: " + MotivoSistema(error) +
+                     ".");
 }
 
 class Descriptor {

@@ -52,7 +52,9 @@ std::optional<std::string> Convertir(std::string_view texto, const char* desde, 
 
 } // namespace
 
-bool PaginaAdmitida(int pagina) { return NombreIconv(pagina) != nullptr; }
+bool PaginaAdmitida(int pagina) {
+  return NombreIconv(pagina) != nullptr;
+}
 
 std::optional<std::string> DeUtf8(std::string_view texto, int pagina) {
   return Convertir(texto, "UTF-8", NombreIconv(pagina));

@@ -104,8 +104,7 @@ void Tabla::Abrir() {
   try {
     AbrirBytes(bytes);
   } catch (const ErrorAlmacen& e) {
-    throw ErrorAlmacen("La tabla «" + archivo_.string() + "» no se puede leer: " + e.what() +
-                       ".");
+    throw ErrorAlmacen("La tabla «" + archivo_.string() + "» no se puede leer: " + e.what() + ".");
   }
   soloLectura_ = false;
 }
@@ -163,8 +162,7 @@ Tabla::Ubicacion Tabla::Buscar(std::string_view columna, TipoColumna tipo) const
   for (std::size_t i = 0; i < definicion_.size(); ++i) {
     if (MismoNombre(definicion_[i].nombre, columna)) {
       if (definicion_[i].tipo != tipo)
-        throw std::logic_error("Tabla: la columna " + std::string(columna) +
-                               " es de otro tipo");
+        throw std::logic_error("Tabla: la columna " + std::string(columna) + " es de otro tipo");
       return {i, desplazamientos_[i]};
     }
   }
@@ -177,7 +175,7 @@ std::span<const std::uint8_t> Tabla::Campo(std::string_view columna, TipoColumna
   if (Fin())
     throw std::logic_error("Tabla: no hay fila bajo el cursor");
   return tabla_.Registro(cursor_).subspan(u.desplazamiento,
-                                         static_cast<std::size_t>(definicion_[u.indice].ancho));
+                                          static_cast<std::size_t>(definicion_[u.indice].ancho));
 }
 
 std::string Tabla::Texto(std::string_view columna) const {
@@ -239,7 +237,8 @@ void Tabla::Borrar() {
     throw std::logic_error("Tabla: no hay fila bajo el cursor");
   ConvertirPagina();
   const auto copia = tabla_.registros;
-  const auto inicio = tabla_.registros.begin() + static_cast<std::ptrdiff_t>(cursor_ * tamRegistro_);
+  const auto inicio =
+      tabla_.registros.begin() + static_cast<std::ptrdiff_t>(cursor_ * tamRegistro_);
   tabla_.registros.erase(inicio, inicio + static_cast<std::ptrdiff_t>(tamRegistro_));
   try {
     Escribir();
@@ -271,8 +270,8 @@ void Tabla::PonerTexto(std::string_view columna, std::string_view texto) {
   std::uint8_t* campo = CampoNuevo(columna, TipoColumna::Texto);
   const Columna& c = definicion_[Buscar(columna, TipoColumna::Texto).indice];
   // New text is written in the code page the file will have once written.
-  auto bytes = texto.find('\0') == std::string_view::npos ? DeUtf8(texto, PaginaEscrita)
-                                                          : std::nullopt;
+  auto bytes =
+      texto.find('\0') == std::string_view::npos ? DeUtf8(texto, PaginaEscrita) : std::nullopt;
   if (!bytes)
     throw ErrorAlmacen("El texto «" + std::string(texto) + "» de la columna «" + c.nombre +
                        "» no se puede escribir en la página de códigos " +

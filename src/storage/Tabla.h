@@ -23,7 +23,7 @@ enum class TipoColumna { Texto, Real, Entero }; // Paradox Alpha, Number, Short
 struct Columna {
   std::string nombre;
   TipoColumna tipo = TipoColumna::Texto;
-  int ancho = 0;         // characters for Texto; 8 and 2 for Real and Entero
+  int ancho = 0; // characters for Texto; 8 and 2 for Real and Entero
   bool requerida = false;
   std::string porDefecto; // text a new row gets in a Texto column (empty: none)
 };

@@ -3,11 +3,11 @@
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
 #include "ui/DiagramaRuta.h"
+#include "ui/GruposCinetica.h"
+#include "ui/TForm1.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 #include "ui/comun/FiltroTeclas.h"
-#include "ui/GruposCinetica.h"
-#include "ui/TForm1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,18 +21,17 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <utility>
-#include <utility>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace velunor {
 namespace {
 
 // The names as the law list shows them, alphabetically.
 constexpr std::array<Ley, NumLeyes> OrdenLista{
-    Ley::AcMasI, Ley::AAI, Ley::CoHI, Ley::FluCte, Ley::IES,  Ley::IAR,
+    Ley::AcMasI, Ley::AAI, Ley::CoHI,   Ley::FluCte, Ley::IES,  Ley::IAR,
     Ley::ICI,    Ley::ICR, Ley::InhNCI, Ley::InhNCR, Ley::MMIR, Ley::MMR,
 };
 
@@ -120,10 +119,9 @@ void TFCinetica::CrearGrupos() {
     int y = g::PrimerCampoY;
     for (const CampoGrupo& c : def.campos) {
       const bool efector = c.tipo == TipoCampo::Efector;
-      QLabel* rotulo =
-          CrearEtiqueta(grupo, QStringLiteral("Rot%1").arg(QString::fromLatin1(c.nombre)),
-                        QString::fromUtf8(c.rotulo), efector ? g::RotuloEfectorX : g::RotuloX,
-                        y + 4, font());
+      QLabel* rotulo = CrearEtiqueta(
+          grupo, QStringLiteral("Rot%1").arg(QString::fromLatin1(c.nombre)),
+          QString::fromUtf8(c.rotulo), efector ? g::RotuloEfectorX : g::RotuloX, y + 4, font());
       QWidget* control = nullptr;
       if (efector) {
         auto* lista = new QComboBox(grupo);
@@ -181,7 +179,8 @@ void TFCinetica::Conectar() {
   // A click on an item, or the keyboard moving the selection. A mouse press that changes the
   // selection is left to the click that follows, so one click runs the handler once.
   for (QListWidget* lista : {ListBox1, ListBox2}) {
-    const auto manejador = lista == ListBox1 ? &TFCinetica::ListBox1Click : &TFCinetica::ListBox2Click;
+    const auto manejador =
+        lista == ListBox1 ? &TFCinetica::ListBox1Click : &TFCinetica::ListBox2Click;
     connect(lista, &QListWidget::itemClicked, this,
             [this, manejador] { Comando([&] { (this->*manejador)(); }); });
     connect(lista, &QListWidget::currentRowChanged, this, [this, lista, manejador] {
@@ -193,7 +192,8 @@ void TFCinetica::Conectar() {
     lista->installEventFilter(this);
     lista->viewport()->installEventFilter(this);
   }
-  connect(Button2, &QPushButton::clicked, this, [this] { Comando([this] { ButCinSalirClick(); }); });
+  connect(Button2, &QPushButton::clicked, this,
+          [this] { Comando([this] { ButCinSalirClick(); }); });
   Button2->installEventFilter(this);
 
   for (const DefGrupo& def : DefinicionGrupos()) {
@@ -282,8 +282,8 @@ bool TFCinetica::eventFilter(QObject* objeto, QEvent* evento) {
       botonConFoco_ = true;
     } else if (objeto == ListBox1) {
       // The focus coming back with the window is no entry; a popup closing neither.
-      const bool vuelta = razon == Qt::PopupFocusReason ||
-                          (razon == Qt::ActiveWindowFocusReason && barridoHecho_);
+      const bool vuelta =
+          razon == Qt::PopupFocusReason || (razon == Qt::ActiveWindowFocusReason && barridoHecho_);
       if (!vuelta) {
         Comando([this] { ListBox1Enter(); });
       }
@@ -320,9 +320,8 @@ bool TFCinetica::eventFilter(QObject* objeto, QEvent* evento) {
     }
   } else if ((tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease) &&
              (objeto == ListBox1->viewport() || objeto == ListBox2->viewport())) {
-    listaPulsada_ = tipo == QEvent::MouseButtonPress
-                        ? static_cast<QListWidget*>(objeto->parent())
-                        : nullptr;
+    listaPulsada_ =
+        tipo == QEvent::MouseButtonPress ? static_cast<QListWidget*>(objeto->parent()) : nullptr;
   } else if (tipo == QEvent::MouseButtonPress && objeto == Grupo(Ley::MMR)) {
     // A click on the background of this group stores it too.
     Comando([this] { GrupoExit(Ley::MMR); });

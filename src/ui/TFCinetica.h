@@ -92,7 +92,7 @@ private:
   bool barriendo_ = false;
   bool cerrando_ = false;
   int grupoConFoco_ = -1;
-  bool botonConFoco_ = false; // Button2 has had a FocusIn and no FocusOut since
+  bool botonConFoco_ = false;           // Button2 has had a FocusIn and no FocusOut since
   QListWidget* listaPulsada_ = nullptr; // a list under a mouse press: its click follows
 };
 

@@ -2,10 +2,10 @@
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "ui/TForm1.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 #include "ui/comun/FiltroTeclas.h"
-#include "ui/TForm1.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -109,7 +109,8 @@ void TFConcentraciones::CrearFilas() {
     nombre->setEnabled(false);
 
     QLineEdit* inicial = caja(QStringLiteral("EdInicial%1").arg(i), numero, 100, y, 90);
-    QLineEdit* actual = caja(QStringLiteral("EdActual%1").arg(i), numero, 210, y, AnchoEditEstandar);
+    QLineEdit* actual =
+        caja(QStringLiteral("EdActual%1").arg(i), numero, 210, y, AnchoEditEstandar);
     actual->setEnabled(false);
     inicial->setText(QStringLiteral("1"));
     actual->setText(QStringLiteral("1"));

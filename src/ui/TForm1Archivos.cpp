@@ -7,10 +7,10 @@
 
 #include "storage/ArchivoModelo.h"
 #include "ui/DiagramaRuta.h"
-#include "ui/comun/Dialogos.h"
 #include "ui/DialogosArchivo.h"
-#include "ui/comun/Estilo.h"
 #include "ui/GanchosAlmacen.h"
+#include "ui/comun/Dialogos.h"
+#include "ui/comun/Estilo.h"
 #include "ui/comun/TShape.h"
 
 #include <QAction>

@@ -4,9 +4,9 @@
 #include "ui/TForm1.h"
 
 #include "ui/AreaCliente.h"
+#include "ui/GrupoArrastrable.h"
 #include "ui/comun/Estilo.h"
 #include "ui/comun/FiltroTeclas.h"
-#include "ui/GrupoArrastrable.h"
 #include "ui/comun/TImage.h"
 #include "ui/comun/TShape.h"
 

@@ -1,7 +1,7 @@
 #include "ui/AlmacenTablaModelos.h"
 #include "ui/DialogosArchivo.h"
-#include "ui/comun/Estilo.h"
 #include "ui/TForm1.h"
+#include "ui/comun/Estilo.h"
 
 #include <QApplication>
 

@@ -27,12 +27,18 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 const char* const Leyes[] = {
-    "Michaelis-Menten (Reversible)",       "Michaelis-Menten (Irreversible)",
-    "Activación alostérica (Irreversible)", "Flujo constante (Irreversible)",
-    "Acción de masas (Irreversible)",       "Inhibición no comp. (Irreversible)",
-    "Inhibición comp. (Reversible)",        "Inhibición no comp. (Reversible)",
-    "Coop. Hill (Irreversible)",            "Inh. exceso sustrato (Irreversible)",
-    "Inhibición comp. (Irreversible)",      "Inhibición alost. (Reversible)",
+    "Michaelis-Menten (Reversible)",
+    "Michaelis-Menten (Irreversible)",
+    "Activación alostérica (Irreversible)",
+    "Flujo constante (Irreversible)",
+    "Acción de masas (Irreversible)",
+    "Inhibición no comp. (Irreversible)",
+    "Inhibición comp. (Reversible)",
+    "Inhibición no comp. (Reversible)",
+    "Coop. Hill (Irreversible)",
+    "Inh. exceso sustrato (Irreversible)",
+    "Inhibición comp. (Irreversible)",
+    "Inhibición alost. (Reversible)",
 };
 
 // A temporary root with XDG_DATA_HOME pointing into it and a prepared working table.
@@ -137,8 +143,8 @@ bool MismoReal(double a, double b) {
 void ExpectCinetica(const TipoCine& leido, const TipoCine& esperado) {
   EXPECT_EQ(leido.Etapa, esperado.Etapa);
   EXPECT_EQ(leido.Ecua, esperado.Ecua);
-  for (auto campo : {&TipoCine::Vmd, &TipoCine::Kmd, &TipoCine::Vmi, &TipoCine::Kmi,
-                     &TipoCine::Keq, &TipoCine::Ki, &TipoCine::Ka, &TipoCine::L})
+  for (auto campo : {&TipoCine::Vmd, &TipoCine::Kmd, &TipoCine::Vmi, &TipoCine::Kmi, &TipoCine::Keq,
+                     &TipoCine::Ki, &TipoCine::Ka, &TipoCine::L})
     EXPECT_TRUE(MismoReal(leido.*campo, esperado.*campo)) << leido.*campo;
   EXPECT_EQ(leido.Ria, esperado.Ria);
   EXPECT_EQ(leido.RiaIndex, esperado.RiaIndex);
@@ -158,9 +164,9 @@ bool MismoModelo(const Ruta& a, const Ruta& b) {
     if (x.Etapa != y.Etapa || x.Ecua != y.Ecua || x.Ria != y.Ria || x.RiaIndex != y.RiaIndex ||
         x.ConcCte != y.ConcCte || x.Reversible != y.Reversible)
       return false;
-    for (auto c : {&TipoCine::ConcReact, &TipoCine::ConcReactIni, &TipoCine::Vmd,
-                   &TipoCine::Kmd, &TipoCine::Vmi, &TipoCine::Kmi, &TipoCine::Keq, &TipoCine::Ki,
-                   &TipoCine::Ka, &TipoCine::L, &TipoCine::nH})
+    for (auto c : {&TipoCine::ConcReact, &TipoCine::ConcReactIni, &TipoCine::Vmd, &TipoCine::Kmd,
+                   &TipoCine::Vmi, &TipoCine::Kmi, &TipoCine::Keq, &TipoCine::Ki, &TipoCine::Ka,
+                   &TipoCine::L, &TipoCine::nH})
       if (!MismoReal(x.*c, y.*c))
         return false;
   }
@@ -336,8 +342,8 @@ TEST_P(GuardarYAbrir, VueltaCompletaDelModelo) {
   for (int i = 0; i <= n; ++i, t.Siguiente()) {
     SCOPED_TRACE(i);
     EXPECT_EQ(t.Texto("Reactivos"), i == n ? "X" : ReactivosPorDefecto);
-    EXPECT_EQ(t.Texto("ConcCte"), original.Cinetica[static_cast<std::size_t>(i)].ConcCte ? "Tr"
-                                                                                         : "Fa");
+    EXPECT_EQ(t.Texto("ConcCte"),
+              original.Cinetica[static_cast<std::size_t>(i)].ConcCte ? "Tr" : "Fa");
     EXPECT_EQ(t.Texto("Productos"), "");
   }
   t.Cerrar();
@@ -367,13 +373,10 @@ TEST_P(GuardarYAbrir, VueltaCompletaDelModelo) {
   EXPECT_TRUE(estadoAbrir.ModeloCargado);
   EXPECT_TRUE(estadoAbrir.ArchivoCargado);
   EXPECT_EQ(abrir.titulo, "Velunor - vía metabólica.lin");
-  const std::vector<std::string> orden = {"DialogoAbrir",
-                                          "PonerTitulo",
-                                          "EntradaEtapas " + std::to_string(n),
-                                          "DibujarArcos",
-                                          "DibujarFlechas",
-                                          "EnmarcarBarras " + std::to_string(85 * n + 200),
-                                          "HabilitarGuardar"};
+  const std::vector<std::string> orden = {
+      "DialogoAbrir",    "PonerTitulo",    "EntradaEtapas " + std::to_string(n),
+      "DibujarArcos",    "DibujarFlechas", "EnmarcarBarras " + std::to_string(85 * n + 200),
+      "HabilitarGuardar"};
   EXPECT_EQ(abrir.llamadas, orden);
   ASSERT_EQ(abrir.etiquetas.size(), N + 1);
   EXPECT_EQ(abrir.etiquetas[0], "2"); // 2.5 to even
@@ -396,7 +399,7 @@ TEST_F(Almacen, BytesDeUnModeloGuardado) {
   const Bytes b = LeerArchivo(archivo, 1u << 24);
   ASSERT_EQ(b.size(), 4096u); // 2 KB header and one 2 KB block
   auto u16 = [&](std::size_t p) { return b[p] | (b[p + 1] << 8); };
-  EXPECT_EQ(u16(0x00), 130);  // record size: 3+1+8+8+2+1+40+8*8+1+2
+  EXPECT_EQ(u16(0x00), 130); // record size: 3+1+8+8+2+1+40+8*8+1+2
   EXPECT_EQ(u16(0x02), 2048);
   EXPECT_EQ(b[0x04], 2);
   EXPECT_EQ(b[0x05], 2);
@@ -406,8 +409,8 @@ TEST_F(Almacen, BytesDeUnModeloGuardado) {
   EXPECT_EQ(b[0x39], 0x09);
   EXPECT_EQ(u16(0x6A), 1252);
   const Bytes tipos(b.begin() + 0x78, b.begin() + 0x78 + 34);
-  EXPECT_EQ(tipos, (Bytes{1, 3, 1, 1, 6, 8, 6, 8, 1, 2, 1, 1, 1, 40, 6, 8, 6, 8,
-                          6, 8, 6, 8, 6, 8, 6, 8, 6, 8, 6, 8, 1, 1, 3, 2}));
+  EXPECT_EQ(tipos, (Bytes{1, 3, 1, 1, 6, 8, 6, 8, 1, 2, 1, 1, 1, 40, 6, 8, 6,
+                          8, 6, 8, 6, 8, 6, 8, 6, 8, 6, 8, 6, 8, 1,  1, 3, 2}));
   const std::string cabecera(b.begin(), b.begin() + 2048);
   EXPECT_NE(cabecera.find(std::string("TablaModelos.db\0", 16)), std::string::npos);
   EXPECT_NE(cabecera.find(std::string("ConcReactIni\0ConcCte\0", 21)), std::string::npos);
@@ -613,36 +616,50 @@ TEST_F(Almacen, ArchivoRechazadoNoCambiaNada) {
   };
   const std::vector<Caso> casos = {
       {"texto", Bytes{'h', 'o', 'l', 'a'}, "no es una tabla Paradox"},
-      {"16 columnas", Construir(raiz_, sinUna, 3, [](Tabla& t, int i) {
-         FilaModelo(t, i, Leyes[0], 0);
-       }), "tiene 16 columnas y debería tener 17"},
-      {"Ecua de otro ancho", Construir(raiz_, otroAncho, 3, [](Tabla& t, int i) {
-         FilaModelo(t, i, Leyes[0], 0);
-       }), "«Ecua» no es de texto de 40 caracteres"},
-      {"columna de otro nombre", Construir(raiz_, otroNombre, 3, [](Tabla& t, int i) {
-         t.PonerTexto("Etapa", EtiquetaEtapa(i));
-         t.PonerTexto("Ecua", Leyes[0]);
-         t.PonerReal("Vmd", 1);
-         t.PonerReal("Kmd", 1);
-         t.PonerReal("Vmi", 1);
-       }), "columna 3 es «Concentracion»"},
+      {"16 columnas",
+       Construir(raiz_, sinUna, 3, [](Tabla& t, int i) { FilaModelo(t, i, Leyes[0], 0); }),
+       "tiene 16 columnas y debería tener 17"},
+      {"Ecua de otro ancho",
+       Construir(raiz_, otroAncho, 3, [](Tabla& t, int i) { FilaModelo(t, i, Leyes[0], 0); }),
+       "«Ecua» no es de texto de 40 caracteres"},
+      {"columna de otro nombre",
+       Construir(raiz_, otroNombre, 3,
+                 [](Tabla& t, int i) {
+                   t.PonerTexto("Etapa", EtiquetaEtapa(i));
+                   t.PonerTexto("Ecua", Leyes[0]);
+                   t.PonerReal("Vmd", 1);
+                   t.PonerReal("Kmd", 1);
+                   t.PonerReal("Vmi", 1);
+                 }),
+       "columna 3 es «Concentracion»"},
       {"una fila", filas(1, normal), "tiene 1 filas"},
       {"once filas", filas(11, normal), "tiene 11 filas"},
-      {"ley desconocida", filas(4, [](Tabla& t, int i) {
-         FilaModelo(t, i, i == 2 ? "Michaelis-Menten" : Leyes[0], 0);
-       }), "la fila 3 tiene una ley de velocidad desconocida: «Michaelis-Menten»"},
-      {"ley en minúsculas", filas(3, [](Tabla& t, int i) {
-         FilaModelo(t, i, i == 0 ? "coop. hill (irreversible)" : Leyes[0], 0);
-       }), "la fila 1 tiene una ley"},
-      {"efector más allá de N", filas(4, [](Tabla& t, int i) {
-         FilaModelo(t, i, "Inhibición comp. (Irreversible)", i == 1 ? 4 : 0);
-       }), "la fila 2 tiene como efector el metabolito 4"},
-      {"efector negativo", filas(3, [](Tabla& t, int i) {
-         FilaModelo(t, i, "Activación alostérica (Irreversible)", i == 0 ? -1 : 1);
-       }), "metabolito -1"},
-      {"efector del exceso de sustrato", filas(3, [](Tabla& t, int i) {
-         FilaModelo(t, i, "Inh. exceso sustrato (Irreversible)", i == 1 ? 7 : i);
-       }), "metabolito 7"},
+      {"ley desconocida",
+       filas(4,
+             [](Tabla& t, int i) { FilaModelo(t, i, i == 2 ? "Michaelis-Menten" : Leyes[0], 0); }),
+       "la fila 3 tiene una ley de velocidad desconocida: «Michaelis-Menten»"},
+      {"ley en minúsculas",
+       filas(3,
+             [](Tabla& t, int i) {
+               FilaModelo(t, i, i == 0 ? "coop. hill (irreversible)" : Leyes[0], 0);
+             }),
+       "la fila 1 tiene una ley"},
+      {"efector más allá de N",
+       filas(4, [](Tabla& t,
+                   int i) { FilaModelo(t, i, "Inhibición comp. (Irreversible)", i == 1 ? 4 : 0); }),
+       "la fila 2 tiene como efector el metabolito 4"},
+      {"efector negativo",
+       filas(3,
+             [](Tabla& t, int i) {
+               FilaModelo(t, i, "Activación alostérica (Irreversible)", i == 0 ? -1 : 1);
+             }),
+       "metabolito -1"},
+      {"efector del exceso de sustrato",
+       filas(3,
+             [](Tabla& t, int i) {
+               FilaModelo(t, i, "Inh. exceso sustrato (Irreversible)", i == 1 ? 7 : i);
+             }),
+       "metabolito 7"},
       {"cifrada", cifrada, "cifrada"},
       {"cortada", cortada, "bloques"},
       {"texto no válido en su página", textoInvalido, "no es válido en la página de códigos"},

@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, EscalaFluTest,
     testing::Values(
         // Scale 0 grows to 2000 at step 0 (200/100/100), stays for step 1 (1/2 -> 100, 50).
-        CasoFlu{"CreceEnLaEtapa0", 0, 2, 1, 1, 0.5, 2000, {200, 100, 100, false}, {100, 50, 50, false}},
+        CasoFlu{
+            "CreceEnLaEtapa0", 0, 2, 1, 1, 0.5, 2000, {200, 100, 100, false}, {100, 50, 50, false}},
         // Net negative: the same height as the positive one, filled yellow.
         CasoFlu{"NetoNegativo", 0, 1, 2, 2, 1, 2000, {100, 200, 100, true}, {200, 100, 100, false}},
         // Equal forward and reverse: net 0 and yellow.
@@ -90,11 +91,35 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFlu{"Diminuta", 0, 0.0004, 0, 0.0004, 0, 0, {0, 0, 0, false}, {0, 0, 0, false}},
         // Every rate below 70 % of 10000: the last step shrinks the scale to the refresh's
         // maximum (5000); step 0 keeps the heights drawn with the former scale.
-        CasoFlu{"EncogeEnLaUltima", 10000, 5, 1, 3, 0, 5000, {100, 20, 80, false}, {120, 0, 120, false}},
+        CasoFlu{"EncogeEnLaUltima",
+                10000,
+                5,
+                1,
+                3,
+                0,
+                5000,
+                {100, 20, 80, false},
+                {120, 0, 120, false}},
         // 7 * 10000 / 10 = 7000 is not above 7000: no shrink.
-        CasoFlu{"SetentaJustoNoEncoge", 10000, 7, 0, 1, 0, 10000, {140, 0, 140, false}, {20, 0, 20, false}},
+        CasoFlu{"SetentaJustoNoEncoge",
+                10000,
+                7,
+                0,
+                1,
+                0,
+                10000,
+                {140, 0, 140, false},
+                {20, 0, 20, false}},
         // 3e6 is 3e9 thousandths, more than an int holds: the 64-bit scale keeps it.
-        CasoFlu{"MasQueUnInt", 0, 3e6, 0, 1.5e6, 0, 3000000000, {200, 0, 200, false}, {100, 0, 100, false}}),
+        CasoFlu{"MasQueUnInt",
+                0,
+                3e6,
+                0,
+                1.5e6,
+                0,
+                3000000000,
+                {200, 0, 200, false},
+                {100, 0, 100, false}}),
     [](const testing::TestParamInfo<CasoFlu>& i) { return std::string(i.param.nombre); });
 
 TEST(Milesimas, MitadesAlParYLimite) {

@@ -49,7 +49,9 @@ bool MismoReal(double a, double b) {
 }
 
 // pxlib writes -0.0 as +0.0; every other value it writes bit for bit.
-bool MismoRealPxlib(double a, double b) { return (a == 0.0 && b == 0.0) || MismoReal(a, b); }
+bool MismoRealPxlib(double a, double b) {
+  return (a == 0.0 && b == 0.0) || MismoReal(a, b);
+}
 
 // Offsets of the 17 columns in a record.
 std::vector<int> Desplazamientos() {
@@ -148,8 +150,8 @@ TEST_F(Pxlib, LeemosBienLoQueEscribeEnPagina850) {
   const fs::path archivo = raiz_ / "pxlib.lin";
   pxdoc_t* doc = PX_new();
   const auto& columnas = ColumnasModelo();
-  auto* campos = static_cast<pxfield_t*>(
-      doc->malloc(doc, columnas.size() * sizeof(pxfield_t), "campos"));
+  auto* campos =
+      static_cast<pxfield_t*>(doc->malloc(doc, columnas.size() * sizeof(pxfield_t), "campos"));
   for (std::size_t i = 0; i < columnas.size(); ++i) {
     campos[i].px_fname = PX_strdup(doc, columnas[i].nombre.c_str());
     campos[i].px_ftype = columnas[i].tipo == TipoColumna::Texto  ? pxfAlpha
@@ -168,8 +170,7 @@ TEST_F(Pxlib, LeemosBienLoQueEscribeEnPagina850) {
   std::vector<char> registro(static_cast<std::size_t>(doc->px_head->px_recordsize) + 16, 0);
   auto poner = [&](int col, int ancho, const std::string& s) {
     std::string copia = s;
-    PX_put_data_alpha(doc, registro.data() + d[static_cast<std::size_t>(col)], ancho,
-                      copia.data());
+    PX_put_data_alpha(doc, registro.data() + d[static_cast<std::size_t>(col)], ancho, copia.data());
   };
   auto real = [&](int col, double v) {
     PX_put_data_double(doc, registro.data() + d[static_cast<std::size_t>(col)], 8, v);
@@ -215,8 +216,8 @@ TEST_F(Pxlib, LeemosBienLoQueEscribeEnPagina850) {
     EXPECT_EQ(l.ConcCte, ruta.Cinetica[ii].ConcCte);
     EXPECT_TRUE(MismoRealPxlib(l.ConcReact, ruta.Cinetica[ii].ConcReact));
     EXPECT_TRUE(MismoRealPxlib(l.ConcReactIni, ruta.Cinetica[ii].ConcReactIni));
-    for (auto c : {&TipoCine::Vmd, &TipoCine::Kmd, &TipoCine::Vmi, &TipoCine::Kmi,
-                   &TipoCine::Keq, &TipoCine::Ki, &TipoCine::Ka, &TipoCine::L})
+    for (auto c : {&TipoCine::Vmd, &TipoCine::Kmd, &TipoCine::Vmi, &TipoCine::Kmi, &TipoCine::Keq,
+                   &TipoCine::Ki, &TipoCine::Ka, &TipoCine::L})
       EXPECT_TRUE(MismoRealPxlib(l.*c, k.*c)) << l.*c << " " << k.*c;
   }
 

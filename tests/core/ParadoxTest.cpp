@@ -136,15 +136,15 @@ TEST(EscribirParadox, CabeceraDeNivel4ConBloquesDe2KB) {
   const Bytes archivo = EscribirParadox("prueba.db", CamposPrueba(), RegistrosPrueba(120));
   ASSERT_EQ(archivo.size(), 2048u * 3);
   auto u16 = [&](std::size_t p) { return archivo[p] | (archivo[p + 1] << 8); };
-  EXPECT_EQ(u16(0x00), 20);     // record size
-  EXPECT_EQ(u16(0x02), 2048);   // header size
-  EXPECT_EQ(archivo[0x04], 2);  // unkeyed
-  EXPECT_EQ(archivo[0x05], 2);  // 2 KB blocks
-  EXPECT_EQ(u16(0x06), 120);    // records
-  EXPECT_EQ(u16(0x0C), 2);      // blocks in file
-  EXPECT_EQ(u16(0x0E), 1);      // first block
-  EXPECT_EQ(u16(0x10), 2);      // last block
-  EXPECT_EQ(u16(0x21), 3);      // fields
+  EXPECT_EQ(u16(0x00), 20);    // record size
+  EXPECT_EQ(u16(0x02), 2048);  // header size
+  EXPECT_EQ(archivo[0x04], 2); // unkeyed
+  EXPECT_EQ(archivo[0x05], 2); // 2 KB blocks
+  EXPECT_EQ(u16(0x06), 120);   // records
+  EXPECT_EQ(u16(0x0C), 2);     // blocks in file
+  EXPECT_EQ(u16(0x0E), 1);     // first block
+  EXPECT_EQ(u16(0x10), 2);     // last block
+  EXPECT_EQ(u16(0x21), 3);     // fields
   EXPECT_EQ(Bytes(archivo.begin() + 0x25, archivo.begin() + 0x29), Hex({0, 0xFF, 0, 0xFF}));
   EXPECT_EQ(archivo[0x29], 0x62); // ANSIINTL sort order
   EXPECT_EQ(archivo[0x39], 0x09); // level 4
@@ -333,9 +333,8 @@ TEST(EntradasDelFuzzer, SeRechazanOSeLeenSinFallar) {
   int vistas = 0;
   for (const char* sub : {"semillas", "regresiones"}) {
     std::error_code ec;
-    for (const auto& e :
-         std::filesystem::directory_iterator(std::filesystem::path(VELUNOR_ENTRADAS_FUZZ) / sub,
-                                             ec)) {
+    for (const auto& e : std::filesystem::directory_iterator(
+             std::filesystem::path(VELUNOR_ENTRADAS_FUZZ) / sub, ec)) {
       SCOPED_TRACE(e.path().string());
       ++vistas;
       const Bytes b = LeerArchivo(e.path(), 1u << 24);

@@ -2,10 +2,10 @@
 // What the window tests share: scripted answers to the program's questions, a storage stand-in
 // that counts the window's calls, and a main window shown and brought to its start state.
 
-#include "ui/comun/Dialogos.h"
-#include "ui/comun/Estilo.h"
 #include "ui/GanchosAlmacen.h"
 #include "ui/TForm1.h"
+#include "ui/comun/Dialogos.h"
+#include "ui/comun/Estilo.h"
 
 #include <QDialog>
 #include <QLineEdit>

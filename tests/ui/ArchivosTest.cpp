@@ -4,7 +4,6 @@
 
 #include "Apoyo.h"
 
-#include "ui/corrida/ControlCorrida.h"
 #include "simulation/MotorSimulacion.h"
 #include "storage/ArchivoModelo.h"
 #include "storage/Archivos.h"
@@ -16,6 +15,7 @@
 #include "ui/TFConcentraciones.h"
 #include "ui/comun/TImage.h"
 #include "ui/comun/TShape.h"
+#include "ui/corrida/ControlCorrida.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -850,9 +850,9 @@ void ArchivosTest::abrirTrasTerminarEnLaMismaVentana() {
   QVERIFY(!v->Label7->isVisible());
   QCOMPARE(v->Label2->text(), QStringLiteral("0"));
   // Ready to run at once.
-  for (QWidget* w : {static_cast<QWidget*>(v->ButEmpezar), static_cast<QWidget*>(v->EdTiempo),
-                     static_cast<QWidget*>(v->TButCinetica),
-                     static_cast<QWidget*>(v->TButConcentraciones)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(v->ButEmpezar), static_cast<QWidget*>(v->EdTiempo),
+        static_cast<QWidget*>(v->TButCinetica), static_cast<QWidget*>(v->TButConcentraciones)}) {
     QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
   }
   QVERIFY(v->Ejecutar1->isEnabled());

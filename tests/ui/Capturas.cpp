@@ -7,22 +7,22 @@
 //
 //   QT_QPA_PLATFORM=offscreen velunor_capturas <folder>
 
-#include "ui/analisis/UnitCoefOK.h"
-#include "ui/analisis/UnitFlujos.h"
 #include "ui/AlmacenTablaModelos.h"
-#include "ui/corrida/ControlCorrida.h"
 #include "ui/DiagramaRuta.h"
-#include "ui/comun/Dialogos.h"
 #include "ui/DialogosArchivo.h"
-#include "ui/comun/Estilo.h"
 #include "ui/TFAcercaDe.h"
 #include "ui/TFCinetica.h"
 #include "ui/TFConcentraciones.h"
 #include "ui/TForm1.h"
+#include "ui/analisis/UnitCoefOK.h"
+#include "ui/analisis/UnitFlujos.h"
+#include "ui/comun/Dialogos.h"
+#include "ui/comun/Estilo.h"
+#include "ui/corrida/ControlCorrida.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -332,7 +332,8 @@ int main(int argc, char** argv) {
         for (int j = 0; j < cinetica.ListBox2->count(); ++j) {
           cinetica.ListBox2->setCurrentRow(j);
           cinetica.ListBox2Click();
-          const QByteArray nombre = QStringLiteral("cinetica3_ley%1.png").arg(j, 2, 10, QLatin1Char('0')).toLatin1();
+          const QByteArray nombre =
+              QStringLiteral("cinetica3_ley%1.png").arg(j, 2, 10, QLatin1Char('0')).toLatin1();
           bien &= Guardar(cinetica, carpeta, nombre.constData());
           if (cinetica.Grupo(Ley::CoHI)->isVisible()) {
             bien &= GuardarDetalle(cinetica, QRect(300, 20, 200, 120), 3, carpeta,

@@ -156,10 +156,10 @@ void CineticaTest::recorridoConTeclado() {
   QVERIFY(!a.d->Button2->isEnabled());
 
   // Step 1: the arrow keys choose a law in the list; the effector list offers A..D.
-  const int ici = a.d->ListBox2->row(a.d->ListBox2
-                                          ->findItems(QString::fromUtf8("Inhibición comp. (Irreversible)"),
-                                                      Qt::MatchExactly)
-                                          .front());
+  const int ici = a.d->ListBox2->row(
+      a.d->ListBox2
+          ->findItems(QString::fromUtf8("Inhibición comp. (Irreversible)"), Qt::MatchExactly)
+          .front());
   while (a.d->ListBox2->currentRow() > ici) {
     QTest::keyClick(a.d->ListBox2, Qt::Key_Up);
   }
@@ -255,14 +255,15 @@ void CineticaTest::numeroMaloDetieneElGuardado_data() {
   QTest::addColumn<QString>("texto");
   QTest::addColumn<QString>("error");
   QTest::addColumn<int>("leidos"); // how many of Vmd, Kmd, Vmi, Keq get stored
-  QTest::newRow("coma sola en Km ->")
-      << "EdKmDcha"
-      << "," << "',' is not a valid floating point value" << 1;
-  QTest::newRow("vacío en Vmax ->")
-      << "EdVmaxDcha" << "" << "'' is not a valid floating point value" << 0;
-  QTest::newRow("dos comas en Keq")
-      << "EdKeq"
-      << "1,,2" << "'1,,2' is not a valid floating point value" << 3;
+  QTest::newRow("coma sola en Km ->") << "EdKmDcha"
+                                      << ","
+                                      << "',' is not a valid floating point value" << 1;
+  QTest::newRow("vacío en Vmax ->") << "EdVmaxDcha"
+                                    << ""
+                                    << "'' is not a valid floating point value" << 0;
+  QTest::newRow("dos comas en Keq") << "EdKeq"
+                                    << "1,,2"
+                                    << "'1,,2' is not a valid floating point value" << 3;
   QTest::newRow("Vmax -> cero") << "EdVmaxDcha"
                                 << "0"
                                 << "Floating point division by zero" << 4;
@@ -284,7 +285,8 @@ void CineticaTest::numeroMaloDetieneElGuardado() {
   Intro();
   QCOMPARE(a.v.dialogos->errores, QStringList{error});
   const double esperado[] = {campo == QLatin1String("EdVmaxDcha") ? 0.0 : 4.0, 2.0, 7.0, 9.0};
-  const double TipoCine::*orden[] = {&TipoCine::Vmd, &TipoCine::Kmd, &TipoCine::Vmi, &TipoCine::Keq};
+  const double TipoCine::*orden[] = {&TipoCine::Vmd, &TipoCine::Kmd, &TipoCine::Vmi,
+                                     &TipoCine::Keq};
   for (int i = 0; i < 4; ++i) {
     QCOMPARE(a.r(0).*orden[i], i < leidos ? esperado[i] : 1.0);
   }
@@ -452,11 +454,10 @@ void CineticaTest::introsHastaElFinalNoCierran_data() {
   QTest::addColumn<QString>("ley");
   // The laws whose group comes before "&Aceptar" in the tab order and ends in a field that
   // moves on when left.
-  for (const char* ley :
-       {"Michaelis-Menten (Irreversible)", "Activación alostérica (Irreversible)",
-        "Flujo constante (Irreversible)", "Acción de masas (Irreversible)",
-        "Inhibición no comp. (Irreversible)", "Inhibición comp. (Reversible)",
-        "Inhibición no comp. (Reversible)"}) {
+  for (const char* ley : {"Michaelis-Menten (Irreversible)", "Activación alostérica (Irreversible)",
+                          "Flujo constante (Irreversible)", "Acción de masas (Irreversible)",
+                          "Inhibición no comp. (Irreversible)", "Inhibición comp. (Reversible)",
+                          "Inhibición no comp. (Reversible)"}) {
     QTest::newRow(ley) << QString::fromUtf8(ley);
   }
 }
@@ -481,8 +482,8 @@ void CineticaTest::introsHastaElFinalNoCierran() {
   QCOMPARE(QString::fromStdString(a.r(1).Ecua), ley);
   Intro();
   QVERIFY(a.d->Grupo(BuscarLey(ley.toStdString()).value())->isAncestorOf(a.foco()));
-  for (int i = 0; i < 10 && a.foco() != nullptr && a.foco() != a.d->ListBox1 &&
-                  a.foco() != a.d->ListBox2;
+  for (int i = 0;
+       i < 10 && a.foco() != nullptr && a.foco() != a.d->ListBox1 && a.foco() != a.d->ListBox2;
        ++i) {
     Intro();
   }

@@ -257,7 +257,8 @@ void ConcentracionesTest::numeroMaloMantieneAbierto() {
     Teclear(c.Inicial[1], QStringLiteral("4"));
   });
   QVERIFY(abiertoTrasError);
-  QCOMPARE(a.v.dialogos->errores, QStringList{QStringLiteral("'1,,2' is not a valid floating point value")});
+  QCOMPARE(a.v.dialogos->errores,
+           QStringList{QStringLiteral("'1,,2' is not a valid floating point value")});
   QCOMPARE(a.r(1).ConcReactIni, 4.0);
   QCOMPARE(a.r(2).ConcReact, 5.0);
 }

@@ -5,13 +5,13 @@
 #include "Apoyo.h"
 
 #include "common/Formatos.h"
-#include "ui/corrida/ControlCorrida.h"
 #include "simulation/EnlaceCorrida.h"
-#include "ui/corrida/PantallaCorrida.h"
-#include "ui/corrida/UnitHiloResultados.h"
 #include "ui/TFCinetica.h"
 #include "ui/TFConcentraciones.h"
 #include "ui/comun/TShape.h"
+#include "ui/corrida/ControlCorrida.h"
+#include "ui/corrida/PantallaCorrida.h"
+#include "ui/corrida/UnitHiloResultados.h"
 
 #include <QAction>
 #include <QDir>
@@ -116,7 +116,8 @@ void AltB(Ventana& v) {
 }
 
 int HilosDelProceso() {
-  return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+  return int(
+      QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 // Controls that the state table of the run gives, in one line per state.
@@ -288,7 +289,8 @@ void CorridaTest::pausaCambioYContinuacion() {
   c.r(3).ConcReact = 100;
   QTest::mouseClick(c->BtDetener, Qt::LeftButton);
   ComprobarEstado(c.v.form.get(), EnMarcha);
-  QVERIFY(QTest::qWaitFor([&] { return c->EtiqVde[0]->text() == QStringLiteral("7,000"); }, Espera));
+  QVERIFY(
+      QTest::qWaitFor([&] { return c->EtiqVde[0]->text() == QStringLiteral("7,000"); }, Espera));
   QTest::mouseClick(c->BtDetener, Qt::LeftButton);
   QVERIFY(c->estado.PasoActual > parada);
   QCOMPARE(c->evaluacion.VdeEtapa[0], 7.0);
@@ -423,7 +425,8 @@ void CorridaTest::terminar() {
   QTest::mouseClick(c->BtDetener, Qt::LeftButton);
   c.v.dialogos->respuesta = si;
   QTest::mouseClick(c->ButTerminar, Qt::LeftButton);
-  QCOMPARE(c.v.dialogos->preguntas, QStringList{QString::fromUtf8("¿Quieres terminar la simulación?")});
+  QCOMPARE(c.v.dialogos->preguntas,
+           QStringList{QString::fromUtf8("¿Quieres terminar la simulación?")});
   if (!si) {
     ComprobarEstado(c.v.form.get(), EnPausa);
     QVERIFY(c.c().HiloSimulacion() != nullptr);
@@ -435,10 +438,9 @@ void CorridaTest::terminar() {
   QCOMPARE(c->focusWidget(), c->EdEtapas);
   QVERIFY(c->ButSalir->isEnabled());
   QVERIFY(c->Abrir1->isEnabled() && c->ToolButAbrir->isEnabled());
-  for (QWidget* w : std::initializer_list<QWidget*>{c->ButEmpezar, c->BtDetener, c->ButPasoAPaso,
-                                                    c->ButPaso2, c->TButCinetica, c->ButTerminar,
-                                                    c->ButFlujos, c->ButCoef, c->EdTiempo,
-                                                    c->ScrollBarVel}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           c->ButEmpezar, c->BtDetener, c->ButPasoAPaso, c->ButPaso2, c->TButCinetica,
+           c->ButTerminar, c->ButFlujos, c->ButCoef, c->EdTiempo, c->ScrollBarVel}) {
     QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
   }
   QCOMPARE(c->ScrollBarVel->value(), 0);
@@ -527,9 +529,8 @@ void CorridaTest::barrasDeVelocidad_data() {
   QTest::addColumn<QList<int>>("alturas");
   QTest::addColumn<bool>("amarillo");
   // Vde = S/(1+S+P), Viz = P/(1+S+P) with every constant 1.
-  QTest::newRow("forward") << int(Ley::MMR) << 3.0 << 1.0
-                           << QStringList{"0,600", "0,200", "0,400"} << QList<int>{200, 67, 133}
-                           << false;
+  QTest::newRow("forward") << int(Ley::MMR) << 3.0 << 1.0 << QStringList{"0,600", "0,200", "0,400"}
+                           << QList<int>{200, 67, 133} << false;
   QTest::newRow("backward") << int(Ley::MMR) << 1.0 << 3.0
                             << QStringList{"0,200", "0,600", "-0,400"} << QList<int>{67, 200, 133}
                             << true;
@@ -539,9 +540,8 @@ void CorridaTest::barrasDeVelocidad_data() {
   QTest::newRow("tiny") << int(Ley::FluCte) << 1.0 << 1.0 << QStringList{"0,000", "0,000", "0,000"}
                         << QList<int>{0, 0, 0} << false;
   // 3e6 is more than an int scale holds in thousandths.
-  QTest::newRow("huge") << int(Ley::FluCte) << 1.0 << 1.0
-                        << QStringList{"3E6", "0,000", "3E6"} << QList<int>{200, 0, 200}
-                        << false;
+  QTest::newRow("huge") << int(Ley::FluCte) << 1.0 << 1.0 << QStringList{"3E6", "0,000", "3E6"}
+                        << QList<int>{200, 0, 200} << false;
 }
 
 void CorridaTest::barrasDeVelocidad() {
@@ -662,14 +662,24 @@ void CorridaTest::entradaDeTiempo_data() {
   QTest::addColumn<int>("tiempoFinal");
   QTest::addColumn<int>("maximo");
   QTest::addColumn<QString>("error");
-  QTest::newRow("0: infinite") << "0" << "0" << "[-> Infinito]" << TiempoInfinito << 0 << "";
-  QTest::newRow("250") << "250" << "250" << "[-> 250]" << 250 << 250 << "";
-  QTest::newRow("letters dropped") << "2a5x" << "25" << "[-> 25]" << 25 << 25 << "";
-  QTest::newRow("2140000000") << "2140000000" << "2140000000" << "[-> Infinito]" << TiempoInfinito
-                              << TiempoInfinito << "";
-  QTest::newRow("empty") << "" << "" << "" << 7 << 100 << "'' is not a valid integer value";
-  QTest::newRow("too big") << "99999999999" << "99999999999" << "" << 7 << 100
-                           << "'99999999999' is not a valid integer value";
+  QTest::newRow("0: infinite") << "0"
+                               << "0"
+                               << "[-> Infinito]" << TiempoInfinito << 0 << "";
+  QTest::newRow("250") << "250"
+                       << "250"
+                       << "[-> 250]" << 250 << 250 << "";
+  QTest::newRow("letters dropped") << "2a5x"
+                                   << "25"
+                                   << "[-> 25]" << 25 << 25 << "";
+  QTest::newRow("2140000000") << "2140000000"
+                              << "2140000000"
+                              << "[-> Infinito]" << TiempoInfinito << TiempoInfinito << "";
+  QTest::newRow("empty") << ""
+                         << ""
+                         << "" << 7 << 100 << "'' is not a valid integer value";
+  QTest::newRow("too big") << "99999999999"
+                           << "99999999999"
+                           << "" << 7 << 100 << "'99999999999' is not a valid integer value";
 }
 
 void CorridaTest::entradaDeTiempo() {

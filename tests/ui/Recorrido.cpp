@@ -11,16 +11,16 @@
 // It stops with a message (and exit status 1) at the first step that does not do what a student
 // would expect; the notes it prints say where the focus was and what the caption read.
 
-#include "ui/analisis/UnitCoefOK.h"
-#include "ui/analisis/UnitFlujos.h"
-#include "ui/corrida/ControlCorrida.h"
 #include "ui/AlmacenTablaModelos.h"
-#include "ui/comun/Dialogos.h"
 #include "ui/DialogosArchivo.h"
-#include "ui/comun/Estilo.h"
 #include "ui/TFCinetica.h"
 #include "ui/TFConcentraciones.h"
 #include "ui/TForm1.h"
+#include "ui/analisis/UnitCoefOK.h"
+#include "ui/analisis/UnitFlujos.h"
+#include "ui/comun/Dialogos.h"
+#include "ui/comun/Estilo.h"
+#include "ui/corrida/ControlCorrida.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -68,8 +68,9 @@ void Exigir(bool condicion, const QString& que) {
 
 void Foto(QWidget& w, const char* nombre) {
   QTest::qWait(60);
-  const QString archivo =
-      salida.filePath(QStringLiteral("recorrido%1_%2.png").arg(++numero, 2, 10, QLatin1Char('0')).arg(QLatin1String(nombre)));
+  const QString archivo = salida.filePath(QStringLiteral("recorrido%1_%2.png")
+                                              .arg(++numero, 2, 10, QLatin1Char('0'))
+                                              .arg(QLatin1String(nombre)));
   if (!w.grab().save(archivo)) {
     Fallo(QStringLiteral("no se puede escribir ") + archivo);
   }
@@ -179,7 +180,8 @@ void LlenarGrupo(TFCinetica& d, const QStringList& valores, const QString& efect
       }
     } else if (auto* lista = qobject_cast<QComboBox*>(w)) {
       const int fila = lista->findText(efector);
-      Exigir(fila >= 0, QStringLiteral("el efector ") + efector + QStringLiteral(" no está en la lista"));
+      Exigir(fila >= 0,
+             QStringLiteral("el efector ") + efector + QStringLiteral(" no está en la lista"));
       while (lista->currentIndex() < fila) {
         QTest::keyClick(lista, Qt::Key_Down);
       }
@@ -195,7 +197,8 @@ void LlenarGrupo(TFCinetica& d, const QStringList& valores, const QString& efect
 
 void ElegirLey(TFCinetica& d, const QString& ley) {
   const auto items = d.ListBox2->findItems(ley, Qt::MatchExactly);
-  Exigir(items.size() == 1, QStringLiteral("la ley ") + ley + QStringLiteral(" no está en la lista"));
+  Exigir(items.size() == 1,
+         QStringLiteral("la ley ") + ley + QStringLiteral(" no está en la lista"));
   const int fila = d.ListBox2->row(items.front());
   while (d.ListBox2->currentRow() < fila) {
     QTest::keyClick(d.ListBox2, Qt::Key_Down);
@@ -245,8 +248,8 @@ void Recorrido(const QString& modelo) {
     Foto(d, "cinetica_abierta");
     // A=B: reversible Michaelis-Menten.
     Intro();
-    LlenarGrupo(d, {QStringLiteral("10"), QStringLiteral("4"), QStringLiteral("2"),
-                    QStringLiteral("5")});
+    LlenarGrupo(
+        d, {QStringLiteral("10"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("5")});
     // B=C: competitive inhibition by D.
     ElegirLey(d, QString::fromUtf8("Inhibición comp. (Reversible)"));
     Foto(d, "cinetica_inhibicion");

@@ -5,12 +5,12 @@
 #include "simulation/EnlaceCorrida.h"
 #include "simulation/GanchosHilo.h"
 #include "simulation/MotorSimulacion.h"
-#include "ui/corrida/UnitHiloResultados.h"
+#include "ui/TForm1.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
-#include "ui/TForm1.h"
 #include "ui/comun/TImage.h"
 #include "ui/comun/TShape.h"
+#include "ui/corrida/UnitHiloResultados.h"
 
 #include <QAction>
 #include <QLabel>
@@ -55,7 +55,8 @@ ControlCorrida::~ControlCorrida() {
   Abandonar();
 }
 
-// ---- Worker lifetime -----------------------------------------------------------------------------
+// ---- Worker lifetime
+// -----------------------------------------------------------------------------
 
 void ControlCorrida::Abandonar() {
   if (!hilo_) {
@@ -78,7 +79,8 @@ void ControlCorrida::LiberarHilo() {
   retenido_ = false;
 }
 
-// ---- The window's side of the hand-over -----------------------------------------------------------
+// ---- The window's side of the hand-over
+// -----------------------------------------------------------
 
 void ControlCorrida::PintarPendiente() {
   if (!enlace_) {
@@ -156,7 +158,8 @@ void ControlCorrida::TransicionFin() {
   f.FijarBotonPorDefecto(f.ButEmpezar);
 }
 
-// ---- Empezar ----------------------------------------------------------------------------------------
+// ---- Empezar
+// ----------------------------------------------------------------------------------------
 
 void ControlCorrida::Empezar() {
   TForm1& f = form_;
@@ -204,7 +207,8 @@ void ControlCorrida::Reiniciar() {
   // The numbers above the bars go back with them.
   for (int i = 0; i <= n && static_cast<std::size_t>(i) < f.EtiqConc.size(); ++i) {
     if (QLabel* l = f.EtiqConc[static_cast<std::size_t>(i)]) {
-      PonerTexto(l, QString::number(RedondearPar(f.ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact)));
+      PonerTexto(
+          l, QString::number(RedondearPar(f.ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact)));
     }
   }
   pantalla_.VaciarElementos();
@@ -221,7 +225,7 @@ void ControlCorrida::Iniciar() {
   // and the window stays ready.
   auto enlace = std::make_unique<EnlaceCorrida>();
   auto ganchos = std::make_unique<GanchosHilo>(*enlace, f.estado, f.ruta.NumEtapas, f.EscalaConc,
-                                                f.MaxConc, EscalaFlu);
+                                               f.MaxConc, EscalaFlu);
   auto motor = std::make_unique<MotorSimulacion>(f.ruta, f.evaluacion, f.estado, ganchos.get());
   try {
     motor->Iniciar();
@@ -249,7 +253,8 @@ void ControlCorrida::Iniciar() {
   motor_ = std::move(motor);
   enlace_->despertar = [this] {
     if (!avisado_.exchange(true)) {
-      QMetaObject::invokeMethod(this, [this] { Atender(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { Atender(); }, Qt::QueuedConnection);
     }
   };
   retenido_ = false;
@@ -259,7 +264,8 @@ void ControlCorrida::Iniciar() {
   reloj_.start();
 }
 
-// ---- Detener / Continuar, step by step ------------------------------------------------------------
+// ---- Detener / Continuar, step by step
+// ------------------------------------------------------------
 
 void ControlCorrida::DetenerOContinuar() {
   if (form_.BtDetener->text() == Detener_) {
@@ -354,7 +360,8 @@ void ControlCorrida::Paso() {
   f.ScrollBarVel->setValue(velocidad);
 }
 
-// ---- Terminar -------------------------------------------------------------------------------------
+// ---- Terminar
+// -------------------------------------------------------------------------------------
 
 void ControlCorrida::Terminar() {
   TForm1& f = form_;
@@ -421,9 +428,9 @@ void ControlCorrida::Terminar() {
     ocultar(f.ShapeBarraConc, i);
   }
   ocultar(f.ShapeBarraConc, n + 1);
-  for (QWidget* w : std::initializer_list<QWidget*>{f.LabBarraVde, f.LabBarraViz, f.LabBarraFlu,
-                                                    f.LabBarraFlu2, f.LabBarraConc, f.ShapeMarco1,
-                                                    f.ShapeMarco2}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{f.LabBarraVde, f.LabBarraViz, f.LabBarraFlu, f.LabBarraFlu2,
+                                       f.LabBarraConc, f.ShapeMarco1, f.ShapeMarco2}) {
     w->hide();
   }
   pantalla_.DestruirEtiquetas();
@@ -442,7 +449,8 @@ void ControlCorrida::Terminar() {
   f.FormActivate();
 }
 
-// ---- Time entry, speed, initial concentrations ----------------------------------------------------
+// ---- Time entry, speed, initial concentrations
+// ----------------------------------------------------
 
 void ControlCorrida::TiempoEnter() {
   TForm1& f = form_;
@@ -485,8 +493,8 @@ void ControlCorrida::TiempoExit() {
   PonerTexto(f.Label2, QStringLiteral("0"));
   f.LabTiempoF->show();
   const bool infinito = tiempo == 0 || tiempo == TiempoInfinito;
-  PonerTexto(f.LabTiempoF, infinito ? QStringLiteral("[-> Infinito]")
-                                    : QStringLiteral("[-> %1]").arg(tiempo));
+  PonerTexto(f.LabTiempoF,
+             infinito ? QStringLiteral("[-> Infinito]") : QStringLiteral("[-> %1]").arg(tiempo));
   if (tiempo == 0) {
     f.estado.TiempoFinal = TiempoInfinito;
   }

@@ -2,8 +2,8 @@
 
 #include "common/Formatos.h"
 #include "simulation/EnlaceCorrida.h"
-#include "ui/comun/Estilo.h"
 #include "ui/TForm1.h"
+#include "ui/comun/Estilo.h"
 #include "ui/comun/TShape.h"
 
 #include <QLabel>
@@ -60,12 +60,12 @@ void PantallaCorrida::CrearElementos() {
   for (int i = 0; i < n; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const int x = 160 + Paso * i;
-    f.EtiqVde[k] = CrearEtiqueta(capa, QStringLiteral("EtiqVde%1").arg(i), QString(), x, 179, fina,
-                                 Azul);
-    f.EtiqViz[k] = CrearEtiqueta(capa, QStringLiteral("EtiqViz%1").arg(i), QString(), x, 204, fina,
-                                 Marino);
-    f.EtiqFlujo[k] = CrearEtiqueta(capa, QStringLiteral("EtiqFlujo%1").arg(i), QString(), x, 231,
-                                   neta, Verde);
+    f.EtiqVde[k] =
+        CrearEtiqueta(capa, QStringLiteral("EtiqVde%1").arg(i), QString(), x, 179, fina, Azul);
+    f.EtiqViz[k] =
+        CrearEtiqueta(capa, QStringLiteral("EtiqViz%1").arg(i), QString(), x, 204, fina, Marino);
+    f.EtiqFlujo[k] =
+        CrearEtiqueta(capa, QStringLiteral("EtiqFlujo%1").arg(i), QString(), x, 231, neta, Verde);
     for (QLabel* l : {f.EtiqVde[k].data(), f.EtiqViz[k].data(), f.EtiqFlujo[k].data()}) {
       l->show();
     }
