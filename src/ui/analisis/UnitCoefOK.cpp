@@ -203,7 +203,7 @@ void TFCoefOK::Button1Click() {
 QLabel* TFCoefOK::Fila(const QString& nombre, const QString& texto, int x, int y, bool rojo) {
   static const QFont fuente = FuentePixeles(FuenteArial, PixelesDePuntos(13), true);
   auto* l =
-      CrearEtiqueta(Contenido, nombre, texto, x, y, fuente, rojo ? colores::Rojo : QColor(0, 0, 0));
+      CrearEtiqueta(Contenido, nombre, texto, x, y, fuente, rojo ? colores::Rojo : colores::Negro);
   l->show(); // made after the window is shown
   return l;
 }
