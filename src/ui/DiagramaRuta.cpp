@@ -11,8 +11,9 @@
 namespace velunor {
 namespace {
 
-const QColor ArcoActivador{0, 128, 0};
-const QColor ArcoInhibidor{255, 0, 0};
+// Activators are drawn green, inhibitors red.
+const QColor& ArcoActivador = colores::Verde;
+const QColor& ArcoInhibidor = colores::Rojo;
 
 // Arrow pieces are set pixel by pixel so every picture is exact at this small size.
 void Trazo(QImage& im, int fila, const QColor& color) {
