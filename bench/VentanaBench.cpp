@@ -8,6 +8,7 @@
 //   velunor_bench_ventana --memoria N     one window run of N iterations; resident memory
 //                                         sampled while it runs
 
+#include "apoyo/AccesoVentana.h"
 #include "apoyo/RutaMixta.h"
 #include "simulation/EnlaceCorrida.h"
 #include "simulation/MotorSimulacion.h"
@@ -33,6 +34,7 @@
 #include <string>
 
 using namespace velunor;
+using velunor::prueba::Controles;
 
 namespace {
 
@@ -76,12 +78,12 @@ public:
     while (!form_->Activada()) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    form_->EdEtapas->setText(QStringLiteral("9"));
+    Controles(form_).EdEtapas->setText(QStringLiteral("9"));
     form_->EdEtapasExit();
-    PrepararRutaMixta(form_->ruta, 9);
-    form_->EdTiempo->setText(QString::number(iteraciones - 1)); // iterations 0..N-1
+    PrepararRutaMixta(form_->Sesion().ruta, 9);
+    Controles(form_).EdTiempo->setText(QString::number(iteraciones - 1)); // iterations 0..N-1
     form_->EdTiempoExit();
-    form_->ScrollBarVel->setValue(0);
+    Controles(form_).ScrollBarVel->setValue(0);
   }
 
   // One run in the window, from Empezar to the end of the run; seconds.
@@ -90,8 +92,8 @@ public:
     QElapsedTimer reloj;
     reloj.start();
     f.ButEmpezarClick();
-    if (f.BtDetener->text() == QLatin1String("&Detener") && !f.estado.SimulacionAcabada &&
-        f.Corrida().HiloSimulacion() == nullptr) {
+    if (Controles(f).BtDetener->text() == QLatin1String("&Detener") &&
+        !f.Sesion().estado.SimulacionAcabada && f.Corrida().HiloSimulacion() == nullptr) {
       f.ButEmpezarClick(); // the first click of a later round was the restart
       reloj.restart();
     }
@@ -101,7 +103,7 @@ public:
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       if (muestrasRss > 0 && muestreo.elapsed() >= muestrasRss) {
         std::printf("  %6.1f s: RSS %ld kB, progreso %d\n", reloj.elapsed() / 1000.0, RssKb(),
-                    f.ProgressBarTiempo->value());
+                    Controles(f).ProgressBarTiempo->value());
         std::fflush(stdout);
         muestreo.restart();
       }
@@ -120,10 +122,10 @@ public:
     const auto inicio = std::chrono::steady_clock::now();
     motor.Ejecutar();
     const std::chrono::duration<double> t = std::chrono::steady_clock::now() - inicio;
-    iguales = ruta.Cinetica.size() == form_->ruta.Cinetica.size();
+    iguales = ruta.Cinetica.size() == form_->Sesion().ruta.Cinetica.size();
     for (std::size_t i = 0; iguales && i < ruta.Cinetica.size(); ++i) {
-      iguales = std::memcmp(&ruta.Cinetica[i].ConcReact, &form_->ruta.Cinetica[i].ConcReact,
-                            sizeof(double)) == 0;
+      iguales = std::memcmp(&ruta.Cinetica[i].ConcReact,
+                            &form_->Sesion().ruta.Cinetica[i].ConcReact, sizeof(double)) == 0;
     }
     return t.count();
   }

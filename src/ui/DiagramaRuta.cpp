@@ -11,8 +11,9 @@
 namespace velunor {
 namespace {
 
-const QColor ArcoActivador{0, 128, 0};
-const QColor ArcoInhibidor{255, 0, 0};
+// Activators are drawn green, inhibitors red.
+const QColor& ArcoActivador = colores::Verde;
+const QColor& ArcoInhibidor = colores::Rojo;
 
 // Arrow pieces are set pixel by pixel so every picture is exact at this small size.
 void Trazo(QImage& im, int fila, const QColor& color) {
@@ -70,8 +71,8 @@ std::vector<QImage> DiagramaRuta::CrearImageList1() {
   std::vector<QImage> lista(6, Vacia());
   MitadArriba(lista[Reversible2Mitades], colores::AzulFlechas);
   MitadAbajo(lista[Reversible2Mitades], colores::AzulFlechas);
-  Completa(lista[FlechaNegra], Qt::black);
-  lista[BloqueBlanco].fill(Qt::white);
+  Completa(lista[FlechaNegra], colores::Negro);
+  lista[BloqueBlanco].fill(colores::Blanco);
   MitadArriba(lista[MitadSuperior], colores::AzulFlechas);
   Completa(lista[Irreversible], colores::AzulFlechas);
   return lista;
@@ -81,8 +82,8 @@ void DiagramaRuta::NuevoDibujo() {
   Image1.Limpiar();
   QImage& lienzo = Image1.Lienzo();
   QPainter pintor(&lienzo);
-  pintor.setPen(QPen(Qt::black, 0));
-  pintor.setBrush(Qt::white);
+  pintor.setPen(QPen(colores::Negro, 0));
+  pintor.setBrush(colores::Blanco);
   pintor.drawRect(QRect(0, 0, lienzo.width() - 1, lienzo.height() - 1));
   Image1.update();
 }
@@ -109,7 +110,7 @@ void DiagramaRuta::Dibuflechas(int i) {
   {
     QPainter pintor(&Image1.Lienzo());
     // The old arrow lies in the top 16 rows of its image.
-    pintor.fillRect(QRect(donde, QSize(AnchoFlecha, 16)), Qt::white);
+    pintor.fillRect(QRect(donde, QSize(AnchoFlecha, 16)), colores::Blanco);
   }
   DibujarImagenLista(Reversible ? Reversible2Mitades : Irreversible, donde);
 }
@@ -118,7 +119,7 @@ void DiagramaRuta::DibujarArcos() {
   {
     QPainter pintor(&Image1.Lienzo());
     // The band above the arrows, x 2..869 and y 10..88, whatever the picture's width.
-    pintor.fillRect(QRect(QPoint(2, 10), QPoint(869, 88)), Qt::white);
+    pintor.fillRect(QRect(QPoint(2, 10), QPoint(869, 88)), colores::Blanco);
   }
   for (int i = 0; i < ruta_.NumEtapas; ++i) {
     const auto ley = BuscarLey(ruta_.Cinetica.at(static_cast<std::size_t>(i)).Ecua);

@@ -6,6 +6,7 @@
 // step i's arrow, at x = 55 + 85·i, lies between letters i and i+1.
 
 #include "model/Modelo.h"
+#include "ui/comun/Estilo.h"
 
 #include <QColor>
 #include <QImage>
@@ -58,7 +59,7 @@ public:
 private:
   TImage& Image1;
   const Ruta& ruta_;
-  QColor colorArco_{Qt::black}; // pen and font colour of the next Dibuarco
+  QColor colorArco_{colores::Negro}; // pen and font colour of the next Dibuarco
 };
 
 } // namespace velunor

@@ -63,7 +63,7 @@ template <class F> bool TFCinetica::Comando(F&& f) {
   }
 }
 
-TFCinetica::TFCinetica(TForm1& form) : QDialog(&form), form_(form), ruta_(form.ruta) {
+TFCinetica::TFCinetica(TForm1& form) : QDialog(&form), form_(form), ruta_(form.Sesion().ruta) {
   setObjectName(QStringLiteral("FCinetica"));
   setWindowTitle(QString::fromUtf8("Cinética"));
   setFont(FuentePixeles(FuenteVentana, 11));
@@ -341,8 +341,7 @@ void TFCinetica::FormShow() {
 
 void TFCinetica::FormActivate() {
   move(x(), ArribaActivacion);
-  if (form_.ModeloCargado || form_.TButConcentraciones->isEnabled() ||
-      form_.BtDetener->text() == QLatin1String("&Continuar")) {
+  if (form_.Sesion().ModeloCargado || form_.ConcentracionesDisponibles() || form_.EnPausa()) {
     Button2->setEnabled(true);
   }
 }
@@ -562,7 +561,7 @@ void TFCinetica::ButCinSalirClick() {
     return;
   }
   cerrando_ = true;
-  form_.estado.CineticaCambiada = true;
+  form_.Sesion().estado.CineticaCambiada = true;
   form_.Diagrama().DibujarArcos();
   form_.Diagrama().DibujarFlechas();
   accept();

@@ -6,6 +6,7 @@
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 #include "ui/comun/FiltroTeclas.h"
+#include "ui/corrida/PantallaCorrida.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -80,7 +81,7 @@ void TFConcentraciones::CrearFijos() {
 }
 
 void TFConcentraciones::CrearFilas() {
-  const int n = form_.ruta.NumEtapas;
+  const int n = form_.Sesion().ruta.NumEtapas;
   const QFont letra = FuentePixeles(FuenteArial, PixelesDePuntos(13));
   const QFont numero = FuentePixeles(FuenteVentana, PixelesDePuntos(13));
   QWidget* anterior = ButActIni;
@@ -168,11 +169,11 @@ void TFConcentraciones::done(int resultado) {
 // ---- Handlers ----------------------------------------------------------------------------------
 
 bool TFConcentraciones::EnPausa() const {
-  return form_.BtDetener->text() == QLatin1String("&Continuar");
+  return form_.EnPausa();
 }
 
 void TFConcentraciones::FormActivate() {
-  setFixedHeight(AltoPara(form_.ruta.NumEtapas));
+  setFixedHeight(AltoPara(form_.Sesion().ruta.NumEtapas));
   move(x(), ArribaActivacion);
   // The rows are built once: coming back from a message box must not undo what was typed.
   if (filasHechas_) {
@@ -182,10 +183,10 @@ void TFConcentraciones::FormActivate() {
   CrearFilas();
   Inicial.front()->setFocus();
   const bool pausa = EnPausa();
-  if (pausa || form_.EdTiempo->isEnabled() || form_.ModeloCargado) {
+  if (pausa || form_.TiempoDisponible() || form_.Sesion().ModeloCargado) {
     MostrarRegistros();
     for (std::size_t i = 0; i < Fija.size(); ++i) {
-      Fija[i]->setChecked(form_.ruta.Cinetica.at(i).ConcCte);
+      Fija[i]->setChecked(form_.Sesion().ruta.Cinetica.at(i).ConcCte);
     }
     if (pausa) {
       for (std::size_t i = 0; i < Inicial.size(); ++i) {
@@ -217,7 +218,7 @@ void TFConcentraciones::FormActivate() {
 
 void TFConcentraciones::MostrarRegistros() {
   for (std::size_t i = 0; i < Inicial.size(); ++i) {
-    const TipoCine& r = form_.ruta.Cinetica.at(i);
+    const TipoCine& r = form_.Sesion().ruta.Cinetica.at(i);
     Inicial[i]->setText(Numero(r.ConcReactIni));
     Actual[i]->setText(Numero(r.ConcReact));
   }
@@ -241,14 +242,14 @@ void TFConcentraciones::FormKeyPress(QLineEdit* caja, QChar& Key) {
 }
 
 void TFConcentraciones::ButIniActClick() {
-  for (TipoCine& r : form_.ruta.Cinetica) {
+  for (TipoCine& r : form_.Sesion().ruta.Cinetica) {
     r.ConcReact = r.ConcReactIni;
   }
   MostrarRegistros();
 }
 
 void TFConcentraciones::ButActIniClick() {
-  for (TipoCine& r : form_.ruta.Cinetica) {
+  for (TipoCine& r : form_.Sesion().ruta.Cinetica) {
     r.ConcReactIni = r.ConcReact;
   }
   MostrarRegistros();
@@ -259,21 +260,17 @@ void TFConcentraciones::ButConcSalirClick() {
 }
 
 void TFConcentraciones::FormClose() {
-  auto& registros = form_.ruta.Cinetica;
+  auto& registros = form_.Sesion().ruta.Cinetica;
   const std::size_t filas = Inicial.size();
   auto marcar = [this](std::size_t i) {
-    const TipoCine& r = form_.ruta.Cinetica.at(i);
-    if (i < form_.EtiqMetab.size() && form_.EtiqMetab[i]) {
-      QFont f = form_.EtiqMetab[i]->font();
-      f.setBold(r.ConcCte);
-      form_.EtiqMetab[i]->setFont(f);
-      form_.EtiqMetab[i]->adjustSize();
-    }
-    if (i < form_.EtiqConc.size() && form_.EtiqConc[i]) {
-      PonerTexto(form_.EtiqConc[i], QString::number(RedondearPar(r.ConcReact)));
+    const TipoCine& r = form_.Sesion().ruta.Cinetica.at(i);
+    form_.MarcarMetabolito(static_cast<int>(i), r.ConcCte);
+    const std::vector<QPointer<QLabel>>& conc = form_.Pantalla().EtiqConc;
+    if (i < conc.size() && conc[i]) {
+      PonerTexto(conc[i], QString::number(RedondearPar(r.ConcReact)));
     }
   };
-  if (!form_.ModeloCargado) {
+  if (!form_.Sesion().ModeloCargado) {
     for (std::size_t i = 0; i < filas; ++i) {
       const double v = Leer(Inicial[i]);
       registros.at(i).ConcReactIni = v;

@@ -2,7 +2,6 @@
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
-#include "simulation/EscalasBarras.h"
 #include "ui/AreaCliente.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/DialogosArchivo.h"
@@ -18,6 +17,7 @@
 #include "ui/comun/TImage.h"
 #include "ui/comun/TShape.h"
 #include "ui/corrida/ControlCorrida.h"
+#include "ui/corrida/PantallaCorrida.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,15 +29,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
 #include <exception>
 
 namespace velunor {
@@ -75,8 +73,17 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
   CrearControles();
   FijarOrdenTabulacion();
   Conectar();
-  diagrama_ = std::make_unique<DiagramaRuta>(*Image1, ruta);
-  corrida_ = std::make_unique<ControlCorrida>(*this);
+  diagrama_ = std::make_unique<DiagramaRuta>(*Image1, sesion_.ruta);
+  PiezasPantalla piezas;
+  piezas.capa = CapaGrafica();
+  piezas.iteracion = Label2;
+  piezas.marcoConc = ShapeMarco2;
+  piezas.leyendaVde = LabBarraVde;
+  piezas.leyendaViz = LabBarraViz;
+  piezas.leyendaFlujo = LabBarraFlu;
+  piezas.leyendaNeto = LabBarraFlu2;
+  piezas.leyendaConc = LabBarraConc;
+  corrida_ = std::make_unique<ControlCorrida>(sesion_, *this, piezas);
   CrearDialogoCinetica = [](TForm1& f) -> std::unique_ptr<QDialog> {
     return std::make_unique<TFCinetica>(f);
   };
@@ -91,6 +98,10 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
 // A worker still running is abandoned and joined before the model it reads goes away.
 TForm1::~TForm1() {
   corrida_.reset();
+}
+
+PantallaCorrida& TForm1::Pantalla() {
+  return corrida_->Pantalla();
 }
 
 QWidget* TForm1::Cliente() const {
@@ -145,7 +156,7 @@ void TForm1::FormActivate() {
     if (TamanoPantalla().width() == 800) {
       resize(750, height());
     }
-    estado.SimulacionAcabada = false;
+    sesion_.estado.SimulacionAcabada = false;
     EdEtapas->setFocus();
 
     auto* titulo = new QLabel(CapaGrafica());
@@ -248,7 +259,7 @@ void TForm1::TButConcentracionesClick() {
     TFConcentraciones dialogo(*this);
     dialogos_->MostrarModal(dialogo);
   }
-  const int n = ruta.NumEtapas;
+  const int n = sesion_.ruta.NumEtapas;
   if (BtDetener->text() == QLatin1String("&Detener")) {
     EdTiempo->setEnabled(true);
     LabTiempo->setEnabled(true);
@@ -265,39 +276,11 @@ void TForm1::TButConcentracionesClick() {
 }
 
 void TForm1::BarrasConc() {
-  const int n = ruta.NumEtapas;
-  if (n < 1 || ruta.Cinetica.size() < static_cast<std::size_t>(n) + 1) {
-    return;
-  }
-  std::array<double, MaxEtapas + 1> conc{};
-  std::array<int, MaxEtapas + 1> alturas{};
-  for (int i = 0; i <= n; ++i) {
-    conc[static_cast<std::size_t>(i)] = ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact;
-  }
-  EscalarConc(conc.data(), n, EscalaConc, MaxConc, alturas.data());
-  PonerAlturasConc(alturas.data(), n);
-}
-
-void TForm1::PonerAlturasConc(const int* alturas, int n) {
-  // The bars stand on the bottom edge of the dashed frame and grow upwards.
-  const int base = ShapeMarco2->y() + ShapeMarco2->height();
-  for (int i = 0; i <= n && static_cast<std::size_t>(i) < ShapeBarraConc.size(); ++i) {
-    TShape* barra = ShapeBarraConc[static_cast<std::size_t>(i)];
-    if (barra != nullptr) {
-      barra->setGeometry(barra->x(), base - alturas[i], barra->width(), alturas[i]);
-    }
-  }
+  Pantalla().BarrasConc();
 }
 
 void TForm1::ActivarBarrasConc() {
-  const int n = ruta.NumEtapas;
-  LabBarraConc->move(85 * (n + 1) + 180, LabBarraConc->y());
-  LabBarraConc->show();
-  for (auto& barra : ShapeBarraConc) {
-    if (barra) {
-      barra->show();
-    }
-  }
+  Pantalla().ActivarBarrasConc();
 }
 
 // Changing the display's mode is not done here: these buttons only hand the focus back.
@@ -397,6 +380,7 @@ void TForm1::CrearEtiquetasMetabolitos(int n) {
   for (auto& etiqueta : EtiqMetab) {
     delete etiqueta.data();
   }
+  std::vector<QPointer<QLabel>>& EtiqConc = Pantalla().EtiqConc;
   for (auto& etiqueta : EtiqConc) {
     delete etiqueta.data();
   }
@@ -422,20 +406,7 @@ void TForm1::CrearEtiquetasMetabolitos(int n) {
 }
 
 void TForm1::CrearBarrasConc(int n) {
-  for (auto& barra : ShapeBarraConc) {
-    delete barra.data();
-  }
-  ShapeBarraConc.assign(static_cast<std::size_t>(n) + 2, nullptr);
-  for (int i = 0; i <= n + 1; ++i) {
-    auto* barra = new TShape(CapaGrafica());
-    barra->setObjectName(QStringLiteral("ShapeBarraConc%1").arg(i));
-    barra->setGeometry(130 + DiagramaRuta::Paso * i, 400, 25, 100);
-    barra->FijarRelleno(colores::Rojo);
-    barra->hide();
-    ShapeBarraConc[static_cast<std::size_t>(i)] = barra;
-  }
-  // The last one is the legend swatch beside "Conc".
-  ShapeBarraConc.back()->move(265 + DiagramaRuta::Paso * n, 389);
+  Pantalla().CrearBarrasConc(n);
 }
 
 void TForm1::EdEtapasExit() {
@@ -455,7 +426,7 @@ void TForm1::EdEtapasExit() {
     dialogos_->MostrarError(this, Texto(e));
     return;
   }
-  ruta.NumEtapas = n;
+  sesion_.ruta.NumEtapas = n;
 
   DimensionarVentana(n);
   ButSalirFalso->hide();
@@ -464,13 +435,7 @@ void TForm1::EdEtapasExit() {
   Salir1->setEnabled(true);
   FijarBotonPorDefecto(TButCinetica);
 
-  const auto pasos = static_cast<std::size_t>(n);
-  EtiqVde.resize(pasos);
-  EtiqViz.resize(pasos);
-  EtiqFlujo.resize(pasos);
-  ShapeBarraVde.resize(pasos + 1);
-  ShapeBarraViz.resize(pasos + 1);
-  ShapeBarraFlu.resize(pasos + 1);
+  Pantalla().Dimensionar(n);
   // VdeEtapa, VizEtapa and FlujoEtapa are fixed arrays with room for nine steps.
 
   GroupBoxTiempo->show();
@@ -484,9 +449,9 @@ void TForm1::EdEtapasExit() {
   CrearEtiquetasMetabolitos(n);
   CrearBarrasConc(n);
 
-  AjustarModelo(ruta, n);
+  AjustarModelo(sesion_.ruta, n);
 
-  if (ModeloCargado) {
+  if (sesion_.ModeloCargado) {
     // The model file already supplied kinetics and concentrations.
     LabTiempo->setEnabled(true);
     EdTiempo->setEnabled(true);
@@ -531,7 +496,7 @@ void TForm1::ButIniAltClick() {
   corrida_->ConcentracionesIniciales();
 }
 void TForm1::ButFlujosClick() {
-  TFFlujos flujos(ruta, evaluacion, *dialogos_, this);
+  TFFlujos flujos(sesion_.ruta, sesion_.evaluacion, *dialogos_, this);
   dialogos_->MostrarModal(flujos);
 }
 
@@ -539,23 +504,36 @@ void TForm1::ButFlujosClick() {
 // back as they were.
 void TForm1::ButCoefClick() {
   try {
-    controlMetabolico.CalcularElasticidades(ruta, evaluacion);
+    sesion_.controlMetabolico.CalcularElasticidades(sesion_.ruta, sesion_.evaluacion);
   } catch (const std::exception& e) {
     dialogos_->MostrarError(this, Texto(e));
     return;
   }
-  TFCoefOK coeficientes(controlMetabolico, ruta.NumEtapas, *dialogos_, this);
+  TFCoefOK coeficientes(sesion_.controlMetabolico, sesion_.ruta.NumEtapas, *dialogos_, this);
   dialogos_->MostrarModal(coeficientes);
 }
 
 void TForm1::EdTiempoEnter() {
-  corrida_->TiempoEnter();
+  EdTiempoTag = 1;
+  HabilitarGuardar(true);
+  TButCinetica->setDefault(false);
+  if (BotonPorDefecto() == TButCinetica) {
+    FijarBotonPorDefecto(nullptr);
+  }
 }
 void TForm1::EdTiempoExit() {
   corrida_->TiempoExit();
 }
 void TForm1::EdTiempoKeyPress(QChar& Key) {
-  corrida_->TiempoKeyPress(Key);
+  if (Key == QLatin1Char('\r')) {
+    ButEmpezar->setEnabled(true);
+    Ejecutar1->setEnabled(true);
+    ButEmpezar->setFocus();
+  }
+  const bool digito = Key >= QLatin1Char('0') && Key <= QLatin1Char('9');
+  if (!digito && Key != QLatin1Char('\b')) {
+    Key = QChar();
+  }
 }
 void TForm1::ScrollBarVelChange() {
   corrida_->VelocidadCambiada();

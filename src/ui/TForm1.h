@@ -1,13 +1,12 @@
 #pragma once
-// The main window: the program's home. It owns the pathway model, the rate results and the run
-// state, shows the pathway drawing, and holds every command. Controls keep their design names
-// (also as objectName); handlers are named after control and event and stay thin.
+// The main window: the program's home. It owns the session (pathway model, rate results, run
+// state, model file), shows the pathway drawing, and holds every command. Controls keep their
+// design names (also as objectName) and are the window's own; handlers are named after control
+// and event and stay thin. The states of a run are set in one place, AplicarEstado.
 
-#include "analysis/ControlMetabolico.h"
-#include "model/LeyesVelocidad.h"
-#include "model/Modelo.h"
-#include "simulation/MotorSimulacion.h"
+#include "ui/comun/Sesion.h"
 #include "ui/comun/TShape.h"
+#include "ui/corrida/VentanaCorrida.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -39,7 +38,12 @@ class DiagramaRuta;
 class Dialogos;
 class DialogosArchivo;
 class GanchosAlmacen;
+class PantallaCorrida;
 class TImage;
+
+namespace prueba {
+struct AccesoVentana;
+}
 
 struct OpcionesVentana {
   QString CarpetaPrograma;                 // empty: the executable's folder
@@ -50,7 +54,7 @@ struct OpcionesVentana {
   std::shared_ptr<DialogosArchivo> archivos;
 };
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public VentanaCorrida {
   Q_OBJECT
 public:
   static constexpr int AnchoDiseno = 765;
@@ -63,16 +67,10 @@ public:
   ~TForm1() override;
 
   // ---- State the window owns -----------------------------------------------------------------
-  Ruta ruta;
-  Evaluacion evaluacion;
-  EstadoCorrida estado;
-  // The elasticities of the last ButCoef press, kept until the next one.
-  ControlMetabolico controlMetabolico;
+  SesionModelo& Sesion() { return sesion_; }
+  const SesionModelo& Sesion() const { return sesion_; }
   int GuardaEtapas = 0; // the step-count entry goes ahead only when this becomes 1
-  bool ModeloCargado = false;
-  bool ArchivoCargado = false;
   bool InicioRepetido = false;
-  QString NombreModelo;
   int EdTiempoTag = 0; // 1 while the end-time box holds the focus
 
   // ---- Handlers ------------------------------------------------------------------------------
@@ -112,19 +110,38 @@ public:
   // Creates the kinetics dialog for TButCineticaClick; null while there is none.
   std::function<std::unique_ptr<QDialog>(TForm1&)> CrearDialogoCinetica;
 
-  // ---- Concentration bars --------------------------------------------------------------------
-  // Rescales the concentration bars 0..N to the current concentrations and redraws them on the
-  // bottom edge of ShapeMarco2.
+  // ---- Concentration bars (the live display's) ------------------------------------------------
   void BarrasConc();
-  // Places and shows the "Conc" legend and shows every concentration bar and its swatch.
   void ActivarBarrasConc();
   // ShapeMarco1 this wide and ShapeMarco2's left edge there, both shown; the concentration
   // bars redrawn and shown.
   void EnmarcarBarras(int ancho);
-  // Sets the heights of the concentration bars 0..n, as BarrasConc or a run refresh computed them.
-  void PonerAlturasConc(const int* alturas, int n);
-  double EscalaConc = 0.0; // the concentration a 200-pixel bar stands for; 0 draws flat bars
-  double MaxConc = 0.0;
+
+  // ---- The run's view of the window (VentanaCorrida) ------------------------------------------
+  // The enabled, disabled, shown and focused controls of each state of a run, all in one place.
+  void AplicarEstado(EstadoVentana estado) override;
+  bool EnPausa() const override;
+  bool PasoAPasoActivado() const override;
+  bool PasoDisponible() const override;
+  QString TextoTiempo() const override;
+  void TiempoAceptado(int tiempo) override;
+  int Velocidad() const override;
+  void FijarVelocidad(int velocidad) override;
+  void MostrarProgreso(int valor) override;
+  void MostrarIteracion(int paso) override;
+  void MostrarEstacionario(bool visible) override;
+  bool Preguntar(const QString& texto) override;
+  void Informar(const QString& texto) override;
+  void MostrarError(const QString& texto) override;
+
+  // ---- What the dialogs and the model files ask of the window ---------------------------------
+  // The step count typed into EdEtapas and the entry run on it.
+  void EntradaEtapas(int n);
+  // TButConcentraciones and EdTiempo can be used.
+  bool ConcentracionesDisponibles() const;
+  bool TiempoDisponible() const;
+  // Metabolite i's letter in bold (fixed concentration) or not.
+  void MarcarMetabolito(int i, bool negrita);
 
   // The button Enter presses when the focused control does not take Enter itself.
   void FijarBotonPorDefecto(QPushButton* boton);
@@ -138,6 +155,7 @@ public:
   DiagramaRuta& Diagrama() { return *diagrama_; }
   // The run control, its worker (HiloSimulacion) and the live display.
   ControlCorrida& Corrida() { return *corrida_; }
+  PantallaCorrida& Pantalla();
   Dialogos& Mensajes() { return *dialogos_; }
   DialogosArchivo& Archivos() { return *archivos_; }
   AreaCliente* Area() const { return area_; }
@@ -148,6 +166,17 @@ public:
   QSize TamanoPantalla() const;
   // The start state has been set up once (first activation).
   bool Activada() const { return activada_; }
+
+protected:
+  bool event(QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+  // Tests reach the controls by their design names through this.
+  friend struct prueba::AccesoVentana;
 
   // ---- Controls ------------------------------------------------------------------------------
   QMenu* Archivo = nullptr;
@@ -214,22 +243,10 @@ public:
   // The newest banner of the start state.
   QPointer<QLabel> LabTitulo;
 
-  // Made by the step-count entry. Other commands may destroy some of them; a QPointer then
-  // reads null.
-  std::vector<QPointer<QLabel>> EtiqMetab, EtiqConc;         // N+1
-  std::vector<QPointer<QLabel>> EtiqVde, EtiqViz, EtiqFlujo; // N
-  std::vector<QPointer<TShape>> ShapeBarraConc;              // N+2, the last is the legend swatch
-  std::vector<QPointer<TShape>> ShapeBarraVde, ShapeBarraViz, ShapeBarraFlu; // N+1
-  QPointer<TShape> ShapeBarraFle; // the white band a restart lays over the net-rate line
+  // The metabolites' letters, made by the step-count entry (N+1). Other commands may destroy
+  // some of them; a QPointer then reads null.
+  std::vector<QPointer<QLabel>> EtiqMetab;
 
-protected:
-  bool event(QEvent* evento) override;
-  void showEvent(QShowEvent* evento) override;
-  void closeEvent(QCloseEvent* evento) override;
-  void keyPressEvent(QKeyEvent* evento) override;
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
   void CrearMenu();
   void CrearBarraHerramientas();
   void CrearControles();
@@ -239,7 +256,9 @@ private:
   void DimensionarVentana(int n);
   void CrearEtiquetasMetabolitos(int n);
   void CrearBarrasConc(int n);
+  void Terminada();
 
+  SesionModelo sesion_;
   OpcionesVentana opciones_;
   std::shared_ptr<Dialogos> dialogos_;
   std::shared_ptr<GanchosAlmacen> almacen_;

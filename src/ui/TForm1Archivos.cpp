@@ -4,6 +4,7 @@
 #include "ui/TForm1.h"
 
 #include "ui/corrida/ControlCorrida.h"
+#include "ui/corrida/PantallaCorrida.h"
 
 #include "storage/ArchivoModelo.h"
 #include "ui/DiagramaRuta.h"
@@ -48,34 +49,28 @@ public:
   void PonerTitulo(const std::string& titulo) override { form_.setWindowTitle(DeBytes(titulo)); }
   void EntradaEtapas(int n) override {
     Devolver(form_, estado_);
-    form_.EdEtapas->setText(QString::number(n));
-    form_.EdEtapasExit();
+    form_.EntradaEtapas(n);
   }
   void PonerEtiquetaConc(int i, const std::string& texto) override {
-    if (QLabel* etiqueta = Etiqueta(form_.EtiqConc, i)) {
+    if (QLabel* etiqueta = Etiqueta(form_.Pantalla().EtiqConc, i)) {
       PonerTexto(etiqueta, QString::fromStdString(texto));
     }
   }
-  void PonerNegrita(int i, bool negrita) override {
-    if (QLabel* etiqueta = Etiqueta(form_.EtiqMetab, i)) {
-      QFont fuente = etiqueta->font();
-      fuente.setBold(negrita);
-      etiqueta->setFont(fuente);
-      etiqueta->adjustSize();
-    }
-  }
+  void PonerNegrita(int i, bool negrita) override { form_.MarcarMetabolito(i, negrita); }
   void DibujarArcos() override { form_.Diagrama().DibujarArcos(); }
   void DibujarFlechas() override { form_.Diagrama().DibujarFlechas(); }
   void EnmarcarBarras(int ancho) override { form_.EnmarcarBarras(ancho); }
   void HabilitarGuardar() override { form_.HabilitarGuardar(true); }
 
   static EstadoArchivo Tomar(const TForm1& form) {
-    return {Bytes(form.NombreModelo), form.ModeloCargado, form.ArchivoCargado};
+    const SesionModelo& s = form.Sesion();
+    return {Bytes(s.NombreModelo), s.ModeloCargado, s.ArchivoCargado};
   }
   static void Devolver(TForm1& form, const EstadoArchivo& estado) {
-    form.NombreModelo = DeBytes(estado.NombreModelo);
-    form.ModeloCargado = estado.ModeloCargado;
-    form.ArchivoCargado = estado.ArchivoCargado;
+    SesionModelo& s = form.Sesion();
+    s.NombreModelo = DeBytes(estado.NombreModelo);
+    s.ModeloCargado = estado.ModeloCargado;
+    s.ArchivoCargado = estado.ArchivoCargado;
   }
 
 private:
@@ -126,7 +121,7 @@ void TForm1::Abrir1Click() {
   EstadoArchivo estadoArchivo = VentanaDelForm::Tomar(*this);
   VentanaDelForm ventana(*this, estadoArchivo);
   try {
-    AbrirModelo(ruta, estadoArchivo, carpeta, ventana);
+    AbrirModelo(sesion_.ruta, estadoArchivo, carpeta, ventana);
   } catch (const std::exception& e) {
     // A refused file is refused before anything changes.
     dialogos_->MostrarError(this, QString::fromUtf8(e.what()));

@@ -220,7 +220,7 @@ void TForm1::CrearControles() {
   ShapeMarco1 = new TShape(g);
   ShapeMarco1->setObjectName(QStringLiteral("ShapeMarco1"));
   ShapeMarco1->setGeometry(104, 269, 177, 220);
-  ShapeMarco1->FijarPluma(Qt::black, 2);
+  ShapeMarco1->FijarPluma(colores::Negro, 2);
   ShapeMarco1->FijarRelleno(std::nullopt);
   ShapeMarco1->hide();
   ShapeMarco2 = new TShape(g);

@@ -2,6 +2,7 @@
 // What the window tests share: scripted answers to the program's questions, a storage stand-in
 // that counts the window's calls, and a main window shown and brought to its start state.
 
+#include "apoyo/AccesoVentana.h"
 #include "ui/GanchosAlmacen.h"
 #include "ui/TForm1.h"
 #include "ui/comun/Dialogos.h"
@@ -68,8 +69,8 @@ struct Ventana {
 
   // The step-count entry as a double-click on the box leaves it.
   void Entrada(int n) {
-    form->EdEtapas->setText(QString::number(n));
-    QTest::mouseDClick(form->EdEtapas, Qt::LeftButton);
+    Controles(form).EdEtapas->setText(QString::number(n));
+    QTest::mouseDClick(Controles(form).EdEtapas, Qt::LeftButton);
   }
 };
 

@@ -82,23 +82,23 @@ struct VentanaConArchivos {
             QTest::qWaitForWindowActive(form.get());
   }
   TForm1* operator->() const { return form.get(); }
-  TipoCine& r(int i) { return form->ruta.Cinetica.at(static_cast<std::size_t>(i)); }
+  TipoCine& r(int i) { return form->Sesion().ruta.Cinetica.at(static_cast<std::size_t>(i)); }
 
   void Entrada(int n) {
-    form->EdEtapas->setText(QString::number(n));
-    QTest::mouseDClick(form->EdEtapas, Qt::LeftButton);
+    Controles(form).EdEtapas->setText(QString::number(n));
+    QTest::mouseDClick(Controles(form).EdEtapas, Qt::LeftButton);
   }
   // Laws given and accepted as the kinetics dialog does: records, then arcs and arrows; the
   // kinetics command then offers the concentrations.
   void Leyes(const std::vector<std::function<void(TipoCine&)>>& pasos) {
     for (std::size_t i = 0; i < pasos.size(); ++i) {
-      TipoCine& c = form->ruta.Cinetica.at(i);
+      TipoCine& c = form->Sesion().ruta.Cinetica.at(i);
       c.Etapa = EtiquetaEtapa(static_cast<int>(i));
       pasos[i](c);
     }
     form->Diagrama().DibujarArcos();
     form->Diagrama().DibujarFlechas();
-    form->TButConcentraciones->setEnabled(true);
+    Controles(form).TButConcentraciones->setEnabled(true);
   }
   // The concentrations dialog: initial concentrations typed, fixed boxes ticked, "&Aceptar".
   void Concentraciones(const QStringList& iniciales, const std::vector<bool>& fijas) {
@@ -115,7 +115,7 @@ struct VentanaConArchivos {
       }
       QTest::mouseClick(c.ButConcSalir, Qt::LeftButton);
     };
-    QTest::mouseClick(form->TButConcentraciones, Qt::LeftButton);
+    QTest::mouseClick(Controles(form).TButConcentraciones, Qt::LeftButton);
     dialogos->alMostrar = nullptr;
     // Offscreen, no window manager hands the activation back to the window, and its
     // shortcuts need it.
@@ -169,8 +169,8 @@ bool FlechaEs(TForm1& f, int i, int indice) {
     QPainter p(&esperada);
     p.drawImage(0, 0, f.Diagrama().ImageList1.at(indice));
   }
-  return f.Image1->Imagen().copy(QRect(DiagramaRuta::PosicionFlecha(i), esperada.size())) ==
-         esperada;
+  return Controles(f).Image1->Imagen().copy(
+             QRect(DiagramaRuta::PosicionFlecha(i), esperada.size())) == esperada;
 }
 
 int Cuenta(const QImage& im, const QRect& zona, const QColor& color) {
@@ -234,14 +234,14 @@ void ModeloDeTres(VentanaConArchivos& v) {
 
 // The time box typed into and confirmed with Enter, as a user does before Empezar.
 bool Tiempo(VentanaConArchivos& v, const QString& texto) {
-  v->EdTiempo->setFocus();
-  if (!QTest::qWaitFor([&] { return v->EdTiempo->hasFocus(); })) {
+  Controles(v).EdTiempo->setFocus();
+  if (!QTest::qWaitFor([&] { return Controles(v).EdTiempo->hasFocus(); })) {
     return false;
   }
-  v->EdTiempo->selectAll();
-  QTest::keyClick(v->EdTiempo, Qt::Key_Backspace);
-  QTest::keyClicks(v->EdTiempo, texto);
-  QTest::keyClick(v->EdTiempo, Qt::Key_Return);
+  Controles(v).EdTiempo->selectAll();
+  QTest::keyClick(Controles(v).EdTiempo, Qt::Key_Backspace);
+  QTest::keyClicks(Controles(v).EdTiempo, texto);
+  QTest::keyClick(Controles(v).EdTiempo, Qt::Key_Return);
   return true;
 }
 
@@ -253,7 +253,7 @@ bool EsperarFin(VentanaConArchivos& v) {
 
 std::vector<double> Concentraciones(const TForm1& f) {
   std::vector<double> conc;
-  for (const TipoCine& c : f.ruta.Cinetica) {
+  for (const TipoCine& c : f.Sesion().ruta.Cinetica) {
     conc.push_back(c.ConcReact);
   }
   return conc;
@@ -264,21 +264,21 @@ std::vector<double> Concentraciones(const TForm1& f) {
 void TerminarYComprobar(VentanaConArchivos& v) {
   v.dialogos->respuesta = true;
   v.dialogos->preguntas.clear();
-  QTest::mouseClick(v->ButTerminar, Qt::LeftButton);
+  QTest::mouseClick(Controles(v).ButTerminar, Qt::LeftButton);
   v.dialogos->respuesta = false;
   QCOMPARE(v.dialogos->preguntas,
            QStringList{QString::fromUtf8("¿Quieres terminar la simulación?")});
   QVERIFY(v->Corrida().HiloSimulacion() == nullptr);
-  QVERIFY(v->EdEtapas->isVisible() && v->EdEtapas->isEnabled());
-  QCOMPARE(v->EdEtapas->text(), QStringLiteral("1"));
-  QVERIFY(v->LabTitulo && v->LabTitulo->isVisible());
-  QVERIFY(v->Abrir1->isEnabled() && v->ToolButAbrir->isEnabled());
-  QVERIFY(!v->Guardarcomo1->isEnabled() && !v->ToolButGuardarComo->isEnabled());
-  QVERIFY(!v->ButEmpezar->isEnabled() && !v->Ejecutar1->isEnabled());
-  for (const auto& e : v->EtiqMetab) {
+  QVERIFY(Controles(v).EdEtapas->isVisible() && Controles(v).EdEtapas->isEnabled());
+  QCOMPARE(Controles(v).EdEtapas->text(), QStringLiteral("1"));
+  QVERIFY(Controles(v).LabTitulo && Controles(v).LabTitulo->isVisible());
+  QVERIFY(Controles(v).Abrir1->isEnabled() && Controles(v).ToolButAbrir->isEnabled());
+  QVERIFY(!Controles(v).Guardarcomo1->isEnabled() && !Controles(v).ToolButGuardarComo->isEnabled());
+  QVERIFY(!Controles(v).ButEmpezar->isEnabled() && !Controles(v).Ejecutar1->isEnabled());
+  for (const auto& e : Controles(v).EtiqMetab) {
     QVERIFY(!e || !e->isVisible());
   }
-  QVERIFY(!v->ShapeMarco1->isVisible() && !v->ShapeMarco2->isVisible());
+  QVERIFY(!Controles(v).ShapeMarco1->isVisible() && !Controles(v).ShapeMarco2->isVisible());
 }
 
 } // namespace
@@ -333,8 +333,8 @@ void ArchivosTest::guardarYAbrirEnOtraSesion() {
   QVERIFY2(QFile::exists(tabla), "the set-up step made the working table");
   QVERIFY(a.dialogos->errores.isEmpty());
   ModeloDeTres(a);
-  QVERIFY(a->Guardarcomo1->isEnabled());
-  const Ruta guardada = a->ruta;
+  QVERIFY(Controles(a).Guardarcomo1->isEnabled());
+  const Ruta guardada = a->Sesion().ruta;
   const std::vector<double> antes = Correr(guardada, 400);
 
   const QString archivo = QDir(modelos_).filePath(QString::fromUtf8("ruta-vía.lin"));
@@ -344,31 +344,31 @@ void ArchivosTest::guardarYAbrirEnOtraSesion() {
   QVERIFY2(a.dialogos->errores.isEmpty(), qPrintable(a.dialogos->errores.join('\n')));
   QVERIFY(QFile::exists(archivo));
   QCOMPARE(a->windowTitle(), QString::fromUtf8("Velunor - ruta-vía.lin"));
-  QCOMPARE(a->NombreModelo, archivo);
-  QVERIFY(!a->ModeloCargado);
+  QCOMPARE(a->Sesion().NombreModelo, archivo);
+  QVERIFY(!a->Sesion().ModeloCargado);
   // The working table holds the model just saved, byte for byte.
   QCOMPARE(Contenido(tabla), Contenido(archivo));
 
   // The program started again: a new window on the same data folder, in its start state.
   VentanaConArchivos b;
   QVERIFY(b.lista);
-  QVERIFY(b->Abrir1->isEnabled() && b->ToolButAbrir->isEnabled());
-  QVERIFY(!b->Guardarcomo1->isEnabled() && !b->ToolButGuardarComo->isEnabled());
+  QVERIFY(Controles(b).Abrir1->isEnabled() && Controles(b).ToolButAbrir->isEnabled());
+  QVERIFY(!Controles(b).Guardarcomo1->isEnabled() && !Controles(b).ToolButGuardarComo->isEnabled());
   b.archivos->abrir = archivo;
   b.Atajo(Qt::Key_A);
   QCOMPARE(b.archivos->aperturas, 1);
   QVERIFY2(b.dialogos->errores.isEmpty(), qPrintable(b.dialogos->errores.join('\n')));
 
   QCOMPARE(b->windowTitle(), QString::fromUtf8("Velunor - ruta-vía.lin"));
-  QCOMPARE(b->NombreModelo, archivo);
-  QVERIFY(b->ModeloCargado);
-  QVERIFY(b->ArchivoCargado);
+  QCOMPARE(b->Sesion().NombreModelo, archivo);
+  QVERIFY(b->Sesion().ModeloCargado);
+  QVERIFY(b->Sesion().ArchivoCargado);
   // The step-count entry ran as if typed.
-  QCOMPARE(b->ruta.NumEtapas, 3);
-  QCOMPARE(b->EdEtapas->text(), QStringLiteral("3"));
-  QVERIFY(b->EdEtapas->isHidden());
-  QCOMPARE(b->LabEtapasF->text(), QStringLiteral("3"));
-  QVERIFY(b->LabTitulo->isHidden());
+  QCOMPARE(b->Sesion().ruta.NumEtapas, 3);
+  QCOMPARE(Controles(b).EdEtapas->text(), QStringLiteral("3"));
+  QVERIFY(Controles(b).EdEtapas->isHidden());
+  QCOMPARE(Controles(b).LabEtapasF->text(), QStringLiteral("3"));
+  QVERIFY(Controles(b).LabTitulo->isHidden());
   QCOMPARE(b->width(), 70 * 3 + 470);
   // The model as saved.
   for (int i = 0; i <= 3; ++i) {
@@ -387,41 +387,42 @@ void ArchivosTest::guardarYAbrirEnOtraSesion() {
   // Labels: rounded concentrations (halves to even), bold for the fixed letter only.
   const QStringList conc{"5", "1", "0", "2"};
   for (int i = 0; i <= 3; ++i) {
-    QCOMPARE(b->EtiqConc[std::size_t(i)]->text(), conc[i]);
-    QCOMPARE(b->EtiqMetab[std::size_t(i)]->font().bold(), i == 0);
-    QCOMPARE(b->EtiqMetab[std::size_t(i)]->font().italic(), false);
+    QCOMPARE(Controles(b).EtiqConc[std::size_t(i)]->text(), conc[i]);
+    QCOMPARE(Controles(b).EtiqMetab[std::size_t(i)]->font().bold(), i == 0);
+    QCOMPARE(Controles(b).EtiqMetab[std::size_t(i)]->font().italic(), false);
   }
   // The drawing: the same picture as the one saved, with the arc of the inhibitor D over the
   // arrow of B=C, two-way arrows for the reversible laws and a one-way arrow for the last.
-  QCOMPARE(b->Image1->Imagen(), a->Image1->Imagen());
+  QCOMPARE(Controles(b).Image1->Imagen(), Controles(a).Image1->Imagen());
   QVERIFY(FlechaEs(*b.form, 0, DiagramaRuta::Reversible2Mitades));
   QVERIFY(FlechaEs(*b.form, 1, DiagramaRuta::Reversible2Mitades));
   QVERIFY(FlechaEs(*b.form, 2, DiagramaRuta::Irreversible));
-  QVERIFY(Cuenta(b->Image1->Imagen(), QRect(71 + 85, 74, 12, 14), QColor(255, 0, 0)) > 5);
-  QVERIFY(Cuenta(b->Image1->Imagen(), QRect(2, 10, 868, 79), QColor(255, 0, 0)) > 100);
+  QVERIFY(Cuenta(Controles(b).Image1->Imagen(), QRect(71 + 85, 74, 12, 14), QColor(255, 0, 0)) > 5);
+  QVERIFY(Cuenta(Controles(b).Image1->Imagen(), QRect(2, 10, 868, 79), QColor(255, 0, 0)) > 100);
   // Frames and concentration bars.
-  QVERIFY(b->ShapeMarco1->isVisible() && b->ShapeMarco2->isVisible());
-  QCOMPARE(b->ShapeMarco1->width(), 85 * 3 + 200);
-  QCOMPARE(b->ShapeMarco2->x(), 85 * 3 + 200);
+  QVERIFY(Controles(b).ShapeMarco1->isVisible() && Controles(b).ShapeMarco2->isVisible());
+  QCOMPARE(Controles(b).ShapeMarco1->width(), 85 * 3 + 200);
+  QCOMPARE(Controles(b).ShapeMarco2->x(), 85 * 3 + 200);
   for (int i = 0; i <= 4; ++i) {
-    QVERIFY(b->ShapeBarraConc[std::size_t(i)]->isVisible());
+    QVERIFY(Controles(b).ShapeBarraConc[std::size_t(i)]->isVisible());
   }
-  QCOMPARE(b->ShapeBarraConc[0]->height(), 200); // A, the largest
-  QCOMPARE(b->ShapeBarraConc[3]->height(), 100); // D = 2,5 of 5
+  QCOMPARE(Controles(b).ShapeBarraConc[0]->height(), 200); // A, the largest
+  QCOMPARE(Controles(b).ShapeBarraConc[3]->height(), 100); // D = 2,5 of 5
   // Ready to run at once; open no longer offered, save offered.
   for (QWidget* w :
-       {static_cast<QWidget*>(b->ButEmpezar), static_cast<QWidget*>(b->EdTiempo),
-        static_cast<QWidget*>(b->LabTiempo), static_cast<QWidget*>(b->TButConcentraciones),
-        static_cast<QWidget*>(b->TButCinetica)}) {
+       {static_cast<QWidget*>(Controles(b).ButEmpezar),
+        static_cast<QWidget*>(Controles(b).EdTiempo), static_cast<QWidget*>(Controles(b).LabTiempo),
+        static_cast<QWidget*>(Controles(b).TButConcentraciones),
+        static_cast<QWidget*>(Controles(b).TButCinetica)}) {
     QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
   }
-  QVERIFY(b->Ejecutar1->isEnabled());
-  QVERIFY(!b->Abrir1->isEnabled() && !b->ToolButAbrir->isEnabled());
-  QVERIFY(b->Guardarcomo1->isEnabled() && b->ToolButGuardarComo->isEnabled());
+  QVERIFY(Controles(b).Ejecutar1->isEnabled());
+  QVERIFY(!Controles(b).Abrir1->isEnabled() && !Controles(b).ToolButAbrir->isEnabled());
+  QVERIFY(Controles(b).Guardarcomo1->isEnabled() && Controles(b).ToolButGuardarComo->isEnabled());
   b.Atajo(Qt::Key_A); // swallowed by the disabled "&Abrir"
   QCOMPARE(b.archivos->aperturas, 1);
   // A run from the opened model reaches the very concentrations the saved one reaches.
-  QVERIFY(MismosBits(Correr(b->ruta, 400), antes));
+  QVERIFY(MismosBits(Correr(b->Sesion().ruta, 400), antes));
   QVERIFY(antes[1] != 1.0); // the run did move
 
   // The kinetics dialog can be accepted at once, and the concentrations dialog shows the file's
@@ -435,7 +436,7 @@ void ArchivosTest::guardarYAbrirEnOtraSesion() {
     d.reject();
   };
   b->EdTiempoTag = 0;
-  QTest::mouseClick(b->TButCinetica, Qt::LeftButton);
+  QTest::mouseClick(Controles(b).TButCinetica, Qt::LeftButton);
   QVERIFY(aceptable);
   QStringList mostradas;
   bool marcada = false;
@@ -450,7 +451,7 @@ void ArchivosTest::guardarYAbrirEnOtraSesion() {
     marcada = c.Fija[0]->isChecked() && !c.Fija[1]->isChecked();
     QTest::mouseClick(c.ButConcSalir, Qt::LeftButton);
   };
-  QTest::mouseClick(b->TButConcentraciones, Qt::LeftButton);
+  QTest::mouseClick(Controles(b).TButConcentraciones, Qt::LeftButton);
   QCOMPARE(mostradas, (QStringList{"5", "1", "0,5", "2,5"}));
   QVERIFY(marcada);
 }
@@ -496,11 +497,11 @@ void ArchivosTest::archivoRechazadoNoCambiaNada() {
   }
   const QString tabla = QDir(datos_).filePath(QStringLiteral("velunor/TablaModelos.db"));
   const QByteArray tablaAntes = Contenido(tabla);
-  const QImage dibujoAntes = v->Image1->Imagen();
+  const QImage dibujoAntes = Controles(v).Image1->Imagen();
   const QSize tamanoAntes = v->size();
 
   v.archivos->abrir = archivo;
-  QTest::mouseClick(v->ToolButAbrir, Qt::LeftButton);
+  QTest::mouseClick(Controles(v).ToolButAbrir, Qt::LeftButton);
 
   QCOMPARE(v.dialogos->errores.size(), 1);
   const QString mensaje = v.dialogos->errores.front();
@@ -508,18 +509,18 @@ void ArchivosTest::archivoRechazadoNoCambiaNada() {
            qPrintable(mensaje));
   // The window as it was: start state, nothing loaded, nothing drawn, the table untouched.
   QCOMPARE(v->windowTitle(), QStringLiteral("Velunor"));
-  QVERIFY(v->NombreModelo.isEmpty());
-  QVERIFY(!v->ModeloCargado && !v->ArchivoCargado);
+  QVERIFY(v->Sesion().NombreModelo.isEmpty());
+  QVERIFY(!v->Sesion().ModeloCargado && !v->Sesion().ArchivoCargado);
   QCOMPARE(v->GuardaEtapas, 0);
-  QCOMPARE(v->ruta.NumEtapas, 0);
-  QVERIFY(v->EdEtapas->isVisible() && v->EdEtapas->isEnabled());
-  QCOMPARE(v->EdEtapas->text(), QStringLiteral("1"));
-  QVERIFY(v->EtiqMetab.empty());
-  QVERIFY(v->LabTitulo->isVisible());
-  QCOMPARE(v->Image1->Imagen(), dibujoAntes);
+  QCOMPARE(v->Sesion().ruta.NumEtapas, 0);
+  QVERIFY(Controles(v).EdEtapas->isVisible() && Controles(v).EdEtapas->isEnabled());
+  QCOMPARE(Controles(v).EdEtapas->text(), QStringLiteral("1"));
+  QVERIFY(Controles(v).EtiqMetab.empty());
+  QVERIFY(Controles(v).LabTitulo->isVisible());
+  QCOMPARE(Controles(v).Image1->Imagen(), dibujoAntes);
   QCOMPARE(v->size(), tamanoAntes);
-  QVERIFY(v->Abrir1->isEnabled() && v->ToolButAbrir->isEnabled());
-  QVERIFY(!v->Guardarcomo1->isEnabled() && !v->ButEmpezar->isEnabled());
+  QVERIFY(Controles(v).Abrir1->isEnabled() && Controles(v).ToolButAbrir->isEnabled());
+  QVERIFY(!Controles(v).Guardarcomo1->isEnabled() && !Controles(v).ButEmpezar->isEnabled());
   QCOMPARE(Contenido(tabla), tablaAntes);
   QCOMPARE(Contenido(archivo), bytes);
 
@@ -534,8 +535,8 @@ void ArchivosTest::archivoRechazadoNoCambiaNada() {
   v.archivos->abrir = bueno;
   v->Abrir1Click();
   QCOMPARE(v.dialogos->errores.size(), 1);
-  QCOMPARE(v->ruta.NumEtapas, 1);
-  QVERIFY(v->ModeloCargado);
+  QCOMPARE(v->Sesion().ruta.NumEtapas, 1);
+  QVERIFY(v->Sesion().ModeloCargado);
 }
 
 void ArchivosTest::cancelar() {
@@ -547,8 +548,8 @@ void ArchivosTest::cancelar() {
                     {false, true, false});
   const QString primero = QDir(modelos_).filePath(QStringLiteral("primero.lin"));
   a.archivos->guardarComo = primero;
-  QTest::mouseClick(a->ToolButGuardarComo, Qt::LeftButton);
-  QCOMPARE(a->NombreModelo, primero);
+  QTest::mouseClick(Controles(a).ToolButGuardarComo, Qt::LeftButton);
+  QCOMPARE(a->Sesion().NombreModelo, primero);
   const QByteArray guardado = Contenido(primero);
   const QString tabla = QDir(datos_).filePath(QStringLiteral("velunor/TablaModelos.db"));
   const QByteArray tablaAntes = Contenido(tabla);
@@ -556,10 +557,10 @@ void ArchivosTest::cancelar() {
   // Cancel in the save dialog, which starts with the name of the last save: nothing happens.
   a.r(0).ConcReactIni = 9; // a change that a save would write
   a.archivos->guardarComo.clear();
-  a->Guardarcomo1->trigger();
+  Controles(a).Guardarcomo1->trigger();
   QCOMPARE(a.archivos->nombresGuardar, (QStringList{QString(), primero}));
   QCOMPARE(a->windowTitle(), QStringLiteral("Velunor - primero.lin"));
-  QCOMPARE(a->NombreModelo, primero);
+  QCOMPARE(a->Sesion().NombreModelo, primero);
   QCOMPARE(Contenido(primero), guardado);
   QCOMPARE(Contenido(tabla), tablaAntes);
   QCOMPARE(QDir(modelos_).entryList(QDir::Files), QStringList{"primero.lin"});
@@ -568,16 +569,16 @@ void ArchivosTest::cancelar() {
   // Cancel in the open dialog: the model stays, the name is cleared and the caption ends in
   // nothing.
   VentanaConArchivos b;
-  b->NombreModelo = primero; // would be cleared
+  b->Sesion().NombreModelo = primero; // would be cleared
   b.archivos->abrir.clear();
-  b->Abrir1->trigger();
+  Controles(b).Abrir1->trigger();
   QCOMPARE(b.archivos->aperturas, 1);
   QCOMPARE(b->windowTitle(), QStringLiteral("Velunor - "));
-  QVERIFY(b->NombreModelo.isEmpty());
-  QVERIFY(!b->ModeloCargado && !b->ArchivoCargado);
-  QCOMPARE(b->ruta.NumEtapas, 0);
-  QVERIFY(b->EdEtapas->isEnabled());
-  QVERIFY(b->Abrir1->isEnabled());
+  QVERIFY(b->Sesion().NombreModelo.isEmpty());
+  QVERIFY(!b->Sesion().ModeloCargado && !b->Sesion().ArchivoCargado);
+  QCOMPARE(b->Sesion().ruta.NumEtapas, 0);
+  QVERIFY(Controles(b).EdEtapas->isEnabled());
+  QVERIFY(Controles(b).Abrir1->isEnabled());
   QCOMPARE(Contenido(tabla), tablaAntes);
   QVERIFY(b.dialogos->errores.isEmpty());
 }
@@ -609,9 +610,9 @@ void ArchivosTest::columnaRequeridaSinValor() {
   QVERIFY(!QFile::exists(archivo));
   QVERIFY(QDir(modelos_).entryList(QDir::Files | QDir::Hidden).isEmpty());
   QCOMPARE(v->windowTitle(), QStringLiteral("Velunor"));
-  QVERIFY(v->NombreModelo.isEmpty());
+  QVERIFY(v->Sesion().NombreModelo.isEmpty());
   // The command stays offered: the user can give the step its law and save again.
-  QVERIFY(v->Guardarcomo1->isEnabled());
+  QVERIFY(Controles(v).Guardarcomo1->isEnabled());
   v.r(paso).Etapa = EtiquetaEtapa(paso);
   v.r(paso).Ecua = "Michaelis-Menten (Irreversible)";
   v.Atajo(Qt::Key_G);
@@ -634,18 +635,18 @@ void ArchivosTest::preparacionFallida() {
                QString::fromUtf8("No se pudo crear la carpeta de datos")),
            qPrintable(v.dialogos->errores.front()));
   // The program starts all the same, without the two commands.
-  QVERIFY(v->LabTitulo->isVisible());
-  QVERIFY(v->EdEtapas->isEnabled());
-  QVERIFY(!v->Abrir1->isEnabled() && !v->ToolButAbrir->isEnabled());
-  QVERIFY(!v->Guardarcomo1->isEnabled() && !v->ToolButGuardarComo->isEnabled());
+  QVERIFY(Controles(v).LabTitulo->isVisible());
+  QVERIFY(Controles(v).EdEtapas->isEnabled());
+  QVERIFY(!Controles(v).Abrir1->isEnabled() && !Controles(v).ToolButAbrir->isEnabled());
+  QVERIFY(!Controles(v).Guardarcomo1->isEnabled() && !Controles(v).ToolButGuardarComo->isEnabled());
   v.Atajo(Qt::Key_A);
   QCOMPARE(v.archivos->aperturas, 0);
   // The concentrations dialog, which offers saving, leaves it off here.
   v.Entrada(1);
   v.Leyes({[](TipoCine& c) { c.Ecua = "Michaelis-Menten (Irreversible)"; }});
   v.Concentraciones({QStringLiteral("1"), QStringLiteral("1")}, {false, false});
-  QVERIFY(v->EdTiempo->isEnabled()); // the dialog's follow-up did run
-  QVERIFY(!v->Guardarcomo1->isEnabled() && !v->ToolButGuardarComo->isEnabled());
+  QVERIFY(Controles(v).EdTiempo->isEnabled()); // the dialog's follow-up did run
+  QVERIFY(!Controles(v).Guardarcomo1->isEnabled() && !Controles(v).ToolButGuardarComo->isEnabled());
   // A command reached some other way says why and asks for no file.
   v->Guardarcomo1Click();
   QCOMPARE(v.archivos->nombresGuardar.size(), 0);
@@ -730,7 +731,7 @@ void ArchivosTest::dialogosReales() {
       });
       Teclear(d, otra, QString());
     });
-    a->Guardarcomo1->trigger();
+    Controles(a).Guardarcomo1->trigger();
     QCOMPARE(otra.elegidos, QStringList{archivo});
     QVERIFY2(pregunta.contains(QStringLiteral("modelo.lin")), qPrintable(pregunta));
     QCOMPARE(Contenido(archivo) == primero, !reemplazar);
@@ -760,12 +761,12 @@ void ArchivosTest::guardarDuranteLaCorrida() {
   VentanaConArchivos v;
   QVERIFY(v.lista);
   ModeloDeTres(v);
-  v->EdTiempo->setFocus();
-  QVERIFY(QTest::qWaitFor([&] { return v->EdTiempo->hasFocus(); }));
-  QTest::keyClick(v->EdTiempo, Qt::Key_Return); // "0": an endless run
-  QVERIFY(v->Guardarcomo1->isEnabled());
-  QTest::mouseClick(v->ButEmpezar, Qt::LeftButton);
-  QVERIFY(QTest::qWaitFor([&] { return v->Label2->text().toInt() >= 57; }, 30000));
+  Controles(v).EdTiempo->setFocus();
+  QVERIFY(QTest::qWaitFor([&] { return Controles(v).EdTiempo->hasFocus(); }));
+  QTest::keyClick(Controles(v).EdTiempo, Qt::Key_Return); // "0": an endless run
+  QVERIFY(Controles(v).Guardarcomo1->isEnabled());
+  QTest::mouseClick(Controles(v).ButEmpezar, Qt::LeftButton);
+  QVERIFY(QTest::qWaitFor([&] { return Controles(v).Label2->text().toInt() >= 57; }, 30000));
 
   const QString archivo = QDir(modelos_).filePath(QStringLiteral("en-marcha.lin"));
   v.archivos->guardarComo = archivo;
@@ -773,10 +774,10 @@ void ArchivosTest::guardarDuranteLaCorrida() {
   QVERIFY(v.dialogos->errores.isEmpty());
   QVERIFY(QFile::exists(archivo));
   QVERIFY2(v->Corrida().Corriendo(), "the run goes on after the save");
-  const int k = v->Label2->text().toInt();
-  QVERIFY(QTest::qWaitFor([&] { return v->Label2->text().toInt() > k; }, 30000));
+  const int k = Controles(v).Label2->text().toInt();
+  QVERIFY(QTest::qWaitFor([&] { return Controles(v).Label2->text().toInt() > k; }, 30000));
 
-  QTest::mouseClick(v->BtDetener, Qt::LeftButton);
+  QTest::mouseClick(Controles(v).BtDetener, Qt::LeftButton);
   const Ruta leida = LeerArchivoModelo(QFile::encodeName(archivo).toStdString());
   QCOMPARE(leida.NumEtapas, 3);
   // Saved mid-run: B has moved away from its initial 1 and nothing is torn or non-finite.
@@ -794,21 +795,21 @@ void ArchivosTest::abrirTrasTerminarEnLaMismaVentana() {
   VentanaConArchivos v;
   QVERIFY(v.lista);
   ModeloDeTres(v);
-  const Ruta guardada = v->ruta;
+  const Ruta guardada = v->Sesion().ruta;
   const std::vector<double> esperadas = Correr(guardada, 200);
-  const QImage dibujo = v->Image1->Imagen();
+  const QImage dibujo = Controles(v).Image1->Imagen();
   const QString archivo = QDir(modelos_).filePath(QStringLiteral("tres.lin"));
   v.archivos->guardarComo = archivo;
   v.Atajo(Qt::Key_G);
   QVERIFY2(v.dialogos->errores.isEmpty(), qPrintable(v.dialogos->errores.join('\n')));
 
   QVERIFY(Tiempo(v, QStringLiteral("200")));
-  QTest::mouseClick(v->ButEmpezar, Qt::LeftButton);
+  QTest::mouseClick(Controles(v).ButEmpezar, Qt::LeftButton);
   QVERIFY(EsperarFin(v));
   QVERIFY(MismosBits(Concentraciones(*v.form), esperadas));
   TerminarYComprobar(v);
-  QVERIFY(!v->ArchivoCargado);
-  QCOMPARE(v->ruta.NumEtapas, 3); // no file opened yet: the count stays
+  QVERIFY(!v->Sesion().ArchivoCargado);
+  QCOMPARE(v->Sesion().ruta.NumEtapas, 3); // no file opened yet: the count stays
 
   v.archivos->abrir = archivo;
   v.dialogos->preguntas.clear();
@@ -817,54 +818,56 @@ void ArchivosTest::abrirTrasTerminarEnLaMismaVentana() {
   QCOMPARE(v.archivos->aperturas, 1);
   QVERIFY2(v.dialogos->errores.isEmpty(), qPrintable(v.dialogos->errores.join('\n')));
   QCOMPARE(v->windowTitle(), QStringLiteral("Velunor - tres.lin"));
-  QVERIFY(v->ModeloCargado && v->ArchivoCargado);
-  QCOMPARE(v->ruta.NumEtapas, 3);
-  QVERIFY(v->EdEtapas->isHidden());
-  QCOMPARE(v->LabEtapasF->text(), QStringLiteral("3"));
-  QVERIFY(v->LabTitulo == nullptr || v->LabTitulo->isHidden());
+  QVERIFY(v->Sesion().ModeloCargado && v->Sesion().ArchivoCargado);
+  QCOMPARE(v->Sesion().ruta.NumEtapas, 3);
+  QVERIFY(Controles(v).EdEtapas->isHidden());
+  QCOMPARE(Controles(v).LabEtapasF->text(), QStringLiteral("3"));
+  QVERIFY(Controles(v).LabTitulo == nullptr || Controles(v).LabTitulo->isHidden());
   QCOMPARE(v->width(), 70 * 3 + 470);
   // The drawing as before the run: arcs and arrows of the laws, nothing of the start picture.
-  QCOMPARE(v->Image1->Imagen(), dibujo);
+  QCOMPARE(Controles(v).Image1->Imagen(), dibujo);
   QVERIFY(FlechaEs(*v.form, 0, DiagramaRuta::Reversible2Mitades));
   QVERIFY(FlechaEs(*v.form, 1, DiagramaRuta::Reversible2Mitades));
   QVERIFY(FlechaEs(*v.form, 2, DiagramaRuta::Irreversible));
-  QVERIFY(Cuenta(v->Image1->Imagen(), QRect(71 + 85, 74, 12, 14), QColor(255, 0, 0)) > 5);
+  QVERIFY(Cuenta(Controles(v).Image1->Imagen(), QRect(71 + 85, 74, 12, 14), QColor(255, 0, 0)) > 5);
   // Letters and numbers of this model, shown, the fixed A alone in bold.
   const QStringList conc{"5", "1", "0", "2"};
-  QCOMPARE(v->EtiqMetab.size(), std::size_t(4));
+  QCOMPARE(Controles(v).EtiqMetab.size(), std::size_t(4));
   for (int i = 0; i <= 3; ++i) {
     const auto k = std::size_t(i);
-    QVERIFY(v->EtiqMetab[k] && v->EtiqMetab[k]->isVisible());
-    QCOMPARE(v->EtiqMetab[k]->text(), QString(QChar('A' + i)));
-    QCOMPARE(v->EtiqMetab[k]->font().bold(), i == 0);
-    QVERIFY(v->EtiqConc[k] && v->EtiqConc[k]->isVisible());
-    QCOMPARE(v->EtiqConc[k]->text(), conc[i]);
-    QVERIFY(v->ShapeBarraConc[k]->isVisible());
+    QVERIFY(Controles(v).EtiqMetab[k] && Controles(v).EtiqMetab[k]->isVisible());
+    QCOMPARE(Controles(v).EtiqMetab[k]->text(), QString(QChar('A' + i)));
+    QCOMPARE(Controles(v).EtiqMetab[k]->font().bold(), i == 0);
+    QVERIFY(Controles(v).EtiqConc[k] && Controles(v).EtiqConc[k]->isVisible());
+    QCOMPARE(Controles(v).EtiqConc[k]->text(), conc[i]);
+    QVERIFY(Controles(v).ShapeBarraConc[k]->isVisible());
   }
   // Nothing left of the first run's rate display.
   for (std::size_t i = 0; i < 3; ++i) {
-    QVERIFY(i >= v->EtiqVde.size() || v->EtiqVde[i] == nullptr || !v->EtiqVde[i]->isVisible());
-    QVERIFY(i >= v->ShapeBarraVde.size() || !v->ShapeBarraVde[i] ||
-            !v->ShapeBarraVde[i]->isVisible());
+    QVERIFY(i >= Controles(v).EtiqVde.size() || Controles(v).EtiqVde[i] == nullptr ||
+            !Controles(v).EtiqVde[i]->isVisible());
+    QVERIFY(i >= Controles(v).ShapeBarraVde.size() || !Controles(v).ShapeBarraVde[i] ||
+            !Controles(v).ShapeBarraVde[i]->isVisible());
   }
-  QVERIFY(!v->Label7->isVisible());
-  QCOMPARE(v->Label2->text(), QStringLiteral("0"));
+  QVERIFY(!Controles(v).Label7->isVisible());
+  QCOMPARE(Controles(v).Label2->text(), QStringLiteral("0"));
   // Ready to run at once.
-  for (QWidget* w :
-       {static_cast<QWidget*>(v->ButEmpezar), static_cast<QWidget*>(v->EdTiempo),
-        static_cast<QWidget*>(v->TButCinetica), static_cast<QWidget*>(v->TButConcentraciones)}) {
+  for (QWidget* w : {static_cast<QWidget*>(Controles(v).ButEmpezar),
+                     static_cast<QWidget*>(Controles(v).EdTiempo),
+                     static_cast<QWidget*>(Controles(v).TButCinetica),
+                     static_cast<QWidget*>(Controles(v).TButConcentraciones)}) {
     QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
   }
-  QVERIFY(v->Ejecutar1->isEnabled());
-  QVERIFY(!v->Abrir1->isEnabled() && !v->ToolButAbrir->isEnabled());
-  QVERIFY(v->Guardarcomo1->isEnabled() && v->ToolButGuardarComo->isEnabled());
+  QVERIFY(Controles(v).Ejecutar1->isEnabled());
+  QVERIFY(!Controles(v).Abrir1->isEnabled() && !Controles(v).ToolButAbrir->isEnabled());
+  QVERIFY(Controles(v).Guardarcomo1->isEnabled() && Controles(v).ToolButGuardarComo->isEnabled());
 
   QVERIFY(Tiempo(v, QStringLiteral("200")));
-  QTest::mouseClick(v->ButEmpezar, Qt::LeftButton);
-  QVERIFY(!v->ModeloCargado);
+  QTest::mouseClick(Controles(v).ButEmpezar, Qt::LeftButton);
+  QVERIFY(!v->Sesion().ModeloCargado);
   QVERIFY(EsperarFin(v));
   QCOMPARE(v.dialogos->preguntas, QStringList()); // a new run, not a restart
-  QCOMPARE(v->Label2->text(), QStringLiteral("200"));
+  QCOMPARE(Controles(v).Label2->text(), QStringLiteral("200"));
   QVERIFY(MismosBits(Concentraciones(*v.form), esperadas));
   QVERIFY(esperadas[1] != 1.0);
 }
@@ -891,36 +894,36 @@ void ArchivosTest::terminarTrasAbrir() {
   QVERIFY(v.lista);
   v.archivos->abrir = archivo;
   v->Abrir1Click();
-  QVERIFY(v->ArchivoCargado);
+  QVERIFY(v->Sesion().ArchivoCargado);
   QVERIFY(Tiempo(v, enPausa ? QStringLiteral("0") : QStringLiteral("50")));
   if (enPausa) {
-    v->ScrollBarVel->setValue(-50);
+    Controles(v).ScrollBarVel->setValue(-50);
   }
-  QTest::mouseClick(v->ButEmpezar, Qt::LeftButton);
+  QTest::mouseClick(Controles(v).ButEmpezar, Qt::LeftButton);
   if (enPausa) {
-    QVERIFY(QTest::qWaitFor([&] { return v->Label2->text().toInt() >= 2; }, 30000));
-    QTest::mouseClick(v->BtDetener, Qt::LeftButton);
-    QCOMPARE(v->BtDetener->text(), QStringLiteral("&Continuar"));
+    QVERIFY(QTest::qWaitFor([&] { return Controles(v).Label2->text().toInt() >= 2; }, 30000));
+    QTest::mouseClick(Controles(v).BtDetener, Qt::LeftButton);
+    QCOMPARE(Controles(v).BtDetener->text(), QStringLiteral("&Continuar"));
   } else {
     QVERIFY(EsperarFin(v));
   }
   TerminarYComprobar(v);
-  QCOMPARE(v->ruta.NumEtapas, 1);
-  QVERIFY(v->LabTiempoF->isHidden());
-  QVERIFY(!v->EdTiempo->isEnabled());
+  QCOMPARE(v->Sesion().ruta.NumEtapas, 1);
+  QVERIFY(Controles(v).LabTiempoF->isHidden());
+  QVERIFY(!Controles(v).EdTiempo->isEnabled());
   QCOMPARE(v->windowTitle(), QStringLiteral("Velunor - modelo.lin"));
 
   // Open again from there, and run.
   v.dialogos->informes.clear();
   v->Abrir1Click();
-  QCOMPARE(v->ruta.NumEtapas, 3);
-  QVERIFY(v->ButEmpezar->isEnabled());
+  QCOMPARE(v->Sesion().ruta.NumEtapas, 3);
+  QVERIFY(Controles(v).ButEmpezar->isEnabled());
   QVERIFY(Tiempo(v, QStringLiteral("20")));
-  QVERIFY(v->LabTiempoF->isVisible());
-  QCOMPARE(v->LabTiempoF->text(), QStringLiteral("[-> 20]"));
-  QTest::mouseClick(v->ButEmpezar, Qt::LeftButton);
+  QVERIFY(Controles(v).LabTiempoF->isVisible());
+  QCOMPARE(Controles(v).LabTiempoF->text(), QStringLiteral("[-> 20]"));
+  QTest::mouseClick(Controles(v).ButEmpezar, Qt::LeftButton);
   QVERIFY(EsperarFin(v));
-  QCOMPARE(v->Label2->text(), QStringLiteral("20"));
+  QCOMPARE(Controles(v).Label2->text(), QStringLiteral("20"));
 }
 
 QTEST_MAIN(ArchivosTest)

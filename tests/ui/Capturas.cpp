@@ -7,6 +7,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen velunor_capturas <folder>
 
+#include "apoyo/AccesoVentana.h"
 #include "ui/AlmacenTablaModelos.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/DialogosArchivo.h"
@@ -42,6 +43,7 @@
 #include <vector>
 
 using namespace velunor;
+using velunor::prueba::Controles;
 
 namespace {
 
@@ -77,14 +79,14 @@ std::unique_ptr<TForm1> NuevaVentana() {
 }
 
 void Entrada(TForm1& form, int n) {
-  form.EdEtapas->setText(QString::number(n));
+  Controles(form).EdEtapas->setText(QString::number(n));
   form.EdEtapasExit();
 }
 
 void Leyes(TForm1& form, const std::vector<std::tuple<int, const char*, int>>& leyes) {
   for (const auto& [i, ley, efector] : leyes) {
-    form.ruta.Cinetica[i].Ecua = ley;
-    form.ruta.Cinetica[i].RiaIndex = efector;
+    form.Sesion().ruta.Cinetica[i].Ecua = ley;
+    form.Sesion().ruta.Cinetica[i].RiaIndex = efector;
   }
   form.Diagrama().DibujarFlechas();
   form.Diagrama().DibujarArcos();
@@ -118,7 +120,7 @@ bool GuardarDetalle(QWidget& w, const QRect& zona, int factor, const QDir& carpe
 // magnitudes (the first in the thousands), and the window's rate arrays filled as a run does.
 void RutaEnPausa(TForm1& form, int n) {
   Entrada(form, n);
-  Ruta& ruta = form.ruta;
+  Ruta& ruta = form.Sesion().ruta;
   for (int i = 0; i < n; ++i) {
     TipoCine& c = ruta.Cinetica[static_cast<std::size_t>(i)];
     c.Ecua = "Michaelis-Menten (Reversible)";
@@ -128,8 +130,8 @@ void RutaEnPausa(TForm1& form, int n) {
   for (int i = 0; i <= n; ++i) {
     ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact = 12.0 / (i + 1);
   }
-  AsignarCalculos(ruta, form.evaluacion);
-  Evaluacion& ev = form.evaluacion;
+  AsignarCalculos(ruta, form.Sesion().evaluacion);
+  Evaluacion& ev = form.Sesion().evaluacion;
   for (int i = 0; i < n; ++i) {
     const auto k = static_cast<std::size_t>(i);
     EvaluarEtapa(ruta, ev, i);
@@ -147,7 +149,7 @@ void RutaLista(TForm1& form, int n, const char* tiempo) {
                          "Michaelis-Menten (Reversible)", "Inhibición no comp. (Reversible)",
                          "Acción de masas (Irreversible)"};
   for (int i = 0; i <= n; ++i) {
-    TipoCine& c = form.ruta.Cinetica[static_cast<std::size_t>(i)];
+    TipoCine& c = form.Sesion().ruta.Cinetica[static_cast<std::size_t>(i)];
     c.ConcReactIni = c.ConcReact = i == 0 ? 20.0 : 8.0 / (i + 1);
     c.ConcCte = i == 0 || i == n;
     if (i < n) {
@@ -158,7 +160,7 @@ void RutaLista(TForm1& form, int n, const char* tiempo) {
   }
   form.Diagrama().DibujarFlechas();
   form.TButConcentracionesClick();
-  form.EdTiempo->setText(QString::fromLatin1(tiempo));
+  Controles(form).EdTiempo->setText(QString::fromLatin1(tiempo));
   form.EdTiempoExit();
 }
 
@@ -227,10 +229,10 @@ bool CapturasArchivos(const QDir& carpeta) {
                {2, "Michaelis-Menten (Irreversible)", 0}});
     const double conc[] = {5, 1, 0.5, 2.5};
     for (std::size_t i = 0; i < 4; ++i) {
-      a->ruta.Cinetica[i].Etapa = i < 3 ? EtiquetaEtapa(int(i)) : "";
-      a->ruta.Cinetica[i].ConcReact = a->ruta.Cinetica[i].ConcReactIni = conc[i];
+      a->Sesion().ruta.Cinetica[i].Etapa = i < 3 ? EtiquetaEtapa(int(i)) : "";
+      a->Sesion().ruta.Cinetica[i].ConcReact = a->Sesion().ruta.Cinetica[i].ConcReactIni = conc[i];
     }
-    a->ruta.Cinetica[0].ConcCte = true;
+    a->Sesion().ruta.Cinetica[0].ConcCte = true;
     a->TButConcentracionesClick(); // the dialog answered at once; frames, bars and saving follow
     a->Guardarcomo1Click();
   }
@@ -327,7 +329,7 @@ int main(int argc, char** argv) {
       Esperar(100);
       if (n == 3) {
         // Every law's group, shown for step 1 (its effector list holds A to D).
-        form->ruta.Cinetica[1].RiaIndex = 2;
+        form->Sesion().ruta.Cinetica[1].RiaIndex = 2;
         cinetica.ListBox1->setCurrentRow(1);
         for (int j = 0; j < cinetica.ListBox2->count(); ++j) {
           cinetica.ListBox2->setCurrentRow(j);
@@ -367,7 +369,7 @@ int main(int argc, char** argv) {
                                            std::tuple{9, "flujos9.png", "flujos9_q.png"}}) {
     auto form = NuevaVentana();
     RutaEnPausa(*form, n);
-    TFFlujos flujos(form->ruta, form->evaluacion, form->Mensajes(), form.get());
+    TFFlujos flujos(form->Sesion().ruta, form->Sesion().evaluacion, form->Mensajes(), form.get());
     EsperarActivacion(flujos);
     bien &= Guardar(flujos, carpeta, nombre);
     flujos.ButQClick();
@@ -378,8 +380,9 @@ int main(int argc, char** argv) {
         std::tuple{9, "coef9.png", "coef9_fin.png"}}) {
     auto form = NuevaVentana();
     RutaEnPausa(*form, n);
-    form->controlMetabolico.CalcularElasticidades(form->ruta, form->evaluacion);
-    TFCoefOK coef(form->controlMetabolico, n, form->Mensajes(), form.get());
+    form->Sesion().controlMetabolico.CalcularElasticidades(form->Sesion().ruta,
+                                                           form->Sesion().evaluacion);
+    TFCoefOK coef(form->Sesion().controlMetabolico, n, form->Mensajes(), form.get());
     EsperarActivacion(coef);
     bien &= Guardar(coef, carpeta, nombre);
     if (*nombreFin != '\0') { // taller than the window: its end too
@@ -396,7 +399,7 @@ int main(int argc, char** argv) {
         std::tuple{9, "corrida9_marcha.png", "corrida9_pausa.png"}}) {
     auto form = NuevaVentana();
     RutaLista(*form, n, "0");
-    form->ScrollBarVel->setValue(-20);
+    Controles(form).ScrollBarVel->setValue(-20);
     form->ButEmpezarClick();
     Esperar(1500);
     bien &= Guardar(*form, carpeta, marcha);

@@ -28,7 +28,7 @@ struct Abierto {
   explicit Abierto(int n, const std::function<void(Ruta&)>& preparar = {}) {
     v.Entrada(n);
     if (preparar) {
-      preparar(v->ruta);
+      preparar(v->Sesion().ruta);
     }
     d = std::make_unique<TFCinetica>(*v.form);
     d->show();
@@ -36,7 +36,7 @@ struct Abierto {
     // A dialog counts as active with its parent; wait until it holds the activation itself.
     listo = v.lista && QTest::qWaitFor([this] { return QApplication::activeWindow() == d.get(); });
   }
-  TipoCine& r(int k) { return v->ruta.Cinetica.at(static_cast<std::size_t>(k)); }
+  TipoCine& r(int k) { return v->Sesion().ruta.Cinetica.at(static_cast<std::size_t>(k)); }
   QLineEdit* campo(const char* nombre) { return d->Campo(nombre); }
   QWidget* foco() const { return QApplication::focusWidget(); }
 };
@@ -356,7 +356,7 @@ void CineticaTest::aceptarFrenteACierre() {
   QFETCH(bool, aceptar);
   Abierto a(1);
   QVERIFY(a.listo);
-  const QImage antes = a.v->Image1->Imagen();
+  const QImage antes = Controles(a.v).Image1->Imagen();
   ClicEnLey(a.d->ListBox2, "Inhibición comp. (Reversible)");
   QTest::mouseClick(a.campo("EdICRVmd"), Qt::LeftButton);
   Teclear(a.foco(), QStringLiteral("6"));
@@ -372,9 +372,9 @@ void CineticaTest::aceptarFrenteACierre() {
   QVERIFY(!a.d->isVisible());
   QCOMPARE(a.r(0).Vmd, 6.0);
   QCOMPARE(a.r(0).Ecua, std::string("Inhibición comp. (Reversible)"));
-  QCOMPARE(a.v->estado.CineticaCambiada.load(), aceptar);
+  QCOMPARE(a.v->Sesion().estado.CineticaCambiada.load(), aceptar);
   // The arc and the arrow of the new law are drawn only on acceptance.
-  QCOMPARE(a.v->Image1->Imagen() != antes, aceptar);
+  QCOMPARE(Controles(a.v).Image1->Imagen() != antes, aceptar);
 }
 
 void CineticaTest::salirDeAceptarConTabulador() {
@@ -385,7 +385,7 @@ void CineticaTest::salirDeAceptarConTabulador() {
   QTest::keyClick(a.d->Button2, Qt::Key_Tab);
   QVERIFY(!a.d->isVisible());
   QCOMPARE(a.d->result(), int(QDialog::Accepted));
-  QVERIFY(a.v->estado.CineticaCambiada.load());
+  QVERIFY(a.v->Sesion().estado.CineticaCambiada.load());
 }
 
 // A record kept from a larger model names an effector this pathway does not have.
@@ -442,12 +442,12 @@ void CineticaTest::desdeLaVentanaPrincipal() {
     auto* aceptar = d.findChild<QPushButton*>(QStringLiteral("Button2"));
     QTest::mouseClick(aceptar, Qt::LeftButton);
   };
-  QTest::mouseClick(v->TButCinetica, Qt::LeftButton);
+  QTest::mouseClick(Controles(v).TButCinetica, Qt::LeftButton);
   QVERIFY(activo);
   QCOMPARE(v.dialogos->modales, QStringList{QString::fromUtf8("Cinética")});
-  QVERIFY(v->estado.CineticaCambiada.load());
-  QCOMPARE(v->ruta.Cinetica[0].Ecua, MMR);
-  QVERIFY(v->TButConcentraciones->isEnabled());
+  QVERIFY(v->Sesion().estado.CineticaCambiada.load());
+  QCOMPARE(v->Sesion().ruta.Cinetica[0].Ecua, MMR);
+  QVERIFY(Controles(v).TButConcentraciones->isEnabled());
 }
 
 void CineticaTest::introsHastaElFinalNoCierran_data() {
@@ -488,7 +488,7 @@ void CineticaTest::introsHastaElFinalNoCierran() {
     Intro();
   }
   QVERIFY2(a.d->isVisible(), "the dialog closed by itself");
-  QCOMPARE(a.v->estado.CineticaCambiada.load(), false);
+  QCOMPARE(a.v->Sesion().estado.CineticaCambiada.load(), false);
   QVERIFY(a.d->Button2->isEnabled());
   QCOMPARE(a.d->ListBox1->currentRow(), 1);
   QCOMPARE(a.foco(), a.d->ListBox1);
@@ -496,7 +496,7 @@ void CineticaTest::introsHastaElFinalNoCierran() {
   // "&Aceptar" still closes it.
   QTest::mouseClick(a.d->Button2, Qt::LeftButton);
   QVERIFY(!a.d->isVisible());
-  QVERIFY(a.v->estado.CineticaCambiada.load());
+  QVERIFY(a.v->Sesion().estado.CineticaCambiada.load());
 }
 
 QTEST_MAIN(CineticaTest)

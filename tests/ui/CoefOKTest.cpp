@@ -137,8 +137,8 @@ void CoefOKTest::posiciones() {
     c.Desplazamiento->ensureWidgetVisible(c.Button4);
     QVERIFY(!c.Button4->visibleRegion().isEmpty());
   };
-  v->ButCoef->setEnabled(true); // as a paused run leaves it
-  QTest::mouseClick(v->ButCoef, Qt::LeftButton);
+  Controles(v).ButCoef->setEnabled(true); // as a paused run leaves it
+  QTest::mouseClick(Controles(v).ButCoef, Qt::LeftButton);
   QCOMPARE(v.dialogos->modales, QStringList{QStringLiteral("Coeficientes")});
   QVERIFY(vista);
   QVERIFY(v.dialogos->errores.isEmpty());
@@ -262,14 +262,14 @@ void CoefOKTest::concentracionCero() {
   QVERIFY(v.lista);
   RutaEnPausa(v, Ley::MMIR, {1.25, 0.0, 0.75});
   std::vector<double> antes;
-  for (const TipoCine& r : v->ruta.Cinetica) {
+  for (const TipoCine& r : v->Sesion().ruta.Cinetica) {
     antes.push_back(r.ConcReact);
   }
   v->ButCoefClick();
   QCOMPARE(v.dialogos->errores, QStringList{QStringLiteral("Invalid floating point operation")});
   QVERIFY(v.dialogos->modales.isEmpty());
   for (std::size_t i = 0; i < antes.size(); ++i) {
-    QVERIFY(std::memcmp(&antes[i], &v->ruta.Cinetica[i].ConcReact, sizeof(double)) == 0);
+    QVERIFY(std::memcmp(&antes[i], &v->Sesion().ruta.Cinetica[i].ConcReact, sizeof(double)) == 0);
   }
 }
 

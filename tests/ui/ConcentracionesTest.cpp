@@ -24,7 +24,7 @@ struct Apertura {
   bool activo = false;
 
   explicit Apertura(int n) { v.Entrada(n); }
-  TipoCine& r(int i) { return v->ruta.Cinetica.at(static_cast<std::size_t>(i)); }
+  TipoCine& r(int i) { return v->Sesion().ruta.Cinetica.at(static_cast<std::size_t>(i)); }
 
   void Abrir(const std::function<void(TFConcentraciones&)>& mientras, bool aceptar = true) {
     v.dialogos->alMostrar = [&](QDialog& d) {
@@ -43,13 +43,13 @@ struct Apertura {
         QTest::mouseClick(c.ButConcSalir, Qt::LeftButton);
       }
     };
-    v->TButConcentraciones->setEnabled(true);
-    QTest::mouseClick(v->TButConcentraciones, Qt::LeftButton);
+    Controles(v).TButConcentraciones->setEnabled(true);
+    QTest::mouseClick(Controles(v).TButConcentraciones, Qt::LeftButton);
   }
   // The run control's paused state, as far as the dialog and the follow-up read it.
   void Pausa() {
-    v->BtDetener->setText(QStringLiteral("&Continuar"));
-    v->BtDetener->setEnabled(true);
+    Controles(v).BtDetener->setText(QStringLiteral("&Continuar"));
+    Controles(v).BtDetener->setEnabled(true);
   }
 };
 
@@ -112,29 +112,29 @@ void ConcentracionesTest::primeraApertura() {
     QCOMPARE(a.r(i).ConcReactIni, 1.0);
     QCOMPARE(a.r(i).ConcReact, 1.0);
     QVERIFY(!a.r(i).ConcCte);
-    QCOMPARE(a.v->EtiqConc[std::size_t(i)]->text(), QStringLiteral("1"));
+    QCOMPARE(Controles(a.v).EtiqConc[std::size_t(i)]->text(), QStringLiteral("1"));
   }
   // The window's follow-up: time entry, frames, bars on the frame's bottom edge, saving.
-  QVERIFY(a.v->EdTiempo->isEnabled());
-  QVERIFY(a.v->LabTiempo->isEnabled());
+  QVERIFY(Controles(a.v).EdTiempo->isEnabled());
+  QVERIFY(Controles(a.v).LabTiempo->isEnabled());
   // The window's focus child: offscreen, no window manager hands the activation back.
-  QCOMPARE(a.v->focusWidget(), a.v->EdTiempo);
-  QCOMPARE(a.v->ShapeMarco1->width(), 85 * 2 + 200);
-  QCOMPARE(a.v->ShapeMarco2->x(), 85 * 2 + 200);
-  QVERIFY(a.v->ShapeMarco1->isVisible() && a.v->ShapeMarco2->isVisible());
-  const int base = a.v->ShapeMarco2->y() + a.v->ShapeMarco2->height();
+  QCOMPARE(a.v->focusWidget(), Controles(a.v).EdTiempo);
+  QCOMPARE(Controles(a.v).ShapeMarco1->width(), 85 * 2 + 200);
+  QCOMPARE(Controles(a.v).ShapeMarco2->x(), 85 * 2 + 200);
+  QVERIFY(Controles(a.v).ShapeMarco1->isVisible() && Controles(a.v).ShapeMarco2->isVisible());
+  const int base = Controles(a.v).ShapeMarco2->y() + Controles(a.v).ShapeMarco2->height();
   for (int i = 0; i <= 2; ++i) {
-    TShape* barra = a.v->ShapeBarraConc[std::size_t(i)];
+    TShape* barra = Controles(a.v).ShapeBarraConc[std::size_t(i)];
     QVERIFY(barra->isVisible());
     QCOMPARE(barra->height(), 200);
     QCOMPARE(barra->y() + barra->height(), base);
   }
-  QVERIFY(a.v->ShapeBarraConc[3]->isVisible());
-  QCOMPARE(a.v->ShapeBarraConc[3]->height(), 100); // the legend swatch keeps its height
-  QCOMPARE(a.v->LabBarraConc->x(), 85 * 3 + 180);
-  QVERIFY(a.v->LabBarraConc->isVisible());
-  QVERIFY(a.v->Guardarcomo1->isEnabled());
-  QVERIFY(a.v->ToolButGuardarComo->isEnabled());
+  QVERIFY(Controles(a.v).ShapeBarraConc[3]->isVisible());
+  QCOMPARE(Controles(a.v).ShapeBarraConc[3]->height(), 100); // the legend swatch keeps its height
+  QCOMPARE(Controles(a.v).LabBarraConc->x(), 85 * 3 + 180);
+  QVERIFY(Controles(a.v).LabBarraConc->isVisible());
+  QVERIFY(Controles(a.v).Guardarcomo1->isEnabled());
+  QVERIFY(Controles(a.v).ToolButGuardarComo->isEnabled());
 }
 
 void ConcentracionesTest::enPausaSoloActualesYMarcas() {
@@ -164,18 +164,18 @@ void ConcentracionesTest::enPausaSoloActualesYMarcas() {
   QVERIFY(a.r(0).ConcCte);
   QVERIFY(!a.r(1).ConcCte);
   QCOMPARE(a.r(1).ConcReact, 3.0);
-  QVERIFY(a.v->EtiqMetab[0]->font().bold());
-  QVERIFY(!a.v->EtiqMetab[1]->font().bold());
-  QCOMPARE(a.v->EtiqConc[0]->text(), QStringLiteral("4")); // 4.5: halves go to even
+  QVERIFY(Controles(a.v).EtiqMetab[0]->font().bold());
+  QVERIFY(!Controles(a.v).EtiqMetab[1]->font().bold());
+  QCOMPARE(Controles(a.v).EtiqConc[0]->text(), QStringLiteral("4")); // 4.5: halves go to even
   // Paused: the focus goes back to the run button; the time entry stays as it was.
-  QCOMPARE(a.v->focusWidget(), a.v->BtDetener);
-  QVERIFY(!a.v->EdTiempo->isEnabled());
+  QCOMPARE(a.v->focusWidget(), Controles(a.v).BtDetener);
+  QVERIFY(!Controles(a.v).EdTiempo->isEnabled());
 }
 
 void ConcentracionesTest::fueraDePausaActualVuelveAInicial() {
   Apertura a(1);
   QVERIFY(a.v.lista);
-  a.v->EdTiempo->setEnabled(true); // a run has finished: the dialog shows the model
+  Controles(a.v).EdTiempo->setEnabled(true); // a run has finished: the dialog shows the model
   a.r(0).ConcReactIni = 2;
   a.r(0).ConcReact = 7;
   a.r(1).ConcReactIni = 0.5;
@@ -192,7 +192,7 @@ void ConcentracionesTest::fueraDePausaActualVuelveAInicial() {
   QCOMPARE(a.r(1).ConcReact, 0.5);
   QCOMPARE(a.r(1).ConcReactIni, 0.5);
   QVERIFY(a.r(1).ConcCte);
-  QVERIFY(a.v->EtiqMetab[1]->font().bold());
+  QVERIFY(Controles(a.v).EtiqMetab[1]->font().bold());
 }
 
 void ConcentracionesTest::botonesDeCopia() {
@@ -235,8 +235,8 @@ void ConcentracionesTest::etiquetaRedondeaAlPar() {
   Apertura a(1);
   QVERIFY(a.v.lista);
   a.Abrir([&](TFConcentraciones& c) { Teclear(c.Inicial[1], texto); });
-  QCOMPARE(a.v->EtiqConc[1]->text(), etiqueta);
-  QCOMPARE(a.v->EtiqConc[0]->text(), QStringLiteral("1"));
+  QCOMPARE(Controles(a.v).EtiqConc[1]->text(), etiqueta);
+  QCOMPARE(Controles(a.v).EtiqConc[0]->text(), QStringLiteral("1"));
 }
 
 void ConcentracionesTest::numeroMaloMantieneAbierto() {

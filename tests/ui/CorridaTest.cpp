@@ -67,12 +67,12 @@ struct Corrida {
       c.ConcReactIni = c.ConcReact = ini[std::size_t(i)];
       c.ConcCte = i < int(fijas.size()) && fijas[std::size_t(i)];
     }
-    v->estado.CineticaCambiada = true;
+    v->Sesion().estado.CineticaCambiada = true;
     v->BarrasConc();
     lista = v.lista && Tiempo(tiempo);
   }
   TForm1* operator->() const { return v.form.get(); }
-  TipoCine& r(int i) { return v->ruta.Cinetica.at(std::size_t(i)); }
+  TipoCine& r(int i) { return v->Sesion().ruta.Cinetica.at(std::size_t(i)); }
   ControlCorrida& c() { return v->Corrida(); }
 
   void Concentraciones() {
@@ -81,30 +81,30 @@ struct Corrida {
         static_cast<TFConcentraciones&>(d).ButConcSalirClick();
       }
     };
-    v->TButConcentraciones->setEnabled(true);
-    QTest::mouseClick(v->TButConcentraciones, Qt::LeftButton);
+    Controles(v).TButConcentraciones->setEnabled(true);
+    QTest::mouseClick(Controles(v).TButConcentraciones, Qt::LeftButton);
     v.dialogos->alMostrar = nullptr;
     Reactivar(v);
   }
   // Types into the time box, which holds the focus, and confirms with Enter.
   bool Tiempo(const QString& texto) {
-    v->EdTiempo->setFocus();
-    if (!QTest::qWaitFor([&] { return v->EdTiempo->hasFocus(); })) {
+    Controles(v).EdTiempo->setFocus();
+    if (!QTest::qWaitFor([&] { return Controles(v).EdTiempo->hasFocus(); })) {
       return false;
     }
-    v->EdTiempo->selectAll();
-    QTest::keyClick(v->EdTiempo, Qt::Key_Backspace);
-    QTest::keyClicks(v->EdTiempo, texto);
-    QTest::keyClick(v->EdTiempo, Qt::Key_Return);
+    Controles(v).EdTiempo->selectAll();
+    QTest::keyClick(Controles(v).EdTiempo, Qt::Key_Backspace);
+    QTest::keyClicks(Controles(v).EdTiempo, texto);
+    QTest::keyClick(Controles(v).EdTiempo, Qt::Key_Return);
     return true;
   }
-  void Empezar() { QTest::mouseClick(v->ButEmpezar, Qt::LeftButton); }
+  void Empezar() { QTest::mouseClick(Controles(v).ButEmpezar, Qt::LeftButton); }
   bool EsperarFin() {
     return QTest::qWaitFor(
         [&] { return v.dialogos->informes.contains(QString::fromUtf8("Fin de la simulación")); },
         Espera);
   }
-  int Iteracion() const { return v->Label2->text().toInt(); }
+  int Iteracion() const { return Controles(v).Label2->text().toInt(); }
   bool EsperarIteracion(int k) {
     return QTest::qWaitFor([&] { return Iteracion() >= k; }, Espera);
   }
@@ -127,26 +127,26 @@ struct Estado {
 };
 
 void ComprobarEstado(TForm1* f, const Estado& e) {
-  QCOMPARE(f->ButEmpezar->isEnabled(), e.empezar);
-  QCOMPARE(f->Ejecutar1->isEnabled(), e.empezar);
-  QCOMPARE(f->BtDetener->isEnabled(), e.detener);
-  QCOMPARE(f->BtDetener->text(), e.rotuloDetener);
-  QCOMPARE(f->ButPasoAPaso->isEnabled(), e.pasoAPaso);
-  QCOMPARE(f->ButPaso2->isEnabled(), e.paso);
-  QCOMPARE(f->estado.ModoPasoAPaso.load(), e.paso);
-  QCOMPARE(f->ButTerminar->isEnabled(), e.terminar);
-  QCOMPARE(f->Fin1->isEnabled(), e.terminar);
-  QCOMPARE(f->ButFlujos->isEnabled(), e.flujos);
-  QCOMPARE(f->ButCoef->isEnabled(), e.coef);
-  QCOMPARE(f->TButCinetica->isEnabled(), e.cinetica);
-  QCOMPARE(f->TButConcentraciones->isEnabled(), e.cinetica);
-  QCOMPARE(f->ButSalir->isEnabled(), e.salir);
-  QCOMPARE(f->Salir1->isEnabled(), e.salir);
-  QCOMPARE(f->EdTiempo->isEnabled(), e.tiempo);
-  QCOMPARE(f->LabTiempo->isEnabled(), e.tiempo);
-  QVERIFY(f->ScrollBarVel->isEnabled());
-  QVERIFY(!f->Abrir1->isEnabled());
-  QVERIFY(!f->ToolButAbrir->isEnabled());
+  QCOMPARE(Controles(f).ButEmpezar->isEnabled(), e.empezar);
+  QCOMPARE(Controles(f).Ejecutar1->isEnabled(), e.empezar);
+  QCOMPARE(Controles(f).BtDetener->isEnabled(), e.detener);
+  QCOMPARE(Controles(f).BtDetener->text(), e.rotuloDetener);
+  QCOMPARE(Controles(f).ButPasoAPaso->isEnabled(), e.pasoAPaso);
+  QCOMPARE(Controles(f).ButPaso2->isEnabled(), e.paso);
+  QCOMPARE(f->Sesion().estado.ModoPasoAPaso.load(), e.paso);
+  QCOMPARE(Controles(f).ButTerminar->isEnabled(), e.terminar);
+  QCOMPARE(Controles(f).Fin1->isEnabled(), e.terminar);
+  QCOMPARE(Controles(f).ButFlujos->isEnabled(), e.flujos);
+  QCOMPARE(Controles(f).ButCoef->isEnabled(), e.coef);
+  QCOMPARE(Controles(f).TButCinetica->isEnabled(), e.cinetica);
+  QCOMPARE(Controles(f).TButConcentraciones->isEnabled(), e.cinetica);
+  QCOMPARE(Controles(f).ButSalir->isEnabled(), e.salir);
+  QCOMPARE(Controles(f).Salir1->isEnabled(), e.salir);
+  QCOMPARE(Controles(f).EdTiempo->isEnabled(), e.tiempo);
+  QCOMPARE(Controles(f).LabTiempo->isEnabled(), e.tiempo);
+  QVERIFY(Controles(f).ScrollBarVel->isEnabled());
+  QVERIFY(!Controles(f).Abrir1->isEnabled());
+  QVERIFY(!Controles(f).ToolButAbrir->isEnabled());
 }
 
 const QString Detener = QStringLiteral("&Detener");
@@ -194,7 +194,8 @@ void CorridaTest::sesionCompleta() {
     activos = activos && Activar(d);
     QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
   };
-  QTest::mouseClick(v->TButCinetica, Qt::LeftButton); // every step Michaelis-Menten reversible
+  QTest::mouseClick(Controles(v).TButCinetica,
+                    Qt::LeftButton); // every step Michaelis-Menten reversible
   const QStringList iniciales{QStringLiteral("10"), QStringLiteral("5,5"), QStringLiteral("2"),
                               QStringLiteral("0,5")};
   v.dialogos->alMostrar = [&](QDialog& d) {
@@ -208,20 +209,20 @@ void CorridaTest::sesionCompleta() {
     }
     c.ButConcSalirClick();
   };
-  QTest::mouseClick(v->TButConcentraciones, Qt::LeftButton);
+  QTest::mouseClick(Controles(v).TButConcentraciones, Qt::LeftButton);
   QVERIFY(activos);
   QVERIFY(Reactivar(v));
-  QCOMPARE(v->ruta.Cinetica[1].ConcReactIni, 5.5);
-  QCOMPARE(v->focusWidget(), v->EdTiempo);
-  QTest::keyClicks(v->EdTiempo, QStringLiteral("\b5"));
-  QTest::keyClick(v->EdTiempo, Qt::Key_Return);
-  QCOMPARE(v->focusWidget(), v->ButEmpezar);
-  QCOMPARE(v->LabTiempoF->text(), QStringLiteral("[-> 5]"));
-  QCOMPARE(v->estado.TiempoFinal, 5);
-  v->ScrollBarVel->setValue(-2); // every iteration refreshes
+  QCOMPARE(v->Sesion().ruta.Cinetica[1].ConcReactIni, 5.5);
+  QCOMPARE(v->focusWidget(), Controles(v).EdTiempo);
+  QTest::keyClicks(Controles(v).EdTiempo, QStringLiteral("\b5"));
+  QTest::keyClick(Controles(v).EdTiempo, Qt::Key_Return);
+  QCOMPARE(v->focusWidget(), Controles(v).ButEmpezar);
+  QCOMPARE(Controles(v).LabTiempoF->text(), QStringLiteral("[-> 5]"));
+  QCOMPARE(v->Sesion().estado.TiempoFinal, 5);
+  Controles(v).ScrollBarVel->setValue(-2); // every iteration refreshes
 
   // The oracle: the engine alone over a copy of the model.
-  Ruta ruta = v->ruta;
+  Ruta ruta = v->Sesion().ruta;
   Evaluacion ev;
   EstadoCorrida estado;
   estado.TiempoFinal = 5;
@@ -231,40 +232,43 @@ void CorridaTest::sesionCompleta() {
     motor.Iterar();
   }
 
-  QTest::mouseClick(v->ButEmpezar, Qt::LeftButton);
+  QTest::mouseClick(Controles(v).ButEmpezar, Qt::LeftButton);
   ComprobarEstado(v.form.get(), EnMarcha);
-  QCOMPARE(v->focusWidget(), v->BtDetener);
+  QCOMPARE(v->focusWidget(), Controles(v).BtDetener);
   QVERIFY(v->Corrida().HiloSimulacion() != nullptr);
   QVERIFY(QTest::qWaitFor(
       [&] { return v.dialogos->informes.contains(QString::fromUtf8("Fin de la simulación")); },
       Espera));
   QVERIFY(QTest::qWaitFor([&] { return v->Corrida().HiloSimulacion() == nullptr; }, Espera));
-  QVERIFY(v->estado.SimulacionAcabada);
+  QVERIFY(v->Sesion().estado.SimulacionAcabada);
   ComprobarEstado(v.form.get(), Acabada);
-  QCOMPARE(v->focusWidget(), v->ButEmpezar);
-  QCOMPARE(v->BotonPorDefecto(), v->ButEmpezar);
-  QCOMPARE(v->Label2->text(), QStringLiteral("5"));
-  QCOMPARE(v->ProgressBarTiempo->value(), 5);
+  QCOMPARE(v->focusWidget(), Controles(v).ButEmpezar);
+  QCOMPARE(v->BotonPorDefecto(), Controles(v).ButEmpezar);
+  QCOMPARE(Controles(v).Label2->text(), QStringLiteral("5"));
+  QCOMPARE(Controles(v).ProgressBarTiempo->value(), 5);
   for (int i = 0; i <= 3; ++i) {
     const double esperado = ruta.Cinetica[std::size_t(i)].ConcReact;
-    const double obtenido = v->ruta.Cinetica[std::size_t(i)].ConcReact;
+    const double obtenido = v->Sesion().ruta.Cinetica[std::size_t(i)].ConcReact;
     QVERIFY(std::memcmp(&esperado, &obtenido, sizeof esperado) == 0);
-    QCOMPARE(v->EtiqConc[std::size_t(i)]->text(), QString::number(RedondearPar(esperado)));
+    QCOMPARE(Controles(v).EtiqConc[std::size_t(i)]->text(),
+             QString::number(RedondearPar(esperado)));
   }
   // Nothing is made or lost: with no fixed metabolite the total stays 18.
   double total = 0;
-  for (const TipoCine& c : v->ruta.Cinetica) {
+  for (const TipoCine& c : v->Sesion().ruta.Cinetica) {
     total += c.ConcReact;
   }
   QVERIFY(std::abs(total - 18.0) < 1e-12);
   // The last refresh (iteration 5) shows the rates from the concentrations before its update.
   for (int i = 0; i < 3; ++i) {
     const auto k = std::size_t(i);
-    QCOMPARE(v->EtiqVde[k]->text(), QString::fromStdString(FormatoNumero(ev.VdeEtapa[k], 6, 3)));
-    QCOMPARE(v->EtiqViz[k]->text(), QString::fromStdString(FormatoNumero(ev.VizEtapa[k], 6, 3)));
-    QCOMPARE(v->EtiqFlujo[k]->text(),
+    QCOMPARE(Controles(v).EtiqVde[k]->text(),
+             QString::fromStdString(FormatoNumero(ev.VdeEtapa[k], 6, 3)));
+    QCOMPARE(Controles(v).EtiqViz[k]->text(),
+             QString::fromStdString(FormatoNumero(ev.VizEtapa[k], 6, 3)));
+    QCOMPARE(Controles(v).EtiqFlujo[k]->text(),
              QString::fromStdString(FormatoNumero(ev.FlujoEtapa[k], 6, 3)));
-    QCOMPARE(v->evaluacion.FlujoEtapa[k], ev.FlujoEtapa[k]);
+    QCOMPARE(v->Sesion().evaluacion.FlujoEtapa[k], ev.FlujoEtapa[k]);
   }
   QCOMPARE(v.dialogos->errores, QStringList());
 }
@@ -272,64 +276,64 @@ void CorridaTest::sesionCompleta() {
 void CorridaTest::pausaCambioYContinuacion() {
   Corrida c(Ley::MMR, {10, 1, 1, 1}, QStringLiteral("0"), {true, false, false, false});
   QVERIFY(c.lista);
-  c->ScrollBarVel->setValue(-2);
+  Controles(c).ScrollBarVel->setValue(-2);
   c.Empezar();
   QVERIFY(c.EsperarIteracion(3));
-  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
   ComprobarEstado(c.v.form.get(), EnPausa);
-  const int parada = c->estado.PasoActual;
+  const int parada = c->Sesion().estado.PasoActual;
   QCOMPARE(c.Iteracion(), parada); // the held iteration refreshed and was painted
   QTest::qWait(50);
-  QCOMPARE(c->estado.PasoActual, parada); // held: no iteration while paused
+  QCOMPARE(c->Sesion().estado.PasoActual, parada); // held: no iteration while paused
 
   // While paused: a law and a concentration change, as the dialogs make them.
   c.r(0).Ecua = std::string(NombreLey(Ley::FluCte));
   c.r(0).Vmd = 7;
-  c->estado.CineticaCambiada = true;
+  c->Sesion().estado.CineticaCambiada = true;
   c.r(3).ConcReact = 100;
-  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
   ComprobarEstado(c.v.form.get(), EnMarcha);
-  QVERIFY(
-      QTest::qWaitFor([&] { return c->EtiqVde[0]->text() == QStringLiteral("7,000"); }, Espera));
-  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
-  QVERIFY(c->estado.PasoActual > parada);
-  QCOMPARE(c->evaluacion.VdeEtapa[0], 7.0);
-  QCOMPARE(c->evaluacion.VizEtapa[0], 0.0);
-  QVERIFY(!c->estado.CineticaCambiada.load());
+  QVERIFY(QTest::qWaitFor(
+      [&] { return Controles(c).EtiqVde[0]->text() == QStringLiteral("7,000"); }, Espera));
+  QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
+  QVERIFY(c->Sesion().estado.PasoActual > parada);
+  QCOMPARE(c->Sesion().evaluacion.VdeEtapa[0], 7.0);
+  QCOMPARE(c->Sesion().evaluacion.VizEtapa[0], 0.0);
+  QVERIFY(!c->Sesion().estado.CineticaCambiada.load());
   QVERIFY(c.r(3).ConcReact > 99);
-  QCOMPARE(c->EtiqViz[0]->text(), QStringLiteral("0,000"));
+  QCOMPARE(Controles(c).EtiqViz[0]->text(), QStringLiteral("0,000"));
 }
 
 void CorridaTest::pasoAPaso() {
   Corrida c(Ley::MMR, {10, 1, 1}, QStringLiteral("0"), {true, false, false});
   QVERIFY(c.lista);
-  c->ScrollBarVel->setValue(-50);
+  Controles(c).ScrollBarVel->setValue(-50);
   c.Empezar();
   QVERIFY(c.EsperarIteracion(1));
   // Step mode taken while the worker sleeps 50 ms and waits for its paints.
-  QTest::mouseClick(c->ButPasoAPaso, Qt::LeftButton);
+  QTest::mouseClick(Controles(c).ButPasoAPaso, Qt::LeftButton);
   ComprobarEstado(c.v.form.get(), PasoAPaso);
-  QCOMPARE(c->ButPasoAPaso->text(), QStringLiteral("Desacti&var Paso A Paso"));
-  QCOMPARE(c->focusWidget(), c->ButPaso2);
-  const int inicio = c->estado.PasoActual;
+  QCOMPARE(Controles(c).ButPasoAPaso->text(), QStringLiteral("Desacti&var Paso A Paso"));
+  QCOMPARE(c->focusWidget(), Controles(c).ButPaso2);
+  const int inicio = c->Sesion().estado.PasoActual;
   QCOMPARE(c.Iteracion(), inicio);
-  const int barra = c->ProgressBarTiempo->value();
+  const int barra = Controles(c).ProgressBarTiempo->value();
   for (int paso = 1; paso <= 6; ++paso) {
-    QTest::mouseClick(c->ButPaso2, Qt::LeftButton);
+    QTest::mouseClick(Controles(c).ButPaso2, Qt::LeftButton);
     QCOMPARE(c.Iteracion(), inicio + paso);
-    QCOMPARE(c->estado.PasoActual, inicio + paso);
-    QCOMPARE(c->ProgressBarTiempo->value(), barra);
-    QCOMPARE(c->ScrollBarVel->value(), -50);
-    QCOMPARE(c->estado.Velocidad.load(), -50);
+    QCOMPARE(c->Sesion().estado.PasoActual, inicio + paso);
+    QCOMPARE(Controles(c).ProgressBarTiempo->value(), barra);
+    QCOMPARE(Controles(c).ScrollBarVel->value(), -50);
+    QCOMPARE(c->Sesion().estado.Velocidad.load(), -50);
   }
   QTest::qWait(30);
-  QCOMPARE(c->estado.PasoActual, inicio + 6); // held between the steps
-  QTest::mouseClick(c->ButPasoAPaso, Qt::LeftButton);
+  QCOMPARE(c->Sesion().estado.PasoActual, inicio + 6); // held between the steps
+  QTest::mouseClick(Controles(c).ButPasoAPaso, Qt::LeftButton);
   ComprobarEstado(c.v.form.get(), EnMarcha);
-  QCOMPARE(c->ButPasoAPaso->text(), QStringLiteral("Acti&var Paso A Paso"));
-  c->ScrollBarVel->setValue(-2);
+  QCOMPARE(Controles(c).ButPasoAPaso->text(), QStringLiteral("Acti&var Paso A Paso"));
+  Controles(c).ScrollBarVel->setValue(-2);
   QVERIFY(c.EsperarIteracion(inicio + 10));
-  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
   ComprobarEstado(c.v.form.get(), EnPausa);
 }
 
@@ -350,62 +354,62 @@ void CorridaTest::reinicio() {
   c.Empezar();
   if (enPausa) {
     QVERIFY(c.EsperarIteracion(57));
-    QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+    QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
   } else {
     QVERIFY(c.EsperarFin());
     QVERIFY(QTest::qWaitFor([&] { return c.c().HiloSimulacion() == nullptr; }, Espera));
   }
   const double b = c.r(1).ConcReact;
   QVERIFY(b != 4.0);
-  const QString rotulo = c->EtiqVde[0]->text();
+  const QString rotulo = Controles(c).EtiqVde[0]->text();
   c.v.dialogos->respuesta = si;
   c.Empezar();
   QCOMPARE(c.v.dialogos->preguntas,
            QStringList{QString::fromUtf8("¿Quieres empezar de nuevo la simulación?")});
-  QVERIFY(!c->ButCoef->isEnabled());
-  QVERIFY(!c->Abrir1->isEnabled());
+  QVERIFY(!Controles(c).ButCoef->isEnabled());
+  QVERIFY(!Controles(c).Abrir1->isEnabled());
   if (!si) {
     QCOMPARE(c.r(1).ConcReact, b);
-    QCOMPARE(c->EtiqVde[0]->text(), rotulo);
-    QCOMPARE(c->BtDetener->text(), enPausa ? Continuar : Detener);
+    QCOMPARE(Controles(c).EtiqVde[0]->text(), rotulo);
+    QCOMPARE(Controles(c).BtDetener->text(), enPausa ? Continuar : Detener);
     QCOMPARE(c.c().HiloSimulacion() != nullptr, enPausa);
     return;
   }
   QVERIFY(c.c().HiloSimulacion() == nullptr);
-  QVERIFY(!c->estado.SimulacionAcabada);
+  QVERIFY(!c->Sesion().estado.SimulacionAcabada);
   for (int i = 0; i <= 2; ++i) {
     QCOMPARE(c.r(i).ConcReact, c.r(i).ConcReactIni);
   }
-  QCOMPARE(c->Label2->text(), QStringLiteral("0"));
-  QCOMPARE(c->LabTiempoF->text(), QString());
-  QCOMPARE(c->ProgressBarTiempo->value(), 0);
+  QCOMPARE(Controles(c).Label2->text(), QStringLiteral("0"));
+  QCOMPARE(Controles(c).LabTiempoF->text(), QString());
+  QCOMPARE(Controles(c).ProgressBarTiempo->value(), 0);
   for (int i = 0; i < 2; ++i) {
-    QCOMPARE(c->EtiqVde[std::size_t(i)]->text(), QString());
-    QCOMPARE(c->EtiqFlujo[std::size_t(i)]->text(), QString());
+    QCOMPARE(Controles(c).EtiqVde[std::size_t(i)]->text(), QString());
+    QCOMPARE(Controles(c).EtiqFlujo[std::size_t(i)]->text(), QString());
   }
   for (int i = 0; i <= 2; ++i) {
-    QVERIFY(!c->ShapeBarraVde[std::size_t(i)]->isVisible());
-    QVERIFY(!c->ShapeBarraFlu[std::size_t(i)]->isVisible());
-    QVERIFY(c->ShapeBarraConc[std::size_t(i)]->isVisible());
+    QVERIFY(!Controles(c).ShapeBarraVde[std::size_t(i)]->isVisible());
+    QVERIFY(!Controles(c).ShapeBarraFlu[std::size_t(i)]->isVisible());
+    QVERIFY(Controles(c).ShapeBarraConc[std::size_t(i)]->isVisible());
   }
-  QVERIFY(!c->LabBarraVde->isVisible());
-  QVERIFY(!c->LabBarraFlu2->isVisible());
-  QVERIFY(c->ShapeBarraFle && c->ShapeBarraFle->isVisible());
-  QCOMPARE(c->ShapeBarraFle->geometry(), QRect(102, 220, 85 * 2 + 162, 20));
-  QCOMPARE(c->ShapeBarraFle->Relleno(), std::optional<QColor>(Qt::white));
-  QVERIFY(!c->BtDetener->isEnabled());
-  QCOMPARE(c->BtDetener->text(), Detener);
-  QVERIFY(c->ButEmpezar->isEnabled() && c->EdTiempo->isEnabled());
-  QCOMPARE(c->focusWidget(), c->EdTiempo);
-  QVERIFY(!c->ButFlujos->isEnabled() && !c->ButSalir->isEnabled());
-  QVERIFY(c->TButCinetica->isEnabled() && c->TButConcentraciones->isEnabled());
+  QVERIFY(!Controles(c).LabBarraVde->isVisible());
+  QVERIFY(!Controles(c).LabBarraFlu2->isVisible());
+  QVERIFY(Controles(c).ShapeBarraFle && Controles(c).ShapeBarraFle->isVisible());
+  QCOMPARE(Controles(c).ShapeBarraFle->geometry(), QRect(102, 220, 85 * 2 + 162, 20));
+  QCOMPARE(Controles(c).ShapeBarraFle->Relleno(), std::optional<QColor>(Qt::white));
+  QVERIFY(!Controles(c).BtDetener->isEnabled());
+  QCOMPARE(Controles(c).BtDetener->text(), Detener);
+  QVERIFY(Controles(c).ButEmpezar->isEnabled() && Controles(c).EdTiempo->isEnabled());
+  QCOMPARE(c->focusWidget(), Controles(c).EdTiempo);
+  QVERIFY(!Controles(c).ButFlujos->isEnabled() && !Controles(c).ButSalir->isEnabled());
+  QVERIFY(Controles(c).TButCinetica->isEnabled() && Controles(c).TButConcentraciones->isEnabled());
 
   // The next Empezar starts a new run without asking, and hides the band.
   c.v.dialogos->preguntas.clear();
   QVERIFY(c.Tiempo(QStringLiteral("2")));
   c.Empezar();
   QCOMPARE(c.v.dialogos->preguntas, QStringList());
-  QVERIFY(!c->ShapeBarraFle->isVisible());
+  QVERIFY(!Controles(c).ShapeBarraFle->isVisible());
   QVERIFY(c.EsperarFin());
 }
 
@@ -419,12 +423,12 @@ void CorridaTest::terminar() {
   QFETCH(bool, si);
   Corrida c(Ley::MMR, {3, 2, 1}, QStringLiteral("0"));
   QVERIFY(c.lista);
-  c->ScrollBarVel->setValue(-200); // the worker sleeps 200 ms per iteration
+  Controles(c).ScrollBarVel->setValue(-200); // the worker sleeps 200 ms per iteration
   c.Empezar();
   QVERIFY(c.EsperarIteracion(1));
-  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
   c.v.dialogos->respuesta = si;
-  QTest::mouseClick(c->ButTerminar, Qt::LeftButton);
+  QTest::mouseClick(Controles(c).ButTerminar, Qt::LeftButton);
   QCOMPARE(c.v.dialogos->preguntas,
            QStringList{QString::fromUtf8("¿Quieres terminar la simulación?")});
   if (!si) {
@@ -433,36 +437,38 @@ void CorridaTest::terminar() {
     return;
   }
   QVERIFY(c.c().HiloSimulacion() == nullptr);
-  QVERIFY(c->EdEtapas->isVisible() && c->EdEtapas->isEnabled());
-  QCOMPARE(c->EdEtapas->text(), QStringLiteral("1"));
-  QCOMPARE(c->focusWidget(), c->EdEtapas);
-  QVERIFY(c->ButSalir->isEnabled());
-  QVERIFY(c->Abrir1->isEnabled() && c->ToolButAbrir->isEnabled());
+  QVERIFY(Controles(c).EdEtapas->isVisible() && Controles(c).EdEtapas->isEnabled());
+  QCOMPARE(Controles(c).EdEtapas->text(), QStringLiteral("1"));
+  QCOMPARE(c->focusWidget(), Controles(c).EdEtapas);
+  QVERIFY(Controles(c).ButSalir->isEnabled());
+  QVERIFY(Controles(c).Abrir1->isEnabled() && Controles(c).ToolButAbrir->isEnabled());
   for (QWidget* w : std::initializer_list<QWidget*>{
-           c->ButEmpezar, c->BtDetener, c->ButPasoAPaso, c->ButPaso2, c->TButCinetica,
-           c->ButTerminar, c->ButFlujos, c->ButCoef, c->EdTiempo, c->ScrollBarVel}) {
+           Controles(c).ButEmpezar, Controles(c).BtDetener, Controles(c).ButPasoAPaso,
+           Controles(c).ButPaso2, Controles(c).TButCinetica, Controles(c).ButTerminar,
+           Controles(c).ButFlujos, Controles(c).ButCoef, Controles(c).EdTiempo,
+           Controles(c).ScrollBarVel}) {
     QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
   }
-  QCOMPARE(c->ScrollBarVel->value(), 0);
-  QCOMPARE(c->EdTiempo->text(), QStringLiteral("0"));
-  QCOMPARE(c->Label2->text(), QStringLiteral("0"));
-  QCOMPARE(c->estado.TiempoFinal, 0);
-  QVERIFY(!c->estado.SimulacionAcabada);
+  QCOMPARE(Controles(c).ScrollBarVel->value(), 0);
+  QCOMPARE(Controles(c).EdTiempo->text(), QStringLiteral("0"));
+  QCOMPARE(Controles(c).Label2->text(), QStringLiteral("0"));
+  QCOMPARE(c->Sesion().estado.TiempoFinal, 0);
+  QVERIFY(!c->Sesion().estado.SimulacionAcabada);
   for (std::size_t i = 0; i < 2; ++i) {
-    QVERIFY(c->EtiqVde[i] == nullptr && c->EtiqFlujo[i] == nullptr);
+    QVERIFY(Controles(c).EtiqVde[i] == nullptr && Controles(c).EtiqFlujo[i] == nullptr);
   }
   for (std::size_t i = 0; i <= 2; ++i) {
-    QVERIFY(c->EtiqConc[i] == nullptr);
-    QVERIFY(!c->EtiqMetab[i]->isVisible());
-    QVERIFY(!c->ShapeBarraVde[i]->isVisible());
-    QVERIFY(!c->ShapeBarraConc[i]->isVisible());
+    QVERIFY(Controles(c).EtiqConc[i] == nullptr);
+    QVERIFY(!Controles(c).EtiqMetab[i]->isVisible());
+    QVERIFY(!Controles(c).ShapeBarraVde[i]->isVisible());
+    QVERIFY(!Controles(c).ShapeBarraConc[i]->isVisible());
   }
-  QVERIFY(!c->ShapeMarco2->isVisible() && !c->LabBarraConc->isVisible());
-  QVERIFY(c->LabTitulo && c->LabTitulo->isVisible()); // the start state again
+  QVERIFY(!Controles(c).ShapeMarco2->isVisible() && !Controles(c).LabBarraConc->isVisible());
+  QVERIFY(Controles(c).LabTitulo && Controles(c).LabTitulo->isVisible()); // the start state again
   QCOMPARE(c->width(), 920);
   // A new pathway can be entered and run.
   c.v.Entrada(2);
-  QVERIFY(c->TButCinetica->isEnabled());
+  QVERIFY(Controles(c).TButCinetica->isEnabled());
 }
 
 // Alt+B while running is carried out by the worker between two iterations; while paused, by the
@@ -472,16 +478,16 @@ void CorridaTest::altBDuranteLaCorrida() {
   Corrida c(Ley::FluCte, {1000, 0}, QStringLiteral("0"));
   QVERIFY(c.lista);
   c.r(0).Ki = c.r(0).Ka = c.r(0).nH = 0; // time-step factor 3
-  c->ScrollBarVel->setValue(-2);
+  Controles(c).ScrollBarVel->setValue(-2);
   c.Empezar();
   QVERIFY(c.EsperarIteracion(5));
-  QSignalSpy pulsado(c->ButIniAlt, &QPushButton::clicked);
+  QSignalSpy pulsado(Controles(c).ButIniAlt, &QPushButton::clicked);
   AltB(c.v);
   // The accelerator presses the button after a short animation; the worker then copies.
   QVERIFY(QTest::qWaitFor([&] { return pulsado.size() == 1; }, Espera));
-  QVERIFY(QTest::qWaitFor([&] { return !c->estado.CopiaInicialPedida.load(); }, Espera));
-  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
-  const int k = c->estado.PasoActual;
+  QVERIFY(QTest::qWaitFor([&] { return !c->Sesion().estado.CopiaInicialPedida.load(); }, Espera));
+  QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
+  const int k = c->Sesion().estado.PasoActual;
   QVERIFY(c.r(1).ConcReact < 10.0 * (k + 1));
   QCOMPARE(c.r(0).ConcReact + c.r(1).ConcReact, 1000.0);
 
@@ -489,7 +495,7 @@ void CorridaTest::altBDuranteLaCorrida() {
   QVERIFY(QTest::qWaitFor([&] { return pulsado.size() == 2; }, Espera));
   QCOMPARE(c.r(0).ConcReact, 1000.0);
   QCOMPARE(c.r(1).ConcReact, 0.0);
-  QVERIFY(!c->estado.CopiaInicialPedida.load());
+  QVERIFY(!c->Sesion().estado.CopiaInicialPedida.load());
 }
 
 void CorridaTest::refrescos_data() {
@@ -508,8 +514,8 @@ void CorridaTest::refrescos() {
   QFETCH(long long, refrescos);
   Corrida c(Ley::MMR, {5, 1, 1}, tiempo);
   QVERIFY(c.lista);
-  c->ScrollBarVel->setValue(velocidad);
-  QCOMPARE(c->estado.Velocidad.load(), velocidad);
+  Controles(c).ScrollBarVel->setValue(velocidad);
+  QCOMPARE(c->Sesion().estado.Velocidad.load(), velocidad);
   c.Empezar();
   QVERIFY(c.EsperarFin());
   QCOMPARE(c.c().RefrescosUltimaCorrida(), refrescos);
@@ -558,40 +564,40 @@ void CorridaTest::barrasDeVelocidad() {
   }
   c.Empezar();
   // Created at the design heights, before any refresh.
-  QCOMPARE(c->ShapeBarraVde[0]->geometry(), QRect(162, 270, 15, 170));
-  QCOMPARE(c->ShapeBarraViz[0]->geometry(), QRect(192, 270, 15, 70));
-  QCOMPARE(c->ShapeBarraFlu[0]->geometry(), QRect(180, 270, 10, 100));
+  QCOMPARE(Controles(c).ShapeBarraVde[0]->geometry(), QRect(162, 270, 15, 170));
+  QCOMPARE(Controles(c).ShapeBarraViz[0]->geometry(), QRect(192, 270, 15, 70));
+  QCOMPARE(Controles(c).ShapeBarraFlu[0]->geometry(), QRect(180, 270, 10, 100));
   QVERIFY(c.EsperarFin());
-  QCOMPARE(c->EtiqVde[0]->text(), textos[0]);
-  QCOMPARE(c->EtiqViz[0]->text(), textos[1]);
-  QCOMPARE(c->EtiqFlujo[0]->text(), textos[2]);
-  QCOMPARE(c->ShapeBarraVde[0]->geometry(), QRect(162, 270, 15, alturas[0]));
-  QCOMPARE(c->ShapeBarraViz[0]->geometry(), QRect(192, 270, 15, alturas[1]));
-  QCOMPARE(c->ShapeBarraFlu[0]->geometry(), QRect(180, 270, 10, alturas[2]));
-  QCOMPARE(*c->ShapeBarraFlu[0]->Relleno(),
-           amarillo ? PantallaCorrida::Amarillo : PantallaCorrida::Verde);
-  QCOMPARE(*c->ShapeBarraVde[0]->Relleno(), PantallaCorrida::Azul);
-  QCOMPARE(*c->ShapeBarraViz[0]->Relleno(), PantallaCorrida::Marino);
+  QCOMPARE(Controles(c).EtiqVde[0]->text(), textos[0]);
+  QCOMPARE(Controles(c).EtiqViz[0]->text(), textos[1]);
+  QCOMPARE(Controles(c).EtiqFlujo[0]->text(), textos[2]);
+  QCOMPARE(Controles(c).ShapeBarraVde[0]->geometry(), QRect(162, 270, 15, alturas[0]));
+  QCOMPARE(Controles(c).ShapeBarraViz[0]->geometry(), QRect(192, 270, 15, alturas[1]));
+  QCOMPARE(Controles(c).ShapeBarraFlu[0]->geometry(), QRect(180, 270, 10, alturas[2]));
+  QCOMPARE(*Controles(c).ShapeBarraFlu[0]->Relleno(),
+           amarillo ? colores::Amarillo : colores::Verde);
+  QCOMPARE(*Controles(c).ShapeBarraVde[0]->Relleno(), colores::Azul);
+  QCOMPARE(*Controles(c).ShapeBarraViz[0]->Relleno(), colores::Marino);
 
-  QCOMPARE(c->EtiqVde[0]->pos(), QPoint(160, 179));
-  QCOMPARE(c->EtiqViz[0]->pos(), QPoint(160, 204));
-  QCOMPARE(c->EtiqFlujo[0]->pos(), QPoint(160, 231));
-  QCOMPARE(ColorDeTexto(c->EtiqVde[0]), PantallaCorrida::Azul);
-  QCOMPARE(ColorDeTexto(c->EtiqViz[0]), PantallaCorrida::Marino);
-  QCOMPARE(ColorDeTexto(c->EtiqFlujo[0]), PantallaCorrida::Verde);
-  QCOMPARE(c->EtiqVde[0]->font().pixelSize(), PixelesDePuntos(10));
-  QCOMPARE(c->EtiqFlujo[0]->font().pixelSize(), PixelesDePuntos(12));
-  QVERIFY(c->EtiqFlujo[0]->font().bold() && !c->EtiqVde[0]->font().bold());
-  QVERIFY(!c->EtiqVde[0]->autoFillBackground());
+  QCOMPARE(Controles(c).EtiqVde[0]->pos(), QPoint(160, 179));
+  QCOMPARE(Controles(c).EtiqViz[0]->pos(), QPoint(160, 204));
+  QCOMPARE(Controles(c).EtiqFlujo[0]->pos(), QPoint(160, 231));
+  QCOMPARE(ColorDeTexto(Controles(c).EtiqVde[0]), colores::Azul);
+  QCOMPARE(ColorDeTexto(Controles(c).EtiqViz[0]), colores::Marino);
+  QCOMPARE(ColorDeTexto(Controles(c).EtiqFlujo[0]), colores::Verde);
+  QCOMPARE(Controles(c).EtiqVde[0]->font().pixelSize(), PixelesDePuntos(10));
+  QCOMPARE(Controles(c).EtiqFlujo[0]->font().pixelSize(), PixelesDePuntos(12));
+  QVERIFY(Controles(c).EtiqFlujo[0]->font().bold() && !Controles(c).EtiqVde[0]->font().bold());
+  QVERIFY(!Controles(c).EtiqVde[0]->autoFillBackground());
   // The legend swatches keep their heights, each caption right under its swatch.
-  QCOMPARE(c->ShapeBarraVde[1]->geometry(), QRect(212 + 85, 270, 15, 170));
-  QCOMPARE(c->ShapeBarraViz[1]->geometry(), QRect(242 + 85, 270, 15, 70));
-  QCOMPARE(c->ShapeBarraFlu[1]->geometry(), QRect(230 + 85, 270, 10, 100));
-  QCOMPARE(c->LabBarraVde->pos(), QPoint(212 + 85, 440));
-  QCOMPARE(c->LabBarraViz->pos(), QPoint(242 + 85, 340));
-  QCOMPARE(c->LabBarraFlu->pos(), QPoint(230 + 85, 370));
-  QCOMPARE(c->LabBarraFlu2->pos(), QPoint(230 + 85, 381));
-  QVERIFY(c->LabBarraVde->isVisible() && c->LabBarraFlu2->isVisible());
+  QCOMPARE(Controles(c).ShapeBarraVde[1]->geometry(), QRect(212 + 85, 270, 15, 170));
+  QCOMPARE(Controles(c).ShapeBarraViz[1]->geometry(), QRect(242 + 85, 270, 15, 70));
+  QCOMPARE(Controles(c).ShapeBarraFlu[1]->geometry(), QRect(230 + 85, 270, 10, 100));
+  QCOMPARE(Controles(c).LabBarraVde->pos(), QPoint(212 + 85, 440));
+  QCOMPARE(Controles(c).LabBarraViz->pos(), QPoint(242 + 85, 340));
+  QCOMPARE(Controles(c).LabBarraFlu->pos(), QPoint(230 + 85, 370));
+  QCOMPARE(Controles(c).LabBarraFlu2->pos(), QPoint(230 + 85, 381));
+  QVERIFY(Controles(c).LabBarraVde->isVisible() && Controles(c).LabBarraFlu2->isVisible());
 }
 
 // Fixed concentrations 5 and 10 at the first refresh: the scale goes from 1 to 10, bars of 100
@@ -601,21 +607,21 @@ void CorridaTest::barrasDeVelocidad() {
 void CorridaTest::barrasDeConcentracion() {
   Corrida c(Ley::MMR, {5, 10, 2.5, 3.5}, QStringLiteral("1"), {true, true, true, true});
   QVERIFY(c.lista);
-  c->EscalaConc = 12.0;
+  Controles(c).EscalaConc = 12.0;
   c.Empezar();
   QVERIFY(c.EsperarFin());
-  QCOMPARE(c->EscalaConc, 10.0);
-  const int base = c->ShapeMarco2->y() + c->ShapeMarco2->height();
+  QCOMPARE(Controles(c).EscalaConc, 10.0);
+  const int base = Controles(c).ShapeMarco2->y() + Controles(c).ShapeMarco2->height();
   QCOMPARE(base, 489);
   const QList<int> alturas{100, 200, 50, 70};
   const QStringList textos{"5", "10", "2", "4"};
   for (int i = 0; i <= 3; ++i) {
-    TShape* barra = c->ShapeBarraConc[std::size_t(i)];
+    TShape* barra = Controles(c).ShapeBarraConc[std::size_t(i)];
     QCOMPARE(barra->height(), alturas[i]);
     QCOMPARE(barra->y() + barra->height(), base);
-    QCOMPARE(c->EtiqConc[std::size_t(i)]->text(), textos[i]);
+    QCOMPARE(Controles(c).EtiqConc[std::size_t(i)]->text(), textos[i]);
   }
-  QCOMPARE(c->ShapeBarraConc[4]->height(), 100); // the legend swatch
+  QCOMPARE(Controles(c).ShapeBarraConc[4]->height(), 100); // the legend swatch
 }
 
 // A zero divisor in a rate law pauses the run as Detener does and shows the fault; the
@@ -623,34 +629,34 @@ void CorridaTest::barrasDeConcentracion() {
 void CorridaTest::falloNumericoPausa() {
   Corrida c(Ley::MMIR, {4, 1}, QStringLiteral("0"), {false, false});
   QVERIFY(c.lista);
-  c->ScrollBarVel->setValue(-2);
+  Controles(c).ScrollBarVel->setValue(-2);
   c.Empezar();
   QVERIFY(c.EsperarIteracion(2));
-  QTest::mouseClick(c->ButPasoAPaso, Qt::LeftButton);
+  QTest::mouseClick(Controles(c).ButPasoAPaso, Qt::LeftButton);
   // In step mode: S = 0 with Km = 0 is 0/0 in the next iteration.
   c.r(0).ConcReact = 0;
   c.r(0).Kmd = 0;
   const double b = c.r(1).ConcReact;
-  const int k = c->estado.PasoActual;
-  QTest::mouseClick(c->ButPaso2, Qt::LeftButton);
+  const int k = c->Sesion().estado.PasoActual;
+  QTest::mouseClick(Controles(c).ButPaso2, Qt::LeftButton);
   QVERIFY(QTest::qWaitFor([&] { return !c.v.dialogos->errores.isEmpty(); }, Espera));
   QCOMPARE(c.v.dialogos->errores, QStringList{QStringLiteral("Invalid floating point operation")});
   ComprobarEstado(c.v.form.get(), EnPausa);
-  QCOMPARE(c->ButPasoAPaso->text(), QStringLiteral("Acti&var Paso A Paso"));
-  QCOMPARE(c->estado.PasoActual, k + 1); // the iteration that faulted, not done
+  QCOMPARE(Controles(c).ButPasoAPaso->text(), QStringLiteral("Acti&var Paso A Paso"));
+  QCOMPARE(c->Sesion().estado.PasoActual, k + 1); // the iteration that faulted, not done
   QCOMPARE(c.r(0).ConcReact, 0.0);
   QCOMPARE(c.r(1).ConcReact, b);
 
   // Continuing without a fix faults again at once.
-  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
   QVERIFY(QTest::qWaitFor([&] { return c.v.dialogos->errores.size() == 2; }, Espera));
   ComprobarEstado(c.v.form.get(), EnPausa);
 
   c.r(0).Kmd = 1;
   c.r(0).ConcReact = 2;
-  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
   QVERIFY(c.EsperarIteracion(k + 5));
-  QTest::mouseClick(c->BtDetener, Qt::LeftButton);
+  QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
   QCOMPARE(c.v.dialogos->errores.size(), 2);
   QVERIFY(c.r(1).ConcReact > b);
 }
@@ -691,26 +697,26 @@ void CorridaTest::entradaDeTiempo() {
   QFETCH(QString, error);
   Corrida c(Ley::MMR, {1, 1}, QStringLiteral("7"));
   QVERIFY(c.lista);
-  c->ProgressBarTiempo->setMaximum(100);
-  c->EdTiempo->setFocus();
+  Controles(c).ProgressBarTiempo->setMaximum(100);
+  Controles(c).EdTiempo->setFocus();
   QCOMPARE(c->EdTiempoTag, 1);
-  QVERIFY(c->Guardarcomo1->isEnabled());
-  c->EdTiempo->selectAll();
-  QTest::keyClick(c->EdTiempo, Qt::Key_Backspace);
-  QTest::keyClicks(c->EdTiempo, tecleado);
-  QCOMPARE(c->EdTiempo->text(), caja);
-  QTest::keyClick(c->EdTiempo, Qt::Key_Return);
-  QCOMPARE(c->EdTiempo->text(), caja); // Enter is not typed
-  QCOMPARE(c->focusWidget(), c->ButEmpezar);
-  QCOMPARE(c->estado.TiempoFinal, tiempoFinal);
-  QCOMPARE(c->ProgressBarTiempo->maximum(), maximo);
+  QVERIFY(Controles(c).Guardarcomo1->isEnabled());
+  Controles(c).EdTiempo->selectAll();
+  QTest::keyClick(Controles(c).EdTiempo, Qt::Key_Backspace);
+  QTest::keyClicks(Controles(c).EdTiempo, tecleado);
+  QCOMPARE(Controles(c).EdTiempo->text(), caja);
+  QTest::keyClick(Controles(c).EdTiempo, Qt::Key_Return);
+  QCOMPARE(Controles(c).EdTiempo->text(), caja); // Enter is not typed
+  QCOMPARE(c->focusWidget(), Controles(c).ButEmpezar);
+  QCOMPARE(c->Sesion().estado.TiempoFinal, tiempoFinal);
+  QCOMPARE(Controles(c).ProgressBarTiempo->maximum(), maximo);
   if (error.isEmpty()) {
     QCOMPARE(c.v.dialogos->errores, QStringList());
-    QCOMPARE(c->LabTiempoF->text(), rotulo);
+    QCOMPARE(Controles(c).LabTiempoF->text(), rotulo);
     QCOMPARE(c->EdTiempoTag, 0);
   } else {
     QCOMPARE(c.v.dialogos->errores, QStringList{error});
-    QCOMPARE(c->LabTiempoF->text(), QStringLiteral("[-> 7]"));
+    QCOMPARE(Controles(c).LabTiempoF->text(), QStringLiteral("[-> 7]"));
     QCOMPARE(c->EdTiempoTag, 1);
   }
 }
@@ -724,9 +730,9 @@ void CorridaTest::modeloRechazado() {
   QCOMPARE(c.v.dialogos->errores.size(), 1);
   QVERIFY(c.v.dialogos->errores[0].contains(QStringLiteral("A=B")));
   QVERIFY(c.c().HiloSimulacion() == nullptr);
-  QVERIFY(c->ButEmpezar->isEnabled());
-  QVERIFY(!c->BtDetener->isEnabled());
-  QVERIFY(c->EtiqVde[0] == nullptr);
+  QVERIFY(Controles(c).ButEmpezar->isEnabled());
+  QVERIFY(!Controles(c).BtDetener->isEnabled());
+  QVERIFY(Controles(c).EtiqVde[0] == nullptr);
 }
 
 // A hundred runs started and abandoned by a restart, held in every way the worker can be waiting:
@@ -738,20 +744,20 @@ void CorridaTest::cienAbandonosSinHilos() {
   c.v.dialogos->respuesta = true;
   const int velocidades[] = {0, -1, -2, -200};
   for (int vuelta = 0; vuelta < 100; ++vuelta) {
-    c->ScrollBarVel->setValue(velocidades[vuelta % 4]);
-    QVERIFY(c->ButEmpezar->isEnabled());
+    Controles(c).ScrollBarVel->setValue(velocidades[vuelta % 4]);
+    QVERIFY(Controles(c).ButEmpezar->isEnabled());
     c.Empezar();
     QVERIFY(c.c().HiloSimulacion() != nullptr);
     if (vuelta % 3 == 0) {
       QCoreApplication::processEvents();
     }
     if (vuelta % 5 == 1) {
-      QTest::mouseClick(c->ButPasoAPaso, Qt::LeftButton);
-      QTest::mouseClick(c->ButPaso2, Qt::LeftButton);
-      QTest::mouseClick(c->ButPasoAPaso, Qt::LeftButton);
+      QTest::mouseClick(Controles(c).ButPasoAPaso, Qt::LeftButton);
+      QTest::mouseClick(Controles(c).ButPaso2, Qt::LeftButton);
+      QTest::mouseClick(Controles(c).ButPasoAPaso, Qt::LeftButton);
     }
-    QTest::mouseClick(c->BtDetener, Qt::LeftButton);
-    QCOMPARE(c->BtDetener->text(), Continuar);
+    QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
+    QCOMPARE(Controles(c).BtDetener->text(), Continuar);
     c.Empezar(); // Yes: the paused run is abandoned
     QVERIFY(c.c().HiloSimulacion() == nullptr);
   }

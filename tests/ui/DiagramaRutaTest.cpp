@@ -49,7 +49,7 @@ bool FlechaEs(const TForm1& f, int i, int indice) {
     p.drawImage(0, 0, const_cast<TForm1&>(f).Diagrama().ImageList1.at(indice));
   }
   const QImage bloque =
-      f.Image1->Imagen().copy(QRect(DiagramaRuta::PosicionFlecha(i), esperada.size()));
+      Controles(f).Image1->Imagen().copy(QRect(DiagramaRuta::PosicionFlecha(i), esperada.size()));
   return bloque == esperada;
 }
 
@@ -98,20 +98,20 @@ void DiagramaRutaTest::teclasDeEtapas() {
   QFETCH(QString, textoAntesDeIntro);
   QFETCH(int, etapas);
   Ventana v;
-  QTest::keyClick(v->EdEtapas, Qt::Key_End);
-  QTest::keyClick(v->EdEtapas, Qt::Key_Backspace);
-  QTest::keyClicks(v->EdEtapas, teclas);
-  QCOMPARE(v->EdEtapas->text(), textoAntesDeIntro);
-  QTest::keyClick(v->EdEtapas, Qt::Key_Return);
+  QTest::keyClick(Controles(v).EdEtapas, Qt::Key_End);
+  QTest::keyClick(Controles(v).EdEtapas, Qt::Key_Backspace);
+  QTest::keyClicks(Controles(v).EdEtapas, teclas);
+  QCOMPARE(Controles(v).EdEtapas->text(), textoAntesDeIntro);
+  QTest::keyClick(Controles(v).EdEtapas, Qt::Key_Return);
   if (etapas == 0) {
     QCOMPARE(v->GuardaEtapas, 0);
-    QVERIFY(v->EdEtapas->isVisible());
-    QCOMPARE(v->EdEtapas->text(), textoAntesDeIntro);
-    QCOMPARE(QApplication::focusWidget(), v->EdEtapas);
+    QVERIFY(Controles(v).EdEtapas->isVisible());
+    QCOMPARE(Controles(v).EdEtapas->text(), textoAntesDeIntro);
+    QCOMPARE(QApplication::focusWidget(), Controles(v).EdEtapas);
   } else {
-    QCOMPARE(v->ruta.NumEtapas, etapas);
+    QCOMPARE(v->Sesion().ruta.NumEtapas, etapas);
     QCOMPARE(v->GuardaEtapas, 1);
-    QCOMPARE(QApplication::focusWidget(), v->TButCinetica);
+    QCOMPARE(QApplication::focusWidget(), Controles(v).TButCinetica);
   }
 }
 
@@ -127,27 +127,27 @@ void DiagramaRutaTest::dobleClic() {
   QFETCH(QString, texto);
   QFETCH(int, etapas);
   Ventana v;
-  v->EdEtapas->setText(texto);
-  QTest::mouseDClick(v->EdEtapas, Qt::LeftButton);
-  QCOMPARE(v->ruta.NumEtapas, etapas);
-  QCOMPARE(v->EdEtapas->text(), QString::number(etapas));
-  QCOMPARE(v->LabEtapasF->text(), QString::number(etapas));
-  QVERIFY(v->LabEtapasF->isVisible());
+  Controles(v).EdEtapas->setText(texto);
+  QTest::mouseDClick(Controles(v).EdEtapas, Qt::LeftButton);
+  QCOMPARE(v->Sesion().ruta.NumEtapas, etapas);
+  QCOMPARE(Controles(v).EdEtapas->text(), QString::number(etapas));
+  QCOMPARE(Controles(v).LabEtapasF->text(), QString::number(etapas));
+  QVERIFY(Controles(v).LabEtapasF->isVisible());
 }
 
 void DiagramaRutaTest::segundaEntrada() {
   Ventana v;
   v.Entrada(3);
-  v->Button1->setEnabled(false);
-  v->Button3->setEnabled(false);
-  v->EdEtapas->setText(QStringLiteral("7"));
+  Controles(v).Button1->setEnabled(false);
+  Controles(v).Button3->setEnabled(false);
+  Controles(v).EdEtapas->setText(QStringLiteral("7"));
   v->EdEtapasExit();
   // Only the display buttons change.
-  QVERIFY(v->Button1->isEnabled());
-  QVERIFY(v->Button3->isEnabled());
+  QVERIFY(Controles(v).Button1->isEnabled());
+  QVERIFY(Controles(v).Button3->isEnabled());
   QCOMPARE(v->GuardaEtapas, 2);
-  QCOMPARE(v->ruta.NumEtapas, 3);
-  QCOMPARE(v->EtiqMetab.size(), std::size_t{4});
+  QCOMPARE(v->Sesion().ruta.NumEtapas, 3);
+  QCOMPARE(Controles(v).EtiqMetab.size(), std::size_t{4});
   QCOMPARE(v->width(), 680);
 }
 
@@ -167,15 +167,15 @@ void DiagramaRutaTest::dibujoSegunEtapas() {
   QFETCH(int, rango);
   QFETCH(int, anchoDibujo);
   Ventana v;
-  QLabel* titulo = v->LabTitulo;
+  QLabel* titulo = Controles(v).LabTitulo;
   v.Entrada(n);
 
   QCOMPARE(v->width(), anchoVentana);
   QCOMPARE(v->maximumWidth(), anchoVentana);
   QCOMPARE(v->Area()->Rango(), rango);
-  QCOMPARE(v->Image1->width(), anchoDibujo);
-  QCOMPARE(v->ShapeMarco0->width(), anchoDibujo);
-  const QImage& im = v->Image1->Imagen();
+  QCOMPARE(Controles(v).Image1->width(), anchoDibujo);
+  QCOMPARE(Controles(v).ShapeMarco0->width(), anchoDibujo);
+  const QImage& im = Controles(v).Image1->Imagen();
   QCOMPARE(im.size(), QSize(anchoDibujo, 412));
   // White with a black outline.
   QCOMPARE(im.pixelColor(0, 0), QColor(Qt::black));
@@ -186,10 +186,10 @@ void DiagramaRutaTest::dibujoSegunEtapas() {
 
   // One red letter per metabolite on the 85-pixel pitch, an empty label above each, and a
   // reversible arrow between neighbours.
-  QCOMPARE(v->EtiqMetab.size(), std::size_t(n + 1));
-  QCOMPARE(v->EtiqConc.size(), std::size_t(n + 1));
+  QCOMPARE(Controles(v).EtiqMetab.size(), std::size_t(n + 1));
+  QCOMPARE(Controles(v).EtiqConc.size(), std::size_t(n + 1));
   for (int i = 0; i <= n; ++i) {
-    QLabel* letra = v->EtiqMetab[i];
+    QLabel* letra = Controles(v).EtiqMetab[i];
     QCOMPARE(letra->text(), QString(QChar(u'A' + i)));
     QCOMPARE(letra->pos(), QPoint(130 + 85 * i, 179));
     QVERIFY(letra->isVisible());
@@ -201,68 +201,69 @@ void DiagramaRutaTest::dibujoSegunEtapas() {
       QVERIFY(letra->geometry().right() - 101 < DiagramaRuta::PosicionFlecha(i).x());
       QVERIFY(FlechaEs(*v.form, i, DiagramaRuta::Reversible2Mitades));
     }
-    QLabel* conc = v->EtiqConc[i];
+    QLabel* conc = Controles(v).EtiqConc[i];
     QCOMPARE(conc->pos(), QPoint(130 + 85 * i, 164));
     QVERIFY(conc->text().isEmpty());
   }
   // Nothing drawn right of the last arrow.
   QCOMPARE(Cuenta(im, QRect(55 + 85 * n, 100, 60, 40), Azul), 0);
 
-  QCOMPARE(v->ShapeBarraConc.size(), std::size_t(n + 2));
+  QCOMPARE(Controles(v).ShapeBarraConc.size(), std::size_t(n + 2));
   for (int i = 0; i <= n + 1; ++i) {
-    TShape* barra = v->ShapeBarraConc[i];
+    TShape* barra = Controles(v).ShapeBarraConc[i];
     const QPoint lugar = i <= n ? QPoint(130 + 85 * i, 400) : QPoint(265 + 85 * n, 389);
     QCOMPARE(barra->geometry(), QRect(lugar, QSize(25, 100)));
     QVERIFY(barra->isHidden());
     QCOMPARE(barra->Relleno(), std::optional<QColor>(Qt::red));
   }
-  QCOMPARE(v->EtiqVde.size(), std::size_t(n));
-  QCOMPARE(v->EtiqFlujo.size(), std::size_t(n));
-  QCOMPARE(v->ShapeBarraVde.size(), std::size_t(n + 1));
-  QCOMPARE(v->ShapeBarraFlu.size(), std::size_t(n + 1));
+  QCOMPARE(Controles(v).EtiqVde.size(), std::size_t(n));
+  QCOMPARE(Controles(v).EtiqFlujo.size(), std::size_t(n));
+  QCOMPARE(Controles(v).ShapeBarraVde.size(), std::size_t(n + 1));
+  QCOMPARE(Controles(v).ShapeBarraFlu.size(), std::size_t(n + 1));
 
   // The model is sized, and the window leaves its start state.
-  QCOMPARE(v->ruta.Cinetica.size(), std::size_t(n + 1));
-  QCOMPARE(v->ruta.Cinetica[0].Vmd, 1.0);
-  QVERIFY(v->EdEtapas->isHidden());
-  QVERIFY(!v->EdEtapas->isEnabled());
-  QCOMPARE(ColorDeTexto(v->LabEtapas), QColor(0, 0, 128));
-  QVERIFY(v->LabTitulo->isHidden());
-  QCOMPARE(v->LabTitulo.data(), titulo);
-  QVERIFY(v->GroupBoxTiempo->isVisible());
-  QVERIFY(!v->Abrir1->isEnabled());
-  QVERIFY(!v->ToolButAbrir->isEnabled());
-  QVERIFY(v->Salir1->isEnabled());
-  QVERIFY(v->ButSalir->isEnabled());
-  QVERIFY(v->TButCinetica->isEnabled());
-  QCOMPARE(v->BotonPorDefecto(), v->TButCinetica);
-  QCOMPARE(QApplication::focusWidget(), v->TButCinetica);
-  QVERIFY(v->ScrollBarVel->isEnabled());
-  QVERIFY(v->Label3->isEnabled());
-  QVERIFY(!v->ButEmpezar->isEnabled());
-  QVERIFY(!v->TButConcentraciones->isEnabled());
+  QCOMPARE(v->Sesion().ruta.Cinetica.size(), std::size_t(n + 1));
+  QCOMPARE(v->Sesion().ruta.Cinetica[0].Vmd, 1.0);
+  QVERIFY(Controles(v).EdEtapas->isHidden());
+  QVERIFY(!Controles(v).EdEtapas->isEnabled());
+  QCOMPARE(ColorDeTexto(Controles(v).LabEtapas), QColor(0, 0, 128));
+  QVERIFY(Controles(v).LabTitulo->isHidden());
+  QCOMPARE(Controles(v).LabTitulo.data(), titulo);
+  QVERIFY(Controles(v).GroupBoxTiempo->isVisible());
+  QVERIFY(!Controles(v).Abrir1->isEnabled());
+  QVERIFY(!Controles(v).ToolButAbrir->isEnabled());
+  QVERIFY(Controles(v).Salir1->isEnabled());
+  QVERIFY(Controles(v).ButSalir->isEnabled());
+  QVERIFY(Controles(v).TButCinetica->isEnabled());
+  QCOMPARE(v->BotonPorDefecto(), Controles(v).TButCinetica);
+  QCOMPARE(QApplication::focusWidget(), Controles(v).TButCinetica);
+  QVERIFY(Controles(v).ScrollBarVel->isEnabled());
+  QVERIFY(Controles(v).Label3->isEnabled());
+  QVERIFY(!Controles(v).ButEmpezar->isEnabled());
+  QVERIFY(!Controles(v).TButConcentraciones->isEnabled());
 }
 
 void DiagramaRutaTest::modeloCargado() {
   Ventana v;
-  v->ModeloCargado = true;
+  v->Sesion().ModeloCargado = true;
   v.Entrada(4);
   for (QWidget* w :
-       {static_cast<QWidget*>(v->LabTiempo), static_cast<QWidget*>(v->EdTiempo),
-        static_cast<QWidget*>(v->ButEmpezar), static_cast<QWidget*>(v->TButConcentraciones)}) {
+       {static_cast<QWidget*>(Controles(v).LabTiempo), static_cast<QWidget*>(Controles(v).EdTiempo),
+        static_cast<QWidget*>(Controles(v).ButEmpezar),
+        static_cast<QWidget*>(Controles(v).TButConcentraciones)}) {
     QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
   }
-  QVERIFY(v->Ejecutar1->isEnabled());
+  QVERIFY(Controles(v).Ejecutar1->isEnabled());
 }
 
 void DiagramaRutaTest::introPulsaElBotonPorDefecto() {
   Ventana v;
   v.Entrada(2);
   // Enter on a control that does not take it presses "C&inética", the default button.
-  v->ScrollBarVel->setFocus();
-  QTest::keyClick(v->ScrollBarVel, Qt::Key_Return);
-  QVERIFY(v->TButConcentraciones->isEnabled());
-  QCOMPARE(QApplication::focusWidget(), v->TButConcentraciones);
+  Controles(v).ScrollBarVel->setFocus();
+  QTest::keyClick(Controles(v).ScrollBarVel, Qt::Key_Return);
+  QVERIFY(Controles(v).TButConcentraciones->isEnabled());
+  QCOMPARE(QApplication::focusWidget(), Controles(v).TButConcentraciones);
 }
 
 void DiagramaRutaTest::desplazamientoHorizontal() {
@@ -348,12 +349,12 @@ void DiagramaRutaTest::arcosYFlechas() {
   QFETCH(int, flecha);
   Ventana v;
   v.Entrada(4);
-  TipoCine& c = v->ruta.Cinetica[etapa];
+  TipoCine& c = v->Sesion().ruta.Cinetica[etapa];
   c.Ecua = ley.toStdString();
   c.RiaIndex = efector;
   v->Diagrama().DibujarFlechas();
   v->Diagrama().DibujarArcos();
-  const QImage& im = v->Image1->Imagen();
+  const QImage& im = Controles(v).Image1->Imagen();
 
   QVERIFY(FlechaEs(*v.form, etapa, flecha));
   for (int otra = 0; otra < 4; ++otra) {
@@ -387,14 +388,14 @@ void DiagramaRutaTest::arcosYFlechas() {
 void DiagramaRutaTest::arcoDesapareceAlCambiarLaLey() {
   Ventana v;
   v.Entrada(3);
-  auto& cin = v->ruta.Cinetica;
+  auto& cin = v->Sesion().ruta.Cinetica;
   cin[1].Ecua = "Inhibición comp. (Irreversible)";
   cin[1].RiaIndex = 3;
   cin[2].Ecua = "Activación alostérica (Irreversible)";
   cin[2].RiaIndex = 0;
   v->Diagrama().DibujarFlechas();
   v->Diagrama().DibujarArcos();
-  const QImage& im = v->Image1->Imagen();
+  const QImage& im = Controles(v).Image1->Imagen();
   const QRect vStep1(71 + 85, 74, 10, 12);
   QVERIFY(Cuenta(im, vStep1, Rojo) > 0);
   QVERIFY(Cuenta(im, QRect(0, 0, im.width(), 100), Verde) > 0);

@@ -82,8 +82,8 @@ void FlujosTest::filas() {
     QVERIFY(!f.isVisible());
     QCOMPARE(f.result(), int(QDialog::Accepted));
   };
-  v->ButFlujos->setEnabled(true); // as a paused run leaves it
-  QTest::mouseClick(v->ButFlujos, Qt::LeftButton);
+  Controles(v).ButFlujos->setEnabled(true); // as a paused run leaves it
+  QTest::mouseClick(Controles(v).ButFlujos, Qt::LeftButton);
   QCOMPARE(v.dialogos->modales, QStringList{QStringLiteral("Flujos")});
   QVERIFY(vista);
   QVERIFY(v.dialogos->errores.isEmpty());
@@ -127,13 +127,13 @@ void FlujosTest::formatos() {
   Ventana v;
   QVERIFY(v.lista);
   v.Entrada(1);
-  v->ruta.Cinetica[0].ConcReact = a;
-  v->ruta.Cinetica[1].ConcReact = b;
-  v->ruta.Cinetica[0].Keq = keq;
-  v->evaluacion.VdeEtapa[0] = vde;
-  v->evaluacion.VizEtapa[0] = viz;
-  v->evaluacion.FlujoEtapa[0] = neto;
-  TFFlujos f(v->ruta, v->evaluacion, *v.dialogos, v.form.get());
+  v->Sesion().ruta.Cinetica[0].ConcReact = a;
+  v->Sesion().ruta.Cinetica[1].ConcReact = b;
+  v->Sesion().ruta.Cinetica[0].Keq = keq;
+  v->Sesion().evaluacion.VdeEtapa[0] = vde;
+  v->Sesion().evaluacion.VizEtapa[0] = viz;
+  v->Sesion().evaluacion.FlujoEtapa[0] = neto;
+  TFFlujos f(v->Sesion().ruta, v->Sesion().evaluacion, *v.dialogos, v.form.get());
   QVERIFY(Abrir(f));
   const QStringList vistos{Texto(f, "LabVde0"), Texto(f, "LabViz0"), Texto(f, "LabFlujo0"),
                            Texto(f, "LabQ0"), Texto(f, "LabRo0")};
@@ -148,7 +148,7 @@ void FlujosTest::altQ() {
   QVERIFY(v.lista);
   RutaEnPausa(v, Ley::MMIR, {3.0, 2.0, 1.0});
   for (int vez = 0; vez < 2; ++vez) {
-    TFFlujos f(v->ruta, v->evaluacion, *v.dialogos, v.form.get());
+    TFFlujos f(v->Sesion().ruta, v->Sesion().evaluacion, *v.dialogos, v.form.get());
     QVERIFY(Abrir(f));
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(f.ButQ->size(), QSize(0, 0));
@@ -175,11 +175,11 @@ void FlujosTest::equilibrio() {
   Ventana v;
   QVERIFY(v.lista);
   RutaEnPausa(v, Ley::MMR, {1.5, 3.0});
-  TipoCine& etapa = v->ruta.Cinetica[0];
+  TipoCine& etapa = v->Sesion().ruta.Cinetica[0];
   etapa.Keq = 2.0;
   etapa.Kmi = KmiDerivado(etapa.Kmd, etapa.Keq, etapa.Vmi, etapa.Vmd);
   EscribirVelocidades(v);
-  TFFlujos f(v->ruta, v->evaluacion, *v.dialogos, v.form.get());
+  TFFlujos f(v->Sesion().ruta, v->Sesion().evaluacion, *v.dialogos, v.form.get());
   QVERIFY(Abrir(f));
   QCOMPARE(Texto(f, "LabVde0"), Texto(f, "LabViz0"));
   QVERIFY(Texto(f, "LabVde0") != QStringLiteral("0,0000000000000"));
@@ -211,10 +211,10 @@ void FlujosTest::fallo() {
   Ventana v;
   QVERIFY(v.lista);
   RutaEnPausa(v, Ley::MMIR, {3.0, 2.0, 1.0, 1.0});
-  v->ruta.Cinetica[1].ConcReact = sustrato;
-  v->ruta.Cinetica[2].ConcReact = producto;
-  v->ruta.Cinetica[1].Keq = keq;
-  v->evaluacion.FlujoEtapa[1] = 0.75;
+  v->Sesion().ruta.Cinetica[1].ConcReact = sustrato;
+  v->Sesion().ruta.Cinetica[2].ConcReact = producto;
+  v->Sesion().ruta.Cinetica[1].Keq = keq;
+  v->Sesion().evaluacion.FlujoEtapa[1] = 0.75;
   bool vista = false;
   v.dialogos->alMostrar = [&](QDialog& d) {
     auto& f = dynamic_cast<TFFlujos&>(d);

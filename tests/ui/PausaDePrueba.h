@@ -17,11 +17,11 @@ namespace velunor::prueba {
 
 // The rate arrays as the run writes them, from the concentrations held now.
 inline void EscribirVelocidades(Ventana& v) {
-  Evaluacion& ev = v->evaluacion;
-  AsignarCalculos(v->ruta, ev);
-  for (int i = 0; i < v->ruta.NumEtapas; ++i) {
+  Evaluacion& ev = v->Sesion().evaluacion;
+  AsignarCalculos(v->Sesion().ruta, ev);
+  for (int i = 0; i < v->Sesion().ruta.NumEtapas; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    EvaluarEtapa(v->ruta, ev, i);
+    EvaluarEtapa(v->Sesion().ruta, ev, i);
     ev.VdeEtapa[k] = ev.Vde;
     ev.VizEtapa[k] = ev.Viz;
     ev.FlujoEtapa[k] = ev.Flujo[k];
@@ -31,7 +31,7 @@ inline void EscribirVelocidades(Ventana& v) {
 inline void RutaEnPausa(Ventana& v, Ley ley, const std::vector<double>& conc) {
   const int n = static_cast<int>(conc.size()) - 1;
   v.Entrada(n);
-  Ruta& ruta = v->ruta;
+  Ruta& ruta = v->Sesion().ruta;
   for (int i = 0; i < n; ++i) {
     ruta.Cinetica[static_cast<std::size_t>(i)].Ecua = std::string(NombreLey(ley));
   }

@@ -11,6 +11,7 @@
 // It stops with a message (and exit status 1) at the first step that does not do what a student
 // would expect; the notes it prints say where the focus was and what the caption read.
 
+#include "apoyo/AccesoVentana.h"
 #include "ui/AlmacenTablaModelos.h"
 #include "ui/DialogosArchivo.h"
 #include "ui/TFCinetica.h"
@@ -46,6 +47,7 @@
 #include <string>
 
 using namespace velunor;
+using velunor::prueba::Controles;
 
 namespace {
 
@@ -230,14 +232,14 @@ void Recorrido(const QString& modelo) {
 
   std::printf("1. Estado inicial\n");
   Nota(QStringLiteral("foco: ") + Foco());
-  Exigir(f.EdEtapas->hasFocus(), QStringLiteral("el número de etapas no tiene el foco"));
+  Exigir(Controles(f).EdEtapas->hasFocus(), QStringLiteral("el número de etapas no tiene el foco"));
   Foto(f, "inicio");
 
   std::printf("2. 3 + Intro\n");
-  QTest::keyClick(f.EdEtapas, Qt::Key_Backspace);
-  QTest::keyClicks(f.EdEtapas, QStringLiteral("3"));
-  QTest::keyClick(f.EdEtapas, Qt::Key_Return);
-  Exigir(f.ruta.NumEtapas == 3, QStringLiteral("la ruta no tiene 3 etapas"));
+  QTest::keyClick(Controles(f).EdEtapas, Qt::Key_Backspace);
+  QTest::keyClicks(Controles(f).EdEtapas, QStringLiteral("3"));
+  QTest::keyClick(Controles(f).EdEtapas, Qt::Key_Return);
+  Exigir(f.Sesion().ruta.NumEtapas == 3, QStringLiteral("la ruta no tiene 3 etapas"));
   Nota(QStringLiteral("foco: ") + Foco());
   Foto(f, "etapas3");
 
@@ -276,10 +278,10 @@ void Recorrido(const QString& modelo) {
   Exigir(dialogos->alMostrar == nullptr, QStringLiteral("Alt+I no abre la cinética"));
   Reactivar(f);
   for (int i = 0; i < 3; ++i) {
-    Nota(QString::fromStdString(f.ruta.Cinetica[std::size_t(i)].Etapa + ": " +
-                                f.ruta.Cinetica[std::size_t(i)].Ecua));
+    Nota(QString::fromStdString(f.Sesion().ruta.Cinetica[std::size_t(i)].Etapa + ": " +
+                                f.Sesion().ruta.Cinetica[std::size_t(i)].Ecua));
   }
-  Exigir(f.ruta.Cinetica[1].Ria == "D", QStringLiteral("B=C no tiene el inhibidor D"));
+  Exigir(f.Sesion().ruta.Cinetica[1].Ria == "D", QStringLiteral("B=C no tiene el inhibidor D"));
   Nota(QStringLiteral("foco: ") + Foco());
   Foto(f, "cinetica_aceptada");
 
@@ -304,31 +306,34 @@ void Recorrido(const QString& modelo) {
   Alt(f, Qt::Key_O);
   Exigir(dialogos->alMostrar == nullptr, QStringLiteral("Alt+O no abre las concentraciones"));
   Reactivar(f);
-  Exigir(f.ruta.Cinetica[0].ConcCte && f.ruta.Cinetica[3].ConcReactIni == 2.5,
+  Exigir(f.Sesion().ruta.Cinetica[0].ConcCte && f.Sesion().ruta.Cinetica[3].ConcReactIni == 2.5,
          QStringLiteral("las concentraciones no quedan"));
   Nota(QStringLiteral("foco: ") + Foco());
   Foto(f, "concentraciones_aceptadas");
 
   std::printf("5. Tiempo 500 + Intro\n");
-  Exigir(f.EdTiempo->hasFocus(), QStringLiteral("la caja del tiempo no tiene el foco"));
-  QTest::keyClick(f.EdTiempo, Qt::Key_End);
-  QTest::keyClick(f.EdTiempo, Qt::Key_Backspace);
-  QTest::keyClicks(f.EdTiempo, QStringLiteral("500"));
-  QTest::keyClick(f.EdTiempo, Qt::Key_Return);
-  Nota(QStringLiteral("foco: ") + Foco() + QStringLiteral("; fin: ") + f.LabTiempoF->text());
+  Exigir(Controles(f).EdTiempo->hasFocus(), QStringLiteral("la caja del tiempo no tiene el foco"));
+  QTest::keyClick(Controles(f).EdTiempo, Qt::Key_End);
+  QTest::keyClick(Controles(f).EdTiempo, Qt::Key_Backspace);
+  QTest::keyClicks(Controles(f).EdTiempo, QStringLiteral("500"));
+  QTest::keyClick(Controles(f).EdTiempo, Qt::Key_Return);
+  Nota(QStringLiteral("foco: ") + Foco() + QStringLiteral("; fin: ") +
+       Controles(f).LabTiempoF->text());
   Foto(f, "tiempo500");
 
   std::printf("6. &Empezar, despacio\n");
-  f.ScrollBarVel->setValue(-60);
-  QTest::mouseClick(f.ButEmpezar, Qt::LeftButton);
-  Exigir(QTest::qWaitFor([&f] { return f.Label2->text().toInt() >= 5; }, 20000),
+  Controles(f).ScrollBarVel->setValue(-60);
+  QTest::mouseClick(Controles(f).ButEmpezar, Qt::LeftButton);
+  Exigir(QTest::qWaitFor([&f] { return Controles(f).Label2->text().toInt() >= 5; }, 20000),
          QStringLiteral("la corrida no avanza"));
-  Nota(QStringLiteral("iteración ") + f.Label2->text() + QStringLiteral("; foco: ") + Foco());
+  Nota(QStringLiteral("iteración ") + Controles(f).Label2->text() + QStringLiteral("; foco: ") +
+       Foco());
   Foto(f, "marcha_lenta");
 
   std::printf("7. &Detener\n");
-  QTest::mouseClick(f.BtDetener, Qt::LeftButton);
-  Nota(QStringLiteral("iteración ") + f.Label2->text() + QStringLiteral("; foco: ") + Foco());
+  QTest::mouseClick(Controles(f).BtDetener, Qt::LeftButton);
+  Nota(QStringLiteral("iteración ") + Controles(f).Label2->text() + QStringLiteral("; foco: ") +
+       Foco());
   Foto(f, "pausa");
 
   std::printf("8. &Flujos y Alt+Q\n");
@@ -356,20 +361,21 @@ void Recorrido(const QString& modelo) {
     }
     QTest::mouseClick(coef.Button1, Qt::LeftButton);
   };
-  QTest::mouseClick(f.ButCoef, Qt::LeftButton);
+  QTest::mouseClick(Controles(f).ButCoef, Qt::LeftButton);
   Exigir(dialogos->alMostrar == nullptr, QStringLiteral("el botón no abre los coeficientes"));
   Reactivar(f);
   Nota(QStringLiteral("foco: ") + Foco());
   Foto(f, "tras_analisis");
 
   std::printf("10. &Continuar, a toda velocidad, hasta el final\n");
-  QTest::mouseClick(f.BtDetener, Qt::LeftButton);
-  f.ScrollBarVel->setFocus();
-  QTest::keyClick(f.ScrollBarVel, Qt::Key_End);
-  Nota(QStringLiteral("velocidad: ") + QString::number(f.ScrollBarVel->value()));
+  QTest::mouseClick(Controles(f).BtDetener, Qt::LeftButton);
+  Controles(f).ScrollBarVel->setFocus();
+  QTest::keyClick(Controles(f).ScrollBarVel, Qt::Key_End);
+  Nota(QStringLiteral("velocidad: ") + QString::number(Controles(f).ScrollBarVel->value()));
   Exigir(EsperarFin(*dialogos), QStringLiteral("la corrida no acaba"));
   QTest::qWait(100);
-  Nota(QStringLiteral("iteración ") + f.Label2->text() + QStringLiteral("; foco: ") + Foco());
+  Nota(QStringLiteral("iteración ") + Controles(f).Label2->text() + QStringLiteral("; foco: ") +
+       Foco());
   Foto(f, "fin");
 
   std::printf("11. Guardar &como...\n");
@@ -380,7 +386,7 @@ void Recorrido(const QString& modelo) {
   Foto(f, "guardado");
 
   std::printf("12. &Terminar\n");
-  QTest::mouseClick(f.ButTerminar, Qt::LeftButton);
+  QTest::mouseClick(Controles(f).ButTerminar, Qt::LeftButton);
   Nota(QStringLiteral("foco: ") + Foco() + QStringLiteral(" (en la ventana: ") +
        (f.focusWidget() ? f.focusWidget()->objectName() : QStringLiteral("nadie")) +
        QStringLiteral("); título: ") + f.windowTitle());
@@ -389,24 +395,25 @@ void Recorrido(const QString& modelo) {
   std::printf("13. &Abrir\n");
   QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &f,
                      QKeySequence(Qt::CTRL | Qt::Key_A));
-  Exigir(f.ModeloCargado, QStringLiteral("no se abre el modelo"));
+  Exigir(f.Sesion().ModeloCargado, QStringLiteral("no se abre el modelo"));
   Nota(QStringLiteral("foco: ") + Foco() + QStringLiteral("; título: ") + f.windowTitle() +
-       QStringLiteral("; tiempo: ") + f.EdTiempo->text());
+       QStringLiteral("; tiempo: ") + Controles(f).EdTiempo->text());
   Foto(f, "abierto");
 
   std::printf("14. Otra corrida del modelo abierto\n");
-  f.EdTiempo->setFocus();
-  Exigir(QTest::qWaitFor([&f] { return f.EdTiempo->hasFocus(); }),
+  Controles(f).EdTiempo->setFocus();
+  Exigir(QTest::qWaitFor([&f] { return Controles(f).EdTiempo->hasFocus(); }),
          QStringLiteral("la caja del tiempo no toma el foco"));
-  f.EdTiempo->selectAll();
-  QTest::keyClick(f.EdTiempo, Qt::Key_Backspace);
-  QTest::keyClicks(f.EdTiempo, QStringLiteral("500"));
-  QTest::keyClick(f.EdTiempo, Qt::Key_Return);
+  Controles(f).EdTiempo->selectAll();
+  QTest::keyClick(Controles(f).EdTiempo, Qt::Key_Backspace);
+  QTest::keyClicks(Controles(f).EdTiempo, QStringLiteral("500"));
+  QTest::keyClick(Controles(f).EdTiempo, Qt::Key_Return);
   dialogos->informes.clear();
   Alt(f, Qt::Key_E);
   Exigir(EsperarFin(*dialogos), QStringLiteral("la segunda corrida no acaba"));
   QTest::qWait(100);
-  Nota(QStringLiteral("iteración ") + f.Label2->text() + QStringLiteral("; foco: ") + Foco());
+  Nota(QStringLiteral("iteración ") + Controles(f).Label2->text() + QStringLiteral("; foco: ") +
+       Foco());
   Foto(f, "fin_abierto");
 
   Exigir(dialogos->errores.isEmpty(), QStringLiteral("hubo mensajes de error"));

@@ -92,25 +92,25 @@ void VentanaPrincipalTest::inicioCompleto() {
   QCOMPARE(v->windowTitle(), QStringLiteral("Velunor"));
   QCOMPARE(v->pos(), QPoint(0, 0));
   QCOMPARE(v->size(), QSize(765, 595));
-  QCOMPARE(v->Image1->Imagen().size(), QSize(870, 412));
-  QVERIFY(!v->LabTitulo.isNull());
-  QVERIFY(v->LabTitulo->isVisible());
-  QCOMPARE(v->LabTitulo->text(), QString::fromUtf8(" Modelización de rutas lineales "));
-  QCOMPARE(v->LabTitulo->pos(), QPoint(200, 114));
-  QCOMPARE(QApplication::focusWidget(), v->EdEtapas);
-  QCOMPARE(v->EdEtapas->text(), QStringLiteral("1"));
-  QVERIFY(v->ButSalirFalso->isHidden());
-  QVERIFY(v->GroupBoxTiempo->isHidden());
+  QCOMPARE(Controles(v).Image1->Imagen().size(), QSize(870, 412));
+  QVERIFY(!Controles(v).LabTitulo.isNull());
+  QVERIFY(Controles(v).LabTitulo->isVisible());
+  QCOMPARE(Controles(v).LabTitulo->text(), QString::fromUtf8(" Modelización de rutas lineales "));
+  QCOMPARE(Controles(v).LabTitulo->pos(), QPoint(200, 114));
+  QCOMPARE(QApplication::focusWidget(), Controles(v).EdEtapas);
+  QCOMPARE(Controles(v).EdEtapas->text(), QStringLiteral("1"));
+  QVERIFY(Controles(v).ButSalirFalso->isHidden());
+  QVERIFY(Controles(v).GroupBoxTiempo->isHidden());
   // Working table opened while the window is made, closed by the start state, set up once.
   QCOMPARE(v.almacen->abrir, 1);
   QCOMPARE(v.almacen->cerrar, 1);
   QCOMPARE(v.almacen->preparar, 1);
 
   // The start state again, as after Terminar: a new banner, but no second set-up.
-  QLabel* primero = v->LabTitulo;
+  QLabel* primero = Controles(v).LabTitulo;
   v->InicioRepetido = true;
   v->FormActivate();
-  QVERIFY(v->LabTitulo != primero);
+  QVERIFY(Controles(v).LabTitulo != primero);
   QCOMPARE(v.almacen->cerrar, 2);
   QCOMPARE(v.almacen->preparar, 1);
 }
@@ -159,20 +159,20 @@ void VentanaPrincipalTest::salirConEtapasActivo() {
   Ventana v;
   // As after Terminar: the exit button is enabled while the step-count box is too, and the
   // inert second "&Salir" is shown, disabled.
-  v->ButSalir->setEnabled(true);
-  v->Salir1->setEnabled(true);
-  v->ButSalirFalso->show();
+  Controles(v).ButSalir->setEnabled(true);
+  Controles(v).Salir1->setEnabled(true);
+  Controles(v).ButSalirFalso->show();
   for (auto disparar :
-       {std::function<void()>([&] { QTest::mouseClick(v->ButSalir, Qt::LeftButton); }),
-        std::function<void()>([&] { v->Salir1->trigger(); }), std::function<void()>([&] {
-          QTest::keySequence(v->ScrollBarVel, QKeySequence(Qt::ALT | Qt::Key_S));
+       {std::function<void()>([&] { QTest::mouseClick(Controles(v).ButSalir, Qt::LeftButton); }),
+        std::function<void()>([&] { Controles(v).Salir1->trigger(); }), std::function<void()>([&] {
+          QTest::keySequence(Controles(v).ScrollBarVel, QKeySequence(Qt::ALT | Qt::Key_S));
           QTest::qWait(250);
         })}) {
-    v->ScrollBarVel->setFocus();
+    Controles(v).ScrollBarVel->setFocus();
     disparar();
     QVERIFY(v.dialogos->preguntas.isEmpty());
     QVERIFY(v->isVisible());
-    QCOMPARE(QApplication::focusWidget(), v->EdEtapas);
+    QCOMPARE(QApplication::focusWidget(), Controles(v).EdEtapas);
   }
   QCOMPARE(v.almacen->cerrar, 1); // only the start state's
 }
@@ -193,9 +193,9 @@ void VentanaPrincipalTest::preguntaAlCerrar() {
   v.Entrada(3); // the exit commands close only once the step-count box is left
   v.dialogos->respuesta = respuesta;
   if (via == QLatin1String("ButSalir")) {
-    QTest::mouseClick(v->ButSalir, Qt::LeftButton);
+    QTest::mouseClick(Controles(v).ButSalir, Qt::LeftButton);
   } else if (via == QLatin1String("Salir1")) {
-    v->Salir1->trigger();
+    Controles(v).Salir1->trigger();
   } else {
     v->close();
   }
@@ -231,9 +231,9 @@ void VentanaPrincipalTest::acercaDe() {
     cerrada = d.result() == QDialog::Accepted;
   };
   if (via == QLatin1String("Acercade1")) {
-    v->Acercade1->trigger();
+    Controles(v).Acercade1->trigger();
   } else {
-    QTest::mouseClick(v->ToolButAyuda, Qt::LeftButton);
+    QTest::mouseClick(Controles(v).ToolButAyuda, Qt::LeftButton);
   }
   QCOMPARE(v.dialogos->modales, QStringList{QStringLiteral("Velunor 2.0")});
   QCOMPARE(tamano, QSize(482, 315));
@@ -271,11 +271,11 @@ void VentanaPrincipalTest::botonesPantalla() {
   QFETCH(bool, etapasActivo);
   QFETCH(bool, enfoca);
   Ventana v;
-  v->EdEtapas->setText(texto);
-  v->EdEtapas->setEnabled(etapasActivo);
+  Controles(v).EdEtapas->setText(texto);
+  Controles(v).EdEtapas->setEnabled(etapasActivo);
   auto* b = v->findChild<QPushButton*>(boton);
   QTest::mouseClick(b, Qt::LeftButton);
-  QCOMPARE(QApplication::focusWidget() == v->EdEtapas, enfoca);
+  QCOMPARE(QApplication::focusWidget() == Controles(v).EdEtapas, enfoca);
   QVERIFY(b->isEnabled());
 }
 
@@ -321,12 +321,12 @@ void VentanaPrincipalTest::portadaIlegible() {
     QCOMPARE(mensaje, QStringLiteral("Cannot open file ") + ruta);
   }
   // The rest of the start state is skipped: no banner, table left open, no set-up.
-  QVERIFY(v->LabTitulo.isNull());
+  QVERIFY(Controles(v).LabTitulo.isNull());
   QCOMPARE(v.almacen->cerrar, 0);
   QCOMPARE(v.almacen->preparar, 0);
   // The window goes on working.
   v.Entrada(2);
-  QCOMPARE(v->ruta.NumEtapas, 2);
+  QCOMPARE(v->Sesion().ruta.NumEtapas, 2);
 }
 
 void VentanaPrincipalTest::cineticaSinDialogoConTiempoEnfocado() {
@@ -341,25 +341,26 @@ void VentanaPrincipalTest::cineticaSinDialogoConTiempoEnfocado() {
     };
     v.Entrada(2);
     v->EdTiempoTag = tag;
-    QTest::mouseClick(v->TButCinetica, Qt::LeftButton);
+    QTest::mouseClick(Controles(v).TButCinetica, Qt::LeftButton);
     QCOMPARE(creados, 1);
     QCOMPARE(v.dialogos->modales.size(), tag == 1 ? 0 : 1);
-    QVERIFY(v->TButConcentraciones->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), v->TButConcentraciones);
+    QVERIFY(Controles(v).TButConcentraciones->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), Controles(v).TButConcentraciones);
   }
 }
 
 void VentanaPrincipalTest::ordenTabulacion() {
   Ventana v;
   // Everything enabled so that Tab visits every control of the chain.
-  const QList<QWidget*> orden{v->EdEtapas, v->TButCinetica, v->TButConcentraciones,
-                              v->EdTiempo, v->ButEmpezar,   v->BtDetener,
-                              v->ButSalir, v->ScrollBarVel, v->ButPasoAPaso,
-                              v->ButPaso2, v->ButTerminar};
+  const QList<QWidget*> orden{
+      Controles(v).EdEtapas, Controles(v).TButCinetica, Controles(v).TButConcentraciones,
+      Controles(v).EdTiempo, Controles(v).ButEmpezar,   Controles(v).BtDetener,
+      Controles(v).ButSalir, Controles(v).ScrollBarVel, Controles(v).ButPasoAPaso,
+      Controles(v).ButPaso2, Controles(v).ButTerminar};
   for (QWidget* w : orden) {
     w->setEnabled(true);
   }
-  v->EdEtapas->setFocus();
+  Controles(v).EdEtapas->setFocus();
   for (qsizetype i = 1; i < orden.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), orden[i]);

@@ -98,16 +98,15 @@ TFCoefOK::TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos
   }();
   const QFont rotulo = FuentePixeles(FuenteVentana, 13, true);
   const QFont raya = FuentePixeles(FuenteVentana, 11, true);
-  const QColor negro(0, 0, 0);
 
   Label1 = CrearEtiqueta(c, QStringLiteral("Label1"), QStringLiteral("Coeficientes de elasticidad"),
                          22, 37, titulo, colores::Rojo);
   Label2 = CrearEtiqueta(c, QStringLiteral("Label2"), QStringLiteral("Del reactivo"), 22, 67,
-                         rotulo, negro);
+                         rotulo, colores::Negro);
   Label3 = CrearEtiqueta(c, QStringLiteral("Label3"), QStringLiteral("Sobre la etapa"), 141, 67,
-                         rotulo, negro);
+                         rotulo, colores::Negro);
   Label5 = CrearEtiqueta(c, QStringLiteral("Label5"), QStringLiteral("Coef. elasticidad"), 269, 67,
-                         rotulo, negro);
+                         rotulo, colores::Negro);
   Label4 = CrearEtiqueta(c, QStringLiteral("Label4"), Subrayado(), -130, 78, raya, colores::Rojo);
 
   // The tops of the other two sections depend on the step count; FormActivate sets them.
@@ -115,22 +114,22 @@ TFCoefOK::TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos
       CrearEtiqueta(c, QStringLiteral("Label6"), QStringLiteral("Coeficientes de control de flujo"),
                     22, 0, titulo, colores::Rojo);
   Label7 = CrearEtiqueta(c, QStringLiteral("Label7"), QStringLiteral("De la enzima"), 22, 0, rotulo,
-                         negro);
+                         colores::Negro);
   Label8 = CrearEtiqueta(c, QStringLiteral("Label8"), QStringLiteral("Sobre la etapa"), 397, 0,
-                         rotulo, negro);
+                         rotulo, colores::Negro);
   Label8->hide();
   Label9 = CrearEtiqueta(c, QStringLiteral("Label9"), QStringLiteral("Coef. de control"), 141, 0,
-                         rotulo, negro);
+                         rotulo, colores::Negro);
   Label10 = CrearEtiqueta(c, QStringLiteral("Label10"), Subrayado(), -138, 0, raya, colores::Rojo);
   Label12 = CrearEtiqueta(c, QStringLiteral("Label12"),
                           QString::fromUtf8("Coeficientes de control de concentración"), 22, 0,
                           titulo, colores::Rojo);
   Label11 = CrearEtiqueta(c, QStringLiteral("Label11"), QStringLiteral("Del reactivo"), 22, 0,
-                          rotulo, negro);
+                          rotulo, colores::Negro);
   Label13 = CrearEtiqueta(c, QStringLiteral("Label13"), QStringLiteral("Sobre la etapa"), 141, 0,
-                          rotulo, negro);
+                          rotulo, colores::Negro);
   Label14 = CrearEtiqueta(c, QStringLiteral("Label14"), QStringLiteral("Coef. de control de conc."),
-                          269, 0, rotulo, negro);
+                          269, 0, rotulo, colores::Negro);
   Label15 = CrearEtiqueta(c, QStringLiteral("Label15"), Subrayado(), -137, 0, raya, colores::Rojo);
 
   Button1 = Aceptar(c, "Button1", 10);
@@ -203,7 +202,7 @@ void TFCoefOK::Button1Click() {
 QLabel* TFCoefOK::Fila(const QString& nombre, const QString& texto, int x, int y, bool rojo) {
   static const QFont fuente = FuentePixeles(FuenteArial, PixelesDePuntos(13), true);
   auto* l =
-      CrearEtiqueta(Contenido, nombre, texto, x, y, fuente, rojo ? colores::Rojo : QColor(0, 0, 0));
+      CrearEtiqueta(Contenido, nombre, texto, x, y, fuente, rojo ? colores::Rojo : colores::Negro);
   l->show(); // made after the window is shown
   return l;
 }

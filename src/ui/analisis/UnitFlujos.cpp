@@ -37,7 +37,7 @@ TFFlujos::TFFlujos(const Ruta& ruta, const Evaluacion& evaluacion, Dialogos& dia
   Label1 = CrearEtiqueta(this, QStringLiteral("Label1"), QString::fromUtf8("Reacción"), 22, 24,
                          rotulo, colores::Rojo);
   Label5 = CrearEtiqueta(this, QStringLiteral("Label5"), QStringLiteral("Vde (->)"), 115, 24,
-                         rotulo, QColor(0, 0, 255));
+                         rotulo, colores::Azul);
   Label6 = CrearEtiqueta(this, QStringLiteral("Label6"), QStringLiteral("Viz (<-)"), 289, 24,
                          rotulo, colores::Marino);
   Label2 = CrearEtiqueta(this, QStringLiteral("Label2"), QStringLiteral("Flujo"), 459, 10, rotulo,
@@ -116,7 +116,7 @@ void TFFlujos::CrearFilas() {
                                  Texto(NombreMetabolito(i) + " = " + NombreMetabolito(i + 1)), 30,
                                  nombre, colores::Rojo));
     EtiqVde.push_back(etiqueta("LabVde", Texto(FormatoNumero(evaluacion_.VdeEtapa[k], 16, 13)), 100,
-                               valor, QColor(0, 0, 255)));
+                               valor, colores::Azul));
     EtiqViz.push_back(etiqueta("LabViz", Texto(FormatoNumero(evaluacion_.VizEtapa[k], 16, 13)), 270,
                                valor, colores::Marino));
     EtiqFlujo.push_back(etiqueta("LabFlujo",

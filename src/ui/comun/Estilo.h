@@ -23,7 +23,10 @@ QFont FuentePixeles(const QString& familia, int pixeles, bool negrita = false,
 inline const QString FuenteVentana = QStringLiteral("MS Sans Serif");
 inline const QString FuenteArial = QStringLiteral("arial");
 
+// Every colour the windows use, defined once.
 namespace colores {
+inline const QColor Negro{0, 0, 0};
+inline const QColor Blanco{255, 255, 255};
 inline const QColor Granate{128, 0, 0};
 inline const QColor Marino{0, 0, 128};
 inline const QColor Purpura{128, 0, 128};
@@ -32,6 +35,8 @@ inline const QColor Rojo{255, 0, 0};
 inline const QColor Plata{192, 192, 192};
 inline const QColor Gris{128, 128, 128};
 inline const QColor AzulFlechas{0, 0, 132};
+inline const QColor Azul{0, 0, 255};
+inline const QColor Amarillo{255, 255, 0};
 } // namespace colores
 
 // Text colour while enabled; a disabled control keeps the style's greyed text.

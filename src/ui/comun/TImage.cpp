@@ -1,5 +1,6 @@
 #include "ui/comun/TImage.h"
 
+#include "ui/comun/Estilo.h"
 #include "ui/comun/ImagenJpeg.h"
 
 #include <QPainter>
@@ -15,7 +16,7 @@ void TImage::CargarArchivo(const QString& ruta) {
 
 void TImage::Limpiar() {
   imagen_ = QImage(size(), QImage::Format_RGB32);
-  imagen_.fill(Qt::white);
+  imagen_.fill(colores::Blanco);
   update();
 }
 

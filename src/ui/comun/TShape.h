@@ -2,6 +2,8 @@
 // A rectangle shape: an outline drawn with a pen and an optional fill. The pathway's bars and
 // frames are shapes like this, moved and resized by the code that owns them.
 
+#include "ui/comun/Estilo.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -27,10 +29,10 @@ protected:
   void paintEvent(QPaintEvent* evento) override;
 
 private:
-  QColor colorPluma_{Qt::black};
+  QColor colorPluma_{colores::Negro};
   int anchoPluma_ = 1;
   Qt::PenStyle estiloPluma_ = Qt::SolidLine;
-  std::optional<QColor> relleno_{QColor(Qt::white)};
+  std::optional<QColor> relleno_{colores::Blanco};
 };
 
 } // namespace velunor

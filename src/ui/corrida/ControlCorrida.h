@@ -1,11 +1,13 @@
 #pragma once
 // The run control of the main window: Empezar (start and restart), Detener / Continuar,
 // step-by-step mode and Paso, the end of a run, Terminar, the time entry, the speed bar and
-// Alt+B. It owns the worker of the current run and everything that run shares with it.
+// Alt+B. It owns the worker of the current run and everything that run shares with it. It works
+// on the window's session and reaches the window only through VentanaCorrida.
 
 #include "model/Modelo.h"
 #include "simulation/EscalasBarras.h"
 #include "ui/corrida/PantallaCorrida.h"
+#include "ui/corrida/VentanaCorrida.h"
 
 #include <QObject>
 #include <QTimer>
@@ -13,15 +15,13 @@
 #include <atomic>
 #include <memory>
 
-class QChar;
-
 namespace velunor {
 
 class EnlaceCorrida;
 class GanchosHilo;
 class MotorSimulacion;
-class TForm1;
 class TResultados;
+struct SesionModelo;
 
 class ControlCorrida : public QObject {
   Q_OBJECT
@@ -29,7 +29,7 @@ public:
   // How often the window paints the newest refresh of a fast run (milliseconds).
   static constexpr int IntervaloPintura = 16;
 
-  explicit ControlCorrida(TForm1& form);
+  ControlCorrida(SesionModelo& sesion, VentanaCorrida& ventana, const PiezasPantalla& piezas);
   ~ControlCorrida() override;
 
   void Empezar();
@@ -37,8 +37,6 @@ public:
   void PasoAPaso();
   void Paso();
   void Terminar();
-  void TiempoEnter();
-  void TiempoKeyPress(QChar& Key);
   void TiempoExit();
   void VelocidadCambiada();
   void ConcentracionesIniciales();
@@ -76,7 +74,8 @@ private:
   void Abandonar();
   void LiberarHilo();
 
-  TForm1& form_;
+  SesionModelo& sesion_;
+  VentanaCorrida& ventana_;
   PantallaCorrida pantalla_;
   QTimer reloj_;
   std::unique_ptr<EnlaceCorrida> enlace_;

@@ -1,0 +1,283 @@
+// The main window as the run control sees it: the named states of a run, each one the set of
+// controls it enables, disables, shows and focuses, in the order that set has always been made
+// (focus moves as controls are disabled, and the end-time box acts when it loses the focus); the
+// values the run reads from the controls, the labels it updates, and the program's messages.
+
+#include "ui/TForm1.h"
+
+#include "ui/comun/Dialogos.h"
+#include "ui/comun/Estilo.h"
+#include "ui/comun/TImage.h"
+#include "ui/comun/TShape.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <initializer_list>
+
+namespace velunor {
+
+namespace {
+
+const QString Detener_ = QStringLiteral("&Detener");
+const QString Continuar_ = QStringLiteral("&Continuar");
+const QString Activar_ = QStringLiteral("Acti&var Paso A Paso");
+const QString Desactivar_ = QStringLiteral("Desacti&var Paso A Paso");
+
+void Activar(std::initializer_list<QWidget*> controles, bool activo) {
+  for (QWidget* c : controles) {
+    c->setEnabled(activo);
+  }
+}
+
+void Activar(std::initializer_list<QAction*> acciones, bool activa) {
+  for (QAction* a : acciones) {
+    a->setEnabled(activa);
+  }
+}
+
+} // namespace
+
+void TForm1::AplicarEstado(EstadoVentana estado) {
+  switch (estado) {
+  case EstadoVentana::Empezar:
+    GuardaEtapas = 0;
+    ToolButAbrir->setEnabled(false);
+    Abrir1->setEnabled(false);
+    ButCoef->setEnabled(false);
+    break;
+
+  case EstadoVentana::Reinicio:
+    Label7->hide();
+    BtDetener->setText(Detener_);
+    Activar({ButFlujos, ButSalir, ButSalirFalso}, false);
+    Salir1->setEnabled(false);
+    PonerTexto(Label2, QStringLiteral("0"));
+    PonerTexto(LabTiempoF, QString());
+    ProgressBarTiempo->setValue(0);
+    Activar({LabTiempo, TButCinetica, TButConcentraciones}, true);
+    BtDetener->setEnabled(false);
+    EdTiempo->setEnabled(true);
+    EdTiempo->setFocus();
+    ButEmpezar->setEnabled(true);
+    Ejecutar1->setEnabled(true);
+    break;
+
+  case EstadoVentana::EnMarcha:
+    EdTiempo->setEnabled(false);
+    LabTiempoF->show();
+    ButPasoAPaso->setEnabled(true);
+    Activar({TButCinetica, ButTerminar, ButSalir, ButSalirFalso}, false);
+    Activar({Fin1, Salir1}, false);
+    Activar({ScrollBarVel, Label3}, true);
+    Activar({ButEmpezar, TButConcentraciones, EdTiempo, LabTiempo}, false);
+    Ejecutar1->setEnabled(false);
+    BtDetener->setEnabled(true);
+    BtDetener->setFocus();
+    break;
+
+  case EstadoVentana::Continuada:
+    Activar({ButCoef, ButTerminar, ButFlujos, TButConcentraciones, TButCinetica, ButEmpezar,
+             ButSalir, ButSalirFalso},
+            false);
+    Activar({Fin1, Ejecutar1, Salir1}, false);
+    ButPasoAPaso->setEnabled(true);
+    BtDetener->setText(Detener_);
+    break;
+
+  case EstadoVentana::Fallo:
+    BtDetener->setEnabled(true);
+    [[fallthrough]];
+  case EstadoVentana::Pausa:
+    Activar({ButCoef, ButFlujos}, true);
+    Activar({ButPasoAPaso, ButPaso2}, false);
+    BtDetener->setText(Continuar_);
+    Activar({ButEmpezar, ButTerminar, ButSalir, ButSalirFalso, TButConcentraciones, TButCinetica},
+            true);
+    Activar({Ejecutar1, Fin1, Salir1}, true);
+    setFocus();
+    break;
+
+  case EstadoVentana::PasoAPaso:
+    ButPaso2->setEnabled(true);
+    ButPaso2->setFocus();
+    ButPasoAPaso->setText(Desactivar_);
+    BtDetener->setEnabled(false);
+    break;
+
+  case EstadoVentana::SinPasoAPaso:
+    ButPaso2->setEnabled(false);
+    BtDetener->setEnabled(true);
+    ButPasoAPaso->setText(Activar_);
+    break;
+
+  case EstadoVentana::Acabada:
+    BtDetener->setText(Detener_);
+    Activar({BtDetener, ButPasoAPaso, ButPaso2}, false);
+    Activar({ButCoef, ButFlujos, ButEmpezar, ButTerminar, ButSalir, ButSalirFalso,
+             TButConcentraciones, TButCinetica, EdTiempo, LabTiempo},
+            true);
+    Activar({Ejecutar1, Fin1, Salir1}, true);
+    ButEmpezar->setFocus();
+    FijarBotonPorDefecto(ButEmpezar);
+    break;
+
+  case EstadoVentana::Terminada:
+    Terminada();
+    break;
+  }
+}
+
+// Back to the start state: the step-count entry open again, the drawing at its full width.
+void TForm1::Terminada() {
+  ButCoef->setEnabled(false);
+  PonerTexto(LabTiempoF, QString());
+  EdTiempo->setEnabled(false);
+  EdTiempo->setText(QStringLiteral("0"));
+  PonerTexto(Label2, QStringLiteral("0"));
+  Label7->hide();
+  ProgressBarTiempo->setValue(0);
+
+  ButSalir->setEnabled(true);
+  ButTerminar->setDefault(false);
+  if (BotonPorDefecto() == ButTerminar) {
+    FijarBotonPorDefecto(nullptr);
+  }
+  Activar({ButSalirFalso, ButFlujos}, false);
+  // Both commands stay off when model files are unavailable.
+  HabilitarAbrir(true);
+  HabilitarGuardar(false);
+  Ejecutar1->setEnabled(false);
+  ButSalirFalso->show();
+
+  ColorTexto(LabEtapas, colores::Rojo);
+  EdEtapas->setEnabled(true);
+  EdEtapas->show();
+  EdEtapas->setText(QStringLiteral("1"));
+  EdEtapas->setFocus();
+
+  Activar({ButEmpezar, BtDetener, ButPasoAPaso, ButPaso2, TButCinetica, TButConcentraciones,
+           ButTerminar},
+          false);
+  Ejecutar1->setEnabled(false);
+  Fin1->setEnabled(false);
+  BtDetener->setText(Detener_);
+  ButPasoAPaso->setText(Activar_);
+
+  ScrollBarVel->setValue(0);
+  Activar({ScrollBarVel, Label3}, false);
+
+  const int n = sesion_.ruta.NumEtapas;
+  for (int i = 0; i <= n && static_cast<std::size_t>(i) < EtiqMetab.size(); ++i) {
+    if (EtiqMetab[static_cast<std::size_t>(i)]) {
+      EtiqMetab[static_cast<std::size_t>(i)]->hide();
+    }
+  }
+  ShapeMarco1->hide();
+  ShapeMarco2->hide();
+  if (sesion_.ArchivoCargado) {
+    sesion_.ruta.NumEtapas = 1;
+    LabTiempoF->hide();
+  }
+  Image1->resize(870, Image1->height());
+  ShapeMarco0->resize(870, ShapeMarco0->height());
+  setMaximumWidth(AnchoMaximo);
+  resize(920, height());
+  InicioRepetido = true;
+  FormActivate();
+}
+
+bool TForm1::EnPausa() const {
+  return BtDetener->text() == Continuar_;
+}
+
+bool TForm1::PasoAPasoActivado() const {
+  return ButPasoAPaso->text() != Activar_;
+}
+
+bool TForm1::PasoDisponible() const {
+  return ButPaso2->isEnabled();
+}
+
+QString TForm1::TextoTiempo() const {
+  return EdTiempo->text();
+}
+
+void TForm1::TiempoAceptado(int tiempo) {
+  ButEmpezar->setEnabled(true);
+  Ejecutar1->setEnabled(true);
+  EdTiempoTag = 0;
+  ProgressBarTiempo->setMaximum(tiempo);
+  ProgressBarTiempo->setValue(0);
+  PonerTexto(Label2, QStringLiteral("0"));
+  LabTiempoF->show();
+  const bool infinito = tiempo == 0 || tiempo == TiempoInfinito;
+  PonerTexto(LabTiempoF,
+             infinito ? QStringLiteral("[-> Infinito]") : QStringLiteral("[-> %1]").arg(tiempo));
+}
+
+int TForm1::Velocidad() const {
+  return ScrollBarVel->value();
+}
+
+void TForm1::FijarVelocidad(int velocidad) {
+  ScrollBarVel->setValue(velocidad);
+}
+
+void TForm1::MostrarProgreso(int valor) {
+  ProgressBarTiempo->setValue(valor);
+}
+
+void TForm1::MostrarIteracion(int paso) {
+  PonerTexto(Label2, QString::number(paso));
+}
+
+void TForm1::MostrarEstacionario(bool visible) {
+  Label7->setVisible(visible);
+}
+
+bool TForm1::Preguntar(const QString& texto) {
+  return dialogos_->Preguntar(this, texto);
+}
+
+void TForm1::Informar(const QString& texto) {
+  dialogos_->Informar(this, texto);
+}
+
+void TForm1::MostrarError(const QString& texto) {
+  dialogos_->MostrarError(this, texto);
+}
+
+// ---- What the dialogs and the model files ask of the window -------------------------------------
+
+void TForm1::EntradaEtapas(int n) {
+  EdEtapas->setText(QString::number(n));
+  EdEtapasExit();
+}
+
+bool TForm1::ConcentracionesDisponibles() const {
+  return TButConcentraciones->isEnabled();
+}
+
+bool TForm1::TiempoDisponible() const {
+  return EdTiempo->isEnabled();
+}
+
+void TForm1::MarcarMetabolito(int i, bool negrita) {
+  const auto k = static_cast<std::size_t>(i);
+  if (i < 0 || k >= EtiqMetab.size() || !EtiqMetab[k]) {
+    return;
+  }
+  QLabel* etiqueta = EtiqMetab[k];
+  QFont fuente = etiqueta->font();
+  fuente.setBold(negrita);
+  etiqueta->setFont(fuente);
+  etiqueta->adjustSize();
+}
+
+} // namespace velunor

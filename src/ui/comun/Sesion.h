@@ -1,0 +1,30 @@
+#pragma once
+// One working session of the main window: the pathway being built, the rates of its last
+// evaluation, the run state, the control analysis of the last ButCoef press and the model file
+// it came from. The window owns it and hands it to the dialogs and the run control; none of them
+// keeps a reference to the window's widgets.
+
+#include "analysis/ControlMetabolico.h"
+#include "model/LeyesVelocidad.h"
+#include "model/Modelo.h"
+#include "simulation/MotorSimulacion.h"
+
+#include <QString>
+
+namespace velunor {
+
+struct SesionModelo {
+  Ruta ruta;
+  Evaluacion evaluacion;
+  EstadoCorrida estado;
+  // The elasticities of the last ButCoef press, kept until the next one.
+  ControlMetabolico controlMetabolico;
+
+  // The model file: its name (the window's caption), whether the pathway came from one and
+  // the step-count entry has not yet run on it (ModeloCargado), and whether one was ever opened.
+  QString NombreModelo;
+  bool ModeloCargado = false;
+  bool ArchivoCargado = false;
+};
+
+} // namespace velunor
