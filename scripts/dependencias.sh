@@ -7,6 +7,7 @@ paquetes=(
   qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev nlohmann-json3-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev pxlib-dev xvfb xauth
   clang libclang-rt-14-dev clang-format
+  qt6-svg-dev dpkg-dev desktop-file-utils shared-mime-info
 )
 
 faltan=()

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Makes the guide's pictures of the windows again (src/ui/ayuda/imagenes) with the capture tool,
+# reduced to the width the guide shows them at. Run it when a window's look changes, look at
+# the result, and commit the pictures. Needs ImageMagick (convert) besides the build.
+#   bash scripts/capturas_ayuda.sh [build folder, default build/dev]
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$raiz/build/dev}"
+destino="$raiz/src/ui/ayuda/imagenes"
+
+command -v convert >/dev/null || { echo "Falta ImageMagick (apt-get install imagemagick)" >&2; exit 1; }
+cmake --build "$build" --target velunor_capturas
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+QT_QPA_PLATFORM=offscreen "$build/tests/ui/velunor_capturas" "$tmp" >/dev/null
+
+# picture of the capture tool -> picture of the guide
+declare -A figuras=(
+  [etapas3.png]=etapas3.png
+  [cinetica3_ley11.png]=cinetica3.png # Michaelis-Menten (Reversible), with its derived Km <-
+  [concentraciones3.png]=concentraciones3.png
+  [corrida3_pausa.png]=corrida3.png
+  [flujos2_q.png]=flujos.png
+  [coef2.png]=coeficientes.png
+)
+mkdir -p "$destino"
+for origen in "${!figuras[@]}"; do
+  # 8-bit palette and no metadata keep the pictures small and the same from run to run.
+  convert "$tmp/$origen" -resize '480x480>' -strip -colors 128 "PNG8:$destino/${figuras[$origen]}"
+done
+ls -l "$destino"

@@ -1,0 +1,116 @@
+#include "ui/ayuda/TFAyuda.h"
+
+#include <QPointer>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <array>
+
+// The guide lives in a static library: its resources are registered by hand.
+static void RegistrarGuia() {
+  Q_INIT_RESOURCE(ayuda);
+}
+
+namespace velunor {
+
+namespace {
+
+// In the order of the enumeration; the guide's law sections carry "ley-" and these names.
+constexpr std::array<const char*, NumLeyes> CodigosLeyes = {
+    "MMR", "MMIR",   "AAI",  "FluCte", "AcMasI", "InhNCI",
+    "ICR", "InhNCR", "CoHI", "IES",    "ICI",    "IAR",
+};
+
+QToolButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap icono,
+                   const QString& texto) {
+  auto* b = new QToolButton(padre);
+  b->setObjectName(QString::fromLatin1(nombre));
+  b->setIcon(padre->style()->standardIcon(icono));
+  b->setText(texto);
+  b->setToolTip(texto);
+  b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  b->setAutoRaise(true);
+  return b;
+}
+
+} // namespace
+
+QString AnclaLey(Ley ley) {
+  return QStringLiteral("ley-") + QString::fromLatin1(CodigosLeyes[static_cast<std::size_t>(ley)]);
+}
+
+QString AnclaLey(std::string_view ecua) {
+  const std::optional<Ley> ley = BuscarLey(ecua);
+  return ley ? AnclaLey(*ley) : anclas::Leyes;
+}
+
+TFAyuda::TFAyuda(QWidget* padre) : QWidget(padre, Qt::Window) {
+  RegistrarGuia();
+  setObjectName(QStringLiteral("FAyuda"));
+  setWindowTitle(QString::fromUtf8(Titulo));
+  // The guide never keeps the program running on its own.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  resize(780, 620);
+
+  ButIndice = Boton(this, "ButIndice", QStyle::SP_DirHomeIcon, QString::fromUtf8("Índice"));
+  ButAtras = Boton(this, "ButAtras", QStyle::SP_ArrowBack, QString::fromUtf8("Atrás"));
+  ButAdelante = Boton(this, "ButAdelante", QStyle::SP_ArrowForward, QStringLiteral("Adelante"));
+
+  Texto = new QTextBrowser(this);
+  Texto->setObjectName(QStringLiteral("Texto"));
+  Texto->setOpenExternalLinks(false);
+  // At its start, as the first showing asks, so that the history begins with one page.
+  QUrl inicio(PaginaGuia);
+  inicio.setFragment(anclas::Inicio);
+  Texto->setSource(inicio);
+
+  auto* barra = new QHBoxLayout;
+  barra->setContentsMargins(4, 2, 4, 2);
+  barra->addWidget(ButIndice);
+  barra->addWidget(ButAtras);
+  barra->addWidget(ButAdelante);
+  barra->addStretch(1);
+  auto* capas = new QVBoxLayout(this);
+  capas->setContentsMargins(0, 0, 0, 0);
+  capas->setSpacing(0);
+  capas->addLayout(barra);
+  capas->addWidget(Texto, 1);
+
+  ButAtras->setEnabled(false);
+  ButAdelante->setEnabled(false);
+  connect(Texto, &QTextBrowser::backwardAvailable, ButAtras, &QWidget::setEnabled);
+  connect(Texto, &QTextBrowser::forwardAvailable, ButAdelante, &QWidget::setEnabled);
+  connect(ButAtras, &QToolButton::clicked, Texto, &QTextBrowser::backward);
+  connect(ButAdelante, &QToolButton::clicked, Texto, &QTextBrowser::forward);
+  connect(ButIndice, &QToolButton::clicked, this, [this] { MostrarSeccion(anclas::Inicio); });
+}
+
+void TFAyuda::MostrarSeccion(const QString& ancla) {
+  QUrl url(PaginaGuia);
+  url.setFragment(ancla.isEmpty() ? anclas::Inicio : ancla);
+  Texto->setSource(url);
+  show();
+  raise();
+  activateWindow();
+  // The browser keeps the scroll for its first showing; once shown it moves at once.
+  Texto->scrollToAnchor(url.fragment());
+}
+
+TFAyuda* MostrarAyuda(QWidget* desde, const QString& ancla) {
+  static QPointer<TFAyuda> guia;
+  QWidget* duenno = desde != nullptr ? desde->window() : nullptr;
+  if (guia == nullptr) {
+    guia = new TFAyuda(duenno);
+  } else if (guia->parentWidget() != duenno) {
+    const QRect marco = guia->geometry();
+    guia->setParent(duenno, guia->windowFlags());
+    guia->setGeometry(marco);
+  }
+  guia->MostrarSeccion(ancla);
+  return guia;
+}
+
+} // namespace velunor
