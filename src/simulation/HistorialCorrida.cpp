@@ -74,6 +74,7 @@ void HistorialCorrida::VaciarPropio(int n) {
 void HistorialCorrida::Iniciar(int n) {
   std::lock_guard l(m_);
   limpiarPedido_.store(false, std::memory_order_relaxed);
+  pedido_.store(true, std::memory_order_relaxed);
   VaciarPropio(n);
   compartido_ = propio_;
   version_.fetch_add(1, std::memory_order_acq_rel);
@@ -90,15 +91,13 @@ void HistorialCorrida::Anotar(long long iteracion, double tiempo, const double* 
     return;
   const int n = propio_.n;
   const int series = Series(n);
-  FilaHistorial fila;
+  FilaHistorial& fila = propio_.ultimo;
   fila.iteracion = iteracion;
   fila.tiempo = tiempo;
   std::copy_n(conc, n + 1, fila.valores.begin());
   std::copy_n(flujo, n, fila.valores.begin() + n + 1);
-
   if (propio_.muestras == 0)
     propio_.primero = fila;
-  propio_.ultimo = fila;
   ++propio_.muestras;
 
   if (propio_.usadas > 0 && propio_.enUltima < propio_.ancho) {
@@ -125,9 +124,15 @@ void HistorialCorrida::Anotar(long long iteracion, double tiempo, const double* 
   }
   sucioDesde_ = std::min(sucioDesde_, propio_.usadas - 1);
 
-  std::unique_lock l(m_, std::try_to_lock);
-  if (l.owns_lock())
-    Entregar();
+  // Handed over only when the window has taken the previous hand-over: it reads at screen rate,
+  // the worker may refresh a hundred thousand times a second.
+  if (pedido_.load(std::memory_order_relaxed)) {
+    std::unique_lock l(m_, std::try_to_lock);
+    if (l.owns_lock()) {
+      Entregar();
+      pedido_.store(false, std::memory_order_relaxed);
+    }
+  }
 }
 
 // Every bucket is full: neighbours merge, and from now on a bucket takes twice the samples.
@@ -182,6 +187,7 @@ void HistorialCorrida::Consolidar() {
 bool HistorialCorrida::Copiar(DatosHistorial& destino) const {
   std::lock_guard l(m_);
   const long long version = version_.load(std::memory_order_relaxed);
+  pedido_.store(true, std::memory_order_relaxed);
   if (destino.version == version && version != 0)
     return false;
   destino.version = version;

@@ -10,9 +10,15 @@
 //
 // Threads: the worker owns the store it appends to and hands the changed part over to a second
 // copy under a mutex that it only ever try-locks, so it never waits for the window; what did not
-// go over goes with the next refresh that gets the lock. The window copies that second copy out
-// under the same mutex (a memcpy) and draws from its own copy. Every buffer is allocated when the
+// go over goes with a later refresh. It hands over only once the window has asked (every copy
+// the window takes asks for the next one), so a fast run pays for a hand-over at screen rate,
+// not at every refresh. The window copies that second copy out under the same mutex (a memcpy)
+// and draws from its own copy: what it sees lags the worker by one of its own reads, until
+// Consolidar brings it up to date at a pause or at the end. Every buffer is allocated when the
 // store is built: appending allocates nothing.
+//
+// Not a sequence lock: the window's copy of up to 2 MB would be torn by nearly every refresh of a
+// fast run and retried forever, and its plain reads would race with the worker's writes.
 
 #include "model/Modelo.h"
 
@@ -88,11 +94,10 @@ public:
   // samples at its next refresh.
   void Limpiar();
   // Brings what the window sees up to the newest sample. Only while no Anotar can be under way
-  // (the worker held, finished or gone): a sample whose hand-over found the mutex taken is
-  // otherwise shown only with the next refresh.
+  // (the worker held, finished or gone); the run control calls it whenever a run pauses or ends.
   void Consolidar();
-  // Copies the newest state into destino. False, and destino untouched, when nothing changed
-  // since destino was filled.
+  // Copies the state last handed over into destino, and asks the worker for the next one.
+  // False, and destino untouched, when nothing changed since destino was filled.
   bool Copiar(DatosHistorial& destino) const;
   long long Version() const { return version_.load(std::memory_order_acquire); }
 
@@ -121,6 +126,7 @@ private:
   std::vector<CubetaHistorial> cubetas_;
   int sucioDesde_ = 0; // first bucket the shared copy does not have yet
   std::atomic<bool> limpiarPedido_{false};
+  mutable std::atomic<bool> pedido_{true}; // the window wants a hand-over
 
   // The copy the window reads, under m_.
   mutable std::mutex m_;

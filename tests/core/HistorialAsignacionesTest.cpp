@@ -37,18 +37,23 @@ TEST(HistorialAsignaciones, ElContadorVeLasAsignaciones) {
 }
 
 TEST(HistorialAsignaciones, AnotarNoAsignaNada) {
-  // Long enough to merge the buckets many times over, with the window copying meanwhile.
+  // Long enough to merge the buckets many times over, with a hand-over asked for now and then.
   HistorialCorrida h;
   h.Iniciar(9);
   DatosHistorial d;
+  h.Copiar(d); // the window's buffer is the window's: sized before the count
+  d.cubetas.reserve(static_cast<std::size_t>(h.NumCubetas()));
   double conc[10] = {}, flujo[9] = {};
   const long antes = gAsignaciones.load();
   for (long long i = 0; i < 2'000'000; ++i) {
+    if (i % 100'000 == 0)
+      h.Copiar(d);
     conc[i % 10] = static_cast<double>(i % 1013);
     flujo[i % 9] = static_cast<double>(i % 17);
     h.Anotar(i, 0.1 * static_cast<double>(i), conc, flujo);
   }
   EXPECT_EQ(gAsignaciones.load() - antes, 0);
+  h.Consolidar();
   h.Copiar(d);
   EXPECT_EQ(d.muestras, 2'000'000);
   EXPECT_GT(d.anchoCubeta, 512);

@@ -34,7 +34,9 @@ void Anotar(HistorialCorrida& h, const Muestra& m) {
   h.Anotar(m.iteracion, m.tiempo, conc, flujo);
 }
 
-DatosHistorial Copia(const HistorialCorrida& h) {
+// What the window sees once the run has paused or ended.
+DatosHistorial Copia(HistorialCorrida& h) {
+  h.Consolidar();
   DatosHistorial d;
   h.Copiar(d);
   return d;
@@ -379,6 +381,7 @@ TEST(HistorialCorrida, LimpiarYReiniciar) {
   // The next refresh starts a history of its own: its first sample is the new iteration 0.
   Anotar(h, {0, 0.0, {9, 8, 7}});
   Anotar(h, {1, 0.5, {9, 8, 6}});
+  h.Consolidar();
   ASSERT_TRUE(h.Copiar(d));
   EXPECT_EQ(d.muestras, 2);
   EXPECT_EQ(d.anchoCubeta, 1);
