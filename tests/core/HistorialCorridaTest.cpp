@@ -411,8 +411,14 @@ TEST(HistorialCorrida, HiloQueAnotaYVentanaQueCopia) {
   h.Iniciar(2);
   constexpr long long total = 200000;
   std::atomic<bool> fin{false};
+  std::atomic<long long> vistasHilo{0};
   std::thread trabajador([&] {
     for (long long i = 0; i < total; ++i) {
+      // On a busy machine the worker could be done before the window's first look: it waits
+      // halfway until the window has taken one, then runs on.
+      if (i == total / 2)
+        while (vistasHilo.load(std::memory_order_acquire) < 1)
+          std::this_thread::yield();
       const double conc[3] = {double(i), 1.0, -double(i)};
       const double flujo[2] = {0.5, double(i % 100)};
       h.Anotar(i, double(i) * 0.25, conc, flujo);
@@ -425,7 +431,7 @@ TEST(HistorialCorrida, HiloQueAnotaYVentanaQueCopia) {
   while (!fin.load(std::memory_order_acquire)) {
     if (!h.Copiar(d))
       continue;
-    ++vistas;
+    vistasHilo.store(++vistas, std::memory_order_release);
     ASSERT_GE(d.muestras, anterior);
     anterior = d.muestras;
     if (d.Vacio())
@@ -441,7 +447,54 @@ TEST(HistorialCorrida, HiloQueAnotaYVentanaQueCopia) {
   h.Copiar(d);
   EXPECT_EQ(d.muestras, total);
   EXPECT_EQ(d.ultimo.iteracion, total - 1);
-  EXPECT_GT(vistas, 0);
+  EXPECT_GE(vistas, 1);
+}
+
+} // namespace
+} // namespace velunor
+
+namespace velunor {
+namespace {
+
+// A restart clears the store while the worker goes on appending: the worker starts over at its
+// next refresh, and the window never sees a sample from before the clearing again.
+TEST(HistorialCorrida, LimpiarMientrasElHiloAnota) {
+  HistorialCorrida h(128);
+  h.Iniciar(1);
+  constexpr long long total = 300000;
+  std::atomic<long long> hecho{0};
+  std::atomic<bool> limpiado{false};
+  std::thread trabajador([&] {
+    for (long long i = 0; i < total; ++i) {
+      // The clearing lands somewhere in the first half, never after the last sample.
+      if (i == total / 2)
+        while (!limpiado.load(std::memory_order_acquire))
+          std::this_thread::yield();
+      const double conc[2] = {double(i), 0.0};
+      const double flujo[1] = {1.0};
+      h.Anotar(i, double(i), conc, flujo);
+      hecho.store(i, std::memory_order_release);
+    }
+  });
+  while (hecho.load(std::memory_order_acquire) < total / 3)
+    std::this_thread::yield();
+  // Samples up to this one were appended before the clearing.
+  const long long antes = hecho.load(std::memory_order_acquire);
+  h.Limpiar();
+  limpiado.store(true, std::memory_order_release);
+  DatosHistorial d;
+  while (hecho.load(std::memory_order_acquire) < total - 1) {
+    if (h.Copiar(d) && !d.Vacio()) {
+      ASSERT_GT(d.primero.iteracion, antes);
+      ASSERT_EQ(d.muestras, d.ultimo.iteracion - d.primero.iteracion + 1);
+    }
+  }
+  trabajador.join();
+  h.Consolidar();
+  h.Copiar(d);
+  EXPECT_GT(d.primero.iteracion, antes);
+  EXPECT_EQ(d.ultimo.iteracion, total - 1);
+  EXPECT_EQ(d.muestras, total - d.primero.iteracion);
 }
 
 } // namespace
