@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -24,6 +25,8 @@
 #include <QTest>
 #include <QValueAxis>
 #include <QWheelEvent>
+
+#include <cmath>
 
 #include <memory>
 #include <string>
@@ -95,10 +98,10 @@ struct Montaje {
     estado.Velocidad = velocidad;
     motor.Ejecutar();
   }
-  // What the run control does when a run pauses or ends, then the paint timer's call.
+  // What the run control does when a run pauses or ends.
   void Actualizar() {
     historial.Consolidar();
-    ventana->Actualizar();
+    ventana->ActualizarAhora();
   }
   bool Mostrar() {
     historial.Consolidar();
@@ -150,6 +153,7 @@ private slots:
   void guardarImagen();
   void errorAlGuardar();
   void capturas();
+  void ritmoDePintura();
 };
 
 void GraficaTest::ventana() {
@@ -462,6 +466,41 @@ void GraficaTest::capturas() {
       todo.save(QDir(gCarpetaCapturas).filePath(QStringLiteral("grafica%1_log.png").arg(n)));
     }
   }
+}
+
+// The paint timer's calls: a long history drawn at the pace the redraws allow, and the newest
+// state drawn in the end even when the last call came too soon.
+void GraficaTest::ritmoDePintura() {
+  Montaje m(9);
+  QVERIFY(m.Mostrar());
+  double conc[10] = {}, flujo[9] = {};
+  long long i = 0;
+  const auto anotar = [&](long long cuantas) {
+    for (long long fin = i + cuantas; i < fin; ++i) {
+      for (int s = 0; s < 10; ++s)
+        conc[s] = 1.0 + s + std::sin(1e-5 * double(i) * (s + 1));
+      m.historial.Anotar(i, 0.1 * double(i), conc, flujo);
+    }
+  };
+  anotar(200000);
+  m.Actualizar();
+  int dibujos = 0;
+  QElapsedTimer reloj;
+  reloj.start();
+  while (reloj.elapsed() < 500) {
+    anotar(500);
+    m.ventana->Actualizar();
+    QTest::qWait(16);
+    ++dibujos;
+  }
+  m.historial.Consolidar(); // the run ends: no more refreshes, one more call
+  m.ventana->Actualizar();
+  const long long ultima = i - 1;
+  QTRY_COMPARE(m.ventana->Datos().ultimo.iteracion, ultima);
+  QTRY_COMPARE(static_cast<long long>(
+                   m.ventana->Series[0]->at(m.ventana->Series[0]->count() - 1).x() * 10.0 + 0.5),
+               ultima);
+  QVERIFY(dibujos > 0);
 }
 
 int main(int argc, char** argv) {

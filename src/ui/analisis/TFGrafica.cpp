@@ -180,11 +180,13 @@ TFGrafica::TFGrafica(const Ruta& ruta, const HistorialCorrida& historial, Dialog
   connect(ButRestablecer, &QPushButton::clicked, this, &TFGrafica::ButRestablecerClick);
   connect(ButGuardarImagen, &QPushButton::clicked, this, &TFGrafica::ButGuardarImagenClick);
   connect(ButExportarCsv, &QPushButton::clicked, this, &TFGrafica::ButExportarCsvClick);
+  espera_.setSingleShot(true);
+  connect(&espera_, &QTimer::timeout, this, [this] { Actualizar(); });
 }
 
 void TFGrafica::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
-  Actualizar();
+  ActualizarAhora();
 }
 
 void TFGrafica::CrearSeries(int n) {
@@ -217,11 +219,25 @@ void TFGrafica::CrearSeries(int n) {
 }
 
 void TFGrafica::Actualizar() {
-  if (!isVisible())
+  if (!isVisible() || espera_.isActive())
     return;
+  const qint64 pausa = 3 * duracionRedibujo_;
+  if (desdeRedibujo_.isValid() && desdeRedibujo_.elapsed() < pausa) {
+    espera_.start(static_cast<int>(pausa - desdeRedibujo_.elapsed()) + 1);
+    return;
+  }
+  ActualizarAhora();
+}
+
+void TFGrafica::ActualizarAhora() {
+  espera_.stop();
   if (!historial_.Copiar(datos_))
     return;
+  QElapsedTimer reloj;
+  reloj.start();
   Redibujar();
+  duracionRedibujo_ = reloj.elapsed();
+  desdeRedibujo_.start();
 }
 
 void TFGrafica::Limpiar() {

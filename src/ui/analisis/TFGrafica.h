@@ -8,6 +8,8 @@
 
 #include <QChartView>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <vector>
 
@@ -40,9 +42,14 @@ public:
   TFGrafica(const Ruta& ruta, const HistorialCorrida& historial, Dialogos& dialogos,
             DialogosGrafica& dialogosArchivo, QWidget* padre = nullptr);
 
-  // Reads the history and redraws what changed. Cheap when nothing did, and does nothing while
-  // the window is hidden (it catches up when shown).
+  // For the paint timer: reads the history and redraws what changed. Cheap when nothing did,
+  // nothing while the window is hidden (it catches up when shown). A redraw of a long run costs
+  // the window thread tens of milliseconds (Qt Charts strokes every line for hit testing), so
+  // redraws are spaced to keep the window thread at most about a quarter busy with them; a
+  // call that comes too soon is done later on a timer, so the newest state is always drawn.
   void Actualizar();
+  // Reads and redraws now: at a pause, at the end of a run, when asked for.
+  void ActualizarAhora();
   // Restart or Terminar: the plot becomes empty.
   void Limpiar();
 
@@ -89,6 +96,9 @@ private:
   DatosHistorial datos_;
   std::vector<std::vector<PuntoSerie>> puntos_; // per series, as last drawn
   int nSeries_ = -1;                            // step count the series were made for
+  QElapsedTimer desdeRedibujo_;
+  qint64 duracionRedibujo_ = 0; // ms the last redraw took
+  QTimer espera_;               // a redraw put off
 };
 
 } // namespace velunor
