@@ -1,0 +1,256 @@
+#include "simulation/HistorialCorrida.h"
+
+#include "common/Formatos.h"
+
+#include <algorithm>
+#include <map>
+
+namespace velunor {
+
+namespace {
+
+// Ties keep the earliest minimum and the latest maximum, so a series that does not move within
+// a bucket is drawn from its first to its last sample there.
+void Combinar(CubetaHistorial& c, const PuntoSerie* minimos, const PuntoSerie* maximos,
+              int series) {
+  for (int s = 0; s < series; ++s) {
+    const auto j = static_cast<std::size_t>(s);
+    if (minimos[j].valor < c.minimo[j].valor)
+      c.minimo[j] = minimos[j];
+    if (maximos[j].valor >= c.maximo[j].valor)
+      c.maximo[j] = maximos[j];
+  }
+}
+
+int Series(int n) {
+  return n == 0 ? 0 : 2 * n + 1;
+}
+
+} // namespace
+
+std::string NombreSerieHistorial(int n, int s) {
+  if (s <= n)
+    return NombreMetabolito(s);
+  const int etapa = s - n - 1;
+  return NombreMetabolito(etapa) + " = " + NombreMetabolito(etapa + 1);
+}
+
+void DatosHistorial::Serie(int s, std::vector<PuntoSerie>& destino) const {
+  destino.clear();
+  if (muestras == 0 || s < 0 || s >= NumSeries())
+    return;
+  const auto j = static_cast<std::size_t>(s);
+  const auto anadir = [&](const PuntoSerie& p) {
+    if (destino.empty() || p.iteracion > destino.back().iteracion)
+      destino.push_back(p);
+  };
+  anadir({primero.iteracion, primero.tiempo, primero.valores[j]});
+  for (const CubetaHistorial& c : cubetas) {
+    const PuntoSerie& a = c.minimo[j];
+    const PuntoSerie& b = c.maximo[j];
+    if (a.iteracion <= b.iteracion) {
+      anadir(a);
+      anadir(b);
+    } else {
+      anadir(b);
+      anadir(a);
+    }
+  }
+  anadir({ultimo.iteracion, ultimo.tiempo, ultimo.valores[j]});
+}
+
+HistorialCorrida::HistorialCorrida(int maxPuntos)
+    : maxPuntos_(std::max(maxPuntos, 6)),
+      // Two points per bucket, plus the first and the newest sample.
+      numCubetas_((maxPuntos_ - 2) / 4 * 2), cubetas_(static_cast<std::size_t>(numCubetas_)),
+      cubetasCompartidas_(static_cast<std::size_t>(numCubetas_)) {}
+
+void HistorialCorrida::VaciarPropio(int n) {
+  propio_ = Estado{};
+  propio_.n = n;
+  sucioDesde_ = 0;
+}
+
+void HistorialCorrida::Iniciar(int n) {
+  std::lock_guard l(m_);
+  limpiarPedido_.store(false, std::memory_order_relaxed);
+  pedido_.store(true, std::memory_order_relaxed);
+  VaciarPropio(n);
+  compartido_ = propio_;
+  version_.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void HistorialCorrida::Anotar(long long iteracion, double tiempo, const double* conc,
+                              const double* flujo) {
+  if (limpiarPedido_.load(std::memory_order_acquire) &&
+      limpiarPedido_.exchange(false, std::memory_order_acq_rel))
+    VaciarPropio(propio_.n);
+
+  // The state at a pause or at the end may be offered again for an iteration already shown.
+  if (propio_.muestras > 0 && iteracion <= propio_.ultimo.iteracion)
+    return;
+  const int n = propio_.n;
+  const int series = Series(n);
+  FilaHistorial& fila = propio_.ultimo;
+  fila.iteracion = iteracion;
+  fila.tiempo = tiempo;
+  std::copy_n(conc, n + 1, fila.valores.begin());
+  std::copy_n(flujo, n, fila.valores.begin() + n + 1);
+  if (propio_.muestras == 0)
+    propio_.primero = fila;
+  ++propio_.muestras;
+
+  if (propio_.usadas > 0 && propio_.enUltima < propio_.ancho) {
+    CubetaHistorial& c = cubetas_[static_cast<std::size_t>(propio_.usadas - 1)];
+    for (int s = 0; s < series; ++s) {
+      const auto j = static_cast<std::size_t>(s);
+      const double v = fila.valores[j];
+      if (v < c.minimo[j].valor)
+        c.minimo[j] = {iteracion, tiempo, v};
+      if (v >= c.maximo[j].valor)
+        c.maximo[j] = {iteracion, tiempo, v};
+    }
+    ++propio_.enUltima;
+  } else {
+    if (propio_.usadas == numCubetas_)
+      Reducir();
+    CubetaHistorial& c = cubetas_[static_cast<std::size_t>(propio_.usadas)];
+    for (int s = 0; s < series; ++s) {
+      const auto j = static_cast<std::size_t>(s);
+      c.minimo[j] = c.maximo[j] = {iteracion, tiempo, fila.valores[j]};
+    }
+    ++propio_.usadas;
+    propio_.enUltima = 1;
+  }
+  sucioDesde_ = std::min(sucioDesde_, propio_.usadas - 1);
+
+  // Handed over only when the window has taken the previous hand-over: it reads at screen rate,
+  // the worker may refresh a hundred thousand times a second.
+  if (pedido_.load(std::memory_order_relaxed)) {
+    std::unique_lock l(m_, std::try_to_lock);
+    if (l.owns_lock()) {
+      Entregar();
+      pedido_.store(false, std::memory_order_relaxed);
+    }
+  }
+}
+
+// Every bucket is full: neighbours merge, and from now on a bucket takes twice the samples.
+void HistorialCorrida::Reducir() {
+  const int series = Series(propio_.n);
+  const int mitad = numCubetas_ / 2;
+  for (int i = 0; i < mitad; ++i) {
+    CubetaHistorial c = cubetas_[static_cast<std::size_t>(2 * i)];
+    const CubetaHistorial& d = cubetas_[static_cast<std::size_t>(2 * i + 1)];
+    Combinar(c, d.minimo.data(), d.maximo.data(), series);
+    cubetas_[static_cast<std::size_t>(i)] = c;
+  }
+  propio_.usadas = mitad;
+  propio_.ancho *= 2;
+  propio_.enUltima = propio_.ancho;
+  sucioDesde_ = 0;
+}
+
+void HistorialCorrida::Entregar() {
+  // A clearing asked for after this sample's check: the worker empties its store at its next
+  // refresh, and until then the window keeps seeing nothing.
+  if (limpiarPedido_.load(std::memory_order_acquire))
+    return;
+  const int series = Series(propio_.n);
+  for (int i = sucioDesde_; i < propio_.usadas; ++i) {
+    const auto j = static_cast<std::size_t>(i);
+    std::copy_n(cubetas_[j].minimo.begin(), series, cubetasCompartidas_[j].minimo.begin());
+    std::copy_n(cubetas_[j].maximo.begin(), series, cubetasCompartidas_[j].maximo.begin());
+  }
+  compartido_ = propio_;
+  sucioDesde_ = propio_.usadas;
+  version_.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void HistorialCorrida::Limpiar() {
+  std::lock_guard l(m_);
+  const int n = compartido_.n;
+  compartido_ = Estado{};
+  compartido_.n = n;
+  limpiarPedido_.store(true, std::memory_order_release);
+  version_.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void HistorialCorrida::Consolidar() {
+  std::lock_guard l(m_);
+  if (limpiarPedido_.exchange(false, std::memory_order_acq_rel))
+    VaciarPropio(propio_.n);
+  if (compartido_.muestras != propio_.muestras)
+    Entregar();
+}
+
+bool HistorialCorrida::Copiar(DatosHistorial& destino) const {
+  std::lock_guard l(m_);
+  const long long version = version_.load(std::memory_order_relaxed);
+  pedido_.store(true, std::memory_order_relaxed);
+  if (destino.version == version && version != 0)
+    return false;
+  destino.version = version;
+  destino.n = compartido_.n;
+  destino.muestras = compartido_.muestras;
+  destino.anchoCubeta = compartido_.ancho;
+  destino.primero = compartido_.primero;
+  destino.ultimo = compartido_.ultimo;
+  destino.cubetas.assign(cubetasCompartidas_.begin(),
+                         cubetasCompartidas_.begin() + compartido_.usadas);
+  return true;
+}
+
+namespace {
+
+// The fewest significant digits that read back to the same double.
+std::string NumeroCsv(double x) {
+  for (int p = 15; p < 17; ++p) {
+    std::string s = FormatoGeneral(x, p);
+    try {
+      if (TextoAReal(s) == x)
+        return s;
+    } catch (...) { // out of range at this precision: more digits
+    }
+  }
+  return FormatoGeneral(x, 17);
+}
+
+} // namespace
+
+std::string TextoCsvHistorial(const DatosHistorial& datos) {
+  const int series = datos.NumSeries();
+  std::string texto = "iteracion;tiempo";
+  for (int s = 0; s < series; ++s)
+    texto += ";" + NombreSerieHistorial(datos.n, s);
+  texto += "\n";
+
+  // Every point of every series, gathered by iteration.
+  struct Linea {
+    double tiempo = 0.0;
+    std::array<const double*, MaxSeriesHistorial> valores{};
+  };
+  std::map<long long, Linea> lineas;
+  std::vector<std::vector<PuntoSerie>> puntos(static_cast<std::size_t>(series));
+  for (int s = 0; s < series; ++s) {
+    auto& ps = puntos[static_cast<std::size_t>(s)];
+    datos.Serie(s, ps);
+    for (const PuntoSerie& p : ps) {
+      Linea& l = lineas[p.iteracion];
+      l.tiempo = p.tiempo;
+      l.valores[static_cast<std::size_t>(s)] = &p.valor;
+    }
+  }
+  for (const auto& [iteracion, l] : lineas) {
+    texto += std::to_string(iteracion) + ";" + NumeroCsv(l.tiempo);
+    for (int s = 0; s < series; ++s) {
+      texto += ";";
+      if (const double* v = l.valores[static_cast<std::size_t>(s)])
+        texto += NumeroCsv(*v);
+    }
+    texto += "\n";
+  }
+  return texto;
+}
+
+} // namespace velunor

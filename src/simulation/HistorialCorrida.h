@@ -1,0 +1,144 @@
+#pragma once
+// The time course of a run, kept for the plot in constant memory.
+//
+// The worker appends one sample at each display refresh: the iteration, the simulated time,
+// every concentration and every step's net rate. The samples go into a fixed number of buckets;
+// each bucket keeps, for every series, its smallest and its largest value with the iteration and
+// time they occurred at. When the buckets are all used, neighbours are merged in pairs and each
+// bucket covers twice as many samples, so a run of any length keeps the curve's shape (every
+// peak, at its own time) in the same memory. The first and the newest sample are kept whole.
+//
+// Threads: the worker owns the store it appends to and hands the changed part over to a second
+// copy under a mutex that it only ever try-locks, so it never waits for the window; what did not
+// go over goes with a later refresh. It hands over only once the window has asked (every copy
+// the window takes asks for the next one), so a fast run pays for a hand-over at screen rate,
+// not at every refresh. The window copies that second copy out under the same mutex (a memcpy)
+// and draws from its own copy: what it sees lags the worker by one of its own reads, until
+// Consolidar brings it up to date at a pause or at the end. Every buffer is allocated when the
+// store is built: appending allocates nothing.
+//
+// Not a sequence lock: the window's copy of up to 2 MB would be torn by nearly every refresh of a
+// fast run and retried forever, and its plain reads would race with the worker's writes.
+
+#include "model/Modelo.h"
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace velunor {
+
+// Concentrations 0..n, then net rates of steps 0..n-1.
+inline constexpr int MaxSeriesHistorial = 2 * MaxEtapas + 1;
+
+struct PuntoSerie {
+  long long iteracion = 0;
+  double tiempo = 0.0;
+  double valor = 0.0;
+};
+
+// One whole sample.
+struct FilaHistorial {
+  long long iteracion = 0;
+  double tiempo = 0.0;
+  std::array<double, MaxSeriesHistorial> valores{};
+};
+
+// The extremes of every series over the samples of one bucket.
+struct CubetaHistorial {
+  std::array<PuntoSerie, MaxSeriesHistorial> minimo{}, maximo{};
+};
+
+// What the window reads: a copy it owns, taken at one moment of the run.
+struct DatosHistorial {
+  int n = 0;                 // steps of the run; 0: nothing recorded
+  long long muestras = 0;    // samples appended since the start
+  long long anchoCubeta = 1; // samples per full bucket
+  long long version = 0;     // grows with every change the window can see
+  FilaHistorial primero, ultimo;
+  std::vector<CubetaHistorial> cubetas; // in order; the last one may be partly filled
+
+  int NumConc() const { return n + 1; }
+  int NumSeries() const { return n == 0 ? 0 : 2 * n + 1; }
+  bool Vacio() const { return muestras == 0; }
+  // The points of series s in iteration order: the first sample, every bucket's extremes, the
+  // newest sample, no iteration twice. destino is reused.
+  void Serie(int s, std::vector<PuntoSerie>& destino) const;
+};
+
+// "A", "B", ... for the concentrations, "A = B", ... for the net rates.
+std::string NombreSerieHistorial(int n, int s);
+
+class HistorialCorrida {
+public:
+  static constexpr int PuntosPorDefecto = 4096;
+
+  // maxPuntos: the most points any series is ever drawn with (at least 6).
+  explicit HistorialCorrida(int maxPuntos = PuntosPorDefecto);
+
+  // ---- Window thread, while no worker of this store runs -------------------------------------
+  // A new run of n steps: everything recorded so far goes.
+  void Iniciar(int n);
+
+  // ---- Worker thread ---------------------------------------------------------------------------
+  // One display refresh: conc holds n + 1 concentrations, flujo n net rates, all as they stand
+  // after iteration `iteracion`, whose end is at `tiempo`. An iteration not past the newest
+  // one is ignored. Never blocks, never allocates.
+  void Anotar(long long iteracion, double tiempo, const double* conc, const double* flujo);
+
+  // ---- Window thread ---------------------------------------------------------------------------
+  // Restart or Terminar: the plot becomes empty. Safe while a worker runs; it then drops its
+  // samples at its next refresh.
+  void Limpiar();
+  // Brings what the window sees up to the newest sample. Only while no Anotar can be under way
+  // (the worker held, finished or gone); the run control calls it whenever a run pauses or ends.
+  void Consolidar();
+  // Copies the state last handed over into destino, and asks the worker for the next one.
+  // False, and destino untouched, when nothing changed since destino was filled.
+  bool Copiar(DatosHistorial& destino) const;
+  long long Version() const { return version_.load(std::memory_order_acquire); }
+
+  int MaxPuntos() const { return maxPuntos_; }
+  int NumCubetas() const { return numCubetas_; }
+
+private:
+  struct Estado {
+    int n = 0;
+    long long muestras = 0;
+    long long ancho = 1;
+    int usadas = 0;
+    long long enUltima = 0; // samples in the last used bucket
+    FilaHistorial primero, ultimo;
+  };
+  void Reducir();
+  // Copies the buckets from sucioDesde_ on and the header into the shared copy; under m_.
+  void Entregar();
+  void VaciarPropio(int n);
+
+  int maxPuntos_;
+  int numCubetas_; // even, so that merging in pairs fills exactly half
+
+  // The worker's own store.
+  Estado propio_;
+  std::vector<CubetaHistorial> cubetas_;
+  int sucioDesde_ = 0; // first bucket the shared copy does not have yet
+  std::atomic<bool> limpiarPedido_{false};
+  mutable std::atomic<bool> pedido_{true}; // the window wants a hand-over
+
+  // The copy the window reads, under m_.
+  mutable std::mutex m_;
+  Estado compartido_;
+  std::vector<CubetaHistorial> cubetasCompartidas_;
+  std::atomic<long long> version_{0};
+};
+
+// The history as text for a spreadsheet: a header "iteracion;tiempo;A;B;…;A = B;…" and one line
+// per recorded iteration, fields separated by ";", numbers with a decimal comma and the fewest
+// digits that read back to the same double. Where buckets have been merged, a line holds only
+// the values whose extreme fell on its iteration; the other fields are empty.
+std::string TextoCsvHistorial(const DatosHistorial& datos);
+
+} // namespace velunor

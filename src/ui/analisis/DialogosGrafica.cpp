@@ -1,0 +1,64 @@
+#include "ui/analisis/DialogosGrafica.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace velunor {
+namespace {
+
+QString CarpetaInicial() {
+  const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documentos.isEmpty() && QDir(documentos).exists())
+    return documentos;
+  return QDir::homePath();
+}
+
+std::unique_ptr<QFileDialog> DialogoGuardar(QWidget* padre, const QString& titulo,
+                                            const QStringList& filtros, const QString& sufijo) {
+  auto dialogo = std::make_unique<QFileDialog>(padre, titulo, CarpetaInicial());
+  dialogo->setNameFilters(filtros);
+  dialogo->setDefaultSuffix(sufijo);
+  dialogo->setAcceptMode(QFileDialog::AcceptSave);
+  dialogo->setFileMode(QFileDialog::AnyFile);
+  dialogo->setOption(QFileDialog::DontConfirmOverwrite, false);
+  return dialogo;
+}
+
+QString Elegido(QFileDialog& dialogo) {
+  if (dialogo.exec() != QDialog::Accepted)
+    return {};
+  const QStringList elegidos = dialogo.selectedFiles();
+  return elegidos.isEmpty() ? QString() : elegidos.front();
+}
+
+} // namespace
+
+std::unique_ptr<QFileDialog> CrearDialogoImagen(QWidget* padre) {
+  auto d = DialogoGuardar(padre, QString::fromUtf8("Guardar imagen"), {FiltroPng, FiltroSvg},
+                          QStringLiteral("png"));
+  d->setObjectName(QStringLiteral("DialogoImagen"));
+  // The chosen filter decides the suffix a bare name gets.
+  QFileDialog* p = d.get();
+  QObject::connect(p, &QFileDialog::filterSelected, p, [p](const QString& filtro) {
+    p->setDefaultSuffix(filtro == FiltroSvg ? QStringLiteral("svg") : QStringLiteral("png"));
+  });
+  return d;
+}
+
+std::unique_ptr<QFileDialog> CrearDialogoCsv(QWidget* padre) {
+  auto d =
+      DialogoGuardar(padre, QStringLiteral("Exportar CSV"), {FiltroCsv}, QStringLiteral("csv"));
+  d->setObjectName(QStringLiteral("DialogoCsv"));
+  return d;
+}
+
+QString DialogosGrafica::NombreImagen(QWidget* padre) {
+  return Elegido(*CrearDialogoImagen(padre));
+}
+
+QString DialogosGrafica::NombreCsv(QWidget* padre) {
+  return Elegido(*CrearDialogoCsv(padre));
+}
+
+} // namespace velunor

@@ -1,0 +1,432 @@
+#include "ui/analisis/TFGrafica.h"
+
+#include "common/Formatos.h"
+#include "storage/Archivos.h"
+#include "storage/ErrorAlmacen.h"
+#include "ui/analisis/DialogosGrafica.h"
+#include "ui/comun/Dialogos.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QLogValueAxis>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSvgGenerator>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <span>
+
+namespace velunor {
+namespace {
+
+// Ten metabolites, then nine steps; fixed by position, so a series keeps its colour between runs.
+constexpr QRgb PaletaConc[MaxEtapas + 1] = {0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e, 0x9467bd,
+                                            0x8c564b, 0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf};
+constexpr QRgb PaletaFlujo[MaxEtapas] = {0x393b79, 0x843c39, 0x637939, 0x8c6d31, 0x7b4173,
+                                         0x000000, 0xe6550d, 0x31a354, 0x756bb1};
+
+QString Numero(double x) {
+  return QString::fromStdString(FormatoGeneral(x, 6));
+}
+
+struct Rango {
+  double min = std::numeric_limits<double>::infinity();
+  double max = -std::numeric_limits<double>::infinity();
+  void Incluir(double v) {
+    if (std::isfinite(v)) {
+      min = std::min(min, v);
+      max = std::max(max, v);
+    }
+  }
+  bool Vacio() const { return !(min <= max); }
+};
+
+// A linear range around r with a margin, never of zero width.
+std::pair<double, double> Margen(const Rango& r, bool desdeCero) {
+  if (r.Vacio())
+    return {0.0, 1.0};
+  double a = desdeCero ? std::min(0.0, r.min) : r.min;
+  double b = desdeCero ? std::max(0.0, r.max) : r.max;
+  if (b - a <= 0.0) {
+    const double d = a == 0.0 ? 1.0 : std::fabs(a) * 0.1;
+    return {a - d, b + d};
+  }
+  const double m = (b - a) * 0.05;
+  return {(desdeCero && a == 0.0) ? 0.0 : a - m, b + m};
+}
+
+std::filesystem::path RutaArchivo(const QString& nombre) {
+  return std::filesystem::path(QFile::encodeName(nombre).toStdString());
+}
+
+std::span<const std::uint8_t> Bytes(const QByteArray& b) {
+  return {reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size())};
+}
+
+} // namespace
+
+VistaGrafica::VistaGrafica(QChart* chart, QWidget* padre) : QChartView(chart, padre) {
+  setRubberBand(QChartView::RectangleRubberBand);
+  setRenderHint(QPainter::Antialiasing);
+}
+
+void VistaGrafica::wheelEvent(QWheelEvent* evento) {
+  const int giro = evento->angleDelta().y();
+  if (giro == 0) {
+    QChartView::wheelEvent(evento);
+    return;
+  }
+  // Around the pointer: the point under it stays where it is.
+  const QRectF area = chart()->plotArea();
+  const QPointF raton = chart()->mapFromScene(mapToScene(evento->position().toPoint()));
+  const double f = giro > 0 ? 0.8 : 1.25;
+  QRectF nueva(0, 0, area.width() * f, area.height() * f);
+  nueva.moveCenter(raton + (area.center() - raton) * f);
+  chart()->zoomIn(nueva);
+  evento->accept();
+}
+
+QColor TFGrafica::ColorSerie(int n, int s) {
+  if (s <= n)
+    return QColor::fromRgb(PaletaConc[s]);
+  return QColor::fromRgb(PaletaFlujo[s - n - 1]);
+}
+
+TFGrafica::TFGrafica(const Ruta& ruta, const HistorialCorrida& historial, Dialogos& dialogos,
+                     DialogosGrafica& dialogosArchivo, QWidget* padre)
+    : QDialog(padre), ruta_(ruta), historial_(historial), dialogos_(dialogos),
+      dialogosArchivo_(dialogosArchivo) {
+  setObjectName(QStringLiteral("FGrafica"));
+  setWindowTitle(QString::fromUtf8("Gráfica"));
+  setModal(false);
+  setSizeGripEnabled(true);
+  resize(800, 560);
+
+  Grafico = new QChart();
+  Grafico->setObjectName(QStringLiteral("Grafico"));
+  Grafico->setLocalizeNumbers(true);
+  Grafico->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+  Grafico->legend()->setAlignment(Qt::AlignRight);
+  Grafico->setMargins(QMargins(4, 4, 4, 4));
+
+  EjeTiempo = new QValueAxis(this);
+  EjeTiempo->setTitleText(QStringLiteral("Tiempo simulado"));
+  EjeTiempo->setLabelFormat(QStringLiteral("%.4g"));
+  EjeConc = new QValueAxis(this);
+  EjeConc->setTitleText(QString::fromUtf8("Concentración"));
+  EjeConc->setLabelFormat(QStringLiteral("%.4g"));
+  EjeConcLog = new QLogValueAxis(this);
+  EjeConcLog->setTitleText(QString::fromUtf8("Concentración"));
+  EjeConcLog->setLabelFormat(QStringLiteral("%.3g"));
+  EjeConcLog->setBase(10.0);
+  EjeConcLog->setMinorTickCount(8);
+  EjeFlujo = new QValueAxis(this);
+  EjeFlujo->setTitleText(QStringLiteral("Flujo neto"));
+  EjeFlujo->setLabelFormat(QStringLiteral("%.4g"));
+  Grafico->addAxis(EjeTiempo, Qt::AlignBottom);
+  Grafico->addAxis(EjeConc, Qt::AlignLeft);
+  Grafico->addAxis(EjeFlujo, Qt::AlignRight);
+  EjeFlujo->setVisible(false);
+
+  Vista = new VistaGrafica(Grafico, this);
+  Vista->setObjectName(QStringLiteral("VistaGrafica"));
+
+  CheckFlujos = new QCheckBox(QStringLiteral("Flujos netos"), this);
+  CheckFlujos->setObjectName(QStringLiteral("CheckFlujos"));
+  CheckLogaritmica = new QCheckBox(QString::fromUtf8("Escala logarítmica"), this);
+  CheckLogaritmica->setObjectName(QStringLiteral("CheckLogaritmica"));
+  ButRestablecer = new QPushButton(QStringLiteral("Restablecer"), this);
+  ButRestablecer->setObjectName(QStringLiteral("ButRestablecer"));
+  ButGuardarImagen = new QPushButton(QString::fromUtf8("Guardar imagen…"), this);
+  ButGuardarImagen->setObjectName(QStringLiteral("ButGuardarImagen"));
+  ButExportarCsv = new QPushButton(QString::fromUtf8("Exportar CSV…"), this);
+  ButExportarCsv->setObjectName(QStringLiteral("ButExportarCsv"));
+  for (QPushButton* b : {ButRestablecer, ButGuardarImagen, ButExportarCsv})
+    b->setAutoDefault(false);
+  EtiqPunto = new QLabel(this);
+  EtiqPunto->setObjectName(QStringLiteral("EtiqPunto"));
+  EtiqPunto->setMinimumWidth(260);
+
+  auto* fila = new QHBoxLayout;
+  fila->addWidget(CheckFlujos);
+  fila->addWidget(CheckLogaritmica);
+  fila->addWidget(EtiqPunto, 1);
+  fila->addWidget(ButRestablecer);
+  fila->addWidget(ButGuardarImagen);
+  fila->addWidget(ButExportarCsv);
+  auto* columna = new QVBoxLayout(this);
+  columna->setContentsMargins(6, 6, 6, 6);
+  columna->addWidget(Vista, 1);
+  columna->addLayout(fila);
+
+  connect(CheckFlujos, &QCheckBox::toggled, this, [this] { CambiarFlujos(); });
+  connect(CheckLogaritmica, &QCheckBox::toggled, this, [this] { CambiarEscala(); });
+  connect(ButRestablecer, &QPushButton::clicked, this, &TFGrafica::ButRestablecerClick);
+  connect(ButGuardarImagen, &QPushButton::clicked, this, &TFGrafica::ButGuardarImagenClick);
+  connect(ButExportarCsv, &QPushButton::clicked, this, &TFGrafica::ButExportarCsvClick);
+  espera_.setSingleShot(true);
+  connect(&espera_, &QTimer::timeout, this, [this] { Actualizar(); });
+}
+
+void TFGrafica::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  ActualizarAhora();
+}
+
+void TFGrafica::CrearSeries(int n) {
+  for (QLineSeries* s : Series) {
+    Grafico->removeSeries(s);
+    delete s;
+  }
+  Series.clear();
+  nSeries_ = n;
+  const int total = n == 0 ? 0 : 2 * n + 1;
+  puntos_.assign(static_cast<std::size_t>(total), {});
+  QAbstractAxis* ejeConc = CheckLogaritmica->isChecked() ? static_cast<QAbstractAxis*>(EjeConcLog)
+                                                         : static_cast<QAbstractAxis*>(EjeConc);
+  for (int s = 0; s < total; ++s) {
+    auto* serie = new QLineSeries();
+    serie->setName(QString::fromStdString(NombreSerieHistorial(n, s)));
+    serie->setObjectName(serie->name());
+    Grafico->addSeries(serie);
+    serie->attachAxis(EjeTiempo);
+    const bool flujo = s > n;
+    serie->attachAxis(flujo ? static_cast<QAbstractAxis*>(EjeFlujo) : ejeConc);
+    serie->setVisible(!flujo || CheckFlujos->isChecked());
+    const auto marcadores = Grafico->legend()->markers(serie);
+    for (QLegendMarker* m : marcadores)
+      m->setVisible(serie->isVisible());
+    connect(serie, &QLineSeries::hovered, this,
+            [this, s](const QPointF& p, bool dentro) { Senalado(s, p, dentro); });
+    Series.push_back(serie);
+  }
+}
+
+void TFGrafica::Actualizar() {
+  if (!isVisible() || espera_.isActive())
+    return;
+  const qint64 pausa = 3 * duracionRedibujo_;
+  if (desdeRedibujo_.isValid() && desdeRedibujo_.elapsed() < pausa) {
+    espera_.start(static_cast<int>(pausa - desdeRedibujo_.elapsed()) + 1);
+    return;
+  }
+  ActualizarAhora();
+}
+
+void TFGrafica::ActualizarAhora() {
+  espera_.stop();
+  if (!historial_.Copiar(datos_))
+    return;
+  QElapsedTimer reloj;
+  reloj.start();
+  Redibujar();
+  duracionRedibujo_ = reloj.elapsed();
+  desdeRedibujo_.start();
+}
+
+void TFGrafica::Limpiar() {
+  datos_ = DatosHistorial{};
+  for (auto& p : puntos_)
+    p.clear();
+  for (QLineSeries* s : Series)
+    s->clear();
+  EtiqPunto->clear();
+  Grafico->zoomReset();
+  AjustarEjes();
+}
+
+void TFGrafica::Redibujar() {
+  if (datos_.n != nSeries_)
+    CrearSeries(datos_.n);
+  PonerDatos();
+  AjustarEjes();
+}
+
+void TFGrafica::PonerDatos() {
+  const int n = nSeries_;
+  const bool log = CheckLogaritmica->isChecked();
+  const bool modeloDeLaCorrida =
+      ruta_.NumEtapas == n && static_cast<int>(ruta_.Cinetica.size()) > n;
+  QList<QPointF> lista;
+  for (int s = 0; s < static_cast<int>(Series.size()); ++s) {
+    auto& puntos = puntos_[static_cast<std::size_t>(s)];
+    datos_.Serie(s, puntos);
+    const bool conc = s <= n;
+    lista.clear();
+    lista.reserve(static_cast<qsizetype>(puntos.size()));
+    for (const PuntoSerie& p : puntos) {
+      // A log axis has no place for zero or below.
+      if (conc && log && !(p.valor > 0.0))
+        continue;
+      lista.append(QPointF(p.tiempo, p.valor));
+    }
+    QLineSeries* serie = Series[static_cast<std::size_t>(s)];
+    QPen pluma(ColorSerie(n, s));
+    pluma.setWidthF(conc ? 2.0 : 1.5);
+    if (conc && modeloDeLaCorrida && ruta_.Cinetica[static_cast<std::size_t>(s)].ConcCte)
+      pluma.setStyle(Qt::DashLine);
+    if (serie->pen() != pluma)
+      serie->setPen(pluma);
+    serie->replace(lista);
+  }
+}
+
+void TFGrafica::AjustarEjes() {
+  // A zoomed view stays where the user put it while the run goes on.
+  if (Grafico->isZoomed())
+    return;
+  const int n = nSeries_;
+  Rango tiempo, conc, concPositiva, flujo;
+  for (int s = 0; s < static_cast<int>(puntos_.size()); ++s) {
+    for (const PuntoSerie& p : puntos_[static_cast<std::size_t>(s)]) {
+      tiempo.Incluir(p.tiempo);
+      if (s > n) {
+        flujo.Incluir(p.valor);
+      } else {
+        conc.Incluir(p.valor);
+        if (p.valor > 0.0)
+          concPositiva.Incluir(p.valor);
+      }
+    }
+  }
+  // The time axis starts where the run did.
+  const double t0 = tiempo.Vacio() ? 0.0 : std::min(0.0, tiempo.min);
+  EjeTiempo->setRange(t0, tiempo.Vacio() || tiempo.max <= t0 ? t0 + 1.0 : tiempo.max);
+  EjeTiempo->applyNiceNumbers();
+  const auto [c0, c1] = Margen(conc, true);
+  EjeConc->setRange(c0, c1);
+  EjeConc->applyNiceNumbers();
+  if (concPositiva.Vacio()) {
+    EjeConcLog->setRange(0.1, 10.0);
+  } else {
+    const double a = concPositiva.min / 1.5;
+    const double b = concPositiva.max * 1.5;
+    EjeConcLog->setRange(a, b);
+  }
+  const auto [f0, f1] = Margen(flujo, false);
+  EjeFlujo->setRange(f0, f1);
+  EjeFlujo->applyNiceNumbers();
+}
+
+void TFGrafica::CambiarEscala() {
+  const bool log = CheckLogaritmica->isChecked();
+  QAbstractAxis* viejo = log ? static_cast<QAbstractAxis*>(EjeConc) : EjeConcLog;
+  QAbstractAxis* nuevo = log ? static_cast<QAbstractAxis*>(EjeConcLog) : EjeConc;
+  const int conc = std::min(nSeries_ + 1, static_cast<int>(Series.size()));
+  for (int s = 0; s < conc; ++s)
+    Series[static_cast<std::size_t>(s)]->detachAxis(viejo);
+  Grafico->removeAxis(viejo);
+  viejo->setParent(this); // removeAxis hands ownership back
+  // A log axis has no place for zero or below: the points leave before it is attached, and
+  // come back only once the linear one is.
+  if (log)
+    PonerDatos();
+  Grafico->addAxis(nuevo, Qt::AlignLeft);
+  for (int s = 0; s < conc; ++s)
+    Series[static_cast<std::size_t>(s)]->attachAxis(nuevo);
+  if (!log)
+    PonerDatos();
+  Grafico->zoomReset();
+  AjustarEjes();
+}
+
+void TFGrafica::CambiarFlujos() {
+  const bool ver = CheckFlujos->isChecked();
+  EjeFlujo->setVisible(ver);
+  for (int s = nSeries_ + 1; s < static_cast<int>(Series.size()); ++s) {
+    QLineSeries* serie = Series[static_cast<std::size_t>(s)];
+    serie->setVisible(ver);
+    const auto marcadores = Grafico->legend()->markers(serie);
+    for (QLegendMarker* m : marcadores)
+      m->setVisible(ver);
+  }
+}
+
+void TFGrafica::ButRestablecerClick() {
+  Grafico->zoomReset();
+  AjustarEjes();
+}
+
+// The recorded point nearest in time to where the pointer is on the line.
+void TFGrafica::Senalado(int s, const QPointF& punto, bool dentro) {
+  if (!dentro || s < 0 || s >= static_cast<int>(puntos_.size())) {
+    EtiqPunto->clear();
+    QToolTip::hideText();
+    return;
+  }
+  const auto& puntos = puntos_[static_cast<std::size_t>(s)];
+  if (puntos.empty())
+    return;
+  auto it = std::lower_bound(puntos.begin(), puntos.end(), punto.x(),
+                             [](const PuntoSerie& p, double t) { return p.tiempo < t; });
+  if (it == puntos.end())
+    it = std::prev(it);
+  else if (it != puntos.begin() && punto.x() - std::prev(it)->tiempo < it->tiempo - punto.x())
+    it = std::prev(it);
+  const QString texto = QStringLiteral("%1: tiempo %2; valor %3")
+                            .arg(QString::fromStdString(NombreSerieHistorial(nSeries_, s)),
+                                 Numero(it->tiempo), Numero(it->valor));
+  EtiqPunto->setText(texto);
+  if (Vista->isVisible())
+    QToolTip::showText(QCursor::pos(), texto, Vista);
+}
+
+void TFGrafica::ButGuardarImagenClick() {
+  const QString nombre = dialogosArchivo_.NombreImagen(this);
+  if (nombre.isEmpty())
+    return;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (nombre.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(Vista->size());
+    svg.setViewBox(QRect(QPoint(0, 0), Vista->size()));
+    svg.setTitle(QString::fromUtf8("Gráfica"));
+    QPainter pintor(&svg);
+    Vista->render(&pintor);
+  } else {
+    Vista->grab().save(&buffer, "PNG");
+  }
+  buffer.close();
+  try {
+    EscribirArchivoSeguro(RutaArchivo(nombre), Bytes(bytes));
+  } catch (const ErrorAlmacen& e) {
+    dialogos_.MostrarError(this, QString::fromUtf8(e.what()));
+  }
+}
+
+void TFGrafica::ButExportarCsvClick() {
+  const QString nombre = dialogosArchivo_.NombreCsv(this);
+  if (nombre.isEmpty())
+    return;
+  // The newest state, even while the window is hidden.
+  if (historial_.Copiar(datos_))
+    Redibujar();
+  const std::string texto = TextoCsvHistorial(datos_);
+  try {
+    EscribirArchivoSeguro(RutaArchivo(nombre),
+                          {reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()});
+  } catch (const ErrorAlmacen& e) {
+    dialogos_.MostrarError(this, QString::fromUtf8(e.what()));
+  }
+}
+
+} // namespace velunor

@@ -1,0 +1,104 @@
+#pragma once
+// The plot window "Gráfica": the time course of the current run, drawn from the run's history.
+// Non-modal: it stays open beside the main window while the run goes on. It reads the history
+// and the model's fixed-concentration flags and changes neither.
+
+#include "model/Modelo.h"
+#include "simulation/HistorialCorrida.h"
+
+#include <QChartView>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <vector>
+
+class QCheckBox;
+class QChart;
+class QLabel;
+class QLineSeries;
+class QLogValueAxis;
+class QPushButton;
+class QValueAxis;
+
+namespace velunor {
+
+class Dialogos;
+class DialogosGrafica;
+
+// The chart view with zoom on the mouse wheel and a rubber band.
+class VistaGrafica : public QChartView {
+  Q_OBJECT
+public:
+  explicit VistaGrafica(QChart* chart, QWidget* padre = nullptr);
+
+protected:
+  void wheelEvent(QWheelEvent* evento) override;
+};
+
+class TFGrafica : public QDialog {
+  Q_OBJECT
+public:
+  TFGrafica(const Ruta& ruta, const HistorialCorrida& historial, Dialogos& dialogos,
+            DialogosGrafica& dialogosArchivo, QWidget* padre = nullptr);
+
+  // For the paint timer: reads the history and redraws what changed. Cheap when nothing did,
+  // nothing while the window is hidden (it catches up when shown). A redraw of a long run costs
+  // the window thread tens of milliseconds (Qt Charts strokes every line for hit testing), so
+  // redraws are spaced to keep the window thread at most about a quarter busy with them; a
+  // call that comes too soon is done later on a timer, so the newest state is always drawn.
+  void Actualizar();
+  // Reads and redraws now: at a pause, at the end of a run, when asked for.
+  void ActualizarAhora();
+  // Restart or Terminar: the plot becomes empty.
+  void Limpiar();
+
+  void ButRestablecerClick();
+  void ButGuardarImagenClick();
+  void ButExportarCsvClick();
+
+  // The colour of series s (metabolites first, then the steps' net rates): the same in every run.
+  static QColor ColorSerie(int n, int s);
+
+  QChart* Grafico = nullptr;
+  VistaGrafica* Vista = nullptr;
+  QCheckBox* CheckFlujos = nullptr;
+  QCheckBox* CheckLogaritmica = nullptr;
+  QPushButton* ButRestablecer = nullptr;
+  QPushButton* ButGuardarImagen = nullptr;
+  QPushButton* ButExportarCsv = nullptr;
+  QLabel* EtiqPunto = nullptr; // the hovered point: series, time and value
+  QValueAxis* EjeTiempo = nullptr;
+  QValueAxis* EjeConc = nullptr;
+  QLogValueAxis* EjeConcLog = nullptr;
+  QValueAxis* EjeFlujo = nullptr;
+  // One per series of the current run, metabolites first.
+  std::vector<QLineSeries*> Series;
+
+  const DatosHistorial& Datos() const { return datos_; }
+
+protected:
+  void showEvent(QShowEvent* evento) override;
+
+private:
+  void CrearSeries(int n);
+  void Redibujar();
+  void PonerDatos();
+  void AjustarEjes();
+  void CambiarEscala();
+  void CambiarFlujos();
+  void Senalado(int s, const QPointF& punto, bool dentro);
+
+  const Ruta& ruta_;
+  const HistorialCorrida& historial_;
+  Dialogos& dialogos_;
+  DialogosGrafica& dialogosArchivo_;
+  DatosHistorial datos_;
+  std::vector<std::vector<PuntoSerie>> puntos_; // per series, as last drawn
+  int nSeries_ = -1;                            // step count the series were made for
+  QElapsedTimer desdeRedibujo_;
+  qint64 duracionRedibujo_ = 0; // ms the last redraw took
+  QTimer espera_;               // a redraw put off
+};
+
+} // namespace velunor

@@ -1,0 +1,63 @@
+// The worker appends to the run's history at every display refresh: that must not touch the
+// heap. Every allocation made through the global operator new is counted here.
+
+#include "simulation/HistorialCorrida.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+std::atomic<long> gAsignaciones{0};
+}
+
+void* operator new(std::size_t n) {
+  gAsignaciones.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1))
+    return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace velunor {
+namespace {
+
+TEST(HistorialAsignaciones, ElContadorVeLasAsignaciones) {
+  const long antes = gAsignaciones.load();
+  std::string largo(200, 'x');
+  EXPECT_GT(gAsignaciones.load(), antes);
+}
+
+TEST(HistorialAsignaciones, AnotarNoAsignaNada) {
+  // Long enough to merge the buckets many times over, with a hand-over asked for now and then.
+  HistorialCorrida h;
+  h.Iniciar(9);
+  DatosHistorial d;
+  h.Copiar(d); // the window's buffer is the window's: sized before the count
+  d.cubetas.reserve(static_cast<std::size_t>(h.NumCubetas()));
+  double conc[10] = {}, flujo[9] = {};
+  const long antes = gAsignaciones.load();
+  for (long long i = 0; i < 2'000'000; ++i) {
+    if (i % 100'000 == 0)
+      h.Copiar(d);
+    conc[i % 10] = static_cast<double>(i % 1013);
+    flujo[i % 9] = static_cast<double>(i % 17);
+    h.Anotar(i, 0.1 * static_cast<double>(i), conc, flujo);
+  }
+  EXPECT_EQ(gAsignaciones.load() - antes, 0);
+  h.Consolidar();
+  h.Copiar(d);
+  EXPECT_EQ(d.muestras, 2'000'000);
+  EXPECT_GT(d.anchoCubeta, 512);
+}
+
+} // namespace
+} // namespace velunor

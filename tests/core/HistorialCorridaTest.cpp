@@ -1,0 +1,501 @@
+#include "simulation/HistorialCorrida.h"
+
+#include "apoyo/RutaMixta.h"
+#include "common/Formatos.h"
+#include "simulation/MotorSimulacion.h"
+#include "storage/Archivos.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace velunor {
+namespace {
+
+// Samples fed to a store of one step (three series: A, B and the rate "A = B").
+struct Muestra {
+  long long iteracion;
+  double tiempo;
+  std::array<double, 3> v;
+};
+
+void Anotar(HistorialCorrida& h, const Muestra& m) {
+  const double conc[2] = {m.v[0], m.v[1]};
+  const double flujo[1] = {m.v[2]};
+  h.Anotar(m.iteracion, m.tiempo, conc, flujo);
+}
+
+// What the window sees once the run has paused or ended.
+DatosHistorial Copia(HistorialCorrida& h) {
+  h.Consolidar();
+  DatosHistorial d;
+  h.Copiar(d);
+  return d;
+}
+
+// What every bucket must hold, worked out from all the samples: bucket b covers samples
+// [b * ancho, (b + 1) * ancho); its minimum is the earliest smallest value, its maximum the
+// latest largest one.
+void ComprobarCubetas(const DatosHistorial& d, const std::vector<Muestra>& todas) {
+  ASSERT_EQ(d.muestras, static_cast<long long>(todas.size()));
+  const long long w = d.anchoCubeta;
+  ASSERT_EQ(static_cast<long long>(d.cubetas.size()), (d.muestras + w - 1) / w);
+  for (std::size_t b = 0; b < d.cubetas.size(); ++b) {
+    const std::size_t desde = b * static_cast<std::size_t>(w);
+    const std::size_t hasta = std::min(todas.size(), desde + static_cast<std::size_t>(w));
+    for (std::size_t s = 0; s < 3; ++s) {
+      std::size_t iMin = desde, iMax = desde;
+      for (std::size_t i = desde; i < hasta; ++i) {
+        if (todas[i].v[s] < todas[iMin].v[s])
+          iMin = i;
+        if (todas[i].v[s] >= todas[iMax].v[s])
+          iMax = i;
+      }
+      SCOPED_TRACE(testing::Message() << "cubeta " << b << " serie " << s);
+      EXPECT_EQ(d.cubetas[b].minimo[s].iteracion, todas[iMin].iteracion);
+      EXPECT_EQ(d.cubetas[b].minimo[s].tiempo, todas[iMin].tiempo);
+      EXPECT_EQ(d.cubetas[b].minimo[s].valor, todas[iMin].v[s]);
+      EXPECT_EQ(d.cubetas[b].maximo[s].iteracion, todas[iMax].iteracion);
+      EXPECT_EQ(d.cubetas[b].maximo[s].valor, todas[iMax].v[s]);
+    }
+  }
+}
+
+TEST(HistorialCorrida, LosPicosSobrevivenAlDiezmado) {
+  // A slow approach to 1 with one spike; each row puts the spike somewhere else.
+  struct Caso {
+    const char* nombre;
+    long long muestras;
+    long long dondePico; // sample index of the spike
+    double pico;         // the value there
+  };
+  const Caso casos[] = {
+      {"pico hacia arriba en medio", 100000, 54321, 50.0},
+      {"pico hacia abajo en medio", 100000, 77777, -3.0},
+      {"pico en la primera muestra", 100000, 0, 20.0},
+      {"pico en la ultima muestra", 100000, 99999, 20.0},
+      {"pico justo tras una fusion", 4097, 4096, 9.0},
+      {"corrida corta sin diezmar", 5, 2, 9.0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    HistorialCorrida h(64);
+    h.Iniciar(1);
+    std::vector<Muestra> todas;
+    for (long long i = 0; i < c.muestras; ++i) {
+      const double base = 1.0 - std::exp(-static_cast<double>(i) / 3000.0);
+      Muestra m{57 * i, 0.01 * static_cast<double>(i), {base, 1.0 - base, 0.5 * base}};
+      if (i == c.dondePico)
+        m.v[1] = c.pico;
+      todas.push_back(m);
+      Anotar(h, m);
+    }
+    const DatosHistorial d = Copia(h);
+    ComprobarCubetas(d, todas);
+
+    std::vector<PuntoSerie> puntos;
+    d.Serie(1, puntos);
+    EXPECT_LE(static_cast<int>(puntos.size()), h.MaxPuntos());
+    const auto pico = std::find_if(puntos.begin(), puntos.end(), [&](const PuntoSerie& p) {
+      return p.iteracion == 57 * c.dondePico;
+    });
+    ASSERT_NE(pico, puntos.end());
+    EXPECT_EQ(pico->valor, c.pico);
+    EXPECT_EQ(pico->tiempo, 0.01 * static_cast<double>(c.dondePico));
+    // Iteration 0 and the newest sample are always there, and the points are in order.
+    EXPECT_EQ(puntos.front().iteracion, 0);
+    EXPECT_EQ(puntos.back().iteracion, 57 * (c.muestras - 1));
+    EXPECT_TRUE(std::is_sorted(puntos.begin(), puntos.end(),
+                               [](auto& a, auto& b) { return a.iteracion < b.iteracion; }));
+    EXPECT_EQ(std::adjacent_find(puntos.begin(), puntos.end(),
+                                 [](auto& a, auto& b) { return a.iteracion == b.iteracion; }),
+              puntos.end());
+  }
+}
+
+TEST(HistorialCorrida, CubetasIgualesALaFuerzaBrutaConDatosAlAzar) {
+  std::mt19937_64 azar(12345);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::uniform_int_distribution<int> pocos(0, 3); // repeated values test the ties
+  for (long long total : {1LL, 2LL, 29LL, 30LL, 31LL, 61LL, 1000LL, 33333LL}) {
+    SCOPED_TRACE(total);
+    HistorialCorrida h(64);
+    h.Iniciar(1);
+    std::vector<Muestra> todas;
+    for (long long i = 0; i < total; ++i) {
+      const Muestra m{i, static_cast<double>(i) * 0.5, {u(azar), double(pocos(azar)), 7.0}};
+      todas.push_back(m);
+      Anotar(h, m);
+    }
+    ComprobarCubetas(Copia(h), todas);
+  }
+}
+
+TEST(HistorialCorrida, MemoriaConstante) {
+  // The points never exceed the bound however long the run; the buckets never grow.
+  for (int maxPuntos : {6, 64, HistorialCorrida::PuntosPorDefecto}) {
+    SCOPED_TRACE(maxPuntos);
+    HistorialCorrida h(maxPuntos);
+    h.Iniciar(9);
+    std::array<double, 10> conc{};
+    std::array<double, 9> flujo{};
+    long long siguienteControl = 1;
+    for (long long i = 0; i < 3'000'000; ++i) {
+      conc[static_cast<std::size_t>(i % 10)] = static_cast<double>(i % 977);
+      flujo[static_cast<std::size_t>(i % 9)] = -static_cast<double>(i % 131);
+      h.Anotar(i, static_cast<double>(i), conc.data(), flujo.data());
+      if (i + 1 == siguienteControl) {
+        siguienteControl *= 7;
+        const DatosHistorial d = Copia(h);
+        EXPECT_LE(static_cast<int>(d.cubetas.size()), h.NumCubetas());
+        std::vector<PuntoSerie> puntos;
+        for (int s = 0; s < d.NumSeries(); ++s) {
+          d.Serie(s, puntos);
+          EXPECT_LE(static_cast<int>(puntos.size()), maxPuntos);
+          EXPECT_EQ(puntos.back().iteracion, i);
+        }
+      }
+    }
+    EXPECT_EQ(Copia(h).muestras, 3'000'000);
+  }
+}
+
+// Records every refresh of a run as the worker's hooks see it, and appends it to the store.
+struct Refrescos : GanchosPantalla {
+  HistorialCorrida* historial = nullptr;
+  const MotorSimulacion* motor = nullptr;
+  int n = 0;
+  int k = 0;
+  std::array<double, MaxEtapas> flujo{};
+  std::vector<FilaHistorial> filas;
+
+  void MostrarIteracion(int iteracion) override { k = iteracion; }
+  void MostrarVelocidades(int etapa, double, double, double f) override {
+    flujo[static_cast<std::size_t>(etapa)] = f;
+  }
+  void MostrarConc(const Ruta& ruta) override {
+    FilaHistorial f;
+    f.iteracion = k;
+    f.tiempo = motor->TiempoSimulado();
+    std::array<double, MaxEtapas + 1> conc{};
+    for (int i = 0; i <= n; ++i) {
+      conc[static_cast<std::size_t>(i)] = ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact;
+      f.valores[static_cast<std::size_t>(i)] = conc[static_cast<std::size_t>(i)];
+    }
+    for (int i = 0; i < n; ++i)
+      f.valores[static_cast<std::size_t>(n + 1 + i)] = flujo[static_cast<std::size_t>(i)];
+    filas.push_back(f);
+    historial->Anotar(k, f.tiempo, conc.data(), flujo.data());
+  }
+};
+
+struct CorridaGrabada {
+  Ruta ruta;
+  Evaluacion ev;
+  EstadoCorrida estado;
+  Refrescos refrescos;
+  MotorSimulacion motor{ruta, ev, estado, &refrescos};
+  HistorialCorrida historial;
+
+  CorridaGrabada(int n, int iteraciones, int velocidad, int maxPuntos) : historial(maxPuntos) {
+    PrepararRutaMixta(ruta, n);
+    estado.TiempoFinal = iteraciones;
+    estado.Velocidad = velocidad;
+    refrescos.historial = &historial;
+    refrescos.motor = &motor;
+    refrescos.n = n;
+    historial.Iniciar(n);
+    motor.Ejecutar();
+  }
+};
+
+TEST(HistorialCorrida, CoincideConLaCorridaDelMotor) {
+  struct Caso {
+    int n, iteraciones, velocidad;
+    std::size_t refrescos; // one per 57 iterations at the fastest speed, every one when slow
+  };
+  const Caso casos[] = {{1, 1000, 0, 18}, {3, 2000, -200, 2001}, {9, 57 * 200, 0, 201}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.n);
+    CorridaGrabada corrida(c.n, c.iteraciones, c.velocidad, HistorialCorrida::PuntosPorDefecto);
+    const auto& filas = corrida.refrescos.filas;
+    ASSERT_EQ(filas.size(), c.refrescos);
+    const DatosHistorial d = Copia(corrida.historial);
+    ASSERT_EQ(d.n, c.n);
+    ASSERT_EQ(d.NumSeries(), 2 * c.n + 1);
+    ASSERT_EQ(d.muestras, static_cast<long long>(filas.size()));
+    // Below the bound nothing is merged: every series is every refresh, exactly.
+    std::vector<PuntoSerie> puntos;
+    for (int s = 0; s < d.NumSeries(); ++s) {
+      d.Serie(s, puntos);
+      ASSERT_EQ(puntos.size(), filas.size());
+      for (std::size_t i = 0; i < filas.size(); ++i) {
+        EXPECT_EQ(puntos[i].iteracion, filas[i].iteracion);
+        EXPECT_EQ(puntos[i].tiempo, filas[i].tiempo);
+        EXPECT_EQ(puntos[i].valor, filas[i].valores[static_cast<std::size_t>(s)]);
+      }
+    }
+    // The newest sample is the last refresh; when every iteration is one, the run's end.
+    EXPECT_EQ(d.ultimo.iteracion, filas.back().iteracion);
+    EXPECT_EQ(d.ultimo.tiempo, filas.back().tiempo);
+    if (c.velocidad < -1) {
+      EXPECT_EQ(d.ultimo.tiempo, corrida.motor.TiempoSimulado());
+      EXPECT_EQ(d.ultimo.valores[0], corrida.ruta.Cinetica[0].ConcReact);
+    }
+  }
+}
+
+TEST(HistorialCorrida, UnaIteracionYaAnotadaNoSeRepite) {
+  // The run control may add the state at a pause or at the end; when that iteration was a
+  // refresh already, nothing changes.
+  HistorialCorrida h(64);
+  h.Iniciar(1);
+  Anotar(h, {0, 0.0, {1, 2, 3}});
+  Anotar(h, {57, 1.0, {4, 5, 6}});
+  Anotar(h, {57, 1.0, {4, 5, 6}});
+  Anotar(h, {60, 1.5, {7, 8, 9}});
+  const DatosHistorial d = Copia(h);
+  EXPECT_EQ(d.muestras, 3);
+  EXPECT_EQ(d.ultimo.iteracion, 60);
+}
+
+TEST(HistorialCorrida, CorridaLargaConservaLosExtremosDeCadaSerie) {
+  // 9 steps, every iteration a refresh, into 40 points per series: every series' smallest and
+  // largest refreshed value must still be among its points.
+  CorridaGrabada corrida(9, 20000, -200, 40);
+  const DatosHistorial d = Copia(corrida.historial);
+  const auto& filas = corrida.refrescos.filas;
+  ASSERT_EQ(d.muestras, static_cast<long long>(filas.size()));
+  std::vector<PuntoSerie> puntos;
+  for (int s = 0; s < d.NumSeries(); ++s) {
+    SCOPED_TRACE(NombreSerieHistorial(9, s));
+    const auto j = static_cast<std::size_t>(s);
+    const auto [menor, mayor] = std::minmax_element(
+        filas.begin(), filas.end(), [&](auto& a, auto& b) { return a.valores[j] < b.valores[j]; });
+    d.Serie(s, puntos);
+    EXPECT_LE(puntos.size(), 40u);
+    const auto [pMenor, pMayor] = std::minmax_element(
+        puntos.begin(), puntos.end(), [](auto& a, auto& b) { return a.valor < b.valor; });
+    EXPECT_EQ(pMenor->valor, menor->valores[j]);
+    EXPECT_EQ(pMayor->valor, mayor->valores[j]);
+  }
+}
+
+std::vector<std::string> Partir(const std::string& linea, char sep) {
+  std::vector<std::string> campos;
+  std::string campo;
+  std::istringstream in(linea);
+  while (std::getline(in, campo, sep))
+    campos.push_back(campo);
+  if (!linea.empty() && linea.back() == sep)
+    campos.emplace_back();
+  return campos;
+}
+
+TEST(HistorialCorrida, CsvIdaYVuelta) {
+  CorridaGrabada corrida(3, 300, -200, HistorialCorrida::PuntosPorDefecto);
+  const DatosHistorial d = Copia(corrida.historial);
+
+  // Written and read back through the same all-or-nothing write as the model files.
+  const auto carpeta =
+      std::filesystem::temp_directory_path() / ("velunor_historial_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(carpeta);
+  const auto ruta = carpeta / "corrida.csv";
+  const std::string texto = TextoCsvHistorial(d);
+  EscribirArchivoSeguro(ruta, {reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()});
+  const auto bytes = LeerArchivo(ruta, 1 << 24);
+  std::filesystem::remove_all(carpeta);
+  const std::string leido(bytes.begin(), bytes.end());
+  ASSERT_EQ(leido, texto);
+
+  std::istringstream in(leido);
+  std::string linea;
+  ASSERT_TRUE(std::getline(in, linea));
+  EXPECT_EQ(linea, "iteracion;tiempo;A;B;C;D;A = B;B = C;C = D");
+  const auto& filas = corrida.refrescos.filas;
+  std::size_t i = 0;
+  while (std::getline(in, linea)) {
+    ASSERT_LT(i, filas.size());
+    const auto campos = Partir(linea, ';');
+    ASSERT_EQ(campos.size(), 9u) << linea;
+    EXPECT_EQ(TextoAEntero(campos[0]), filas[i].iteracion);
+    EXPECT_EQ(TextoAReal(campos[1]), filas[i].tiempo) << campos[1];
+    for (std::size_t s = 0; s < 7; ++s) {
+      EXPECT_EQ(campos[2 + s].find('.'), std::string::npos) << campos[2 + s];
+      EXPECT_EQ(TextoAReal(campos[2 + s]), filas[i].valores[s]) << campos[2 + s];
+    }
+    ++i;
+  }
+  EXPECT_EQ(i, filas.size());
+  // Decimal commas, and the shortest text that reads back: 0.5 is "0,5", not 0,50000000000000000.
+  FilaHistorial f;
+  f.valores[0] = 0.5;
+  f.valores[1] = 1e-9;
+  DatosHistorial uno;
+  uno.n = 1;
+  uno.muestras = 1;
+  uno.primero = uno.ultimo = f;
+  EXPECT_EQ(TextoCsvHistorial(uno), "iteracion;tiempo;A;B;A = B\n0;0;0,5;1E-9;0\n");
+}
+
+TEST(HistorialCorrida, CsvDiezmadoDejaVaciosLosValoresQueNoCaenEnLaLinea) {
+  HistorialCorrida h(6); // one pair of buckets
+  h.Iniciar(1);
+  // A rises, B falls, the rate has its peak in the middle of the second bucket.
+  const double picos[] = {0, 0, 0, 0, 0, 5, 0, 0};
+  for (int i = 0; i < 8; ++i)
+    Anotar(h, {i, double(i), {double(i), double(-i), picos[i]}});
+  const std::string csv = TextoCsvHistorial(Copia(h));
+  // Iteration 5 holds only the rate's peak; the others keep the monotone series' ends.
+  EXPECT_NE(csv.find("\n5;5;;;5\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n0;0;0;0;0\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n7;7;7;-7;0\n"), std::string::npos) << csv;
+}
+
+TEST(HistorialCorrida, LimpiarYReiniciar) {
+  HistorialCorrida h(64);
+  h.Iniciar(1);
+  for (int i = 0; i < 1000; ++i)
+    Anotar(h, {i, double(i), {1, 2, 3}});
+  DatosHistorial d = Copia(h);
+  EXPECT_EQ(d.muestras, 1000);
+  h.Limpiar();
+  EXPECT_TRUE(h.Copiar(d));
+  EXPECT_TRUE(d.Vacio());
+  EXPECT_TRUE(d.cubetas.empty());
+  EXPECT_EQ(d.n, 1);
+  std::vector<PuntoSerie> puntos;
+  d.Serie(0, puntos);
+  EXPECT_TRUE(puntos.empty());
+  EXPECT_FALSE(h.Copiar(d)); // nothing new
+
+  // The next refresh starts a history of its own: its first sample is the new iteration 0.
+  Anotar(h, {0, 0.0, {9, 8, 7}});
+  Anotar(h, {1, 0.5, {9, 8, 6}});
+  h.Consolidar();
+  ASSERT_TRUE(h.Copiar(d));
+  EXPECT_EQ(d.muestras, 2);
+  EXPECT_EQ(d.anchoCubeta, 1);
+  EXPECT_EQ(d.primero.valores[0], 9);
+  d.Serie(2, puntos);
+  ASSERT_EQ(puntos.size(), 2u);
+  EXPECT_EQ(puntos[1].valor, 6);
+
+  // A new run of another length replaces the series.
+  h.Iniciar(3);
+  h.Copiar(d);
+  EXPECT_EQ(d.n, 3);
+  EXPECT_TRUE(d.Vacio());
+}
+
+TEST(HistorialCorrida, NombresDeLasSeries) {
+  const std::vector<std::string> esperado = {"A", "B", "C", "A = B", "B = C"};
+  for (int s = 0; s < 5; ++s)
+    EXPECT_EQ(NombreSerieHistorial(2, s), esperado[static_cast<std::size_t>(s)]);
+}
+
+// The worker appends while the window copies at its own pace. Run under the thread sanitizer,
+// this is what shows the hand-over is free of races; everywhere it checks that the window
+// only ever sees whole states, and the newest one once the worker is done.
+TEST(HistorialCorrida, HiloQueAnotaYVentanaQueCopia) {
+  HistorialCorrida h(256);
+  h.Iniciar(2);
+  constexpr long long total = 200000;
+  std::atomic<bool> fin{false};
+  std::atomic<long long> vistasHilo{0};
+  std::thread trabajador([&] {
+    for (long long i = 0; i < total; ++i) {
+      // On a busy machine the worker could be done before the window's first look: it waits
+      // halfway until the window has taken one, then runs on.
+      if (i == total / 2)
+        while (vistasHilo.load(std::memory_order_acquire) < 1)
+          std::this_thread::yield();
+      const double conc[3] = {double(i), 1.0, -double(i)};
+      const double flujo[2] = {0.5, double(i % 100)};
+      h.Anotar(i, double(i) * 0.25, conc, flujo);
+    }
+    fin.store(true, std::memory_order_release);
+  });
+  DatosHistorial d;
+  long long vistas = 0, anterior = 0;
+  std::vector<PuntoSerie> puntos;
+  while (!fin.load(std::memory_order_acquire)) {
+    if (!h.Copiar(d))
+      continue;
+    vistasHilo.store(++vistas, std::memory_order_release);
+    ASSERT_GE(d.muestras, anterior);
+    anterior = d.muestras;
+    if (d.Vacio())
+      continue;
+    ASSERT_EQ(d.ultimo.iteracion, d.muestras - 1);
+    ASSERT_EQ(d.ultimo.valores[0], double(d.muestras - 1));
+    d.Serie(0, puntos);
+    ASSERT_LE(puntos.size(), 256u);
+    ASSERT_EQ(puntos.back().iteracion, d.muestras - 1);
+  }
+  trabajador.join();
+  h.Consolidar();
+  h.Copiar(d);
+  EXPECT_EQ(d.muestras, total);
+  EXPECT_EQ(d.ultimo.iteracion, total - 1);
+  EXPECT_GE(vistas, 1);
+}
+
+} // namespace
+} // namespace velunor
+
+namespace velunor {
+namespace {
+
+// A restart clears the store while the worker goes on appending: the worker starts over at its
+// next refresh, and the window never sees a sample from before the clearing again.
+TEST(HistorialCorrida, LimpiarMientrasElHiloAnota) {
+  HistorialCorrida h(128);
+  h.Iniciar(1);
+  constexpr long long total = 300000;
+  std::atomic<long long> hecho{0};
+  std::atomic<bool> limpiado{false};
+  std::thread trabajador([&] {
+    for (long long i = 0; i < total; ++i) {
+      // The clearing lands somewhere in the first half, never after the last sample.
+      if (i == total / 2)
+        while (!limpiado.load(std::memory_order_acquire))
+          std::this_thread::yield();
+      const double conc[2] = {double(i), 0.0};
+      const double flujo[1] = {1.0};
+      h.Anotar(i, double(i), conc, flujo);
+      hecho.store(i, std::memory_order_release);
+    }
+  });
+  while (hecho.load(std::memory_order_acquire) < total / 3)
+    std::this_thread::yield();
+  // Samples up to this one were appended before the clearing.
+  const long long antes = hecho.load(std::memory_order_acquire);
+  h.Limpiar();
+  limpiado.store(true, std::memory_order_release);
+  DatosHistorial d;
+  while (hecho.load(std::memory_order_acquire) < total - 1) {
+    if (h.Copiar(d) && !d.Vacio()) {
+      ASSERT_GT(d.primero.iteracion, antes);
+      ASSERT_EQ(d.muestras, d.ultimo.iteracion - d.primero.iteracion + 1);
+    }
+  }
+  trabajador.join();
+  h.Consolidar();
+  h.Copiar(d);
+  EXPECT_GT(d.primero.iteracion, antes);
+  EXPECT_EQ(d.ultimo.iteracion, total - 1);
+  EXPECT_EQ(d.muestras, total - d.primero.iteracion);
+}
+
+} // namespace
+} // namespace velunor
