@@ -248,7 +248,6 @@ void TForm1::TButConcentracionesClick() {
     TFConcentraciones dialogo(*this);
     dialogos_->MostrarModal(dialogo);
   }
-  const int n = ruta.NumEtapas;
   if (BtDetener->text() == QLatin1String("&Detener")) {
     EdTiempo->setEnabled(true);
     LabTiempo->setEnabled(true);
@@ -260,7 +259,7 @@ void TForm1::TButConcentracionesClick() {
   } else if (BtDetener->text() == QLatin1String("&Continuar")) {
     BtDetener->setFocus();
   }
-  EnmarcarBarras(85 * n + 200);
+  EnmarcarBarras();
   HabilitarGuardar(true);
 }
 
@@ -485,6 +484,7 @@ void TForm1::EdEtapasExit() {
   CrearBarrasConc(n);
 
   AjustarModelo(ruta, n);
+  QuitarEfectoresAusentes(ruta);
 
   if (ModeloCargado) {
     // The model file already supplied kinetics and concentrations.

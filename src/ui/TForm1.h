@@ -118,9 +118,9 @@ public:
   void BarrasConc();
   // Places and shows the "Conc" legend and shows every concentration bar and its swatch.
   void ActivarBarrasConc();
-  // ShapeMarco1 this wide and ShapeMarco2's left edge there, both shown; the concentration
-  // bars redrawn and shown.
-  void EnmarcarBarras(int ancho);
+  // ShapeMarco1 as wide as the model's bars need and ShapeMarco2's left edge there, both
+  // shown; the concentration bars redrawn and shown.
+  void EnmarcarBarras();
   // Sets the heights of the concentration bars 0..n, as BarrasConc or a run refresh computed them.
   void PonerAlturasConc(const int* alturas, int n);
   double EscalaConc = 0.0; // the concentration a 200-pixel bar stands for; 0 draws flat bars
