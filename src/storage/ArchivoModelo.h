@@ -30,8 +30,9 @@ struct ModeloAbierto {
 };
 
 // Open: the file read once, checked and turned into the model from those same bytes, which
-// then replace the working table. Every step keeps nH = 1.0 (it has no column); Reversible is
-// left to the drawing of the arrows. A refused file changes nothing; the error names the file.
+// then replace the working table. nH and Reversible have no column: every step's nH is 1.0 and
+// Reversible false, as in a newly sized model. A refused file changes nothing; the error names
+// the file.
 ModeloAbierto AbrirModelo(const std::filesystem::path& archivo,
                           const std::filesystem::path& carpetaDatos);
 
