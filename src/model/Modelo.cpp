@@ -18,6 +18,17 @@ void AjustarModelo(Ruta& ruta, int n) {
   ruta.NumEtapas = n;
 }
 
+void QuitarEfectoresAusentes(Ruta& ruta) {
+  const int n = ruta.NumEtapas;
+  for (int i = 0; i < n && static_cast<std::size_t>(i) < ruta.Cinetica.size(); ++i) {
+    TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
+    if (r.RiaIndex < 0 || r.RiaIndex > n) {
+      r.Ria.clear();
+      r.RiaIndex = SinEfector;
+    }
+  }
+}
+
 std::string NombreMetabolito(int i) {
   return std::string(1, static_cast<char>(65 + i));
 }

@@ -51,6 +51,15 @@ struct Ruta {
 // and the nine kinetic parameters of every step become 1.0.
 void AjustarModelo(Ruta& ruta, int n);
 
+// RiaIndex of a step whose effector has not been chosen.
+inline constexpr int SinEfector = -1;
+
+// A pathway made shorter keeps its steps' records, and with them effectors that may now lie
+// past the final product. Every step whose RiaIndex is outside 0 ... N, whatever its law, gets
+// no effector (Ria empty, RiaIndex SinEfector): it has to be chosen again before the model can
+// be run or saved.
+void QuitarEfectoresAusentes(Ruta& ruta);
+
 // "A", "B", ... for metabolite i.
 std::string NombreMetabolito(int i);
 // "A=B" for step 0, "B=C" for step 1, ...

@@ -1,6 +1,5 @@
 #include "storage/ArchivoModelo.h"
 
-#include "common/Formatos.h"
 #include "storage/ArchivoParadox.h"
 #include "storage/Archivos.h"
 #include "storage/ErrorAlmacen.h"
@@ -38,7 +37,7 @@ void PonerConcentraciones(Tabla& t, const TipoCine& r) {
 
 // Rows into records 0 ... N of a model already sized for them. nH and Reversible have no
 // column and keep what sizing left in them.
-void LeerFilas(Tabla& t, Ruta& ruta, VentanaArchivos* ventana) {
+void LeerFilas(Tabla& t, Ruta& ruta) {
   t.Primera();
   for (std::size_t i = 0; i < ruta.Cinetica.size() && !t.Fin(); ++i) {
     TipoCine& r = ruta.Cinetica[i];
@@ -57,20 +56,42 @@ void LeerFilas(Tabla& t, Ruta& ruta, VentanaArchivos* ventana) {
     r.L = t.Real("L");
     r.Ria = t.Texto("Ria");
     r.RiaIndex = t.Entero("RiaIndex");
-    if (ventana != nullptr)
-      ventana->PonerEtiquetaConc(static_cast<int>(i), std::to_string(RedondearPar(r.ConcReact)));
     t.Siguiente();
   }
 }
 
-std::string Fila(std::size_t i) {
-  return "la fila " + std::to_string(i + 1);
+// Why step i's effector cannot be used, the step named by `lugar`; empty when it can or when
+// its law reads none. The substrate-excess law's index only places its arc, but a bad one would
+// still be drawn, so it is checked too. Opening and saving refuse the same models.
+std::string MotivoEfector(const Ruta& ruta, std::size_t i, const std::string& lugar) {
+  const TipoCine& r = ruta.Cinetica[i];
+  const int n = ruta.NumEtapas;
+  if (!TieneEfector(r.Ecua) || (r.RiaIndex >= 0 && r.RiaIndex <= n))
+    return {};
+  if (r.RiaIndex == SinEfector)
+    return lugar + " no tiene efector elegido";
+  return lugar + " tiene como efector el metabolito " + std::to_string(r.RiaIndex) +
+         ", que no existe en un modelo de " + std::to_string(n) + (n == 1 ? " etapa" : " etapas");
 }
 
 void ComprobarModelo(const Ruta& ruta) {
   const int n = ruta.NumEtapas;
   if (n < 1 || n > MaxEtapas || ruta.Cinetica.size() != static_cast<std::size_t>(n) + 1)
     throw ErrorAlmacen("No hay ningún modelo que guardar.");
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+    const TipoCine& r = ruta.Cinetica[i];
+    const std::string etapa = "la etapa " + EtiquetaEtapa(static_cast<int>(i));
+    // A step without a law is refused by the table itself ("Field 'Ecua' must have a value").
+    if (!r.Ecua.empty() && !BuscarLey(r.Ecua))
+      throw ErrorAlmacen("No se puede guardar el modelo: " + etapa +
+                         " tiene una ley de velocidad desconocida: «" + r.Ecua + "».");
+    if (const std::string motivo = MotivoEfector(ruta, i, etapa); !motivo.empty())
+      throw ErrorAlmacen("No se puede guardar el modelo: " + motivo + ".");
+  }
+}
+
+std::string Fila(std::size_t i) {
+  return "la fila " + std::to_string(i + 1);
 }
 
 } // namespace
@@ -79,7 +100,8 @@ std::string TituloVentana(const std::string& nombre) {
   return "Velunor - " + std::filesystem::path(nombre).filename().string();
 }
 
-void EscribirTablaModelos(const Ruta& ruta, const std::filesystem::path& carpetaDatos) {
+std::vector<std::uint8_t> EscribirTablaModelos(const Ruta& ruta,
+                                               const std::filesystem::path& carpetaDatos) {
   ComprobarModelo(ruta);
   Tabla t(RutaTablaModelos(carpetaDatos), ColumnasModelo());
   t.Abrir();
@@ -99,14 +121,16 @@ void EscribirTablaModelos(const Ruta& ruta, const std::filesystem::path& carpeta
   t.PonerTexto("Reactivos", "X");
   PonerConcentraciones(t, ruta.Cinetica[n]);
   t.Grabar();
+  std::vector<std::uint8_t> bytes = t.Contenido();
   t.Cerrar();
+  return bytes;
 }
 
 void GuardarModeloEn(const Ruta& ruta, const std::filesystem::path& carpetaDatos,
                      const std::filesystem::path& destino) {
-  EscribirTablaModelos(ruta, carpetaDatos);
-  const auto bytes = LeerArchivo(RutaTablaModelos(carpetaDatos), MaxBytesTabla);
-  EscribirArchivoSeguro(destino, bytes);
+  // The bytes built here, not the working table read back: another copy of the program may
+  // have written its own table in between.
+  EscribirArchivoSeguro(destino, EscribirTablaModelos(ruta, carpetaDatos));
 }
 
 Ruta LeerModeloDeBytes(std::span<const std::uint8_t> bytes) {
@@ -123,17 +147,13 @@ Ruta LeerModeloDeBytes(std::span<const std::uint8_t> bytes) {
   const int n = filas - 1;
   Ruta ruta;
   AjustarModelo(ruta, n);
-  LeerFilas(t, ruta, nullptr);
+  LeerFilas(t, ruta);
   for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
     const TipoCine& r = ruta.Cinetica[i];
-    const auto ley = BuscarLey(r.Ecua);
-    if (!ley)
+    if (!BuscarLey(r.Ecua))
       throw ErrorAlmacen(Fila(i) + " tiene una ley de velocidad desconocida: «" + r.Ecua + "»");
-    // The substrate-excess law's index only places its arc, but a bad one would still be drawn.
-    if (Datos(*ley).efector != TipoEfector::Ninguno && (r.RiaIndex < 0 || r.RiaIndex > n))
-      throw ErrorAlmacen(Fila(i) + " tiene como efector el metabolito " +
-                         std::to_string(r.RiaIndex) + ", que no existe en un modelo de " +
-                         std::to_string(n) + (n == 1 ? " etapa" : " etapas"));
+    if (const std::string motivo = MotivoEfector(ruta, i, Fila(i)); !motivo.empty())
+      throw ErrorAlmacen(motivo);
   }
   return ruta;
 }
@@ -147,56 +167,20 @@ Ruta LeerArchivoModelo(const std::filesystem::path& archivo) {
   }
 }
 
-bool GuardarModelo(const Ruta& ruta, EstadoArchivo& estado,
-                   const std::filesystem::path& carpetaDatos, VentanaArchivos& ventana) {
-  const std::string nombre = ventana.DialogoGuardar(estado.NombreModelo);
-  if (nombre.empty())
-    return false;
-  GuardarModeloEn(ruta, carpetaDatos, nombre);
-  // Only a file actually written is named in the caption.
-  estado.NombreModelo = nombre;
-  ventana.PonerTitulo(TituloVentana(nombre));
-  return true;
-}
-
-bool AbrirModelo(Ruta& ruta, EstadoArchivo& estado, const std::filesystem::path& carpetaDatos,
-                 VentanaArchivos& ventana) {
-  const std::string nombre = ventana.DialogoAbrir();
-  if (nombre.empty()) {
-    estado.NombreModelo.clear();
-    ventana.PonerTitulo(TituloVentana(""));
-    return false;
-  }
-  // Read once and validated whole: the bytes copied below are the bytes that were checked.
-  const auto bytes = LeerArchivo(nombre, MaxBytesTabla);
+ModeloAbierto AbrirModelo(const std::filesystem::path& archivo,
+                          const std::filesystem::path& carpetaDatos) {
+  // Read once: the model is built from the bytes that were checked, and those same bytes, not
+  // the working table read back, are what the working table then holds.
+  const auto bytes = LeerArchivo(archivo, MaxBytesTabla);
+  ModeloAbierto abierto;
   try {
-    (void)LeerModeloDeBytes(bytes);
+    abierto.ruta = LeerModeloDeBytes(bytes);
   } catch (const ErrorAlmacen& e) {
-    throw ErrorAlmacen("No se puede abrir «" + nombre + "»: " + e.what() + ".");
+    throw ErrorAlmacen("No se puede abrir «" + archivo.string() + "»: " + e.what() + ".");
   }
-  const std::filesystem::path rutaTabla = RutaTablaModelos(carpetaDatos);
-  EscribirArchivoSeguro(rutaTabla, bytes);
-
-  Tabla t(rutaTabla, ColumnasModelo());
-  t.Abrir();
-  const int n = t.NumFilas() - 1;
-  estado.NombreModelo = nombre;
-  ventana.PonerTitulo(TituloVentana(nombre));
-  estado.ModeloCargado = true;
-  estado.ArchivoCargado = true;
-  ventana.EntradaEtapas(n);
-  // The window's step-count entry sizes the model; a caller without one gets it sized here.
-  if (ruta.NumEtapas != n || ruta.Cinetica.size() != static_cast<std::size_t>(n) + 1)
-    AjustarModelo(ruta, n);
-  LeerFilas(t, ruta, &ventana);
-  t.Cerrar();
-  for (std::size_t i = 0; i < ruta.Cinetica.size(); ++i)
-    ventana.PonerNegrita(static_cast<int>(i), ruta.Cinetica[i].ConcCte);
-  ventana.DibujarArcos();
-  ventana.DibujarFlechas();
-  ventana.EnmarcarBarras(85 * n + 200);
-  ventana.HabilitarGuardar();
-  return true;
+  EscribirArchivoSeguro(RutaTablaModelos(carpetaDatos), bytes);
+  abierto.nombre = archivo.string();
+  return abierto;
 }
 
 } // namespace velunor

@@ -1,9 +1,7 @@
 #pragma once
-// Saving a model to a model file and opening one: byte copies of the working table, written
-// and read row by row through the table layer.
-//
-// The window's parts (dialogs, caption, step-count entry, labels, drawing, bars) are reached
-// through VentanaArchivos; errors come out as ErrorAlmacen, whose text the window shows.
+// Model files: byte copies of the working table, written row by row through the table layer and
+// read back from the bytes that were checked. The window asks for the file names and redraws
+// itself from the model returned; errors come out as ErrorAlmacen, whose text it shows.
 
 #include "model/Modelo.h"
 
@@ -11,63 +9,39 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace velunor {
-
-class Tabla;
-
-// The main window's state that saving and opening read and write.
-struct EstadoArchivo {
-  std::string NombreModelo; // path of the model file last opened or saved
-  bool ModeloCargado = false;
-  bool ArchivoCargado = false;
-};
-
-class VentanaArchivos {
-public:
-  virtual ~VentanaArchivos() = default;
-  // The save dialog with nombreModelo filled in; the chosen path, empty when cancelled.
-  virtual std::string DialogoGuardar(const std::string& nombreModelo) = 0;
-  // The open dialog with an empty file name; the chosen path, empty when cancelled.
-  virtual std::string DialogoAbrir() = 0;
-  virtual void PonerTitulo(const std::string& titulo) = 0;
-  // EdEtapas shows n and the step-count entry runs as if the user had typed it (it sizes the
-  // model with AjustarModelo, redraws the pathway and enables the run controls).
-  virtual void EntradaEtapas(int /*n*/) {}
-  virtual void PonerEtiquetaConc(int /*i*/, const std::string& /*texto*/) {}
-  virtual void PonerNegrita(int /*i*/, bool /*negrita*/) {}
-  virtual void DibujarArcos() {}
-  virtual void DibujarFlechas() {}
-  // ShapeMarco1 gets this width and ShapeMarco2 this left edge, both shown; the concentration
-  // bars are redrawn and shown.
-  virtual void EnmarcarBarras(int /*ancho*/) {}
-  virtual void HabilitarGuardar() {}
-};
 
 // "Velunor - " and the file name without its folder.
 std::string TituloVentana(const std::string& nombre);
 
-// The save command: dialog, the model into the working table, the table copied to the chosen
-// file (whole or not at all), then NombreModelo and the caption. False when cancelled. On an
-// error nothing of the window's state changes and an existing file keeps its old contents.
-bool GuardarModelo(const Ruta& ruta, EstadoArchivo& estado,
-                   const std::filesystem::path& carpetaDatos, VentanaArchivos& ventana);
+// Save: the model checked as an open would check it, its N+1 rows into the working table
+// (emptied first), and the table so built written to destino (whole or not at all). On an error
+// destino keeps its old contents; the working table holds the rows posted before a refused one,
+// or is untouched when the model itself is refused.
+void GuardarModeloEn(const Ruta& ruta, const std::filesystem::path& carpetaDatos,
+                     const std::filesystem::path& destino);
 
-// The open command: dialog; the chosen file read and validated whole before anything changes;
-// then copied over the working table and read into the model through the window's step-count
-// entry; labels, drawing, bars and the save command follow. False when cancelled (NombreModelo
-// is then empty and the caption "Velunor - "). A refused file changes nothing.
-bool AbrirModelo(Ruta& ruta, EstadoArchivo& estado, const std::filesystem::path& carpetaDatos,
-                 VentanaArchivos& ventana);
+// A model read from a model file, and the file it came from.
+struct ModeloAbierto {
+  Ruta ruta;
+  std::string nombre; // the file's path, for NombreModelo and the caption
+};
+
+// Open: the file read once, checked and turned into the model from those same bytes, which
+// then replace the working table. nH and Reversible have no column: every step's nH is 1.0 and
+// Reversible false, as in a newly sized model. A refused file changes nothing; the error names
+// the file.
+ModeloAbierto AbrirModelo(const std::filesystem::path& archivo,
+                          const std::filesystem::path& carpetaDatos);
 
 // ---- Pieces, also for the batch tool ------------------------------------------------------
 
-// The model's N+1 rows into the working table, which is emptied first.
-void EscribirTablaModelos(const Ruta& ruta, const std::filesystem::path& carpetaDatos);
-
-// EscribirTablaModelos, then the table copied to destino through a temporary file.
-void GuardarModeloEn(const Ruta& ruta, const std::filesystem::path& carpetaDatos,
-                     const std::filesystem::path& destino);
+// The model's N+1 rows into the working table, which is emptied first; the table's bytes as
+// written. ErrorAlmacen, with the working table untouched, for a model an open would refuse.
+std::vector<std::uint8_t> EscribirTablaModelos(const Ruta& ruta,
+                                               const std::filesystem::path& carpetaDatos);
 
 // Checks the bytes of a model file and reads them into a new model: a Paradox table with the
 // 17 columns, 2 to 10 rows, a known rate law on every step row and every effector within

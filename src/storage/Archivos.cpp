@@ -70,6 +70,25 @@ private:
 
 } // namespace
 
+std::string SinEscritura(const std::filesystem::path& ruta) {
+  struct stat st {};
+  if (::stat(ruta.c_str(), &st) != 0)
+    return {};
+  // Marked read-only for everybody: the system would still let the superuser write.
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    return "es de solo lectura";
+  // The system's judgement for this user: owner, group and other bits, access lists, mounts.
+  if (::faccessat(AT_FDCWD, ruta.c_str(), W_OK, AT_EACCESS) != 0) {
+    const int error = errno;
+    if (error == EACCES || error == EPERM)
+      return "no tiene permiso de escritura para este usuario";
+    if (error == EROFS)
+      return "está en un sistema de archivos de solo lectura";
+    return "no se puede escribir: " + MotivoSistema(error);
+  }
+  return {};
+}
+
 std::vector<std::uint8_t> LeerArchivo(const std::filesystem::path& ruta, std::size_t maxBytes) {
   Descriptor fd(::open(ruta.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0)
@@ -105,6 +124,14 @@ void EscribirArchivoSeguro(const std::filesystem::path& destino,
   static std::atomic<unsigned> contador{0};
   const std::filesystem::path carpeta =
       destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
+  // Replacing a file needs only the folder's permission; a file marked read-only is not
+  // replaced all the same.
+  if (const std::string motivo = SinEscritura(destino); !motivo.empty())
+    throw ErrorAlmacen("No se pudo escribir «" + destino.string() + "»: el archivo " + motivo +
+                       ".");
+  if (const std::string motivo = SinEscritura(carpeta); !motivo.empty())
+    throw ErrorAlmacen("No se pudo escribir «" + destino.string() + "»: su carpeta «" +
+                       carpeta.string() + "» " + motivo + ".");
   std::filesystem::path temporal;
   int fdTemporal = -1;
   for (int intento = 0; intento < 100 && fdTemporal < 0; ++intento) {

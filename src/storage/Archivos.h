@@ -16,9 +16,17 @@ std::vector<std::uint8_t> LeerArchivo(const std::filesystem::path& ruta, std::si
 
 // Writes through a temporary file in the same folder, then renames it over the destination, so
 // an existing file is either replaced whole or left as it was. An existing destination keeps
-// its permissions. ErrorAlmacen naming the file and the reason on failure.
+// its permissions. A destination or folder that grants no write permission (SinEscritura) is
+// refused before anything is written. ErrorAlmacen naming the file and the reason on failure.
 void EscribirArchivoSeguro(const std::filesystem::path& destino,
                            std::span<const std::uint8_t> bytes);
+
+// Why the user may not change this existing file or folder, in Spanish, to follow its name ("es
+// de solo lectura", ...); empty when they may, or when it does not exist. The write bits are
+// honoured as a file manager honours them: the ones that apply to the user, and for the
+// superuser, whom the system lets write anywhere, at least one write bit, so that a file or
+// folder marked read-only stays as it is for every user.
+std::string SinEscritura(const std::filesystem::path& ruta);
 
 // The reason for an errno value, in Spanish.
 std::string MotivoSistema(int error);

@@ -223,10 +223,13 @@ void Tabla::ConvertirPagina() {
   tabla_.paginaCodigos = PaginaEscrita;
 }
 
+std::vector<std::uint8_t> Tabla::Contenido() const {
+  ComprobarAbierta();
+  return EscribirParadox(archivo_.filename().string(), CamposDe(definicion_), tabla_.registros);
+}
+
 void Tabla::Escribir() {
-  const auto bytes =
-      EscribirParadox(archivo_.filename().string(), CamposDe(definicion_), tabla_.registros);
-  EscribirArchivoSeguro(archivo_, bytes);
+  EscribirArchivoSeguro(archivo_, Contenido());
 }
 
 void Tabla::Borrar() {

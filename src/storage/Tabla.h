@@ -69,6 +69,9 @@ public:
   double Real(std::string_view columna) const;
   int Entero(std::string_view columna) const;
 
+  // The table file as the last change wrote it (or as it would be written now).
+  std::vector<std::uint8_t> Contenido() const;
+
   const std::vector<Columna>& Definicion() const { return definicion_; }
   const std::filesystem::path& Archivo() const { return archivo_; }
 

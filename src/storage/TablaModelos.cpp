@@ -56,7 +56,11 @@ void PrepararTablaModelos(const std::filesystem::path& carpeta) {
   if (ec)
     throw ErrorAlmacen("No se pudo crear la carpeta de datos «" + carpeta.string() +
                        "»: " + MotivoSistema(ec.value()) + ".");
-  // A probe file is the one reliable test: permissions, read-only mounts and quotas all show.
+  // The folder's write bits first, which the system does not enforce on the superuser ...
+  if (const std::string motivo = SinEscritura(carpeta); !motivo.empty())
+    throw ErrorAlmacen("No se puede escribir en la carpeta de datos «" + carpeta.string() +
+                       "»: " + motivo + ".");
+  // ... then a probe file, the one reliable test of the rest: mounts, quotas, odd file systems.
   const std::filesystem::path prueba = carpeta / ".velunor-prueba-escritura";
   const int fd = ::open(prueba.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0)

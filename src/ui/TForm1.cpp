@@ -259,7 +259,6 @@ void TForm1::TButConcentracionesClick() {
     TFConcentraciones dialogo(*this);
     dialogos_->MostrarModal(dialogo);
   }
-  const int n = sesion_.ruta.NumEtapas;
   if (BtDetener->text() == QLatin1String("&Detener")) {
     EdTiempo->setEnabled(true);
     LabTiempo->setEnabled(true);
@@ -271,7 +270,7 @@ void TForm1::TButConcentracionesClick() {
   } else if (BtDetener->text() == QLatin1String("&Continuar")) {
     BtDetener->setFocus();
   }
-  EnmarcarBarras(85 * n + 200);
+  EnmarcarBarras();
   HabilitarGuardar(true);
 }
 
@@ -450,6 +449,7 @@ void TForm1::EdEtapasExit() {
   CrearBarrasConc(n);
 
   AjustarModelo(sesion_.ruta, n);
+  QuitarEfectoresAusentes(sesion_.ruta);
 
   if (sesion_.ModeloCargado) {
     // The model file already supplied kinetics and concentrations.

@@ -113,9 +113,9 @@ public:
   // ---- Concentration bars (the live display's) ------------------------------------------------
   void BarrasConc();
   void ActivarBarrasConc();
-  // ShapeMarco1 this wide and ShapeMarco2's left edge there, both shown; the concentration
-  // bars redrawn and shown.
-  void EnmarcarBarras(int ancho);
+  // ShapeMarco1 as wide as the model's bars need and ShapeMarco2's left edge there, both
+  // shown; the concentration bars redrawn and shown.
+  void EnmarcarBarras();
 
   // ---- The run's view of the window (VentanaCorrida) ------------------------------------------
   // The enabled, disabled, shown and focused controls of each state of a run, all in one place.

@@ -1,11 +1,13 @@
-// The main window's model-file commands: save (Guardarcomo1Click) and open (Abrir1Click),
-// carried out by the storage core through the window's parts, and the enabling of the two.
+// The main window's model-file commands: save (Guardarcomo1Click) and open (Abrir1Click). The
+// storage core writes and reads the files; the window asks for the names and redraws itself
+// from the model opened.
 
 #include "ui/TForm1.h"
 
 #include "ui/corrida/ControlCorrida.h"
 #include "ui/corrida/PantallaCorrida.h"
 
+#include "common/Formatos.h"
 #include "storage/ArchivoModelo.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/DialogosArchivo.h"
@@ -35,53 +37,9 @@ QString DeBytes(const std::string& ruta) {
   return QFile::decodeName(QByteArray::fromStdString(ruta));
 }
 
-// The window as the storage core sees it. The window's members stay the program's state; the
-// core works on an EstadoArchivo taken from them, and the window takes it back after the call
-// (or, for the step-count entry, which reads ModeloCargado, before it runs).
-class VentanaDelForm final : public VentanaArchivos {
-public:
-  VentanaDelForm(TForm1& form, EstadoArchivo& estado) : form_(form), estado_(estado) {}
-
-  std::string DialogoGuardar(const std::string& nombreModelo) override {
-    return Bytes(form_.Archivos().NombreGuardar(&form_, DeBytes(nombreModelo)));
-  }
-  std::string DialogoAbrir() override { return Bytes(form_.Archivos().NombreAbrir(&form_)); }
-  void PonerTitulo(const std::string& titulo) override { form_.setWindowTitle(DeBytes(titulo)); }
-  void EntradaEtapas(int n) override {
-    Devolver(form_, estado_);
-    form_.EntradaEtapas(n);
-  }
-  void PonerEtiquetaConc(int i, const std::string& texto) override {
-    if (QLabel* etiqueta = Etiqueta(form_.Pantalla().EtiqConc, i)) {
-      PonerTexto(etiqueta, QString::fromStdString(texto));
-    }
-  }
-  void PonerNegrita(int i, bool negrita) override { form_.MarcarMetabolito(i, negrita); }
-  void DibujarArcos() override { form_.Diagrama().DibujarArcos(); }
-  void DibujarFlechas() override { form_.Diagrama().DibujarFlechas(); }
-  void EnmarcarBarras(int ancho) override { form_.EnmarcarBarras(ancho); }
-  void HabilitarGuardar() override { form_.HabilitarGuardar(true); }
-
-  static EstadoArchivo Tomar(const TForm1& form) {
-    const SesionModelo& s = form.Sesion();
-    return {Bytes(s.NombreModelo), s.ModeloCargado, s.ArchivoCargado};
-  }
-  static void Devolver(TForm1& form, const EstadoArchivo& estado) {
-    SesionModelo& s = form.Sesion();
-    s.NombreModelo = DeBytes(estado.NombreModelo);
-    s.ModeloCargado = estado.ModeloCargado;
-    s.ArchivoCargado = estado.ArchivoCargado;
-  }
-
-private:
-  static QLabel* Etiqueta(const std::vector<QPointer<QLabel>>& etiquetas, int i) {
-    const auto k = static_cast<std::size_t>(i);
-    return i >= 0 && k < etiquetas.size() ? etiquetas[k].data() : nullptr;
-  }
-
-  TForm1& form_;
-  EstadoArchivo& estado_;
-};
+QLabel* Etiqueta(const std::vector<QPointer<QLabel>>& etiquetas, std::size_t i) {
+  return i < etiquetas.size() ? etiquetas[i].data() : nullptr;
+}
 
 QString MotivoSinArchivos(const QString& errorPreparacion) {
   return errorPreparacion.isEmpty() ? QString::fromUtf8("la tabla de trabajo no está preparada.")
@@ -99,16 +57,20 @@ void TForm1::Guardarcomo1Click() {
   }
   // The concentrations as the run has last written them, never half-written by the worker.
   const Ruta modelo = Corrida().CopiaDelModelo();
-  EstadoArchivo estadoArchivo = VentanaDelForm::Tomar(*this);
-  VentanaDelForm ventana(*this, estadoArchivo);
+  const QString nombre = archivos_->NombreGuardar(this, sesion_.NombreModelo);
+  if (nombre.isEmpty()) {
+    return;
+  }
   try {
-    GuardarModelo(modelo, estadoArchivo, carpeta, ventana);
+    GuardarModeloEn(modelo, carpeta, Bytes(nombre));
   } catch (const std::exception& e) {
-    // The core changed nothing of the window's state; the message says why.
+    // Name and caption stay as they were; the message says why.
     dialogos_->MostrarError(this, QString::fromUtf8(e.what()));
     return;
   }
-  VentanaDelForm::Devolver(*this, estadoArchivo);
+  // Only a file actually written is named in the caption.
+  sesion_.NombreModelo = nombre;
+  setWindowTitle(DeBytes(TituloVentana(Bytes(nombre))));
 }
 
 void TForm1::Abrir1Click() {
@@ -118,16 +80,43 @@ void TForm1::Abrir1Click() {
                                       MotivoSinArchivos(sinArchivos_));
     return;
   }
-  EstadoArchivo estadoArchivo = VentanaDelForm::Tomar(*this);
-  VentanaDelForm ventana(*this, estadoArchivo);
+  const QString nombre = archivos_->NombreAbrir(this);
+  if (nombre.isEmpty()) {
+    sesion_.NombreModelo.clear();
+    setWindowTitle(DeBytes(TituloVentana({})));
+    return;
+  }
+  ModeloAbierto abierto;
   try {
-    AbrirModelo(sesion_.ruta, estadoArchivo, carpeta, ventana);
+    abierto = AbrirModelo(Bytes(nombre), carpeta);
   } catch (const std::exception& e) {
     // A refused file is refused before anything changes.
     dialogos_->MostrarError(this, QString::fromUtf8(e.what()));
     return;
   }
-  VentanaDelForm::Devolver(*this, estadoArchivo);
+  sesion_.NombreModelo = DeBytes(abierto.nombre);
+  setWindowTitle(DeBytes(TituloVentana(abierto.nombre)));
+  sesion_.ModeloCargado = true;
+  sesion_.ArchivoCargado = true;
+
+  // The step-count entry as if the user had typed N: the window sized and the pathway laid out
+  // for it, the run controls enabled (sesion_.ModeloCargado). The file's records then replace the
+  // ones it left.
+  const int n = abierto.ruta.NumEtapas;
+  EntradaEtapas(n);
+  sesion_.ruta = std::move(abierto.ruta);
+
+  for (std::size_t i = 0; i < sesion_.ruta.Cinetica.size(); ++i) {
+    const TipoCine& r = sesion_.ruta.Cinetica[i];
+    if (QLabel* conc = Etiqueta(Pantalla().EtiqConc, i)) {
+      PonerTexto(conc, QString::number(RedondearPar(r.ConcReact)));
+    }
+    MarcarMetabolito(static_cast<int>(i), r.ConcCte);
+  }
+  Diagrama().DibujarArcos();
+  Diagrama().DibujarFlechas();
+  EnmarcarBarras();
+  HabilitarGuardar(true);
 }
 
 void TForm1::HabilitarAbrir(bool activo) {
@@ -142,7 +131,9 @@ void TForm1::HabilitarGuardar(bool activo) {
   ToolButGuardarComo->setEnabled(si);
 }
 
-void TForm1::EnmarcarBarras(int ancho) {
+void TForm1::EnmarcarBarras() {
+  // The dashed frame of the concentration bars ends past the last metabolite's bar.
+  const int ancho = DiagramaRuta::Paso * sesion_.ruta.NumEtapas + 200;
   ShapeMarco1->resize(ancho, ShapeMarco1->height());
   ShapeMarco2->move(ancho, ShapeMarco2->y());
   ShapeMarco1->show();

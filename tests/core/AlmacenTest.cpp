@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -63,48 +65,6 @@ protected:
 
   fs::path raiz_;
   fs::path datos_;
-};
-
-// Records every call; the dialogs answer what the test sets.
-struct VentanaFalsa : VentanaArchivos {
-  std::string respuesta;
-  Ruta* ruta = nullptr; // the step-count entry sizes this model, as the window's does
-  std::vector<std::string> llamadas;
-  std::vector<std::string> etiquetas;
-  std::vector<bool> negritas;
-  std::string titulo = "(sin tocar)";
-
-  std::string DialogoGuardar(const std::string& nombre) override {
-    llamadas.push_back("DialogoGuardar " + nombre);
-    return respuesta;
-  }
-  std::string DialogoAbrir() override {
-    llamadas.push_back("DialogoAbrir");
-    return respuesta;
-  }
-  void PonerTitulo(const std::string& t) override {
-    llamadas.push_back("PonerTitulo");
-    titulo = t;
-  }
-  void EntradaEtapas(int n) override {
-    llamadas.push_back("EntradaEtapas " + std::to_string(n));
-    if (ruta != nullptr)
-      AjustarModelo(*ruta, n);
-  }
-  void PonerEtiquetaConc(int i, const std::string& texto) override {
-    etiquetas.resize(static_cast<std::size_t>(i) + 1);
-    etiquetas[static_cast<std::size_t>(i)] = texto;
-  }
-  void PonerNegrita(int i, bool negrita) override {
-    negritas.resize(static_cast<std::size_t>(i) + 1);
-    negritas[static_cast<std::size_t>(i)] = negrita;
-  }
-  void DibujarArcos() override { llamadas.push_back("DibujarArcos"); }
-  void DibujarFlechas() override { llamadas.push_back("DibujarFlechas"); }
-  void EnmarcarBarras(int ancho) override {
-    llamadas.push_back("EnmarcarBarras " + std::to_string(ancho));
-  }
-  void HabilitarGuardar() override { llamadas.push_back("HabilitarGuardar"); }
 };
 
 // A model where every field of every record differs, with accents, negative, tiny and huge
@@ -221,12 +181,19 @@ TEST_F(Almacen, PreparacionEnUnaCarpetaImposibleFallaConMotivo) {
   } catch (const ErrorAlmacen& e) {
     EXPECT_NE(std::string(e.what()).find("no es una carpeta"), std::string::npos) << e.what();
   }
-  if (::geteuid() != 0) { // root writes anywhere
-    const fs::path soloLectura = raiz_ / "solo-lectura";
-    fs::create_directory(soloLectura);
-    fs::permissions(soloLectura, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(PrepararTablaModelos(soloLectura), ErrorAlmacen);
+  // A folder marked read-only is refused for every user, the superuser too.
+  const fs::path soloLectura = raiz_ / "solo-lectura";
+  fs::create_directory(soloLectura);
+  fs::permissions(soloLectura, fs::perms::owner_read | fs::perms::owner_exec);
+  try {
+    PrepararTablaModelos(soloLectura);
+    ADD_FAILURE() << "aceptada";
+  } catch (const ErrorAlmacen& e) {
+    EXPECT_NE(std::string(e.what()).find("«" + soloLectura.string() + "»: es de solo lectura"),
+              std::string::npos)
+        << e.what();
   }
+  EXPECT_FALSE(fs::exists(RutaTablaModelos(soloLectura)));
 }
 
 // ---- The table layer -----------------------------------------------------------------------
@@ -324,14 +291,8 @@ TEST_P(GuardarYAbrir, VueltaCompletaDelModelo) {
   const fs::path archivo = raiz_ / "modelos" / "vía metabólica.lin";
   fs::create_directories(archivo.parent_path());
 
-  EstadoArchivo estado;
-  estado.NombreModelo = "/antes/anterior.lin";
-  VentanaFalsa guardar;
-  guardar.respuesta = archivo.string();
-  ASSERT_TRUE(GuardarModelo(original, estado, datos_, guardar));
-  EXPECT_EQ(guardar.llamadas.front(), "DialogoGuardar /antes/anterior.lin");
-  EXPECT_EQ(guardar.titulo, "Velunor - vía metabólica.lin");
-  EXPECT_EQ(estado.NombreModelo, archivo.string());
+  GuardarModeloEn(original, datos_, archivo);
+  EXPECT_EQ(TituloVentana(archivo.string()), "Velunor - vía metabólica.lin");
   // The model file is a byte copy of the working table.
   EXPECT_EQ(LeerArchivo(archivo, 1u << 24), TablaTrabajo());
 
@@ -348,42 +309,24 @@ TEST_P(GuardarYAbrir, VueltaCompletaDelModelo) {
   }
   t.Cerrar();
 
-  Ruta abierto; // a smaller model in memory before opening
-  AjustarModelo(abierto, 3);
-  EstadoArchivo estadoAbrir;
-  VentanaFalsa abrir;
-  abrir.respuesta = archivo.string();
-  abrir.ruta = &abierto;
-  ASSERT_TRUE(AbrirModelo(abierto, estadoAbrir, datos_, abrir));
-  ASSERT_EQ(abierto.NumEtapas, n);
-  ASSERT_EQ(abierto.Cinetica.size(), static_cast<std::size_t>(n) + 1);
+  // Another model in the working table before opening: the open replaces it.
+  EscribirTablaModelos(ModeloCompleto(n == 1 ? 2 : 1), datos_);
+  const ModeloAbierto abierto = AbrirModelo(archivo, datos_);
+  EXPECT_EQ(abierto.nombre, archivo.string());
+  const Ruta& leido = abierto.ruta;
+  ASSERT_EQ(leido.NumEtapas, n);
+  ASSERT_EQ(leido.Cinetica.size(), static_cast<std::size_t>(n) + 1);
   for (int i = 0; i < n; ++i) {
     SCOPED_TRACE(i);
     const auto k = static_cast<std::size_t>(i);
-    ExpectCinetica(abierto.Cinetica[k], original.Cinetica[k]);
-    ExpectConcentraciones(abierto.Cinetica[k], original.Cinetica[k]);
-    EXPECT_EQ(abierto.Cinetica[k].nH, 1.0); // not stored: what sizing leaves
+    ExpectCinetica(leido.Cinetica[k], original.Cinetica[k]);
+    ExpectConcentraciones(leido.Cinetica[k], original.Cinetica[k]);
+    EXPECT_EQ(leido.Cinetica[k].nH, 1.0); // not stored: what sizing leaves
   }
   // The last record: the product's concentrations, the first step's kinetics.
   const auto N = static_cast<std::size_t>(n);
-  ExpectConcentraciones(abierto.Cinetica[N], original.Cinetica[N]);
-  ExpectCinetica(abierto.Cinetica[N], original.Cinetica[0]);
-
-  EXPECT_EQ(estadoAbrir.NombreModelo, archivo.string());
-  EXPECT_TRUE(estadoAbrir.ModeloCargado);
-  EXPECT_TRUE(estadoAbrir.ArchivoCargado);
-  EXPECT_EQ(abrir.titulo, "Velunor - vía metabólica.lin");
-  const std::vector<std::string> orden = {
-      "DialogoAbrir",    "PonerTitulo",    "EntradaEtapas " + std::to_string(n),
-      "DibujarArcos",    "DibujarFlechas", "EnmarcarBarras " + std::to_string(85 * n + 200),
-      "HabilitarGuardar"};
-  EXPECT_EQ(abrir.llamadas, orden);
-  ASSERT_EQ(abrir.etiquetas.size(), N + 1);
-  EXPECT_EQ(abrir.etiquetas[0], "2"); // 2.5 to even
-  EXPECT_EQ(abrir.etiquetas[1], n >= 1 ? "4" : "");
-  ASSERT_EQ(abrir.negritas.size(), N + 1);
-  for (std::size_t i = 0; i <= N; ++i)
-    EXPECT_EQ(abrir.negritas[i], original.Cinetica[i].ConcCte);
+  ExpectConcentraciones(leido.Cinetica[N], original.Cinetica[N]);
+  ExpectCinetica(leido.Cinetica[N], original.Cinetica[0]);
   // The working table now holds the model opened.
   EXPECT_EQ(TablaTrabajo(), LeerArchivo(archivo, 1u << 24));
 }
@@ -452,60 +395,108 @@ TEST_F(Almacen, ConcCteSoloFijoConTrExacto) {
     EXPECT_EQ(ruta.Cinetica[i].ConcCte, casos[i].second) << casos[i].first;
 }
 
-TEST_F(Almacen, CancelarNoCambiaNadaSalvoElNombreAlAbrir) {
-  Ruta ruta = ModeloCompleto(2);
-  const Ruta copia = ruta;
-  EstadoArchivo estado{"/x/y.lin", false, false};
-  VentanaFalsa v; // empty answer: cancelled
-  const Bytes tabla = TablaTrabajo();
-  EXPECT_FALSE(GuardarModelo(ruta, estado, datos_, v));
-  EXPECT_EQ(estado.NombreModelo, "/x/y.lin");
-  EXPECT_EQ(v.titulo, "(sin tocar)");
-  EXPECT_EQ(TablaTrabajo(), tabla);
-  EXPECT_FALSE(AbrirModelo(ruta, estado, datos_, v));
-  EXPECT_EQ(estado.NombreModelo, "");
-  EXPECT_EQ(v.titulo, "Velunor - ");
-  EXPECT_TRUE(MismoModelo(ruta, copia));
-  EXPECT_FALSE(estado.ModeloCargado);
-  EXPECT_EQ(TablaTrabajo(), tabla);
-}
-
 // ---- Refused saves -------------------------------------------------------------------------
 
-TEST_F(Almacen, GuardadoQueFallaNoEscribeElArchivoNiCambiaElTitulo) {
+// A model that an open would refuse is not saved: the refusal names the step and leaves the
+// working table as it was. A step the table layer refuses stops the save there.
+TEST_F(Almacen, GuardadoQueFallaNoEscribeElArchivo) {
+  constexpr int Intacta = -1; // the working table as it was before the save
   struct Caso {
     const char* nombre;
     std::function<void(Ruta&)> cambio;
     const char* mensaje;
     int filasPosteadas;
   };
+  // ModeloCompleto(3): A=B is allosterically activated by D (index 3), B=C has a constant flux.
   const std::vector<Caso> casos = {
       {"paso sin ley", [](Ruta& r) { r.Cinetica[1].Ecua.clear(); },
        "Field 'Ecua' must have a value", 1},
       {"paso sin etiqueta", [](Ruta& r) { r.Cinetica[0].Etapa.clear(); },
        "Field 'Etapa' must have a value", 0},
       {"texto fuera de la página", [](Ruta& r) { r.Cinetica[2].Ria = "Ω"; }, "«Ω»", 2},
+      {"activador más allá de N", [](Ruta& r) { r.Cinetica[0].RiaIndex = 4; },
+       "No se puede guardar el modelo: la etapa A=B tiene como efector el metabolito 4, que no "
+       "existe en un modelo de 3 etapas.",
+       Intacta},
+      {"inhibidor más allá de N",
+       [](Ruta& r) {
+         r.Cinetica[1].Ecua = "Inhibición comp. (Irreversible)";
+         r.Cinetica[1].RiaIndex = 7;
+       },
+       "la etapa B=C tiene como efector el metabolito 7", Intacta},
+      {"efector sin elegir",
+       [](Ruta& r) {
+         r.Cinetica[0].Ria.clear();
+         r.Cinetica[0].RiaIndex = SinEfector;
+       },
+       "No se puede guardar el modelo: la etapa A=B no tiene efector elegido.", Intacta},
+      {"ley desconocida", [](Ruta& r) { r.Cinetica[2].Ecua = "Michaelis-Menten"; },
+       "la etapa C=D tiene una ley de velocidad desconocida: «Michaelis-Menten»", Intacta},
   };
+  EscribirTablaModelos(ModeloCompleto(1), datos_);
+  const Bytes antes = TablaTrabajo();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Ruta ruta = ModeloCompleto(3);
     c.cambio(ruta);
-    EstadoArchivo estado{"/previo.lin", false, false};
-    VentanaFalsa v;
-    v.respuesta = (raiz_ / "nuevo.lin").string();
     try {
-      GuardarModelo(ruta, estado, datos_, v);
+      GuardarModeloEn(ruta, datos_, raiz_ / "nuevo.lin");
       ADD_FAILURE() << "guardado";
     } catch (const ErrorAlmacen& e) {
       EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
     }
     EXPECT_FALSE(fs::exists(raiz_ / "nuevo.lin"));
-    EXPECT_EQ(estado.NombreModelo, "/previo.lin");
-    EXPECT_EQ(v.titulo, "(sin tocar)");
-    Tabla t(RutaTablaModelos(datos_), ColumnasModelo());
-    t.Abrir();
-    EXPECT_EQ(t.NumFilas(), c.filasPosteadas); // the rows posted before the failure
+    if (c.filasPosteadas == Intacta) {
+      EXPECT_EQ(TablaTrabajo(), antes);
+    } else {
+      Tabla t(RutaTablaModelos(datos_), ColumnasModelo());
+      t.Abrir();
+      EXPECT_EQ(t.NumFilas(), c.filasPosteadas); // the rows posted before the failure
+    }
+    EscribirTablaModelos(ModeloCompleto(1), datos_);
   }
+}
+
+// A pathway made shorter keeps an effector past its new end; the step-count entry clears it,
+// and the save then asks for one instead of writing a file that cannot be opened.
+TEST_F(Almacen, EfectorQueYaNoExisteSeQuitaAlAcortarLaRuta) {
+  Ruta ruta = ModeloCompleto(4);
+  // A=B is activated by E (4); B=C, Michaelis-Menten, keeps the index 3 of an earlier law.
+  ASSERT_EQ(ruta.Cinetica[0].Ecua, "Activación alostérica (Irreversible)");
+  ASSERT_EQ(ruta.Cinetica[0].RiaIndex, 4);
+  ruta.Cinetica[1].Ecua = "Michaelis-Menten (Reversible)";
+  ruta.Cinetica[1].Ria = "D";
+  ruta.Cinetica[1].RiaIndex = 3;
+  AjustarModelo(ruta, 2);
+  QuitarEfectoresAusentes(ruta);
+  // Past the new final product C, whatever the law: both cleared.
+  EXPECT_EQ(ruta.Cinetica[0].RiaIndex, SinEfector);
+  EXPECT_EQ(ruta.Cinetica[0].Ria, "");
+  EXPECT_EQ(ruta.Cinetica[1].RiaIndex, SinEfector);
+  EXPECT_EQ(ruta.Cinetica[1].Ria, "");
+  // Effectors still in the pathway stay, and so does an unset one.
+  Ruta otra = ModeloCompleto(3);
+  otra.Cinetica[1].Ria.clear();
+  otra.Cinetica[1].RiaIndex = SinEfector;
+  const Ruta copia = otra;
+  QuitarEfectoresAusentes(otra);
+  EXPECT_TRUE(MismoModelo(otra, copia));
+
+  const fs::path archivo = raiz_ / "corta.lin";
+  try {
+    GuardarModeloEn(ruta, datos_, archivo);
+    ADD_FAILURE() << "guardado";
+  } catch (const ErrorAlmacen& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "No se puede guardar el modelo: la etapa A=B no tiene efector elegido.");
+  }
+  // Chosen again, the model saves and opens.
+  ruta.Cinetica[0].RiaIndex = 2;
+  ruta.Cinetica[0].Ria = "C";
+  GuardarModeloEn(ruta, datos_, archivo);
+  const Ruta leida = AbrirModelo(archivo, datos_).ruta;
+  EXPECT_EQ(leida.Cinetica[0].RiaIndex, 2);
+  EXPECT_EQ(leida.Cinetica[0].Ria, "C");
 }
 
 TEST_F(Almacen, DestinoQueNoSePuedeEscribirDejaIntactoElArchivoAnterior) {
@@ -515,26 +506,34 @@ TEST_F(Almacen, DestinoQueNoSePuedeEscribirDejaIntactoElArchivoAnterior) {
     const char* nombre;
     fs::path destino;
     std::function<void()> preparar;
-    bool soloSinRoot;
+    std::string motivo;
   };
   // A name that fits, whose temporary sibling (longer) does not.
   const fs::path largo = raiz_ / (std::string(240, 'm') + ".lin");
   const fs::path carpeta = raiz_ / "protegida";
+  const fs::path soloLectura = raiz_ / "libre" / "m.lin";
+  // The write bits are honoured for every user: these cases run as the superuser too.
   const std::vector<Caso> casos = {
-      {"nombre temporal demasiado largo", largo, [] {}, false},
+      {"nombre temporal demasiado largo", largo, [] {}, "el nombre es demasiado largo"},
       {"carpeta sin permiso de escritura", carpeta / "m.lin",
        [&] {
          fs::create_directory(carpeta);
          GuardarModeloEn(viejo, datos_, carpeta / "m.lin");
          fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec);
        },
-       true},
+       "su carpeta «" + carpeta.string() + "» es de solo lectura."},
+      {"archivo de solo lectura", soloLectura,
+       [&] {
+         fs::create_directory(soloLectura.parent_path());
+         GuardarModeloEn(viejo, datos_, soloLectura);
+         fs::permissions(soloLectura,
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       "«" + soloLectura.string() + "»: el archivo es de solo lectura."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    if (c.soloSinRoot && ::geteuid() == 0)
-      continue; // root writes anywhere
-    if (!fs::exists(c.destino)) {
+    if (!fs::exists(c.destino) && c.destino == largo) {
       // Written directly: a name this long has no room for our temporary sibling.
       GuardarModeloEn(viejo, datos_, raiz_ / "viejo.lin");
       fs::copy_file(raiz_ / "viejo.lin", c.destino);
@@ -542,20 +541,18 @@ TEST_F(Almacen, DestinoQueNoSePuedeEscribirDejaIntactoElArchivoAnterior) {
     }
     c.preparar();
     const Bytes antes = LeerArchivo(c.destino, 1u << 24);
-    EstadoArchivo estado{"/previo.lin", false, false};
-    VentanaFalsa v;
-    v.respuesta = c.destino.string();
+    const fs::perms permisos = fs::status(c.destino).permissions();
     try {
-      GuardarModelo(nuevo, estado, datos_, v);
+      GuardarModeloEn(nuevo, datos_, c.destino);
       ADD_FAILURE() << "guardado";
     } catch (const ErrorAlmacen& e) {
       const std::string m = e.what();
       EXPECT_NE(m.find(c.destino.filename().string()), std::string::npos) << m;
+      EXPECT_NE(m.find(c.motivo), std::string::npos) << m;
     }
     EXPECT_EQ(LeerArchivo(c.destino, 1u << 24), antes);
     EXPECT_TRUE(MismoModelo(LeerArchivoModelo(c.destino), LeerModeloDeBytes(antes)));
-    EXPECT_EQ(estado.NombreModelo, "/previo.lin");
-    EXPECT_EQ(v.titulo, "(sin tocar)");
+    EXPECT_EQ(fs::status(c.destino).permissions(), permisos);
     // No temporary file is left behind.
     for (const auto& e : fs::directory_iterator(c.destino.parent_path()))
       EXPECT_EQ(e.path().filename().string().find(".velunor-"), std::string::npos) << e.path();
@@ -651,9 +648,15 @@ TEST_F(Almacen, ArchivoRechazadoNoCambiaNada) {
       {"efector negativo",
        filas(3,
              [](Tabla& t, int i) {
-               FilaModelo(t, i, "Activación alostérica (Irreversible)", i == 0 ? -1 : 1);
+               FilaModelo(t, i, "Activación alostérica (Irreversible)", i == 0 ? -2 : 1);
              }),
-       "metabolito -1"},
+       "metabolito -2"},
+      {"efector sin elegir",
+       filas(3,
+             [](Tabla& t, int i) {
+               FilaModelo(t, i, "Inhibición alost. (Reversible)", i == 1 ? SinEfector : 0);
+             }),
+       "la fila 2 no tiene efector elegido"},
       {"efector del exceso de sustrato",
        filas(3,
              [](Tabla& t, int i) {
@@ -665,33 +668,24 @@ TEST_F(Almacen, ArchivoRechazadoNoCambiaNada) {
       {"texto no válido en su página", textoInvalido, "no es válido en la página de códigos"},
   };
 
-  // A model already open, its file, and the window state that must all survive.
-  Ruta ruta = ModeloCompleto(3);
+  // A model already opened: its working table must survive.
   const fs::path previo = raiz_ / "previo.lin";
-  GuardarModeloEn(ruta, datos_, previo);
-  const Ruta copia = ruta;
+  GuardarModeloEn(ModeloCompleto(3), datos_, previo);
+  (void)AbrirModelo(previo, datos_);
   const Bytes tabla = TablaTrabajo();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     const fs::path archivo = raiz_ / "extraño.lin";
     EscribirArchivoSeguro(archivo, c.bytes);
-    EstadoArchivo estado{previo.string(), false, true};
-    VentanaFalsa v;
-    v.respuesta = archivo.string();
-    v.ruta = &ruta;
     try {
-      AbrirModelo(ruta, estado, datos_, v);
+      (void)AbrirModelo(archivo, datos_);
       ADD_FAILURE() << "abierto";
     } catch (const ErrorAlmacen& e) {
       const std::string m = e.what();
       EXPECT_NE(m.find("extraño.lin"), std::string::npos) << m;
       EXPECT_NE(m.find(c.motivo), std::string::npos) << m;
     }
-    EXPECT_TRUE(MismoModelo(ruta, copia));
     EXPECT_EQ(TablaTrabajo(), tabla);
-    EXPECT_EQ(estado.NombreModelo, previo.string());
-    EXPECT_FALSE(estado.ModeloCargado);
-    EXPECT_EQ(v.llamadas, std::vector<std::string>{"DialogoAbrir"});
   }
 
   // The same index is fine on a law without an effector: only laws that read one are checked.
@@ -699,5 +693,55 @@ TEST_F(Almacen, ArchivoRechazadoNoCambiaNada) {
   EXPECT_NO_THROW((void)LeerModeloDeBytes(sinEfector));
 }
 
+// ---- Two copies of the program -------------------------------------------------------------
+
+// The table another copy of the program writes over the working table each time one of ours
+// lands on it (see rename below); empty while there is no other copy.
+Bytes tablaAjena;
+
+struct OtraCopia {
+  explicit OtraCopia(Bytes tabla) { tablaAjena = std::move(tabla); }
+  ~OtraCopia() { tablaAjena.clear(); }
+  OtraCopia(const OtraCopia&) = delete;
+  OtraCopia& operator=(const OtraCopia&) = delete;
+};
+
+// Opening builds the model from the checked bytes of the file, and saving writes the file from
+// the bytes it built: a table that another copy slips into the working table in between
+// reaches neither.
+TEST_F(Almacen, OtraCopiaDelProgramaNoSeCuelaEntreLaTablaYElModelo) {
+  const Ruta nuestro = ModeloCompleto(2);
+  const fs::path archivo = raiz_ / "nuestro.lin";
+  GuardarModeloEn(nuestro, datos_, archivo);
+  const Bytes bytes = LeerArchivo(archivo, 1u << 24);
+  GuardarModeloEn(ModeloCompleto(5), datos_, raiz_ / "ajeno.lin");
+  const OtraCopia otra(LeerArchivo(raiz_ / "ajeno.lin", 1u << 24));
+
+  const ModeloAbierto abierto = AbrirModelo(archivo, datos_);
+  EXPECT_EQ(TablaTrabajo(), tablaAjena); // the other copy did write in between
+  EXPECT_EQ(abierto.ruta.NumEtapas, 2);
+  EXPECT_TRUE(MismoModelo(abierto.ruta, LeerModeloDeBytes(bytes)));
+
+  const fs::path copia = raiz_ / "copia.lin";
+  GuardarModeloEn(nuestro, datos_, copia);
+  EXPECT_EQ(TablaTrabajo(), tablaAjena);
+  EXPECT_EQ(LeerArchivo(copia, 1u << 24), bytes);
+}
+
 } // namespace
 } // namespace velunor
+
+// Every file this program writes lands by a rename; the test's other copy of the program writes
+// its own table right after ours lands on the working table.
+extern "C" int rename(const char* de, const char* a) noexcept {
+  const int r = ::renameat(AT_FDCWD, de, AT_FDCWD, a);
+  const velunor::Bytes& ajena = velunor::tablaAjena;
+  if (r == 0 && !ajena.empty() &&
+      std::filesystem::path(a).filename() == velunor::NombreTablaModelos) {
+    const int fd = ::open(a, O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0 || ::write(fd, ajena.data(), ajena.size()) != static_cast<ssize_t>(ajena.size()))
+      std::abort();
+    ::close(fd);
+  }
+  return r;
+}

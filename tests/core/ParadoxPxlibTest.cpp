@@ -222,17 +222,8 @@ TEST_F(Pxlib, LeemosBienLoQueEscribeEnPagina850) {
   }
 
   // Opened as a model, then saved again: the working table is rewritten in code page 1252.
-  Ruta enMemoria;
-  EstadoArchivo estado;
-  struct Ventana : VentanaArchivos {
-    std::string archivo;
-    std::string DialogoGuardar(const std::string&) override { return archivo + ".2"; }
-    std::string DialogoAbrir() override { return archivo; }
-    void PonerTitulo(const std::string&) override {}
-  } ventana;
-  ventana.archivo = archivo.string();
-  ASSERT_TRUE(AbrirModelo(enMemoria, estado, datos_, ventana));
-  ASSERT_TRUE(GuardarModelo(enMemoria, estado, datos_, ventana));
+  const Ruta enMemoria = AbrirModelo(archivo, datos_).ruta;
+  GuardarModeloEn(enMemoria, datos_, archivo.string() + ".2");
   const TablaParadox otra = LeerParadox(LeerArchivo(archivo.string() + ".2", 1u << 24));
   EXPECT_EQ(otra.paginaCodigos, 1252);
   EXPECT_EQ(LeerArchivoModelo(archivo.string() + ".2").Cinetica[1].Ecua, leida.Cinetica[1].Ecua);

@@ -12,6 +12,7 @@
 #include "ui/AlmacenTablaModelos.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/DialogosArchivo.h"
+#include "ui/TFCinetica.h"
 #include "ui/TFConcentraciones.h"
 #include "ui/comun/TImage.h"
 #include "ui/comun/TShape.h"
@@ -19,9 +20,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -301,6 +305,8 @@ private slots:
   void abrirTrasTerminarEnLaMismaVentana();
   void terminarTrasAbrir_data();
   void terminarTrasAbrir();
+  void efectorQuitadoAlAcortarLaRuta();
+  void guardarSobreUnArchivoDeSoloLectura();
 
 private:
   QTemporaryDir raiz_;
@@ -924,6 +930,83 @@ void ArchivosTest::terminarTrasAbrir() {
   QTest::mouseClick(Controles(v).ButEmpezar, Qt::LeftButton);
   QVERIFY(EsperarFin(v));
   QCOMPARE(Controles(v).Label2->text(), QStringLiteral("20"));
+}
+
+// A pathway made shorter after Terminar keeps its steps' records: an effector past the new end
+// is cleared by the step-count entry, the kinetics dialog offers no metabolite in its place,
+// and a save refuses the step instead of writing a file that no open accepts.
+void ArchivosTest::efectorQuitadoAlAcortarLaRuta() {
+  VentanaConArchivos v;
+  QVERIFY(v.lista);
+  ModeloDeTres(v); // B=C inhibited by D
+  QVERIFY(Tiempo(v, QStringLiteral("20")));
+  QTest::mouseClick(Controles(v).ButEmpezar, Qt::LeftButton);
+  QVERIFY(EsperarFin(v));
+  TerminarYComprobar(v);
+  v.Entrada(2);
+  QCOMPARE(v->Sesion().ruta.NumEtapas, 2);
+  QCOMPARE(v.r(1).Ecua, std::string("Inhibición comp. (Reversible)"));
+  QCOMPARE(v.r(1).RiaIndex, SinEfector);
+  QCOMPARE(v.r(1).Ria, std::string());
+
+  int mostrados = -1, elegido = 0;
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    auto& c = static_cast<TFCinetica&>(d);
+    c.show();
+    c.activateWindow();
+    QVERIFY(QTest::qWaitFor([&c] { return QApplication::activeWindow() == &c; }));
+    QTest::mouseClick(c.ListBox1->viewport(), Qt::LeftButton, {},
+                      c.ListBox1->visualItemRect(c.ListBox1->item(1)).center());
+    QVERIFY(c.Grupo(Ley::ICR)->isVisible());
+    mostrados = c.Efector(Ley::ICR)->count();
+    elegido = c.Efector(Ley::ICR)->currentIndex();
+    c.reject();
+  };
+  QTest::mouseClick(Controles(v).TButCinetica, Qt::LeftButton);
+  v.dialogos->alMostrar = nullptr;
+  QCOMPARE(mostrados, 3); // A, B, C
+  QCOMPARE(elegido, -1);
+
+  const QString archivo = QDir(modelos_).filePath(QStringLiteral("corta.lin"));
+  v.archivos->guardarComo = archivo;
+  v->Guardarcomo1Click();
+  QCOMPARE(v.dialogos->errores,
+           QStringList{QString::fromUtf8(
+               "No se puede guardar el modelo: la etapa B=C no tiene efector elegido.")});
+  QVERIFY(!QFile::exists(archivo));
+  QVERIFY(v->Sesion().NombreModelo.isEmpty());
+}
+
+// A model file marked read-only is not replaced: the save says so and the file, its
+// permissions, the name and the caption stay as they were. As the superuser too.
+void ArchivosTest::guardarSobreUnArchivoDeSoloLectura() {
+  VentanaConArchivos v;
+  QVERIFY(v.lista);
+  ModeloDeTres(v);
+  const QString archivo = QDir(modelos_).filePath(QStringLiteral("protegido.lin"));
+  v.archivos->guardarComo = archivo;
+  v->Guardarcomo1Click();
+  QVERIFY(v.dialogos->errores.isEmpty());
+  const auto soloLectura = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+  // The file's own bits, without Qt's judgement for the current user.
+  const auto bits = [&] {
+    return QFile::permissions(archivo) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+  };
+  QVERIFY(QFile::setPermissions(archivo, soloLectura));
+  const QByteArray antes = Contenido(archivo);
+
+  v.r(0).ConcReactIni = 9;
+  v.archivos->guardarComo = archivo;
+  v.Atajo(Qt::Key_G);
+  QCOMPARE(v.archivos->nombresGuardar.size(), 2);
+  QCOMPARE(v.dialogos->errores,
+           QStringList{QString::fromUtf8("No se pudo escribir «") + archivo +
+                       QString::fromUtf8("»: el archivo es de solo lectura.")});
+  QCOMPARE(Contenido(archivo), antes);
+  QCOMPARE(bits(), soloLectura);
+  QCOMPARE(v->windowTitle(), QStringLiteral("Velunor - protegido.lin"));
+  QCOMPARE(v->Sesion().NombreModelo, archivo);
+  QCOMPARE(QDir(modelos_).entryList(QDir::Files | QDir::Hidden), QStringList{"protegido.lin"});
 }
 
 QTEST_MAIN(ArchivosTest)
