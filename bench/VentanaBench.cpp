@@ -35,8 +35,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,7 +51,12 @@ namespace {
 struct DialogosDeBanco : Dialogos {
   int errores = 0;
   bool Preguntar(QWidget*, const QString&) override { return true; }
-  void Informar(QWidget*, const QString&) override {}
+  std::function<void()> alInformar;
+  void Informar(QWidget*, const QString&) override {
+    if (alInformar) {
+      alInformar();
+    }
+  }
   void MostrarError(QWidget*, const QString& texto) override {
     ++errores;
     std::fprintf(stderr, "%s\n", qPrintable(texto));
@@ -68,10 +75,10 @@ long RssKb() {
   return -1;
 }
 
-// The core the worker of the current run is pinned to (-1: none or several). The worker is found by
-// its thread name, which QThread gives it from the object name once it runs; it lives until the
-// window has taken in the end of the run.
-int NucleoDelTrabajador() {
+// The thread id of the worker of the current run, or -1. The worker is found by its thread name,
+// which QThread gives it from the object name once it runs; it lives until the window has taken
+// in the end of the run.
+pid_t TidDelTrabajador() {
   namespace fs = std::filesystem;
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (std::chrono::steady_clock::now() < limite) {
@@ -79,12 +86,27 @@ int NucleoDelTrabajador() {
       std::ifstream comm(tarea.path() / "comm");
       std::string nombre;
       if (std::getline(comm, nombre) && nombre == "TResultados") {
-        return banco::NucleoDelHilo(static_cast<pid_t>(std::stol(tarea.path().filename())));
+        return static_cast<pid_t>(std::stol(tarea.path().filename()));
       }
     }
     std::this_thread::yield();
   }
   return -1;
+}
+
+// Seconds the thread tid of this process has run on a core, from the scheduler's count: what the
+// other processes of a busy machine take from it is not counted.
+double CpuDelHilo(pid_t tid) {
+  std::ifstream schedstat("/proc/self/task/" + std::to_string(tid) + "/schedstat");
+  long long ns = 0;
+  schedstat >> ns;
+  return ns / 1e9;
+}
+
+double CpuDeEsteHilo() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
 long MaxRssKb() {
@@ -114,8 +136,14 @@ public:
     form_->ScrollBarVel->setValue(0);
   }
 
-  // One run in the window, from Empezar to the end of the run; seconds.
-  double Ventana(long muestrasRss = 0) {
+  struct Tiempos {
+    double pared = 0;      // seconds on the clock
+    double trabajador = 0; // seconds the worker (or the engine run) spent on its core
+    double ventana = 0;    // seconds the window thread spent on its core (window runs)
+  };
+
+  // One run in the window, from Empezar to the end of the run.
+  Tiempos Ventana(long muestrasRss = 0) {
     TForm1& f = *form_;
     QElapsedTimer reloj;
     reloj.start();
@@ -123,14 +151,20 @@ public:
       f.ButEmpezarClick(); // a later round: this click is the restart, answered Yes
       reloj.restart();
     }
+    Tiempos t;
+    const double cpuVentana = CpuDeEsteHilo();
     // The worker inherits the pinning of the thread that starts it.
     banco::FijarHilo(nucleo_);
     f.ButEmpezarClick();
     banco::FijarHilo(nucleoVentana_);
-    if (f.Corrida().HiloSimulacion() == nullptr || NucleoDelTrabajador() != nucleo_) {
+    const pid_t trabajador = TidDelTrabajador();
+    if (f.Corrida().HiloSimulacion() == nullptr || trabajador < 0 ||
+        banco::NucleoDelHilo(trabajador) != nucleo_) {
       std::fprintf(stderr, "the worker did not start on core %d\n", nucleo_);
       std::exit(1);
     }
+    // The end message is shown while the worker, its iterations done, waits for it.
+    dialogos_->alInformar = [&] { t.trabajador = CpuDelHilo(trabajador); };
     QElapsedTimer muestreo;
     muestreo.start();
     while (f.Corrida().HiloSimulacion() != nullptr) {
@@ -142,11 +176,14 @@ public:
         muestreo.restart();
       }
     }
-    return reloj.nsecsElapsed() / 1e9;
+    dialogos_->alInformar = nullptr;
+    t.pared = reloj.nsecsElapsed() / 1e9;
+    t.ventana = CpuDeEsteHilo() - cpuVentana;
+    return t;
   }
 
-  // The same run with the engine alone; seconds. Its final concentrations go to `final`.
-  double Motor(std::vector<double>& final) {
+  // The same run with the engine alone. Its final concentrations go to `final`.
+  Tiempos Motor(std::vector<double>& final) {
     Ruta ruta;
     Evaluacion ev;
     EstadoCorrida estado;
@@ -154,15 +191,19 @@ public:
     estado.TiempoFinal = static_cast<int>(iteraciones_ - 1);
     MotorSimulacion motor(ruta, ev, estado);
     banco::FijarHilo(nucleo_);
+    const double cpu = CpuDeEsteHilo();
     const auto inicio = std::chrono::steady_clock::now();
     motor.Ejecutar();
-    const std::chrono::duration<double> t = std::chrono::steady_clock::now() - inicio;
+    const std::chrono::duration<double> pared = std::chrono::steady_clock::now() - inicio;
+    Tiempos t;
+    t.trabajador = CpuDeEsteHilo() - cpu;
+    t.pared = pared.count();
     banco::FijarHilo(nucleoVentana_);
     final.clear();
     for (const TipoCine& r : ruta.Cinetica) {
       final.push_back(r.ConcReact);
     }
-    return t.count();
+    return t;
   }
 
   // The last window run ended with these concentrations, bit for bit.
@@ -222,7 +263,7 @@ int main(int argc, char** argv) {
     Banco banco(memoria, nucleo, nucleoVentana);
     const long antes = RssKb();
     std::printf("ventana, %lld iteraciones; RSS antes de empezar %ld kB\n", memoria, antes);
-    const double t = banco.Ventana(2000);
+    const double t = banco.Ventana(2000).pared;
     std::printf("%.2f s, %.0f it/s; RSS al final %ld kB, maximo %ld kB\n", t, memoria / t, RssKb(),
                 MaxRssKb());
     return banco.Errores() == 0 ? 0 : 1;
@@ -235,13 +276,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   Banco banco(iteraciones, nucleo, nucleoVentana);
-  std::vector<double> ratios;
+  std::vector<double> ratios, ratiosCpu, ventanas;
   double tVentana = 0, tMotor = 0;
   for (long long p = 0; p < pares; ++p) {
     // Odd pairs run the engine first, so a drift of the machine within a pair does not always
     // favour the same side.
     std::vector<double> final;
-    double a = 0, b = 0;
+    Banco::Tiempos a, b;
     if (p % 2 == 0) {
       a = banco.Ventana();
       b = banco.Motor(final);
@@ -254,19 +295,30 @@ int main(int argc, char** argv) {
                    "the window run and the engine run ended with different concentrations\n");
       return 1;
     }
-    std::printf("par %lld: ventana %.0f it/s, motor %.0f it/s, ratio %.3f\n", p + 1,
-                iteraciones / a, iteraciones / b, b / a);
+    // Besides the clock, the time on the core: on a machine other processes share, it shows what
+    // the run costs the worker apart from what they take from it.
+    std::printf("par %lld: ventana %.0f it/s, motor %.0f it/s, ratio %.3f; en el nucleo: "
+                "trabajador %.3f s, motor %.3f s, ratio %.3f; hilo de ventana %.3f s\n",
+                p + 1, iteraciones / a.pared, iteraciones / b.pared, b.pared / a.pared,
+                a.trabajador, b.trabajador, b.trabajador / a.trabajador, a.ventana);
     std::fflush(stdout);
-    ratios.push_back(b / a);
-    tVentana += a;
-    tMotor += b;
+    ratios.push_back(b.pared / a.pared);
+    ratiosCpu.push_back(b.trabajador / a.trabajador);
+    ventanas.push_back(a.ventana / a.pared);
+    tVentana += a.pared;
+    tMotor += b.pared;
   }
-  std::sort(ratios.begin(), ratios.end());
+  auto resumen = [](std::vector<double>& v, const char* que) {
+    std::sort(v.begin(), v.end());
+    std::printf("%s de %zu pares: min %.3f, q1 %.3f, mediana %.3f, q3 %.3f, max %.3f\n", que,
+                v.size(), v.front(), Cuantil(v, 0.25), Cuantil(v, 0.5), Cuantil(v, 0.75), v.back());
+    return Cuantil(v, 0.5);
+  };
   std::printf("ventana %.0f it/s, motor %.0f it/s en total\n",
               double(iteraciones * pares) / tVentana, double(iteraciones * pares) / tMotor);
-  std::printf("ratios de %zu pares: min %.3f, q1 %.3f, mediana %.3f, q3 %.3f, max %.3f\n",
-              ratios.size(), ratios.front(), Cuantil(ratios, 0.25), Cuantil(ratios, 0.5),
-              Cuantil(ratios, 0.75), ratios.back());
-  std::printf("ratio %.3f\n", Cuantil(ratios, 0.5));
+  resumen(ventanas, "ocupacion del hilo de ventana");
+  resumen(ratiosCpu, "ratios de tiempo en el nucleo");
+  const double r = resumen(ratios, "ratios");
+  std::printf("ratio %.3f\n", r);
   return banco.Errores() == 0 ? 0 : 1;
 }
