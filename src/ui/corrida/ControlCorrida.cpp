@@ -86,15 +86,30 @@ void ControlCorrida::PintarPendiente() {
   if (!enlace_) {
     return;
   }
-  Instantanea r;
-  if (enlace_->TomarInstantanea(r)) {
-    pantalla_.Pintar(r);
-    enlace_->MarcarPintada(r.numero);
+  if (const Instantanea* r = enlace_->TomarInstantanea()) {
+    pantalla_.Pintar(*r);
+    datosEnPantalla_ = r->iteracion;
+    enlace_->MarcarPintada(r->numero);
   }
   if (!form_.estado.ModoPasoAPaso.load()) {
     form_.ProgressBarTiempo->setValue(enlace_->progreso.load(std::memory_order_relaxed));
   }
   form_.Label7->setVisible(enlace_->estacionario.load(std::memory_order_relaxed));
+}
+
+void ControlCorrida::RefrescoFinal(bool fallo) {
+  if (!ganchos_ || !motor_) {
+    return;
+  }
+  // Before the first iteration only a fault has anything to show.
+  const int k = form_.estado.PasoActual;
+  if ((motor_->SiguienteIteracion() == 0 && !fallo) || k == datosEnPantalla_) {
+    return;
+  }
+  Instantanea r;
+  ganchos_->RefrescoFinal(form_.ruta, form_.evaluacion, k, r);
+  pantalla_.Pintar(r);
+  datosEnPantalla_ = k;
 }
 
 void ControlCorrida::Atender() {
@@ -122,6 +137,7 @@ void ControlCorrida::Atender() {
 void ControlCorrida::FalloEnCorrida(const QString& mensaje) {
   enlace_->Retener();
   PintarPendiente();
+  RefrescoFinal(true);
   retenido_ = true;
   if (form_.ButPaso2->isEnabled()) {
     // Step mode ends: "&Continuar" must be able to release the worker.
@@ -136,11 +152,12 @@ void ControlCorrida::FalloEnCorrida(const QString& mensaje) {
 
 void ControlCorrida::FinDeCorrida() {
   PintarPendiente();
+  RefrescoFinal();
   form_.Mensajes().Informar(&form_, QString::fromUtf8("Fin de la simulación"));
   enlace_->FinCerrado();
   hilo_->wait();
   PintarPendiente();
-  refrescos_ = enlace_->Publicadas() - 1;
+  refrescos_ = enlace_->Publicadas();
   LiberarHilo();
   TransicionFin();
 }
@@ -258,6 +275,7 @@ void ControlCorrida::Iniciar() {
     }
   };
   retenido_ = false;
+  datosEnPantalla_ = -1;
   pantalla_.ReiniciarCuenta();
   hilo_ = std::make_unique<TResultados>(*motor_, *enlace_);
   hilo_->start(QThread::TimeCriticalPriority);
@@ -280,6 +298,7 @@ void ControlCorrida::Detener() {
     enlace_->Retener();
     retenido_ = true;
     PintarPendiente();
+    RefrescoFinal();
   }
   EstadoPausa();
 }
@@ -328,6 +347,7 @@ void ControlCorrida::PasoAPaso() {
       enlace_->Retener();
       retenido_ = true;
       PintarPendiente();
+      RefrescoFinal();
     }
     // Read once the worker is held: PasoActual is then the last iteration done.
     PonerTexto(f.Label2, QString::number(f.estado.PasoActual));
@@ -355,6 +375,7 @@ void ControlCorrida::Paso() {
   if (enlace_) {
     enlace_->Paso();
     PintarPendiente();
+    RefrescoFinal();
   }
   PonerTexto(f.Label2, QString::number(f.estado.PasoActual));
   f.ScrollBarVel->setValue(velocidad);
