@@ -257,6 +257,7 @@ void ControlCorrida::Iniciar() {
   Activar({f.TButCinetica, f.ButTerminar, f.ButSalir, f.ButSalirFalso}, false);
   Activar({f.Fin1, f.Salir1}, false);
   Activar({f.ScrollBarVel, f.Label3}, true);
+  pantalla_.CrearElementos();
   Activar({f.ButEmpezar, f.TButConcentraciones, f.EdTiempo, f.LabTiempo}, false);
   f.Ejecutar1->setEnabled(false);
   f.BtDetener->setEnabled(true);
@@ -279,9 +280,6 @@ void ControlCorrida::Iniciar() {
   hilo_ = std::make_unique<TResultados>(*motor_, *enlace_);
   hilo_->start(QThread::TimeCriticalPriority);
   reloj_.start();
-  // The rate labels and bars are made while the worker already runs: they are widgets only, and
-  // what it publishes meanwhile is painted once the window is back in its event loop.
-  pantalla_.CrearElementos();
 }
 
 // ---- Detener / Continuar, step by step
