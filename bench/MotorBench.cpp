@@ -1,7 +1,10 @@
 // Engine throughput: Motor/N runs the engine (no display) one iteration per benchmark
 // iteration; Referencia/N runs the hand-fused loop of the same arithmetic. Before measuring, the
-// two are run side by side and must give the same concentrations bit for bit.
+// two are run side by side and must give the same concentrations bit for bit. The whole program
+// runs on one core (the last one it may use, or --nucleo K), so the two codes are compared on the
+// same core.
 
+#include "Nucleos.h"
 #include "Referencia.h"
 #include "simulation/MotorSimulacion.h"
 
@@ -71,6 +74,12 @@ BENCHMARK(BM_Referencia<9>)->Name("Referencia/9");
 } // namespace velunor
 
 int main(int argc, char** argv) {
+  const int nucleo = velunor::banco::TomarNucleo(argc, argv);
+  if (!velunor::banco::FijarHilo(nucleo)) {
+    std::fprintf(stderr, "could not pin to core %d\n", nucleo);
+    return 1;
+  }
+  std::fprintf(stderr, "fijado al nucleo %d\n", nucleo);
   if (!velunor::MismasConcentraciones<1>() || !velunor::MismasConcentraciones<3>() ||
       !velunor::MismasConcentraciones<9>())
     return 1;

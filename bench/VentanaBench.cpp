@@ -1,13 +1,18 @@
 // Throughput of a run in the real window against the engine alone. Both run the nine-step mixed
-// pathway in one process, one after the other, alternating a few times: the window run goes
-// through Empezar, the worker thread and the live display at the fastest speed (Velocidad 0)
-// while the event loop runs; the engine run is MotorSimulacion with no display at all. The last
-// line is "ratio R": window iterations per second over engine iterations per second.
+// pathway in one process, in many short pairs: the window run goes through Empezar, the worker
+// thread and the live display at the fastest speed (Velocidad 0) while the event loop runs; the
+// engine run is MotorSimulacion with no display at all. The worker and the engine run are pinned
+// to the same core and the window thread to another, so the two sides of a pair differ only in
+// the program, not in the core; the pairs alternate which side goes first. Each pair gives a
+// ratio (window iterations per second over engine iterations per second); the program prints
+// their spread and, last, "ratio R", the median of the pair ratios.
 //
-//   velunor_bench_ventana [--iteraciones N] [--vueltas R]     (10000000 and 3 by default)
+//   velunor_bench_ventana [--iteraciones N] [--vueltas P] [--nucleo K]
+//                         (1000000 iterations, 20 pairs, the last core by default)
 //   velunor_bench_ventana --memoria N     one window run of N iterations; resident memory
 //                                         sampled while it runs
 
+#include "Nucleos.h"
 #include "apoyo/AccesoVentana.h"
 #include "apoyo/RutaMixta.h"
 #include "simulation/EnlaceCorrida.h"
@@ -25,13 +30,19 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace velunor;
 using velunor::prueba::Controles;
@@ -42,7 +53,12 @@ namespace {
 struct DialogosDeBanco : Dialogos {
   int errores = 0;
   bool Preguntar(QWidget*, const QString&) override { return true; }
-  void Informar(QWidget*, const QString&) override {}
+  std::function<void()> alInformar;
+  void Informar(QWidget*, const QString&) override {
+    if (alInformar) {
+      alInformar();
+    }
+  }
   void MostrarError(QWidget*, const QString& texto) override {
     ++errores;
     std::fprintf(stderr, "%s\n", qPrintable(texto));
@@ -61,6 +77,40 @@ long RssKb() {
   return -1;
 }
 
+// The thread id of the worker of the current run, or -1. The worker is found by its thread name,
+// which QThread gives it from the object name once it runs; it lives until the window has taken
+// in the end of the run.
+pid_t TidDelTrabajador() {
+  namespace fs = std::filesystem;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < limite) {
+    for (const auto& tarea : fs::directory_iterator("/proc/self/task")) {
+      std::ifstream comm(tarea.path() / "comm");
+      std::string nombre;
+      if (std::getline(comm, nombre) && nombre == "TResultados") {
+        return static_cast<pid_t>(std::stol(tarea.path().filename()));
+      }
+    }
+    std::this_thread::yield();
+  }
+  return -1;
+}
+
+// Seconds the thread tid of this process has run on a core, from the scheduler's count: what the
+// other processes of a busy machine take from it is not counted.
+double CpuDelHilo(pid_t tid) {
+  std::ifstream schedstat("/proc/self/task/" + std::to_string(tid) + "/schedstat");
+  long long ns = 0;
+  schedstat >> ns;
+  return ns / 1e9;
+}
+
+double CpuDeEsteHilo() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
 long MaxRssKb() {
   rusage uso{};
   getrusage(RUSAGE_SELF, &uso);
@@ -69,7 +119,9 @@ long MaxRssKb() {
 
 class Banco {
 public:
-  explicit Banco(long long iteraciones) : iteraciones_(iteraciones) {
+  // The worker and the engine run go on `nucleo`; the window thread on `nucleoVentana`.
+  Banco(long long iteraciones, int nucleo, int nucleoVentana)
+      : iteraciones_(iteraciones), nucleo_(nucleo), nucleoVentana_(nucleoVentana) {
     OpcionesVentana opciones;
     opciones.CarpetaPrograma = QStringLiteral(VELUNOR_CARPETA_PROGRAMA);
     opciones.dialogos = dialogos_;
@@ -86,17 +138,35 @@ public:
     Controles(form_).ScrollBarVel->setValue(0);
   }
 
-  // One run in the window, from Empezar to the end of the run; seconds.
-  double Ventana(long muestrasRss = 0) {
+  struct Tiempos {
+    double pared = 0;      // seconds on the clock
+    double trabajador = 0; // seconds the worker (or the engine run) spent on its core
+    double ventana = 0;    // seconds the window thread spent on its core (window runs)
+  };
+
+  // One run in the window, from Empezar to the end of the run.
+  Tiempos Ventana(long muestrasRss = 0) {
     TForm1& f = *form_;
     QElapsedTimer reloj;
     reloj.start();
-    f.ButEmpezarClick();
-    if (Controles(f).BtDetener->text() == QLatin1String("&Detener") &&
-        !f.Sesion().estado.SimulacionAcabada && f.Corrida().HiloSimulacion() == nullptr) {
-      f.ButEmpezarClick(); // the first click of a later round was the restart
+    if (f.Sesion().estado.SimulacionAcabada) {
+      f.ButEmpezarClick(); // a later round: this click is the restart, answered Yes
       reloj.restart();
     }
+    Tiempos t;
+    const double cpuVentana = CpuDeEsteHilo();
+    // The worker inherits the pinning of the thread that starts it.
+    banco::FijarHilo(nucleo_);
+    f.ButEmpezarClick();
+    banco::FijarHilo(nucleoVentana_);
+    const pid_t trabajador = TidDelTrabajador();
+    if (f.Corrida().HiloSimulacion() == nullptr || trabajador < 0 ||
+        banco::NucleoDelHilo(trabajador) != nucleo_) {
+      std::fprintf(stderr, "the worker did not start on core %d\n", nucleo_);
+      std::exit(1);
+    }
+    // The end message is shown while the worker, its iterations done, waits for it.
+    dialogos_->alInformar = [&] { t.trabajador = CpuDelHilo(trabajador); };
     QElapsedTimer muestreo;
     muestreo.start();
     while (f.Corrida().HiloSimulacion() != nullptr) {
@@ -108,32 +178,52 @@ public:
         muestreo.restart();
       }
     }
-    return reloj.nsecsElapsed() / 1e9;
+    dialogos_->alInformar = nullptr;
+    t.pared = reloj.nsecsElapsed() / 1e9;
+    t.ventana = CpuDeEsteHilo() - cpuVentana;
+    return t;
   }
 
-  // The same run with the engine alone; seconds. The concentrations must agree bit for bit.
-  double Motor(bool& iguales) {
+  // The same run with the engine alone. Its final concentrations go to `final`.
+  Tiempos Motor(std::vector<double>& final) {
     Ruta ruta;
     Evaluacion ev;
     EstadoCorrida estado;
     PrepararRutaMixta(ruta, 9);
     estado.TiempoFinal = static_cast<int>(iteraciones_ - 1);
     MotorSimulacion motor(ruta, ev, estado);
+    banco::FijarHilo(nucleo_);
+    const double cpu = CpuDeEsteHilo();
     const auto inicio = std::chrono::steady_clock::now();
     motor.Ejecutar();
-    const std::chrono::duration<double> t = std::chrono::steady_clock::now() - inicio;
-    iguales = ruta.Cinetica.size() == form_->Sesion().ruta.Cinetica.size();
-    for (std::size_t i = 0; iguales && i < ruta.Cinetica.size(); ++i) {
-      iguales = std::memcmp(&ruta.Cinetica[i].ConcReact,
-                            &form_->Sesion().ruta.Cinetica[i].ConcReact, sizeof(double)) == 0;
+    const std::chrono::duration<double> pared = std::chrono::steady_clock::now() - inicio;
+    Tiempos t;
+    t.trabajador = CpuDeEsteHilo() - cpu;
+    t.pared = pared.count();
+    banco::FijarHilo(nucleoVentana_);
+    final.clear();
+    for (const TipoCine& r : ruta.Cinetica) {
+      final.push_back(r.ConcReact);
     }
-    return t.count();
+    return t;
+  }
+
+  // The last window run ended with these concentrations, bit for bit.
+  bool MismoFinal(const std::vector<double>& final) const {
+    bool iguales = final.size() == form_->Sesion().ruta.Cinetica.size();
+    for (std::size_t i = 0; iguales && i < final.size(); ++i) {
+      iguales =
+          std::memcmp(&final[i], &form_->Sesion().ruta.Cinetica[i].ConcReact, sizeof(double)) == 0;
+    }
+    return iguales;
   }
 
   int Errores() const { return dialogos_->errores; }
 
 private:
   long long iteraciones_;
+  int nucleo_;
+  int nucleoVentana_;
   std::shared_ptr<DialogosDeBanco> dialogos_ = std::make_shared<DialogosDeBanco>();
   std::unique_ptr<TForm1> form_;
 };
@@ -147,46 +237,91 @@ long long Argumento(int argc, char** argv, const char* nombre, long long defecto
   return defecto;
 }
 
+// The value below which a share q of the sorted values lies, by linear interpolation.
+double Cuantil(const std::vector<double>& ordenados, double q) {
+  const double pos = q * double(ordenados.size() - 1);
+  const auto i = static_cast<std::size_t>(pos);
+  if (i + 1 >= ordenados.size()) {
+    return ordenados.back();
+  }
+  return ordenados[i] + (pos - double(i)) * (ordenados[i + 1] - ordenados[i]);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+  const int nucleo = banco::TomarNucleo(argc, argv);
+  const int nucleoVentana = banco::OtroNucleo(nucleo);
+  // Every thread Qt makes inherits this, so only the worker and the engine run use `nucleo`.
+  banco::FijarHilo(nucleoVentana);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C"); // the ratio is printed with a point
   SustituirFuentes();
+  std::printf("nucleos: trabajador y motor %d, ventana %d%s\n", nucleo, nucleoVentana,
+              nucleo == nucleoVentana ? " (un solo nucleo: las cifras no valen)" : "");
 
   const long long memoria = Argumento(argc, argv, "--memoria", 0);
   if (memoria > 0) {
-    Banco banco(memoria);
+    Banco banco(memoria, nucleo, nucleoVentana);
     const long antes = RssKb();
     std::printf("ventana, %lld iteraciones; RSS antes de empezar %ld kB\n", memoria, antes);
-    const double t = banco.Ventana(2000);
+    const double t = banco.Ventana(2000).pared;
     std::printf("%.2f s, %.0f it/s; RSS al final %ld kB, maximo %ld kB\n", t, memoria / t, RssKb(),
                 MaxRssKb());
     return banco.Errores() == 0 ? 0 : 1;
   }
 
-  const long long iteraciones = Argumento(argc, argv, "--iteraciones", 10000000);
-  const long long vueltas = Argumento(argc, argv, "--vueltas", 3);
-  Banco banco(iteraciones);
+  const long long iteraciones = Argumento(argc, argv, "--iteraciones", 1000000);
+  const long long pares = Argumento(argc, argv, "--vueltas", 20);
+  if (iteraciones < 1 || pares < 1) {
+    std::fprintf(stderr, "--iteraciones and --vueltas must be positive\n");
+    return 2;
+  }
+  Banco banco(iteraciones, nucleo, nucleoVentana);
+  std::vector<double> ratios, ratiosCpu, ventanas;
   double tVentana = 0, tMotor = 0;
-  for (long long v = 0; v < vueltas; ++v) {
-    const double a = banco.Ventana();
-    bool iguales = false;
-    const double b = banco.Motor(iguales);
-    if (!iguales) {
+  for (long long p = 0; p < pares; ++p) {
+    // Odd pairs run the engine first, so a drift of the machine within a pair does not always
+    // favour the same side.
+    std::vector<double> final;
+    Banco::Tiempos a, b;
+    if (p % 2 == 0) {
+      a = banco.Ventana();
+      b = banco.Motor(final);
+    } else {
+      b = banco.Motor(final);
+      a = banco.Ventana();
+    }
+    if (!banco.MismoFinal(final)) {
       std::fprintf(stderr,
                    "the window run and the engine run ended with different concentrations\n");
       return 1;
     }
-    std::printf("vuelta %lld: ventana %.0f it/s, motor %.0f it/s\n", v + 1, iteraciones / a,
-                iteraciones / b);
-    tVentana += a;
-    tMotor += b;
+    // Besides the clock, the time on the core: on a machine other processes share, it shows what
+    // the run costs the worker apart from what they take from it.
+    std::printf("par %lld: ventana %.0f it/s, motor %.0f it/s, ratio %.3f; en el nucleo: "
+                "trabajador %.3f s, motor %.3f s, ratio %.3f; hilo de ventana %.3f s\n",
+                p + 1, iteraciones / a.pared, iteraciones / b.pared, b.pared / a.pared,
+                a.trabajador, b.trabajador, b.trabajador / a.trabajador, a.ventana);
+    std::fflush(stdout);
+    ratios.push_back(b.pared / a.pared);
+    ratiosCpu.push_back(b.trabajador / a.trabajador);
+    ventanas.push_back(a.ventana / a.pared);
+    tVentana += a.pared;
+    tMotor += b.pared;
   }
-  const double ventana = double(iteraciones * vueltas) / tVentana;
-  const double motor = double(iteraciones * vueltas) / tMotor;
-  std::printf("ventana %.0f it/s\nmotor %.0f it/s\n", ventana, motor);
-  std::printf("ratio %.3f\n", ventana / motor);
+  auto resumen = [](std::vector<double>& v, const char* que) {
+    std::sort(v.begin(), v.end());
+    std::printf("%s de %zu pares: min %.3f, q1 %.3f, mediana %.3f, q3 %.3f, max %.3f\n", que,
+                v.size(), v.front(), Cuantil(v, 0.25), Cuantil(v, 0.5), Cuantil(v, 0.75), v.back());
+    return Cuantil(v, 0.5);
+  };
+  std::printf("ventana %.0f it/s, motor %.0f it/s en total\n",
+              double(iteraciones * pares) / tVentana, double(iteraciones * pares) / tMotor);
+  resumen(ventanas, "ocupacion del hilo de ventana");
+  resumen(ratiosCpu, "ratios de tiempo en el nucleo");
+  const double r = resumen(ratios, "ratios");
+  std::printf("ratio %.3f\n", r);
   return banco.Errores() == 0 ? 0 : 1;
 }

@@ -34,7 +34,7 @@ echo "== ThreadSanitizer: la corrida y su hilo =="
 # program built with the sanitizer too, so the options apply to the build as well.
 export TSAN_OPTIONS="suppressions=$raiz/scripts/tsan_qt.supp halt_on_error=1 second_deadlock_stack=1"
 cmake --preset tsan -S "$raiz" >/dev/null
-cmake --build "$raiz/build/ci-tsan" -j "$trabajos" --target velunor_tests_corrida \
+cmake --build "$raiz/build/ci-tsan" -j "$trabajos" --target velunor_tests_corrida velunor_tests_hilo \
   velunor_tests_archivos
 ctest --test-dir "$raiz/build/ci-tsan" -R 'corrida|hilo|archivos' --output-on-failure
 unset TSAN_OPTIONS

@@ -35,16 +35,18 @@ void EnlaceCorrida::Dormir(int ms) {
   cv_.wait_for(l, std::chrono::milliseconds(ms), [this] { return cancelar_ || retener_; });
 }
 
-void EnlaceCorrida::Publicar(const Instantanea& r, bool esperar) {
-  std::unique_lock l(m_);
-  const long long numero = publicada_.numero + 1;
-  publicada_ = r;
-  publicada_.numero = numero;
+void EnlaceCorrida::Publicar(bool esperar) {
+  // Only the worker writes the count, so a relaxed read of it is its own last write.
+  const long long numero = publicadas_.load(std::memory_order_relaxed) + 1;
+  ranuras_[escritura_].numero = numero;
+  publicadas_.store(numero, std::memory_order_relaxed);
+  // Release: the window that takes this slot sees it whole. Acquire: the slot coming back is one
+  // the window has finished reading.
+  escritura_ = intermedia_.exchange(escritura_ | Nueva, std::memory_order_acq_rel) & Indice;
   if (!esperar)
     return;
-  l.unlock();
   Despertar();
-  l.lock();
+  std::unique_lock l(m_);
   cv_.wait(l, [&] { return pintada_ >= numero || cancelar_ || retener_; });
 }
 
@@ -59,12 +61,9 @@ void EnlaceCorrida::AvisarFallo(std::string mensaje) {
   Despertar();
 }
 
-bool EnlaceCorrida::EsperarFin(const Instantanea& r) {
+bool EnlaceCorrida::EsperarFin() {
   {
     std::lock_guard l(m_);
-    const long long numero = publicada_.numero + 1;
-    publicada_ = r;
-    publicada_.numero = numero;
     fase_ = Fase::EsperandoFin;
     cv_.notify_all();
   }
@@ -126,12 +125,11 @@ void EnlaceCorrida::EsperarAcabado() {
   cv_.wait(l, [this] { return acabado_; });
 }
 
-bool EnlaceCorrida::TomarInstantanea(Instantanea& destino) {
-  std::lock_guard l(m_);
-  if (publicada_.numero <= pintada_)
-    return false;
-  destino = publicada_;
-  return true;
+const Instantanea* EnlaceCorrida::TomarInstantanea() {
+  if ((intermedia_.load(std::memory_order_relaxed) & Nueva) == 0)
+    return nullptr;
+  lectura_ = intermedia_.exchange(lectura_, std::memory_order_acq_rel) & Indice;
+  return &ranuras_[lectura_];
 }
 
 void EnlaceCorrida::MarcarPintada(long long numero) {
@@ -163,8 +161,7 @@ void EnlaceCorrida::FinCerrado() {
 }
 
 long long EnlaceCorrida::Publicadas() const {
-  std::lock_guard l(m_);
-  return publicada_.numero;
+  return publicadas_.load(std::memory_order_relaxed);
 }
 
 long long EnlaceCorrida::Paradas() const {

@@ -1,7 +1,14 @@
 #pragma once
 // The meeting point of the run's two threads: the hold/release handshake between iterations and
-// the hand-over of display refreshes. Standard mutex and condition variable only (no Qt), so the
-// thread sanitizer sees every edge.
+// the hand-over of display refreshes. Standard mutex, condition variable and atomics only (no
+// Qt), so the thread sanitizer sees every edge.
+//
+// Refreshes go through a triple buffer: the worker fills its own slot in place and swaps it with
+// the middle slot by one atomic exchange; the window swaps the middle slot with its own when it
+// finds a newer one there and paints it at its own rate. So a fast run hands its refreshes over
+// with no lock, no copy, no allocation and no system call, and the window never sees a refresh
+// half written. At slow speeds the worker then waits, under the mutex, until that refresh has
+// been painted.
 //
 // Everything the window thread reads or writes of the model while a worker exists is ordered by
 // this mutex: the worker parks (or reaches the end of its iterations) under it, and the window
@@ -23,9 +30,11 @@
 namespace velunor {
 
 // One display refresh, computed by the worker: numbers and bar heights, nothing to compute left.
-struct Instantanea {
+// Each one on cache lines of its own, so that the worker filling one slot never contends with the
+// window reading another.
+struct alignas(64) Instantanea {
   long long numero = 0; // refreshes published in this run; 0: none yet
-  int iteracion = 0;
+  int iteracion = 0;    // the iteration whose rates and concentrations these are
   int n = 0;
   bool hayDatos = false; // rates and concentrations below belong to a refresh
   std::array<double, MaxEtapas> vde{}, viz{}, flujo{};
@@ -44,14 +53,17 @@ public:
   }
   // The pacing sleep; a hold or abandon request cuts it short.
   void Dormir(int ms);
-  // Makes r the newest refresh. With esperar, waits until the window has painted it, unless a
-  // hold or abandon comes first.
-  void Publicar(const Instantanea& r, bool esperar);
+  // The refresh being built, written in place; after each Publicar it is another slot, holding
+  // an older refresh that the next one overwrites.
+  Instantanea& Borrador() { return ranuras_[escritura_]; }
+  // Makes the draft the newest refresh. With esperar, then waits until the window has painted
+  // it, unless a hold or abandon comes first.
+  void Publicar(bool esperar);
   // A fault inside an iteration: the worker holds itself and leaves the message for the window.
   void AvisarFallo(std::string mensaje);
-  // The last iteration is done: publishes r (the final iteration label) and waits until the
-  // window has closed the end message. False when the run was abandoned meanwhile.
-  bool EsperarFin(const Instantanea& r);
+  // The last iteration is done: waits until the window has shown it and closed the end message.
+  // False when the run was abandoned meanwhile.
+  bool EsperarFin();
   // The worker's last act, whatever the way out.
   void Acabar();
   bool Cancelado() const;
@@ -68,8 +80,10 @@ public:
   void Cancelar();
   // Waits until the worker has done its last act (after Cancelar or FinCerrado).
   void EsperarAcabado();
-  // The newest refresh not yet painted.
-  bool TomarInstantanea(Instantanea& destino);
+  // The newest refresh published since the last call, or null when there is none. It stays as it
+  // is, for the window alone, until the next call.
+  const Instantanea* TomarInstantanea();
+  // A slow run's worker waits for this before its next iteration.
   void MarcarPintada(long long numero);
   std::optional<std::string> TomarFallo();
   // True once, when the worker is waiting for the end message to be shown.
@@ -85,8 +99,9 @@ public:
   // Wakes the window thread; it carries no data, the window then reads it from here.
   std::function<void()> despertar;
 
-  // Read by the window at screen rate; written every iteration, so they bypass the mutex.
-  std::atomic<int> progreso{0};
+  // Read by the window at screen rate; written every iteration, so they bypass the mutex. With
+  // the request flag, on a cache line of their own: the worker touches them every iteration.
+  alignas(64) std::atomic<int> progreso{0};
   std::atomic<bool> estacionario{false};
 
 private:
@@ -94,16 +109,26 @@ private:
   bool EsperarTurnoRetenido();
   void Despertar();
 
-  mutable std::mutex m_;
-  std::condition_variable cv_;
   // Any hold or abandon pending: the worker takes the mutex between iterations only then.
   std::atomic<bool> peticion_{false};
+
+  // The triple buffer. The middle slot's index, with Nueva set while the window has not taken
+  // it, is the only thing both threads change.
+  static constexpr unsigned Nueva = 4;
+  static constexpr unsigned Indice = 3;
+  std::array<Instantanea, 3> ranuras_{};
+  unsigned escritura_ = 0; // worker only
+  alignas(64) std::atomic<unsigned> intermedia_{1};
+  unsigned lectura_ = 2; // window only
+  std::atomic<long long> publicadas_{0};
+
+  alignas(64) mutable std::mutex m_;
+  std::condition_variable cv_;
   bool retener_ = false;
   bool cancelar_ = false;
   bool aparcado_ = false;
   int pasos_ = 0;
   long long paradas_ = 0;
-  Instantanea publicada_;
   long long pintada_ = 0;
   std::optional<std::string> fallo_;
   Fase fase_ = Fase::Iterando;

@@ -15,15 +15,18 @@ void GanchosHilo::Dormir(int ms) {
 }
 
 void GanchosHilo::MostrarIteracion(int k) {
-  actual_.iteracion = k;
+  Instantanea& r = enlace_.Borrador();
+  r.iteracion = k;
+  r.n = n_;
 }
 
 void GanchosHilo::MostrarVelocidades(int etapa, double vde, double viz, double flujo) {
+  Instantanea& r = enlace_.Borrador();
   const auto j = static_cast<std::size_t>(etapa);
-  actual_.vde[j] = vde;
-  actual_.viz[j] = viz;
-  actual_.flujo[j] = flujo;
-  actual_.alturas[j] = BarrasFlu(escalaFlu_, etapa, actual_.n, vde, viz, flujo);
+  r.vde[j] = vde;
+  r.viz[j] = viz;
+  r.flujo[j] = flujo;
+  r.alturas[j] = BarrasFlu(escalaFlu_, etapa, n_, vde, viz, flujo);
 }
 
 void GanchosHilo::EstadoEstacionario(bool visible) {
@@ -33,21 +36,37 @@ void GanchosHilo::EstadoEstacionario(bool visible) {
   }
 }
 
+void GanchosHilo::Conc(const Ruta& ruta, Instantanea& r) {
+  for (int i = 0; i <= n_; ++i)
+    r.conc[static_cast<std::size_t>(i)] = ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact;
+  EscalarConc(r.conc.data(), n_, EscalaConc_, MaxConc_, r.alturaConc.data());
+  r.hayDatos = true;
+}
+
 void GanchosHilo::MostrarConc(const Ruta& ruta) {
-  const int n = ruta.NumEtapas;
-  for (int i = 0; i <= n; ++i)
-    actual_.conc[static_cast<std::size_t>(i)] =
-        ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact;
-  EscalarConc(actual_.conc.data(), n, EscalaConc_, MaxConc_, actual_.alturaConc.data());
-  actual_.hayDatos = true;
+  Conc(ruta, enlace_.Borrador());
   // Slow runs and single steps show every refresh; fast runs show the newest at screen rate.
   const bool esperar = estado_.Velocidad.load(std::memory_order_relaxed) < -1 ||
                        estado_.ModoPasoAPaso.load(std::memory_order_relaxed);
-  enlace_.Publicar(actual_, esperar);
+  enlace_.Publicar(esperar);
 }
 
 void GanchosHilo::FinDeSimulacion() {
-  enlace_.EsperarFin(actual_);
+  enlace_.EsperarFin();
+}
+
+void GanchosHilo::RefrescoFinal(const Ruta& ruta, const Evaluacion& ev, int iteracion,
+                                Instantanea& r) {
+  r.iteracion = iteracion;
+  r.n = n_;
+  for (int i = 0; i < n_; ++i) {
+    const auto j = static_cast<std::size_t>(i);
+    r.vde[j] = ev.VdeEtapa[j];
+    r.viz[j] = ev.VizEtapa[j];
+    r.flujo[j] = ev.FlujoEtapa[j];
+    r.alturas[j] = BarrasFlu(escalaFlu_, i, n_, r.vde[j], r.viz[j], r.flujo[j]);
+  }
+  Conc(ruta, r);
 }
 
 } // namespace velunor

@@ -1,7 +1,8 @@
 #pragma once
 // The display hooks as the worker runs them: the scale rules are applied here, at every refresh
-// and in the order of the iteration, and each refresh is handed over as numbers and heights. The
-// window only paints, so a fast run is not slowed by text formatting or widget updates.
+// and in the order of the iteration, and each refresh is written in place into the hand-over's
+// draft as numbers and heights. The window only paints, so a fast run is not slowed by text
+// formatting or widget updates.
 
 #include "simulation/EnlaceCorrida.h"
 #include "simulation/MotorSimulacion.h"
@@ -15,10 +16,8 @@ public:
   // n: the step count, fixed while a run exists.
   GanchosHilo(EnlaceCorrida& enlace, const EstadoCorrida& estado, int n, double& EscalaConc,
               double& MaxConc, EscalaVelocidades& escalaFlu)
-      : enlace_(enlace), estado_(estado), EscalaConc_(EscalaConc), MaxConc_(MaxConc),
-        escalaFlu_(escalaFlu) {
-    actual_.n = n;
-  }
+      : enlace_(enlace), estado_(estado), n_(n), EscalaConc_(EscalaConc), MaxConc_(MaxConc),
+        escalaFlu_(escalaFlu) {}
 
   void InicioCorrida() override;
   void PosicionProgreso(int k) override;
@@ -29,13 +28,22 @@ public:
   void MostrarConc(const Ruta& ruta) override;
   void FinDeSimulacion() override;
 
+  // The refresh of the model as it stands, for a run held between two refreshes (a pause, a
+  // single step, a fault, its end), so that the screen shows the last iteration done: the
+  // rates in ev's per-step arrays, the current concentrations, labelled `iteracion`. The scale
+  // rules go on from where the worker left them. Window thread, while the worker is held or past
+  // its last iteration.
+  void RefrescoFinal(const Ruta& ruta, const Evaluacion& ev, int iteracion, Instantanea& r);
+
 private:
+  void Conc(const Ruta& ruta, Instantanea& r);
+
   EnlaceCorrida& enlace_;
   const EstadoCorrida& estado_;
+  int n_;
   double& EscalaConc_;
   double& MaxConc_;
   EscalaVelocidades& escalaFlu_;
-  Instantanea actual_; // the refresh being built
   bool estacionario_ = false;
 };
 

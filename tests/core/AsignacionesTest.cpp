@@ -2,6 +2,7 @@
 // operator new is counted here.
 
 #include "apoyo/RutaMixta.h"
+#include "simulation/GanchosHilo.h"
 #include "simulation/MotorSimulacion.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,28 @@ TEST(Asignaciones, DiezMilIteracionesNoAsignanNada) {
     EXPECT_EQ(gAsignaciones.load() - antes, 0);
     EXPECT_GT(ev.Flujo[static_cast<std::size_t>(n - 1)], 0.0); // the run really went on
   }
+}
+
+// The worker's side of the live display at the fastest speed: the scale rules at every 57th
+// iteration and the hand-over of each refresh, with nobody painting.
+TEST(Asignaciones, LaEntregaDeRefrescosALaVentanaNoAsigna) {
+  Ruta ruta;
+  PrepararRutaMixta(ruta, 9);
+  Evaluacion ev;
+  EstadoCorrida estado;
+  estado.TiempoFinal = TiempoInfinito;
+  EnlaceCorrida enlace;
+  double escalaConc = 0, maxConc = 0;
+  EscalaVelocidades escalaFlu;
+  GanchosHilo ganchos(enlace, estado, 9, escalaConc, maxConc, escalaFlu);
+  MotorSimulacion motor(ruta, ev, estado, &ganchos);
+  motor.Iniciar();
+  motor.Iterar();
+  const long antes = gAsignaciones.load();
+  for (int k = 0; k < 10000 && enlace.EsperarTurno(); ++k)
+    motor.Iterar();
+  EXPECT_EQ(gAsignaciones.load() - antes, 0);
+  EXPECT_EQ(enlace.Publicadas(), 10001 / 57 + 1); // iterations 0, 57, ..., 9975
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "common/Formatos.h"
 #include "simulation/EnlaceCorrida.h"
+#include "simulation/EscalasBarras.h"
 #include "ui/TFCinetica.h"
 #include "ui/TFConcentraciones.h"
 #include "ui/comun/TShape.h"
@@ -149,6 +150,38 @@ void ComprobarEstado(TForm1* f, const Estado& e) {
   QVERIFY(!Controles(f).ToolButAbrir->isEnabled());
 }
 
+// Everything the run display shows is the model as it stands: the iteration label is the last
+// iteration done, the rate labels show the per-step rates the fluxes window shows, the numbers
+// above the bars the current concentrations, and the bars the heights the scale rules give them.
+// Read only while the worker is held or gone. One step: its bars are drawn with the rate scale
+// as it stands after the refresh (steps before the last may keep an older one).
+void ComprobarPantallaIgualAlModelo(TForm1* f, ControlCorrida& c) {
+  QCOMPARE(f->Sesion().ruta.NumEtapas, 1);
+  QCOMPARE(Controles(f).Label2->text(), QString::number(f->Sesion().estado.PasoActual));
+  auto texto = [](double x) { return QString::fromStdString(FormatoNumero(x, 6, 3)); };
+  const Evaluacion& ev = f->Sesion().evaluacion;
+  QCOMPARE(Controles(f).EtiqVde[0]->text(), texto(ev.VdeEtapa[0]));
+  QCOMPARE(Controles(f).EtiqViz[0]->text(), texto(ev.VizEtapa[0]));
+  QCOMPARE(Controles(f).EtiqFlujo[0]->text(), texto(ev.FlujoEtapa[0]));
+  // Applying the rules once more to the same values leaves the scales as they are, so this gives
+  // the heights of the refresh that was painted.
+  EscalaVelocidades flu = c.EscalaFlu;
+  const AlturasEtapa a = BarrasFlu(flu, 0, 1, ev.VdeEtapa[0], ev.VizEtapa[0], ev.FlujoEtapa[0]);
+  QCOMPARE(flu.EscalaFlu, c.EscalaFlu.EscalaFlu);
+  QCOMPARE(Controles(f).ShapeBarraVde[0]->height(), a.vde);
+  QCOMPARE(Controles(f).ShapeBarraViz[0]->height(), a.viz);
+  QCOMPARE(Controles(f).ShapeBarraFlu[0]->height(), a.flujo);
+  const double conc[] = {f->Sesion().ruta.Cinetica[0].ConcReact, f->Sesion().ruta.Cinetica[1].ConcReact};
+  double escala = Controles(f).EscalaConc, maximo = Controles(f).MaxConc;
+  int alturas[2];
+  EscalarConc(conc, 1, escala, maximo, alturas);
+  QCOMPARE(escala, Controles(f).EscalaConc);
+  for (int i = 0; i <= 1; ++i) {
+    QCOMPARE(Controles(f).EtiqConc[std::size_t(i)]->text(), QString::number(RedondearPar(conc[i])));
+    QCOMPARE(Controles(f).ShapeBarraConc[std::size_t(i)]->height(), alturas[i]);
+  }
+}
+
 const QString Detener = QStringLiteral("&Detener");
 const QString Continuar = QStringLiteral("&Continuar");
 const Estado EnMarcha{false, true, true, false, false, false, false, false, false, false, Detener};
@@ -176,6 +209,8 @@ private slots:
   void barrasDeVelocidad();
   void barrasDeConcentracion();
   void falloNumericoPausa();
+  void refrescoFinal_data();
+  void refrescoFinal();
   void entradaDeTiempo_data();
   void entradaDeTiempo();
   void modeloRechazado();
@@ -520,8 +555,8 @@ void CorridaTest::refrescos() {
   QVERIFY(c.EsperarFin());
   QCOMPARE(c.c().RefrescosUltimaCorrida(), refrescos);
   if (velocidad < -1) {
-    // Slow runs paint every refresh, and the end label once more.
-    QCOMPARE(c.c().Pantalla().Pintadas(), refrescos + 1);
+    // Slow runs paint every refresh; the last iteration was one of them, so the end adds none.
+    QCOMPARE(c.c().Pantalla().Pintadas(), refrescos);
   }
 }
 
@@ -659,6 +694,60 @@ void CorridaTest::falloNumericoPausa() {
   QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
   QCOMPARE(c.v.dialogos->errores.size(), 2);
   QVERIFY(c.r(1).ConcReact > b);
+}
+
+// At the two fastest speeds a refresh comes every 57th iteration; a run that ends, pauses, faults
+// or takes a single step between two of them still shows the iteration it did last. A drains by
+// 10 every iteration, so every iteration shows other numbers for a hundred iterations; the speed
+// next to the fastest (1 ms per iteration) keeps a paused run within them.
+void CorridaTest::refrescoFinal_data() {
+  QTest::addColumn<QString>("como");
+  QTest::newRow("end") << "fin";
+  QTest::newRow("Detener") << "detener";
+  QTest::newRow("step by step") << "paso";
+  QTest::newRow("fault") << "fallo";
+}
+
+void CorridaTest::refrescoFinal() {
+  QFETCH(QString, como);
+  Corrida c(Ley::MMIR, {1000, 0},
+            como == QStringLiteral("fin") ? QStringLiteral("50") : QStringLiteral("0"));
+  QVERIFY(c.lista);
+  Controles(c).ScrollBarVel->setValue(como == QStringLiteral("fin") ? 0 : -1);
+  c.Empezar();
+  if (como == QStringLiteral("fin")) {
+    QVERIFY(c.EsperarFin());
+    QVERIFY(QTest::qWaitFor([&] { return c.c().HiloSimulacion() == nullptr; }, Espera));
+    QCOMPARE(c->Sesion().estado.PasoActual, 50);
+    ComprobarPantallaIgualAlModelo(c.v.form.get(), c.c());
+    return;
+  }
+  QVERIFY(c.EsperarIteracion(57));
+  if (como == QStringLiteral("detener")) {
+    QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
+    ComprobarPantallaIgualAlModelo(c.v.form.get(), c.c());
+    return;
+  }
+  QTest::mouseClick(Controles(c).ButPasoAPaso, Qt::LeftButton);
+  ComprobarPantallaIgualAlModelo(c.v.form.get(), c.c());
+  if (como == QStringLiteral("paso")) {
+    for (int paso = 0; paso < 3; ++paso) {
+      const int k = c->Sesion().estado.PasoActual;
+      QTest::mouseClick(Controles(c).ButPaso2, Qt::LeftButton);
+      QCOMPARE(c->Sesion().estado.PasoActual, k + 1);
+      ComprobarPantallaIgualAlModelo(c.v.form.get(), c.c());
+    }
+    return;
+  }
+  // S = 0 with Km = 0 is 0/0 in the next iteration: the display shows the rates that failed,
+  // as the fluxes window does, beside the concentrations they came from.
+  c.r(0).ConcReact = 0;
+  c.r(0).Kmd = 0;
+  QTest::mouseClick(Controles(c).ButPaso2, Qt::LeftButton);
+  QVERIFY(QTest::qWaitFor([&] { return !c.v.dialogos->errores.isEmpty(); }, Espera));
+  QCOMPARE(Controles(c).BtDetener->text(), Continuar);
+  ComprobarPantallaIgualAlModelo(c.v.form.get(), c.c());
+  QCOMPARE(Controles(c).EtiqVde[0]->text(), QStringLiteral("NAN"));
 }
 
 void CorridaTest::entradaDeTiempo_data() {

@@ -52,15 +52,30 @@ void ControlCorrida::PintarPendiente() {
   if (!enlace_) {
     return;
   }
-  Instantanea r;
-  if (enlace_->TomarInstantanea(r)) {
-    pantalla_.Pintar(r);
-    enlace_->MarcarPintada(r.numero);
+  if (const Instantanea* r = enlace_->TomarInstantanea()) {
+    pantalla_.Pintar(*r);
+    datosEnPantalla_ = r->iteracion;
+    enlace_->MarcarPintada(r->numero);
   }
   if (!sesion_.estado.ModoPasoAPaso.load()) {
     ventana_.MostrarProgreso(enlace_->progreso.load(std::memory_order_relaxed));
   }
   ventana_.MostrarEstacionario(enlace_->estacionario.load(std::memory_order_relaxed));
+}
+
+void ControlCorrida::RefrescoFinal(bool fallo) {
+  if (!ganchos_ || !motor_) {
+    return;
+  }
+  // Before the first iteration only a fault has anything to show.
+  const int k = sesion_.estado.PasoActual;
+  if ((motor_->SiguienteIteracion() == 0 && !fallo) || k == datosEnPantalla_) {
+    return;
+  }
+  Instantanea r;
+  ganchos_->RefrescoFinal(sesion_.ruta, sesion_.evaluacion, k, r);
+  pantalla_.Pintar(r);
+  datosEnPantalla_ = k;
 }
 
 void ControlCorrida::Atender() {
@@ -88,6 +103,7 @@ void ControlCorrida::Atender() {
 void ControlCorrida::FalloEnCorrida(const QString& mensaje) {
   enlace_->Retener();
   PintarPendiente();
+  RefrescoFinal(true);
   retenido_ = true;
   if (ventana_.PasoDisponible()) {
     // Step mode ends: "&Continuar" must be able to release the worker.
@@ -100,11 +116,12 @@ void ControlCorrida::FalloEnCorrida(const QString& mensaje) {
 
 void ControlCorrida::FinDeCorrida() {
   PintarPendiente();
+  RefrescoFinal();
   ventana_.Informar(QString::fromUtf8("Fin de la simulación"));
   enlace_->FinCerrado();
   hilo_->wait();
   PintarPendiente();
-  refrescos_ = enlace_->Publicadas() - 1;
+  refrescos_ = enlace_->Publicadas();
   LiberarHilo();
   TransicionFin();
 }
@@ -182,6 +199,7 @@ void ControlCorrida::Iniciar() {
     }
   };
   retenido_ = false;
+  datosEnPantalla_ = -1;
   pantalla_.ReiniciarCuenta();
   hilo_ = std::make_unique<TResultados>(*motor_, *enlace_);
   hilo_->start(QThread::TimeCriticalPriority);
@@ -203,6 +221,7 @@ void ControlCorrida::Detener() {
     enlace_->Retener();
     retenido_ = true;
     PintarPendiente();
+    RefrescoFinal();
   }
   EstadoPausa();
 }
@@ -236,6 +255,7 @@ void ControlCorrida::PasoAPaso() {
       enlace_->Retener();
       retenido_ = true;
       PintarPendiente();
+      RefrescoFinal();
     }
     // Read once the worker is held: PasoActual is then the last iteration done.
     ventana_.MostrarIteracion(sesion_.estado.PasoActual);
@@ -257,6 +277,7 @@ void ControlCorrida::Paso() {
   if (enlace_) {
     enlace_->Paso();
     PintarPendiente();
+    RefrescoFinal();
   }
   ventana_.MostrarIteracion(sesion_.estado.PasoActual);
   ventana_.FijarVelocidad(velocidad);

@@ -70,6 +70,9 @@ private:
   void FalloEnCorrida(const QString& mensaje);
   void FinDeCorrida();
   void PintarPendiente();
+  // With the worker held or past its last iteration: the display shows the last iteration done
+  // (or, after a fault, the one that failed), even when it fell between two refreshes.
+  void RefrescoFinal(bool fallo = false);
   // Ends the current worker, if any: cancelled and joined, never left parked.
   void Abandonar();
   void LiberarHilo();
@@ -83,8 +86,9 @@ private:
   std::unique_ptr<MotorSimulacion> motor_;
   std::unique_ptr<TResultados> hilo_;
   long long refrescos_ = 0;
-  bool retenido_ = false;   // the window holds the worker (paused or step by step)
-  bool atendiendo_ = false; // a message of the run is open
+  int datosEnPantalla_ = -1; // the iteration whose numbers and bars are painted; -1: none
+  bool retenido_ = false;    // the window holds the worker (paused or step by step)
+  bool atendiendo_ = false;  // a message of the run is open
   std::atomic<bool> avisado_{false};
 };
 
