@@ -71,11 +71,22 @@ TEST(MotorInicio, FactorPasoYPasoMaxSegunLasLeyes) {
     Ley ley1;
     double Ki, Ka, nH;
     double factor, pasoMax;
+    // Fields of record 3, the final product: they belong to no step (a pathway shortened after
+    // Terminar keeps them), so they must not count.
+    double KiProducto = 0;
+    Ley leyProducto = Ley::MMIR;
   };
   const Caso casos[] = {
-      {"todo cero", Ley::MMIR, 0, 0, 0, 3, 10}, {"Ki", Ley::MMIR, 0.5, 0, 0, 6, 10},
-      {"Ka", Ley::MMIR, 0, 1e-300, 0, 6, 10},   {"nH", Ley::MMIR, 0, 0, -1, 6, 10},
-      {"alosterica", Ley::IAR, 0, 0, 0, 35, 1}, {"alosterica y Ki", Ley::IAR, 1, 1, 1, 35, 1},
+      {"todo cero", Ley::MMIR, 0, 0, 0, 3, 10},
+      {"Ki", Ley::MMIR, 0.5, 0, 0, 6, 10},
+      {"Ka", Ley::MMIR, 0, 1e-300, 0, 6, 10},
+      {"nH", Ley::MMIR, 0, 0, -1, 6, 10},
+      {"alosterica", Ley::IAR, 0, 0, 0, 35, 1},
+      {"alosterica y Ki", Ley::IAR, 1, 1, 1, 35, 1},
+      // Steps 0..2 are all Michaelis-Menten with zero constants: 3 and 10, whatever record 3
+      // holds.
+      {"Ki del producto final", Ley::MMIR, 0, 0, 0, 3, 10, 1.0},
+      {"ley alosterica en el producto final", Ley::MMIR, 0, 0, 0, 3, 10, 0, Ley::IAR},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -84,6 +95,8 @@ TEST(MotorInicio, FactorPasoYPasoMaxSegunLasLeyes) {
     k.r(2).Ki = c.Ki;
     k.r(2).Ka = c.Ka;
     k.r(2).nH = c.nH;
+    k.r(3).Ki = c.KiProducto;
+    k.r(3).Ecua = std::string(NombreLey(c.leyProducto));
     k.estado.FactorPaso = 99;
     k.estado.PasoMax = 99;
     k.motor.Iniciar();
@@ -153,7 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
         // With 35 and PasoMax 1: 1·1·35 > 10 gives 10/35.
         CasoPaso{"Alosterica", 1, 0.1, 10, 10, 10, true, 10.0 / 35, 35},
         // A negative constant rate runs backwards: -(-1·10·3) > 5 gives 5/1/3.
-        CasoPaso{"Producto", -1, 0.1, 10, 5, 10, false, 5.0 / 3, 3}),
+        CasoPaso{"Producto", -1, 0.1, 10, 5, 10, false, 5.0 / 3, 3},
+        // Only the product limits a reverse rate: 30 > 100 is false for the substrate, 30 > 1
+        // holds for the product, so 1/1/3. Compared with the substrate the step would stay 10
+        // and drive B to 1 - 10 = -9.
+        CasoPaso{"ProductoPequenoSustratoGrande", -1, 0.1, 100, 1, 10, false, 1.0 / 3, 3}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Motor, MetabolitoFijoNoCambiaPeroLimitaElPaso) {
