@@ -46,6 +46,10 @@ void GanchosHilo::MostrarConc(const Ruta& ruta) {
   enlace_.Publicar(actual_, esperar);
 }
 
+void GanchosHilo::MetabolitoAgotado(const Agotamiento& a) {
+  enlace_.AvisarFallo(a.Mensaje());
+}
+
 void GanchosHilo::FinDeSimulacion() {
   enlace_.EsperarFin(actual_);
 }

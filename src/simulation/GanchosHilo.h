@@ -27,6 +27,9 @@ public:
   void MostrarVelocidades(int etapa, double vde, double viz, double flujo) override;
   void EstadoEstacionario(bool visible) override;
   void MostrarConc(const Ruta& ruta) override;
+  // The run holds itself and the window gets the message, as for a numeric fault; the stall
+  // is reported once, so continuing goes on without a new message.
+  void MetabolitoAgotado(const Agotamiento& a) override;
   void FinDeSimulacion() override;
 
 private:

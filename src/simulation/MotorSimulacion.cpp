@@ -35,17 +35,18 @@ void MotorSimulacion::Iniciar() {
       estado_.PasoMax = 1.0;
     }
   }
-  anteriorB_ = 10.0;
-  anteriorC_ = 10.0;
+  anteriores_.fill(10.0);
   anteriorFlujo0_ = 0.0;
   siguiente_ = 0;
   tiempo_ = 0.0;
   estacionario_ = false;
+  agotado_.reset();
 }
 
 // The time step of this iteration from the rates in Flujo. With comprobarCadaEtapa the flags
-// are checked after every step, to name the step whose rule faulted.
-double MotorSimulacion::ReglaPasoTiempo(bool comprobarCadaEtapa, int k) {
+// are checked after every step, to name the step whose rule faulted. limite (if given) receives
+// the metabolite and step whose rule set the time step last, or stays empty for PasoMax.
+double MotorSimulacion::ReglaPasoTiempo(bool comprobarCadaEtapa, int k, Agotamiento* limite) {
   const int n = ruta_.NumEtapas;
   const TipoCine* c = ruta_.Cinetica.data();
   double dt = estado_.PasoMax;
@@ -56,10 +57,16 @@ double MotorSimulacion::ReglaPasoTiempo(bool comprobarCadaEtapa, int k) {
     if (S < 0.1)
       estado_.FactorPaso = 20.0;
     const double fp = estado_.FactorPaso;
-    if (Ext(F) * dt * fp > S)
+    if (Ext(F) * dt * fp > S) {
       dt = static_cast<double>(Ext(S) / F / fp);
-    if (-(Ext(F) * dt * fp) > P)
+      if (limite)
+        *limite = {i, i};
+    }
+    if (-(Ext(F) * dt * fp) > P) {
       dt = static_cast<double>(Ext(P) / std::fabs(F) / fp);
+      if (limite)
+        *limite = {i + 1, i};
+    }
     if (comprobarCadaEtapa) {
       Materializar(dt);
       ComprobarBanderasFallo(k, i);
@@ -115,7 +122,8 @@ void MotorSimulacion::Iterar() {
   }
 
   // 8, 9. The time step.
-  const double dt = ReglaPasoTiempo(false, k);
+  Agotamiento limite;
+  const double dt = ReglaPasoTiempo(false, k, &limite);
 
   // The Euler update is computed aside and applied only once the whole batch is known to be
   // free of faults, so a failed iteration leaves every concentration as it was.
@@ -142,16 +150,28 @@ void MotorSimulacion::Iterar() {
     }
   }
 
-  // 10. Steady state. B and C are metabolites 1 and 2 whatever the pathway's length; a single
-  // step has no C, and then B alone decides.
-  const double B = c[1].ConcReact;
-  const bool hayC = n >= 2;
-  const double C = hayC ? c[2].ConcReact : 0.0;
-  estacionario_ = std::fabs(Ext(anteriorB_) - B) < Ext(1e-7) &&
-                  (!hayC || std::fabs(Ext(anteriorC_) - C) < Ext(1e-7)) &&
-                  std::fabs(Ext(dt) - estado_.PasoAnterior) < Ext(1e-15);
+  // A stall: the time step is 0, or so small beside the time already run that the run no longer
+  // moves in time (a metabolite drained by a constant demand shrinks the step with itself until
+  // it rounds away). Nothing moves then because something is used up, not because the pathway
+  // is balanced.
+  const bool atascada = dt == 0.0 || tiempo_ + dt == tiempo_;
+
+  // 10. Steady state. Every metabolite takes part, so that one growing at the far end of the
+  // pathway is seen (the fixed ones never move during a run, unless edited in a pause, which does
+  // change the state). A stall is never a steady state.
+  bool quietas = true;
+  for (int i = 0; i <= n && quietas; ++i)
+    quietas = std::fabs(Ext(anteriores_[static_cast<std::size_t>(i)]) - c[i].ConcReact) < Ext(1e-7);
+  estacionario_ =
+      quietas && !atascada && dt > 0.0 && std::fabs(Ext(dt) - estado_.PasoAnterior) < Ext(1e-15);
   if (ganchos_)
     ganchos_->EstadoEstacionario(estacionario_);
+  const bool agotadoAhora = atascada && limite.etapa >= 0;
+  const bool agotadoNuevo = agotadoAhora && agotado_ != limite;
+  if (agotadoAhora)
+    agotado_ = limite;
+  else
+    agotado_.reset();
 
   // 11. The net rate of the first step changed sign: smaller, safer steps from now on.
   const double flujo0 = ev_.Flujo[0];
@@ -162,8 +182,8 @@ void MotorSimulacion::Iterar() {
 
   // 12.
   estado_.PasoAnterior = dt;
-  anteriorB_ = B;
-  anteriorC_ = C;
+  for (int i = 0; i <= n; ++i)
+    anteriores_[static_cast<std::size_t>(i)] = c[i].ConcReact;
   anteriorFlujo0_ = flujo0;
 
   // 13.
@@ -175,6 +195,13 @@ void MotorSimulacion::Iterar() {
   // 14.
   if (estado_.Refrescar && ganchos_)
     ganchos_->MostrarConc(ruta_);
+  if (agotadoNuevo && ganchos_)
+    ganchos_->MetabolitoAgotado(*agotado_);
+}
+
+std::string Agotamiento::Mensaje() const {
+  return NombreMetabolito(metabolito) + " se ha agotado: la etapa " + NombreMetabolito(etapa) +
+         " = " + NombreMetabolito(etapa + 1) + " pide más de lo que le llega.";
 }
 
 // The batch of iteration k raised a flag: evaluate it again piece by piece to name the step.

@@ -1,5 +1,7 @@
 #include "simulation/MotorSimulacion.h"
 #include "common/ErrorNumerico.h"
+#include "simulation/EnlaceCorrida.h"
+#include "simulation/GanchosHilo.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,8 @@ struct Registro : GanchosPantalla {
   void MostrarVelocidades(int, double, double, double) override { ++velocidades; }
   void EstadoEstacionario(bool v) override { estacionario.push_back(v); }
   void MostrarConc(const Ruta&) override { ++concentraciones; }
+  std::vector<Agotamiento> agotados;
+  void MetabolitoAgotado(const Agotamiento& a) override { agotados.push_back(a); }
   void FinDeSimulacion() override {
     ++fines;
     EXPECT_FALSE(estado->SimulacionAcabada); // set only once the message is closed
@@ -301,9 +305,9 @@ TEST(Motor, EstadoEstacionarioApareceYDesaparece) {
   EXPECT_FALSE(k.registro.estacionario.back());
 }
 
-TEST(Motor, UnaEtapaComparaSoloB) {
+TEST(Motor, UnaEtapaSinMetabolitoC) {
   // No metabolite C: with A and B fixed, nothing moves and the time step stays, so iteration 1
-  // is steady (iteration 0 compares B with 10). Reading a C would read past the model.
+  // is steady (iteration 0 compares with 10). Reading a C would read past the model.
   Corrida k(1);
   k.r(0).Vmd = 1;
   k.Conc({5, 5});
@@ -313,6 +317,156 @@ TEST(Motor, UnaEtapaComparaSoloB) {
   k.motor.Iterar();
   k.motor.Iterar();
   EXPECT_EQ(k.registro.estacionario, (std::vector<bool>{false, true}));
+}
+
+// The steady-state label, one condition broken at a time. Three constant-rate steps A -> B -> C
+// -> D, every concentration 1000, so that the time step is PasoMax, 10, throughout (1·10·3 = 30
+// is far below 1000). The label is read at iteration 1, which compares with iteration 0.
+struct CasoEstacionario {
+  const char* nombre;
+  double V0, V1, V2;         // constant rates
+  double B;                  // concentration of B (the others are 1000)
+  bool AFija, DFija;         // A and D fixed
+  double pasoMaxIteracion1;  // 0: leave PasoMax as the run set it
+  double AEditadaIteracion1; // 0: leave A; else A becomes this before iteration 1
+  bool estacionario;         // the label at iteration 1
+};
+
+class IndicadorEstacionario : public ::testing::TestWithParam<CasoEstacionario> {};
+
+TEST_P(IndicadorEstacionario, UnaCondicionRotaLoApaga) {
+  const CasoEstacionario& c = GetParam();
+  Corrida k(3);
+  k.r(0).Vmd = c.V0;
+  k.r(1).Vmd = c.V1;
+  k.r(2).Vmd = c.V2;
+  k.Conc({1000, c.B, 1000, 1000});
+  k.r(0).ConcCte = c.AFija;
+  k.r(3).ConcCte = c.DFija;
+  k.motor.Iniciar();
+  k.motor.Iterar();
+  if (c.pasoMaxIteracion1 > 0)
+    k.estado.PasoMax = c.pasoMaxIteracion1;
+  if (c.AEditadaIteracion1 > 0)
+    k.r(0).ConcReact = c.AEditadaIteracion1;
+  k.motor.Iterar();
+  EXPECT_EQ(k.registro.estacionario, (std::vector<bool>{false, c.estacionario}));
+  EXPECT_EQ(k.motor.Estacionario(), c.estacionario);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, IndicadorEstacionario,
+    ::testing::Values(
+        // A and D fixed, every rate 1: B and C get and give 10 per iteration; the step stays 10.
+        CasoEstacionario{"TodoSeCumple", 1, 1, 1, 1000, true, true, 0, 0, true},
+        // A free: it loses 1·10 per iteration; B, C, D and the step stay.
+        CasoEstacionario{"ACambia", 1, 1, 1, 1000, false, true, 0, 0, false},
+        // Step 0 at 1,5: B gains 5 per iteration; C and the step stay.
+        CasoEstacionario{"BCambia", 1.5, 1, 1, 1000, true, true, 0, 0, false},
+        // Steps 0 and 1 at 1,5: B stays, C gains 5 per iteration while A and B do not move.
+        CasoEstacionario{"CCambia", 1.5, 1.5, 1, 1000, true, true, 0, 0, false},
+        // D free at the end of the pathway: it grows by 10 per iteration without limit.
+        CasoEstacionario{"UltimoCambia", 1, 1, 1, 1000, true, false, 0, 0, false},
+        // Nothing moves, but the step goes from 10 to 5 (as the sign rule can make it).
+        CasoEstacionario{"PasoCambia", 1, 1, 1, 1000, true, true, 5, 0, false},
+        // B is 0 and step 1 still asks for 1: 1·10·3 > 0 gives a step of 0/1/3 = 0 at both
+        // iterations, so nothing moves and the step does not change, but it is a stall.
+        CasoEstacionario{"PasoCero", 1, 1, 1, 0, true, true, 0, 0, false},
+        // A fixed metabolite edited during a pause: the state has changed.
+        CasoEstacionario{"FijaEditada", 1, 1, 1, 1000, true, true, 0, 500, false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoAgotamiento {
+  const char* nombre;
+  double V0, V1;  // constant rates of steps 0 and 1
+  double A, B, C; // concentrations; A is fixed
+  int metabolito, etapa;
+  const char* mensaje;
+};
+
+class Agotado : public ::testing::TestWithParam<CasoAgotamiento> {};
+
+TEST_P(Agotado, NombraElMetabolitoYLaEtapaUnaVez) {
+  const CasoAgotamiento& c = GetParam();
+  Corrida k(2);
+  k.r(0).Vmd = c.V0;
+  k.r(1).Vmd = c.V1;
+  k.Conc({c.A, c.B, c.C});
+  k.r(0).ConcCte = true;
+  k.motor.Iniciar();
+  for (int it = 0; it < 4; ++it)
+    k.motor.Iterar();
+  EXPECT_EQ(k.estado.PasoTiempo, 0.0);
+  ASSERT_TRUE(k.motor.Agotado().has_value());
+  EXPECT_EQ(k.motor.Agotado()->metabolito, c.metabolito);
+  EXPECT_EQ(k.motor.Agotado()->etapa, c.etapa);
+  EXPECT_EQ(k.motor.Agotado()->Mensaje(), c.mensaje);
+  // Reported once for the whole stall, and never as a steady state.
+  ASSERT_EQ(k.registro.agotados.size(), 1u);
+  EXPECT_EQ(k.registro.agotados[0], *k.motor.Agotado());
+  EXPECT_EQ(k.registro.estacionario, (std::vector<bool>{false, false, false, false}));
+  // Mended during the pause, the run moves again and the report is gone.
+  k.r(1).ConcReact = 1;
+  k.r(2).ConcReact = 1;
+  k.motor.Iterar();
+  EXPECT_GT(k.estado.PasoTiempo, 0.0);
+  EXPECT_FALSE(k.motor.Agotado().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Agotado,
+    ::testing::Values(
+        // B = 0 and step 1 asks for 1: step 1's rule gives 0/1/20 = 0 (B < 0,1 makes the
+        // factor 20). Step 0 alone would give 10/3.
+        CasoAgotamiento{"SustratoDeLaEtapa", 0.5, 1, 10, 0, 5, 1, 1,
+                        "B se ha agotado: la etapa B = C pide más de lo que le llega."},
+        // C = 0 and step 1 runs backwards at 1: -(-1·10·3) > 0 gives 0/1/3 = 0; C is the
+        // product of step 1.
+        CasoAgotamiento{"ProductoDeUnaEtapaInversa", 0, -1, 10, 5, 0, 2, 1,
+                        "C se ha agotado: la etapa B = C pide más de lo que le llega."}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Motor, UnSustratoQueSeVaciaAcabaAgotado) {
+  // A fixed feeds B at 0,5 and step 1 takes 1 from it: B falls, the step follows B down until
+  // it rounds to 0, and then the run reports B as used up by step 1.
+  Corrida k(2);
+  k.r(0).Vmd = 0.5;
+  k.r(1).Vmd = 1;
+  k.Conc({10, 1, 0});
+  k.r(0).ConcCte = true;
+  k.motor.Iniciar();
+  int it = 0;
+  while (!k.motor.Agotado() && it < 200000) {
+    k.motor.Iterar();
+    ++it;
+    ASSERT_GE(k.C(1), 0.0);
+  }
+  ASSERT_TRUE(k.motor.Agotado().has_value()) << "B never ran out";
+  EXPECT_EQ(*k.motor.Agotado(), (Agotamiento{1, 1}));
+  EXPECT_FALSE(k.motor.Estacionario());
+  EXPECT_EQ(k.registro.agotados.size(), 1u);
+}
+
+TEST(Motor, ElAgotamientoLlegaALaVentanaComoUnaPausa) {
+  // Through the worker's hooks, the stall holds the run and leaves its message for the window,
+  // once.
+  Corrida k(2);
+  k.r(0).Vmd = 0.5;
+  k.r(1).Vmd = 1;
+  k.Conc({10, 0, 5});
+  k.r(0).ConcCte = true;
+  EnlaceCorrida enlace;
+  double escalaConc = 0, maxConc = 0;
+  EscalaVelocidades escalaFlu;
+  GanchosHilo ganchos(enlace, k.estado, 2, escalaConc, maxConc, escalaFlu);
+  k.motor.CambiarGanchos(&ganchos);
+  k.motor.Iniciar();
+  k.motor.Iterar();
+  EXPECT_EQ(enlace.TomarFallo(),
+            std::optional<std::string>("B se ha agotado: la etapa B = C pide más de lo que le "
+                                       "llega."));
+  k.motor.Iterar();
+  EXPECT_EQ(enlace.TomarFallo(), std::nullopt);
 }
 
 TEST(Motor, CambioDeSignoDelFlujoInicialReduceElPaso) {
