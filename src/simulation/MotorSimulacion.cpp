@@ -1,6 +1,7 @@
 #include "simulation/MotorSimulacion.h"
 
 #include "common/ErrorNumerico.h"
+#include "common/Formatos.h"
 
 #include <cmath>
 
@@ -69,7 +70,15 @@ double MotorSimulacion::ReglaPasoTiempo(bool comprobarCadaEtapa, int k, Agotamie
     }
     if (comprobarCadaEtapa) {
       Materializar(dt);
-      ComprobarBanderasFallo(k, i);
+      if (const int b = BanderasFallo(); b != 0) {
+        LimpiarBanderasFallo();
+        const TipoFallo t = FalloDeBanderas(b);
+        throw ErrorNumerico(
+            t, k, i,
+            "El paso de tiempo no se puede calcular en la etapa " + EtapaEnTexto(i) + ": " +
+                NombreMetabolito(i) + " vale " + FormatoGeneral(S, 15) + " y su velocidad neta " +
+                FormatoGeneral(F, 15) + ", lo que produce " + ErrorNumerico::Consecuencia(t) + ".");
+      }
     }
   }
   return dt;
@@ -215,11 +224,21 @@ void MotorSimulacion::LocalizarFallo(int k, int banderas) {
     ev_.VdeEtapa[j] = ev_.Vde;
     ev_.VizEtapa[j] = ev_.Viz;
     ev_.FlujoEtapa[j] = ev_.Flujo[j];
-    ComprobarBanderasFallo(k, i);
+    if (const int b = BanderasFallo(); b != 0) {
+      LimpiarBanderasFallo();
+      const TipoFallo t = FalloDeBanderas(b);
+      throw ErrorNumerico(t, k, i,
+                          "La etapa " + EtapaEnTexto(i) +
+                              " no se puede evaluar: " + CausaFalloEtapa(ruta_, i, t) + ".");
+    }
   }
   ReglaPasoTiempo(true, k);
   LimpiarBanderasFallo();
-  throw ErrorNumerico(FalloDeBanderas(banderas), k, -1);
+  const TipoFallo t = FalloDeBanderas(banderas);
+  throw ErrorNumerico(t, k, -1,
+                      "Las concentraciones de la iteración " + std::to_string(k) +
+                          " no se pueden calcular: producen " + ErrorNumerico::Consecuencia(t) +
+                          ".");
 }
 
 void MotorSimulacion::Finalizar() {

@@ -278,6 +278,7 @@ struct CasoFallo {
   Ley ley;
   double S, Kmd, nH;
   TipoFallo fallo;
+  const char* causa; // in the words of the kinetics dialog
 };
 
 class FallosDeLey : public ::testing::TestWithParam<CasoFallo> {};
@@ -295,16 +296,23 @@ TEST_P(FallosDeLey, SeDetectanConLasBanderas) {
     EXPECT_STREQ(err.what(), ErrorNumerico::Mensaje(c.fallo));
   }
   EXPECT_EQ(BanderasFallo(), 0); // reported and cleared
+  EXPECT_EQ(CausaFalloEtapa(e.ruta, 0, c.fallo), c.causa);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FallosDeLey,
-    ::testing::Values(CasoFallo{"KmdCero", Ley::MMR, 1, 0, 1, TipoFallo::DivisionPorCero},
-                      CasoFallo{"CeroEntreCero", Ley::MMIR, 0, 0, 1, TipoFallo::OperacionInvalida},
+    ::testing::Values(CasoFallo{"KmdCero", Ley::MMR, 1, 0, 1, TipoFallo::DivisionPorCero,
+                                "Km -> es 0 y produce una división por cero"},
+                      CasoFallo{"CeroEntreCero", Ley::MMIR, 0, 0, 1, TipoFallo::OperacionInvalida,
+                                "Km -> más la concentración de A es 0 y produce una operación no "
+                                "válida"},
                       CasoFallo{"BaseNegativaExponenteFraccionario", Ley::CoHI, -1, 1, 0.5,
-                                TipoFallo::OperacionInvalida},
+                                TipoFallo::OperacionInvalida,
+                                "la concentración de A es negativa y nH no es entero, lo que "
+                                "produce una operación no válida"},
                       CasoFallo{"Desbordamiento", Ley::AcMasI, 1e308, 1e308, 1,
-                                TipoFallo::Desbordamiento}),
+                                TipoFallo::Desbordamiento,
+                                "sus valores producen un número demasiado grande"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Mensajes, TextosDeLosFallos) {

@@ -550,6 +550,8 @@ TEST(Motor, FalloNumericoNombraIteracionYEtapaYNoTocaNada) {
     EXPECT_STREQ(e.what(), "Floating point division by zero");
     EXPECT_EQ(e.Iteracion(), 2);
     EXPECT_EQ(e.Etapa(), 1);
+    EXPECT_EQ(MensajeUsuario(e), "La etapa B = C no se puede evaluar: Km -> es 0 y produce una "
+                                 "división por cero.\n(Floating point division by zero)");
   }
   for (int i = 0; i <= 3; ++i)
     EXPECT_EQ(k.C(i), antes[static_cast<std::size_t>(i)]);
@@ -578,6 +580,8 @@ TEST(Motor, FalloEnLaReglaDelPasoNombraLaEtapa) {
     EXPECT_EQ(e.Tipo(), TipoFallo::DivisionPorCero);
     EXPECT_EQ(e.Iteracion(), 0);
     EXPECT_EQ(e.Etapa(), 1);
+    EXPECT_EQ(e.Explicacion(), "El paso de tiempo no se puede calcular en la etapa B = C: B vale "
+                               "-1 y su velocidad neta 0, lo que produce una división por cero.");
   }
   EXPECT_EQ(k.C(1), -1.0);
 }
