@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -584,6 +586,80 @@ TEST(Motor, FalloEnLaReglaDelPasoNombraLaEtapa) {
                                "-1 y su velocidad neta 0, lo que produce una división por cero.");
   }
   EXPECT_EQ(k.C(1), -1.0);
+}
+
+// Random pathways over all twelve laws, with positive constants and concentrations (0 included)
+// and random fixed metabolites. At every iteration: no free concentration goes below 0, the time
+// step never exceeds the PasoMax the iteration started with, and the Euler update moves the
+// total of the free metabolites by exactly what crosses their border: the steps between two
+// free metabolites move amounts from one to the other, the others bring amounts in or take
+// them out. Only rounding may differ.
+TEST(MotorPropiedades, RutasAleatoriasDeLasDoceLeyes) {
+  std::mt19937_64 azar(20261214);
+  auto uniforme = [&](double a, double b) { return std::uniform_real_distribution<>(a, b)(azar); };
+  auto entero = [&](int a, int b) { return std::uniform_int_distribution<>(a, b)(azar); };
+  const double exponentes[] = {0, 0.5, 1, 2, 2.5, 4};
+  int leyesVistas[NumLeyes] = {};
+  long long iteraciones = 0, atascos = 0;
+  for (int ruta = 0; ruta < 300; ++ruta) {
+    const int n = entero(1, MaxEtapas);
+    Corrida k(n);
+    for (int i = 0; i <= n; ++i) {
+      TipoCine& r = k.r(i);
+      const double c = entero(0, 9) == 0 ? 0.0 : uniforme(0.0, 20.0);
+      r.ConcReact = r.ConcReactIni = c;
+      r.ConcCte = entero(0, 3) == 0;
+      if (i == n)
+        break;
+      const Ley ley = static_cast<Ley>(entero(0, NumLeyes - 1));
+      ++leyesVistas[static_cast<int>(ley)];
+      r.Ecua = std::string(NombreLey(ley));
+      r.Vmd = uniforme(0.05, 10);
+      r.Kmd = uniforme(0.05, 10);
+      r.Vmi = uniforme(0.05, 10);
+      r.Kmi = uniforme(0.05, 10);
+      r.Ki = uniforme(0.05, 10);
+      r.Ka = uniforme(0.05, 10);
+      r.L = uniforme(0, 10);
+      r.nH = exponentes[entero(0, 5)];
+      r.RiaIndex = Datos(ley).efector == TipoEfector::Sustrato ? i : entero(0, n);
+    }
+    SCOPED_TRACE("ruta " + std::to_string(ruta) + " de " + std::to_string(n) + " etapas");
+    k.motor.Iniciar();
+    for (int it = 0; it < 2000; ++it) {
+      const double pasoMax = k.estado.PasoMax;
+      double libresAntes = 0, escala = 0;
+      for (int i = 0; i <= n; ++i)
+        if (!k.r(i).ConcCte) {
+          libresAntes += k.C(i);
+          escala += std::fabs(k.C(i));
+        }
+      ASSERT_NO_THROW(k.motor.Iterar()) << "iteración " << it;
+      ++iteraciones;
+      const double dt = k.estado.PasoTiempo;
+      ASSERT_LE(dt, pasoMax) << "iteración " << it;
+      ASSERT_GE(dt, 0.0) << "iteración " << it;
+      if (k.motor.Agotado())
+        ++atascos;
+      double cruza = 0, libresDespues = 0;
+      for (int i = 0; i < n; ++i) {
+        const double cambio = dt * k.ev.Flujo[static_cast<std::size_t>(i)];
+        cruza += (k.r(i + 1).ConcCte ? 0.0 : cambio) - (k.r(i).ConcCte ? 0.0 : cambio);
+        escala += std::fabs(cambio);
+      }
+      for (int i = 0; i <= n; ++i) {
+        if (!k.r(i).ConcCte) {
+          ASSERT_GE(k.C(i), 0.0) << NombreMetabolito(i) << " en la iteración " << it;
+          libresDespues += k.C(i);
+        }
+      }
+      ASSERT_NEAR(libresDespues - libresAntes, cruza, 16 * 2.3e-16 * escala) << "iteración " << it;
+    }
+  }
+  for (int l = 0; l < NumLeyes; ++l)
+    EXPECT_GT(leyesVistas[l], 20) << NombreLey(static_cast<Ley>(l));
+  EXPECT_EQ(iteraciones, 300 * 2000);
+  RecordProperty("atascos", std::to_string(atascos));
 }
 
 TEST(Motor, FinalDeUnaCorridaMuyLarga) {
