@@ -277,6 +277,28 @@ TEST(Lote, HastaElEstadoEstacionarioYAnalisis) {
   EXPECT_EQ(j["mca"]["concentration_control"].size(), 2u);
 }
 
+TEST(Lote, EstadoEstacionarioConLaRegladelMotor) {
+  // Three constant rates of 1, every concentration 1000 (time step 10 throughout), A fixed:
+  // B and C stay, but D, free at the far end, grows by 10 per iteration. Then the same with B
+  // at 0, which step 1 still drains: the run stalls, which is no steady state either.
+  Carpeta d;
+  const std::string flujo = "{'Ecua': 'Flujo constante (Irreversible)', 'Vmd': 1}";
+  for (const char* b : {"1000", "0"}) {
+    SCOPED_TRACE(b);
+    Escribir(d / "m.json",
+             J("{'format': 'velunor-model', 'version': 1, 'steps': [" + flujo + ", " + flujo +
+               ", " + flujo + "], 'metabolites': [{'ConcReactIni': 1000, 'ConcCte': true}, " +
+               "{'ConcReactIni': " + b + "}, {'ConcReactIni': 1000}, {'ConcReactIni': 1000}]}"));
+    const Resultado r =
+        Lote({"--iterations", "50", "--until-steady", "--json", (d / "m.json").string()});
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    const json j = json::parse(r.salida);
+    EXPECT_FALSE(j["steady_state"].get<bool>());
+    EXPECT_TRUE(j["first_steady_iteration"].is_null());
+    EXPECT_EQ(j["iterations_run"], 51);
+  }
+}
+
 TEST(Lote, TrazaCadaMYLaUltima) {
   Carpeta d;
   Escribir(d / "m.json", EscribirModeloJson(ModeloCompleto(2)));
