@@ -209,8 +209,8 @@ void MotorSimulacion::Iterar() {
 }
 
 std::string Agotamiento::Mensaje() const {
-  return NombreMetabolito(metabolito) + " se ha agotado: la etapa " + NombreMetabolito(etapa) +
-         " = " + NombreMetabolito(etapa + 1) + " pide más de lo que le llega.";
+  return NombreMetabolito(metabolito) + " se ha agotado: la etapa " + EtapaEnTexto(etapa) +
+         " pide más de lo que le llega.";
 }
 
 // The batch of iteration k raised a flag: evaluate it again piece by piece to name the step.
