@@ -62,8 +62,8 @@ public:
   }                                                    // refresh iterations, steps in order
   virtual void EstadoEstacionario(bool /*visible*/) {} // every iteration
   virtual void MostrarConc(const Ruta& /*ruta*/) {}    // refresh iterations, after the update
-  // Last of an iteration whose time step is 0 because of a, when the iteration before was not
-  // stuck on the same metabolite and step: once per stall, not at every iteration of it.
+  // Last act of an iteration that stalls on a (see Agotamiento), when the iteration before did
+  // not stall on the same metabolite and step: once per stall, not at every iteration of it.
   virtual void MetabolitoAgotado(const Agotamiento& /*a*/) {}
   virtual void FinDeSimulacion() {} // "Fin de la simulación"; returns once closed
   virtual void TransicionFin() {}   // after SimulacionAcabada is set
