@@ -19,13 +19,16 @@ template <int N> struct Referencia {
   double Vmd[N], Kmd[N], Vmi[N], Kmi[N], Ki[N], Ka[N], L[N], nH[N];
   int ef[N];
   double vde[N], viz[N], flujo[N];
-  double pasoMax, factor, pasoAnterior = 0.0, previoB = 10.0, previoC = 10.0, previoF0 = 0.0;
+  double pasoMax, factor, pasoAnterior = 0.0, previoF0 = 0.0;
+  double previas[N + 1];
   double tiempo = 0.0;
   bool estacionario = false;
 
   explicit Referencia(const Ruta& ruta) {
     factor = 3.0;
     pasoMax = 10.0;
+    for (int i = 0; i <= N; ++i)
+      previas[i] = 10.0;
     for (int i = 0; i <= N; ++i) {
       const TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
       c[i] = r.ConcReact;
@@ -113,18 +116,19 @@ template <int N> struct Referencia {
     Materializar(nuevas);
     if (BanderasFallo() != 0) [[unlikely]]
       Fallo();
-    const double B = c[1];
-    const double C = N >= 2 ? c[2 < N + 1 ? 2 : 0] : 0.0;
-    estacionario = std::fabs(Ext(previoB) - B) < Ext(1e-7) &&
-                   (N < 2 || std::fabs(Ext(previoC) - C) < Ext(1e-7)) &&
-                   std::fabs(Ext(dt) - pasoAnterior) < Ext(1e-15);
+    bool quietas = true;
+    for (int i = 0; i <= N && quietas; ++i)
+      quietas = std::fabs(Ext(previas[i]) - c[i]) < Ext(1e-7);
+    const bool atascada = dt == 0.0 || tiempo + dt == tiempo;
+    estacionario =
+        quietas && !atascada && dt > 0.0 && std::fabs(Ext(dt) - pasoAnterior) < Ext(1e-15);
     if (previoF0 > 0.0 && flujo[0] < 0.0) {
       factor = 2.0 * factor;
       pasoMax = pasoMax / 2.0;
     }
     pasoAnterior = dt;
-    previoB = B;
-    previoC = C;
+    for (int i = 0; i <= N; ++i)
+      previas[i] = c[i];
     previoF0 = flujo[0];
     for (int i = 0; i <= N; ++i)
       c[i] = nuevas[i];

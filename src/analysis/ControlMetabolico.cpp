@@ -35,6 +35,28 @@ private:
   double guardada_;
 };
 
+// Why the elasticity of step j to metabolite i faulted, seen from the values that went into it:
+// a zero concentration makes the relative change 0/0; otherwise the step itself cannot be
+// evaluated, or its rate is 0 and cannot divide.
+std::string ExplicarElasticidad(Ruta& ruta, Evaluacion& ev, int i, int j, TipoFallo t) {
+  const std::string inicio = "No se pueden calcular las elasticidades: ";
+  if (ruta.Cinetica[U(i)].ConcReact == 0.0)
+    return inicio + "la concentración de " + NombreMetabolito(i) + " es 0.";
+  LimpiarBanderasFallo();
+  EvaluarEtapa(ruta, ev, j);
+  double flujo = ev.Flujo[U(j)];
+  Materializar(flujo);
+  const int b = BanderasFallo();
+  LimpiarBanderasFallo();
+  if (b != 0)
+    return inicio + "la etapa " + EtapaEnTexto(j) + " no se puede evaluar (" +
+           CausaFalloEtapa(ruta, j, FalloDeBanderas(b)) + ").";
+  if (flujo == 0.0)
+    return inicio + "la velocidad neta de la etapa " + EtapaEnTexto(j) + " es 0.";
+  return inicio + "la etapa " + EtapaEnTexto(j) + " frente a " + NombreMetabolito(i) + " produce " +
+         ErrorNumerico::Consecuencia(t) + ".";
+}
+
 } // namespace
 
 void ControlMetabolico::CalcularElasticidades(Ruta& ruta, Evaluacion& ev) {
@@ -67,7 +89,11 @@ void ControlMetabolico::CalcularElasticidades(Ruta& ruta, Evaluacion& ev) {
       }
       double e = static_cast<double>(elasticidad);
       Materializar(e);
-      ComprobarBanderasFallo(-1, j);
+      if (const int b = BanderasFallo(); b != 0) {
+        LimpiarBanderasFallo();
+        const TipoFallo t = FalloDeBanderas(b);
+        throw ErrorNumerico(t, -1, j, ExplicarElasticidad(ruta, ev, i, j, t));
+      }
       Elasticidades[U(j)][U(i)] = e;
     }
   }
@@ -102,10 +128,14 @@ ResultadoControl ControlMetabolico::CalcularCoefControl(int numEtapas) {
   MatrizControl = Matriz::Producto(MatrizSignos, MatrizElasticidades);
   // Huge elasticities can overflow the elimination, a fault like any other. After a failed
   // inversion nothing is read from R, so what its arithmetic raised does not matter.
-  if (invertida)
-    ComprobarBanderasFallo();
-  else
+  if (const int b = BanderasFallo(); invertida && b != 0) {
     LimpiarBanderasFallo();
+    throw ErrorNumerico(FalloDeBanderas(b), -1, -1,
+                        "No se pueden calcular los coeficientes de control: las elasticidades "
+                        "son tan grandes que producen " +
+                            std::string(ErrorNumerico::Consecuencia(FalloDeBanderas(b))) + ".");
+  }
+  LimpiarBanderasFallo();
 
   LeerCoeficientes(MatrizControl, !invertida, resultado);
   SumaControlFlujo = resultado.SumaControlFlujo;

@@ -8,8 +8,43 @@ namespace {
 constexpr int kBanderas = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 }
 
-ErrorNumerico::ErrorNumerico(TipoFallo tipo, long long iteracion, int etapa)
-    : std::runtime_error(Mensaje(tipo)), tipo_(tipo), iteracion_(iteracion), etapa_(etapa) {}
+ErrorNumerico::ErrorNumerico(TipoFallo tipo, long long iteracion, int etapa,
+                             std::string explicacion)
+    : std::runtime_error(Mensaje(tipo)), tipo_(tipo), iteracion_(iteracion), etapa_(etapa),
+      explicacion_(std::move(explicacion)) {}
+
+std::string ErrorNumerico::MensajeUsuario() const {
+  std::string primera = explicacion_;
+  if (primera.empty())
+    primera = std::string("El cálculo produce ") + Consecuencia(tipo_) + ".";
+  return primera + "\n(" + what() + ")";
+}
+
+const char* ErrorNumerico::Consecuencia(TipoFallo tipo) noexcept {
+  switch (tipo) {
+  case TipoFallo::DivisionPorCero:
+    return "una división por cero";
+  case TipoFallo::OperacionInvalida:
+    return "una operación no válida";
+  case TipoFallo::Desbordamiento:
+    return "un número demasiado grande";
+  }
+  return "una operación no válida";
+}
+
+std::string ErrorConversion::MensajeUsuario() const {
+  if (explicacion_.empty())
+    return what();
+  return explicacion_ + "\n(" + what() + ")";
+}
+
+std::string MensajeUsuario(const std::exception& e) {
+  if (const auto* n = dynamic_cast<const ErrorNumerico*>(&e))
+    return n->MensajeUsuario();
+  if (const auto* c = dynamic_cast<const ErrorConversion*>(&e))
+    return c->MensajeUsuario();
+  return e.what();
+}
 
 const char* ErrorNumerico::Mensaje(TipoFallo tipo) noexcept {
   switch (tipo) {

@@ -8,14 +8,18 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace velunor {
 
 enum class TipoFallo { DivisionPorCero, OperacionInvalida, Desbordamiento };
 
+// what() is the platform's text ("Floating point division by zero", ...), which the batch tool
+// and the logs keep; MensajeUsuario() is what a student reads.
 class ErrorNumerico : public std::runtime_error {
 public:
-  explicit ErrorNumerico(TipoFallo tipo, long long iteracion = -1, int etapa = -1);
+  explicit ErrorNumerico(TipoFallo tipo, long long iteracion = -1, int etapa = -1,
+                         std::string explicacion = {});
 
   TipoFallo Tipo() const noexcept { return tipo_; }
   // Iteration of the run in which the fault happened, or -1 outside a run.
@@ -23,19 +27,43 @@ public:
   // Step (0-based) whose evaluation faulted, or -1 when no single step could be named.
   int Etapa() const noexcept { return etapa_; }
 
+  // In Spanish, the cause and the place as they were seen ("La etapa B = C no se puede evaluar:
+  // Km -> es 0 y produce una división por cero."); empty when only the kind of fault is known.
+  const std::string& Explicacion() const noexcept { return explicacion_; }
+  // The explanation (or, without one, a sentence for the kind of fault) and, on a second line in
+  // brackets, the platform's text.
+  std::string MensajeUsuario() const;
+
   static const char* Mensaje(TipoFallo tipo) noexcept;
+  // "una división por cero", "una operación no válida", "un número demasiado grande".
+  static const char* Consecuencia(TipoFallo tipo) noexcept;
 
 private:
   TipoFallo tipo_;
   long long iteracion_;
   int etapa_;
+  std::string explicacion_;
 };
 
-// A text that is not a number, or a number that does not fit.
+// A text that is not a number, or a number that does not fit. what() is the platform's text
+// ("'1,,5' is not a valid floating point value").
 class ErrorConversion : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
+  ErrorConversion(const std::string& plataforma, std::string explicacion)
+      : std::runtime_error(plataforma), explicacion_(std::move(explicacion)) {}
+  // "«1,,5» no es un número válido."; empty when built from the platform's text alone.
+  const std::string& Explicacion() const noexcept { return explicacion_; }
+  // The explanation and, on a second line in brackets, the platform's text.
+  std::string MensajeUsuario() const;
+
+private:
+  std::string explicacion_;
 };
+
+// What the user reads for any error: MensajeUsuario() of the two classes above, what() for
+// every other exception.
+std::string MensajeUsuario(const std::exception& e);
 
 // The three flags that count as a fault; inexact and underflow results are normal arithmetic.
 int BanderasFallo() noexcept;

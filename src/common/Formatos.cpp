@@ -79,7 +79,7 @@ void PartesFijas(const Decimal& d, std::string& entera, std::string& fraccion) {
       fraccion.clear();
     }
   } else {
-    entera = "0";
+    entera.assign(1, '0'); // not = "0": GCC 12 sees a false overlap there (-Wrestrict)
     fraccion.assign(static_cast<std::size_t>(-d.exponente - 1), '0');
     fraccion += d.cifras;
   }
@@ -127,12 +127,22 @@ bool BlancosYSigno(std::string_view texto, std::size_t& i) {
   return false;
 }
 
+// The platform's text, and the student's one: the text between Spanish quotes, then what it is
+// not.
+[[noreturn]] void NoEs(std::string_view texto, const char* plataforma, const char* espanol) {
+  std::string p = "'";
+  p.append(texto).append("' ").append(plataforma);
+  std::string e = "«";
+  e.append(texto).append("» ").append(espanol);
+  throw ErrorConversion(p, std::move(e));
+}
+
 [[noreturn]] void NoEsReal(std::string_view texto) {
-  throw ErrorConversion("'" + std::string(texto) + "' is not a valid floating point value");
+  NoEs(texto, "is not a valid floating point value", "no es un número válido.");
 }
 
 [[noreturn]] void NoEsEntero(std::string_view texto) {
-  throw ErrorConversion("'" + std::string(texto) + "' is not a valid integer value");
+  NoEs(texto, "is not a valid integer value", "no es un número entero válido.");
 }
 
 } // namespace

@@ -25,12 +25,14 @@ std::int64_t RedondearPar(double x);
 
 // Text to double: optional blanks, optional sign, digits with at most one decimal comma
 // (",5" and "5," are numbers), optional exponent (E or e, optional sign, digits), optional
-// blanks. Anything else throws ErrorConversion "'<texto>' is not a valid floating point value",
-// and so does a value too large for a double; a value too small becomes 0 or a subnormal.
+// blanks. Anything else throws ErrorConversion "'<texto>' is not a valid floating point value"
+// (for the user: "«<texto>» no es un número válido."), and so does a value too large for a double;
+// a value too small becomes 0 or a subnormal.
 double TextoAReal(std::string_view texto);
 
 // Text to int: optional blanks, optional sign, decimal digits. Anything else, or a value
-// outside int, throws ErrorConversion "'<texto>' is not a valid integer value".
+// outside int, throws ErrorConversion "'<texto>' is not a valid integer value" (for the user:
+// "«<texto>» no es un número entero válido.").
 int TextoAEntero(std::string_view texto);
 
 } // namespace velunor

@@ -2,6 +2,9 @@
 
 #include "model/UnitFunciones.h"
 
+#include <cmath>
+#include <vector>
+
 namespace velunor {
 
 namespace F = UnitFunciones;
@@ -143,6 +146,95 @@ void AsignarCalculos(const Ruta& ruta, Evaluacion& ev) {
     if (const auto ley = BuscarLey(ruta.Cinetica[static_cast<std::size_t>(i)].Ecua))
       ev.CalculoEtapa[static_cast<std::size_t>(i)] = RutinaDe(*ley);
   }
+}
+
+namespace {
+
+// The captions of the kinetics dialog. Two laws give Kmd another meaning.
+std::string NombreKmd(Ley ley) {
+  if (ley == Ley::CoHI)
+    return "S0,5";
+  if (ley == Ley::AcMasI)
+    return "k";
+  return "Km ->";
+}
+
+bool Entero(double x) {
+  return std::trunc(x) == x;
+}
+
+} // namespace
+
+std::string CausaFalloEtapa(const Ruta& ruta, int i, TipoFallo tipo) {
+  const std::string produce = std::string(" produce ") + ErrorNumerico::Consecuencia(tipo);
+  const auto u = static_cast<std::size_t>(i);
+  const TipoCine& r = ruta.Cinetica[u];
+  const auto ley = BuscarLey(r.Ecua);
+  if (!ley)
+    return "su ley de velocidad no es ninguna de las doce";
+  const double S = r.ConcReact;
+  const std::string nombreS = NombreMetabolito(i);
+  const bool efector = Datos(*ley).efector == TipoEfector::Activador ||
+                       Datos(*ley).efector == TipoEfector::Inhibidor;
+  const bool efectorValido = efector && r.RiaIndex >= 0 && r.RiaIndex <= ruta.NumEtapas;
+  const double X =
+      efectorValido ? ruta.Cinetica[static_cast<std::size_t>(r.RiaIndex)].ConcReact : 0.0;
+
+  // The constants the law divides by, in the order the formula meets them.
+  struct Divisor {
+    std::string nombre;
+    double valor;
+  };
+  std::vector<Divisor> divisores;
+  const Divisor kmd{NombreKmd(*ley), r.Kmd}, kmi{"Km <-", r.Kmi}, ki{"Ki", r.Ki}, ka{"Ka", r.Ka};
+  switch (*ley) {
+  case Ley::MMR:
+    divisores = {kmd, kmi};
+    break;
+  case Ley::AAI:
+    divisores = {kmd, ka};
+    break;
+  case Ley::InhNCI:
+    divisores = {ki};
+    break;
+  case Ley::ICR:
+  case Ley::InhNCR:
+  case Ley::IAR:
+    divisores = {kmd, kmi, ki};
+    break;
+  case Ley::IES:
+  case Ley::ICI:
+    divisores = {kmd, ki};
+    break;
+  case Ley::MMIR:
+  case Ley::FluCte:
+  case Ley::AcMasI:
+  case Ley::CoHI:
+    break;
+  }
+  if (tipo != TipoFallo::Desbordamiento) {
+    for (const Divisor& d : divisores)
+      if (d.valor == 0.0)
+        return d.nombre + " es 0 y" + produce;
+  }
+  // Powers: a negative base with a fractional exponent, or 0 to a negative one.
+  if (*ley == Ley::CoHI && !Entero(r.nH)) {
+    if (S < 0.0)
+      return "la concentración de " + nombreS + " es negativa y nH no es entero, lo que" + produce;
+    if (r.Kmd < 0.0)
+      return "S0,5 es negativo y nH no es entero, lo que" + produce;
+  }
+  if (*ley == Ley::CoHI && r.nH < 0.0 && (S == 0.0 || r.Kmd == 0.0))
+    return std::string(S == 0.0 ? "la concentración de " + nombreS : std::string("S0,5")) +
+           " es 0 y nH es negativo, lo que" + produce;
+  if (*ley == Ley::IAR && efectorValido && !Entero(r.nH) && X / r.Ki < 0.0)
+    return "la concentración de " + NombreMetabolito(r.RiaIndex) +
+           " entre Ki es negativa y nH no es entero, lo que" + produce;
+  if (*ley == Ley::MMIR && r.Kmd + S == 0.0)
+    return "Km -> más la concentración de " + nombreS + " es 0 y" + produce;
+  if (tipo == TipoFallo::Desbordamiento)
+    return "sus valores producen un número demasiado grande";
+  return "el denominador de su ley es 0 y" + produce;
 }
 
 void ComprobarTablaCalculo(const Ruta& ruta, const Evaluacion& ev) {

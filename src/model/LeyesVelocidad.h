@@ -6,10 +6,12 @@
 // record i+1 and the effector from record RiaIndex; it is one indirect call, with no string
 // comparison and no allocation. Faults raise the <cfenv> flags; callers check them per batch.
 
+#include "common/ErrorNumerico.h"
 #include "model/Modelo.h"
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace velunor {
 
@@ -59,6 +61,12 @@ inline void EvaluarEtapa(const Ruta& ruta, Evaluacion& ev, int i) {
   ev.EtapaActual = i;
   ev.CalculoEtapa[static_cast<std::size_t>(i)](ruta.Cinetica.data(), ev);
 }
+
+// Why evaluating step i with the current concentrations gives the fault tipo, in Spanish and in
+// the words of the kinetics dialog, for a message: "Km -> es 0 y produce una división por cero".
+// Looks at the step's law, its parameters and its concentrations; the law need not have been
+// evaluated.
+std::string CausaFalloEtapa(const Ruta& ruta, int i, TipoFallo tipo);
 
 // Throws ErrorModelo when a step of the model has no routine in the table, or when the routine
 // of a step reads an effector whose index is not a metabolite of the pathway. Evaluating such a

@@ -37,6 +37,10 @@ std::string EtiquetaEtapa(int i) {
   return NombreMetabolito(i) + "=" + NombreMetabolito(i + 1);
 }
 
+std::string EtapaEnTexto(int i) {
+  return NombreMetabolito(i) + " = " + NombreMetabolito(i + 1);
+}
+
 const std::array<DatosLey, NumLeyes> CatalogoLeyes = {{
     {Ley::MMR, "Michaelis-Menten (Reversible)", true, TipoEfector::Ninguno, ReglaKmi::Derivada},
     {Ley::MMIR, "Michaelis-Menten (Irreversible)", false, TipoEfector::Ninguno, ReglaKmi::NoAplica},
@@ -84,11 +88,22 @@ bool TieneEfector(std::string_view ecua) {
   return ley && Datos(*ley).efector != TipoEfector::Ninguno;
 }
 
-double KmiDerivado(double Kmd, double Keq, double Vmi, double Vmd) {
-  return Vigilado([&] {
-    const long double r = static_cast<long double>(Kmd) * Keq * Vmi / Vmd;
-    return static_cast<double>(r);
-  });
+double KmiDerivado(double Kmd, double Keq, double Vmi, double Vmd, int etapa) {
+  try {
+    return Vigilado([&] {
+      const long double r = static_cast<long double>(Kmd) * Keq * Vmi / Vmd;
+      return static_cast<double>(r);
+    });
+  } catch (const ErrorNumerico& e) {
+    // Only Vmd divides; what else can go wrong is a product too large for a double.
+    const std::string causa = Vmd == 0.0 ? std::string("Vmax -> es 0 y produce ")
+                                         : std::string("Km ->, Keq y Vmax <- producen ");
+    const std::string lugar = etapa >= 0
+                                  ? "La etapa " + EtapaEnTexto(etapa) + " no se puede evaluar: "
+                                  : std::string("Km <- no se puede calcular: ");
+    throw ErrorNumerico(e.Tipo(), -1, etapa,
+                        lugar + causa + ErrorNumerico::Consecuencia(e.Tipo()) + ".");
+  }
 }
 
 } // namespace velunor

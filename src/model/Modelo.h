@@ -64,6 +64,8 @@ void QuitarEfectoresAusentes(Ruta& ruta);
 std::string NombreMetabolito(int i);
 // "A=B" for step 0, "B=C" for step 1, ...
 std::string EtiquetaEtapa(int i);
+// "A = B" for step 0, "B = C" for step 1, ...: the step as messages name it.
+std::string EtapaEnTexto(int i);
 
 // ---- The rate-law catalogue ----------------------------------------------------------------
 
@@ -108,7 +110,8 @@ bool EsReversible(std::string_view ecua);
 bool TieneEfector(std::string_view ecua);
 
 // Kmi from the Haldane relation: Kmd * Keq * Vmi / Vmd, left to right in extended precision.
-// Throws ErrorNumerico for Vmd = 0 (division by zero, or invalid operation for 0/0).
-double KmiDerivado(double Kmd, double Keq, double Vmi, double Vmd);
+// Throws ErrorNumerico for Vmd = 0 (division by zero, or invalid operation for 0/0), explained
+// in Spanish and naming the step when etapa (0-based) is given.
+double KmiDerivado(double Kmd, double Keq, double Vmi, double Vmd, int etapa = -1);
 
 } // namespace velunor

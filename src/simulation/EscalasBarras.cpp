@@ -47,7 +47,9 @@ AlturasEtapa BarrasFlu(EscalaVelocidades& e, int j, int n, double vde, double vi
     e.MaxFlu = v;
   e.MaxFlu = std::max({e.MaxFlu, v, w});
   e.EscalaFlu = std::max({e.EscalaFlu, v, w});
-  if (j + 1 == n && (7 * e.EscalaFlu) / 10 > e.MaxFlu)
+  // A real division: truncated, 7·11/10 would be 7 and a maximum of 7 would never shrink a
+  // scale of 11, leaving its bars at 127 pixels for good.
+  if (j + 1 == n && 7.0 * static_cast<double>(e.EscalaFlu) / 10.0 > static_cast<double>(e.MaxFlu))
     e.EscalaFlu = e.MaxFlu;
 
   AlturasEtapa a;

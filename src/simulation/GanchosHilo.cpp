@@ -51,6 +51,10 @@ void GanchosHilo::MostrarConc(const Ruta& ruta) {
   enlace_.Publicar(esperar);
 }
 
+void GanchosHilo::MetabolitoAgotado(const Agotamiento& a) {
+  enlace_.AvisarFallo(a.Mensaje());
+}
+
 void GanchosHilo::FinDeSimulacion() {
   enlace_.EsperarFin();
 }

@@ -26,6 +26,9 @@ public:
   void MostrarVelocidades(int etapa, double vde, double viz, double flujo) override;
   void EstadoEstacionario(bool visible) override;
   void MostrarConc(const Ruta& ruta) override;
+  // The run holds itself and the window gets the message, as for a numeric fault; the stall
+  // is reported once, so continuing goes on without a new message.
+  void MetabolitoAgotado(const Agotamiento& a) override;
   void FinDeSimulacion() override;
 
   // The refresh of the model as it stands, for a run held between two refreshes (a pause, a

@@ -1,6 +1,7 @@
 #include "simulation/MotorSimulacion.h"
 
 #include "common/ErrorNumerico.h"
+#include "common/Formatos.h"
 
 #include <cmath>
 
@@ -35,17 +36,18 @@ void MotorSimulacion::Iniciar() {
       estado_.PasoMax = 1.0;
     }
   }
-  anteriorB_ = 10.0;
-  anteriorC_ = 10.0;
+  anteriores_.fill(10.0);
   anteriorFlujo0_ = 0.0;
   siguiente_ = 0;
   tiempo_ = 0.0;
   estacionario_ = false;
+  agotado_.reset();
 }
 
 // The time step of this iteration from the rates in Flujo. With comprobarCadaEtapa the flags
-// are checked after every step, to name the step whose rule faulted.
-double MotorSimulacion::ReglaPasoTiempo(bool comprobarCadaEtapa, int k) {
+// are checked after every step, to name the step whose rule faulted. limite (if given) receives
+// the metabolite and step whose rule set the time step last, or stays empty for PasoMax.
+double MotorSimulacion::ReglaPasoTiempo(bool comprobarCadaEtapa, int k, Agotamiento* limite) {
   const int n = ruta_.NumEtapas;
   const TipoCine* c = ruta_.Cinetica.data();
   double dt = estado_.PasoMax;
@@ -56,13 +58,27 @@ double MotorSimulacion::ReglaPasoTiempo(bool comprobarCadaEtapa, int k) {
     if (S < 0.1)
       estado_.FactorPaso = 20.0;
     const double fp = estado_.FactorPaso;
-    if (Ext(F) * dt * fp > S)
+    if (Ext(F) * dt * fp > S) {
       dt = static_cast<double>(Ext(S) / F / fp);
-    if (-(Ext(F) * dt * fp) > P)
+      if (limite)
+        *limite = {i, i};
+    }
+    if (-(Ext(F) * dt * fp) > P) {
       dt = static_cast<double>(Ext(P) / std::fabs(F) / fp);
+      if (limite)
+        *limite = {i + 1, i};
+    }
     if (comprobarCadaEtapa) {
       Materializar(dt);
-      ComprobarBanderasFallo(k, i);
+      if (const int b = BanderasFallo(); b != 0) {
+        LimpiarBanderasFallo();
+        const TipoFallo t = FalloDeBanderas(b);
+        throw ErrorNumerico(
+            t, k, i,
+            "El paso de tiempo no se puede calcular en la etapa " + EtapaEnTexto(i) + ": " +
+                NombreMetabolito(i) + " vale " + FormatoGeneral(S, 15) + " y su velocidad neta " +
+                FormatoGeneral(F, 15) + ", lo que produce " + ErrorNumerico::Consecuencia(t) + ".");
+      }
     }
   }
   return dt;
@@ -115,7 +131,8 @@ void MotorSimulacion::Iterar() {
   }
 
   // 8, 9. The time step.
-  const double dt = ReglaPasoTiempo(false, k);
+  Agotamiento limite;
+  const double dt = ReglaPasoTiempo(false, k, &limite);
 
   // The Euler update is computed aside and applied only once the whole batch is known to be
   // free of faults, so a failed iteration leaves every concentration as it was.
@@ -142,16 +159,28 @@ void MotorSimulacion::Iterar() {
     }
   }
 
-  // 10. Steady state. B and C are metabolites 1 and 2 whatever the pathway's length; a single
-  // step has no C, and then B alone decides.
-  const double B = c[1].ConcReact;
-  const bool hayC = n >= 2;
-  const double C = hayC ? c[2].ConcReact : 0.0;
-  estacionario_ = std::fabs(Ext(anteriorB_) - B) < Ext(1e-7) &&
-                  (!hayC || std::fabs(Ext(anteriorC_) - C) < Ext(1e-7)) &&
-                  std::fabs(Ext(dt) - estado_.PasoAnterior) < Ext(1e-15);
+  // A stall: the time step is 0, or so small beside the time already run that the run no longer
+  // moves in time (a metabolite drained by a constant demand shrinks the step with itself until
+  // it rounds away). Nothing moves then because something is used up, not because the pathway
+  // is balanced.
+  const bool atascada = dt == 0.0 || tiempo_ + dt == tiempo_;
+
+  // 10. Steady state. Every metabolite takes part, so that one growing at the far end of the
+  // pathway is seen (the fixed ones never move during a run, unless edited in a pause, which does
+  // change the state). A stall is never a steady state.
+  bool quietas = true;
+  for (int i = 0; i <= n && quietas; ++i)
+    quietas = std::fabs(Ext(anteriores_[static_cast<std::size_t>(i)]) - c[i].ConcReact) < Ext(1e-7);
+  estacionario_ =
+      quietas && !atascada && dt > 0.0 && std::fabs(Ext(dt) - estado_.PasoAnterior) < Ext(1e-15);
   if (ganchos_)
     ganchos_->EstadoEstacionario(estacionario_);
+  const bool agotadoAhora = atascada && limite.etapa >= 0;
+  const bool agotadoNuevo = agotadoAhora && agotado_ != limite;
+  if (agotadoAhora)
+    agotado_ = limite;
+  else
+    agotado_.reset();
 
   // 11. The net rate of the first step changed sign: smaller, safer steps from now on.
   const double flujo0 = ev_.Flujo[0];
@@ -162,8 +191,8 @@ void MotorSimulacion::Iterar() {
 
   // 12.
   estado_.PasoAnterior = dt;
-  anteriorB_ = B;
-  anteriorC_ = C;
+  for (int i = 0; i <= n; ++i)
+    anteriores_[static_cast<std::size_t>(i)] = c[i].ConcReact;
   anteriorFlujo0_ = flujo0;
 
   // 13.
@@ -175,6 +204,13 @@ void MotorSimulacion::Iterar() {
   // 14.
   if (estado_.Refrescar && ganchos_)
     ganchos_->MostrarConc(ruta_);
+  if (agotadoNuevo && ganchos_)
+    ganchos_->MetabolitoAgotado(*agotado_);
+}
+
+std::string Agotamiento::Mensaje() const {
+  return NombreMetabolito(metabolito) + " se ha agotado: la etapa " + EtapaEnTexto(etapa) +
+         " pide más de lo que le llega.";
 }
 
 // The batch of iteration k raised a flag: evaluate it again piece by piece to name the step.
@@ -188,11 +224,21 @@ void MotorSimulacion::LocalizarFallo(int k, int banderas) {
     ev_.VdeEtapa[j] = ev_.Vde;
     ev_.VizEtapa[j] = ev_.Viz;
     ev_.FlujoEtapa[j] = ev_.Flujo[j];
-    ComprobarBanderasFallo(k, i);
+    if (const int b = BanderasFallo(); b != 0) {
+      LimpiarBanderasFallo();
+      const TipoFallo t = FalloDeBanderas(b);
+      throw ErrorNumerico(t, k, i,
+                          "La etapa " + EtapaEnTexto(i) +
+                              " no se puede evaluar: " + CausaFalloEtapa(ruta_, i, t) + ".");
+    }
   }
   ReglaPasoTiempo(true, k);
   LimpiarBanderasFallo();
-  throw ErrorNumerico(FalloDeBanderas(banderas), k, -1);
+  const TipoFallo t = FalloDeBanderas(banderas);
+  throw ErrorNumerico(t, k, -1,
+                      "Las concentraciones de la iteración " + std::to_string(k) +
+                          " no se pueden calcular: producen " + ErrorNumerico::Consecuencia(t) +
+                          ".");
 }
 
 void MotorSimulacion::Finalizar() {

@@ -10,7 +10,10 @@
 #include "model/LeyesVelocidad.h"
 #include "model/Modelo.h"
 
+#include <array>
 #include <atomic>
+#include <optional>
+#include <string>
 
 namespace velunor {
 
@@ -35,6 +38,17 @@ struct EstadoCorrida {
   std::atomic<bool> CopiaInicialPedida{false}; // Alt+B while running: copy at next iteration
 };
 
+// A metabolite used up by a step that still asks for flux: the time step has fallen to 0 (or
+// below what the time already run can register), so the run counts iterations without moving in
+// time, and nothing will change by itself any more.
+struct Agotamiento {
+  int metabolito = -1; // 0..N
+  int etapa = -1;      // the step whose rate drains it (forward: its substrate; reverse: product)
+  // "B se ha agotado: la etapa B = C pide más de lo que le llega."
+  std::string Mensaje() const;
+  bool operator==(const Agotamiento&) const = default;
+};
+
 // What a run shows, in the order an iteration produces it. The defaults do nothing, so tests and
 // tools override only what they watch.
 class GanchosPantalla {
@@ -48,6 +62,9 @@ public:
   }                                                    // refresh iterations, steps in order
   virtual void EstadoEstacionario(bool /*visible*/) {} // every iteration
   virtual void MostrarConc(const Ruta& /*ruta*/) {}    // refresh iterations, after the update
+  // Last act of an iteration that stalls on a (see Agotamiento), when the iteration before did
+  // not stall on the same metabolite and step: once per stall, not at every iteration of it.
+  virtual void MetabolitoAgotado(const Agotamiento& /*a*/) {}
   virtual void FinDeSimulacion() {} // "Fin de la simulación"; returns once closed
   virtual void TransicionFin() {}   // after SimulacionAcabada is set
 };
@@ -75,8 +92,13 @@ public:
   long long SiguienteIteracion() const noexcept { return siguiente_; }
   // Sum of the time steps taken so far in this run.
   double TiempoSimulado() const noexcept { return tiempo_; }
-  // Whether the last iteration showed the steady-state label.
+  // Whether the last iteration showed the steady-state label: every metabolite changed by less
+  // than 1e-7 since the iteration before, the time step did not change, and the run still moves
+  // in time (a step of 0 is a stall).
   bool Estacionario() const noexcept { return estacionario_; }
+  // Set when the last iteration stalled: the metabolite and the step whose rule set its time
+  // step. Empty otherwise.
+  const std::optional<Agotamiento>& Agotado() const noexcept { return agotado_; }
 
   void CambiarGanchos(GanchosPantalla* ganchos) noexcept { ganchos_ = ganchos; }
   // Moves the iteration counter of a started run, so the end of a run of 2140000000 iterations
@@ -85,7 +107,7 @@ public:
 
 private:
   [[noreturn]] void LocalizarFallo(int k, int banderas);
-  double ReglaPasoTiempo(bool comprobarCadaEtapa, int k);
+  double ReglaPasoTiempo(bool comprobarCadaEtapa, int k, Agotamiento* limite = nullptr);
 
   Ruta& ruta_;
   Evaluacion& ev_;
@@ -95,8 +117,9 @@ private:
   long long siguiente_ = 0; // wide: k + 1 must not overflow after iteration 2140000000
   double tiempo_ = 0.0;
   bool estacionario_ = false;
-  double anteriorB_ = 10.0;
-  double anteriorC_ = 10.0;
+  std::optional<Agotamiento> agotado_;
+  // Every metabolite's concentration at the start of the iteration before; 10 at a run's start.
+  std::array<double, MaxEtapas + 1> anteriores_{};
   double anteriorFlujo0_ = 0.0; // 0 keeps the sign rule quiet at iteration 0
 };
 

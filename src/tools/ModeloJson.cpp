@@ -1,9 +1,12 @@
 #include "tools/ModeloJson.h"
 
+#include "common/Formatos.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace velunor {
 
@@ -40,6 +43,20 @@ double Numero(const json& objeto, const char* clave, double porDefecto, const st
   const double v = it->get<double>();
   if (!std::isfinite(v))
     Rechazar(donde, "no es un número finito");
+  return v;
+}
+
+// Concentrations and the constants of the laws are never negative: the dialogs cannot type a
+// sign, and the time-step rule and the laws assume none. -0 passes, as 0.
+void NoNegativo(double v, const std::string& donde) {
+  if (v < 0.0)
+    Rechazar(donde, "no puede ser negativo (" + FormatoGeneral(v, 15) + ")");
+}
+
+double NumeroNoNegativo(const json& objeto, const char* clave, double porDefecto,
+                        const std::string& lugar) {
+  const double v = Numero(objeto, clave, porDefecto, lugar);
+  NoNegativo(v, lugar + "." + clave);
   return v;
 }
 
@@ -100,15 +117,15 @@ Ruta LeerModeloJson(std::string_view texto) {
                                                : "ley de velocidad desconocida \"" + r.Ecua + "\"");
     r.Reversible = Datos(*ley).reversible;
     r.Etapa = p.contains("Etapa") ? Texto(p, "Etapa", lugar) : EtiquetaEtapa(i);
-    r.Vmd = Numero(p, "Vmd", 1.0, lugar);
-    r.Kmd = Numero(p, "Kmd", 1.0, lugar);
-    r.Vmi = Numero(p, "Vmi", 1.0, lugar);
-    r.Kmi = Numero(p, "Kmi", 1.0, lugar);
-    r.Keq = Numero(p, "Keq", 1.0, lugar);
-    r.Ki = Numero(p, "Ki", 1.0, lugar);
-    r.Ka = Numero(p, "Ka", 1.0, lugar);
-    r.L = Numero(p, "L", 1.0, lugar);
-    r.nH = Numero(p, "nH", 1.0, lugar);
+    r.Vmd = NumeroNoNegativo(p, "Vmd", 1.0, lugar);
+    r.Kmd = NumeroNoNegativo(p, "Kmd", 1.0, lugar);
+    r.Vmi = NumeroNoNegativo(p, "Vmi", 1.0, lugar);
+    r.Kmi = NumeroNoNegativo(p, "Kmi", 1.0, lugar);
+    r.Keq = NumeroNoNegativo(p, "Keq", 1.0, lugar);
+    r.Ki = NumeroNoNegativo(p, "Ki", 1.0, lugar);
+    r.Ka = NumeroNoNegativo(p, "Ka", 1.0, lugar);
+    r.L = NumeroNoNegativo(p, "L", 1.0, lugar);
+    r.nH = NumeroNoNegativo(p, "nH", 1.0, lugar);
 
     const TipoEfector efector = Datos(*ley).efector;
     const bool hayRia = p.contains("Ria");
@@ -140,8 +157,8 @@ Ruta LeerModeloJson(std::string_view texto) {
     TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
     if (!m.contains("ConcReactIni"))
       Rechazar(lugar + ".ConcReactIni", "falta la concentración inicial");
-    r.ConcReactIni = Numero(m, "ConcReactIni", 0.0, lugar);
-    r.ConcReact = Numero(m, "ConcReact", r.ConcReactIni, lugar);
+    r.ConcReactIni = NumeroNoNegativo(m, "ConcReactIni", 0.0, lugar);
+    r.ConcReact = NumeroNoNegativo(m, "ConcReact", r.ConcReactIni, lugar);
     if (const auto fija = m.find("ConcCte"); fija != m.end()) {
       if (!fija->is_boolean())
         Rechazar(lugar + ".ConcCte", "se esperaba true o false");
@@ -153,6 +170,22 @@ Ruta LeerModeloJson(std::string_view texto) {
 
 std::string EscribirModeloJson(const Ruta& ruta) {
   const int n = ruta.NumEtapas;
+  // What could not be read back is not written: the same places and reasons as a read. A model
+  // file may hold negative values; it keeps opening, but it cannot become a JSON model.
+  for (int i = 0; i <= n; ++i) {
+    const TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
+    const std::string metabolito = "metabolites[" + std::to_string(i) + "]";
+    NoNegativo(r.ConcReactIni, metabolito + ".ConcReactIni");
+    NoNegativo(r.ConcReact, metabolito + ".ConcReact");
+    if (i == n)
+      break;
+    const std::string lugar = "steps[" + std::to_string(i) + "]";
+    const std::pair<const char*, double> constantes[] = {
+        {"Vmd", r.Vmd}, {"Kmd", r.Kmd}, {"Vmi", r.Vmi}, {"Kmi", r.Kmi}, {"Keq", r.Keq},
+        {"Ki", r.Ki},   {"Ka", r.Ka},   {"L", r.L},     {"nH", r.nH}};
+    for (const auto& [clave, v] : constantes)
+      NoNegativo(v, lugar + "." + clave);
+  }
   nlohmann::ordered_json pasos = nlohmann::ordered_json::array();
   for (int i = 0; i < n; ++i) {
     const TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];

@@ -290,6 +290,7 @@ struct CasoFallo {
   std::vector<double> conc;
   int metabolito, etapa; // the first pair (i, j) whose batch faults, in loop order
   TipoFallo tipo;
+  const char* explicacion; // the first line the student reads
 };
 void PrintTo(const CasoFallo& c, std::ostream* os) {
   *os << c.nombre;
@@ -314,6 +315,8 @@ TEST_P(Fallos, ConcentracionesIntactasYElasticidadesPrevias) {
     EXPECT_EQ(e.Tipo(), c.tipo);
     EXPECT_STREQ(e.what(), ErrorNumerico::Mensaje(c.tipo));
     EXPECT_EQ(e.Etapa(), c.etapa);
+    EXPECT_EQ(e.MensajeUsuario(),
+              std::string(c.explicacion) + "\n(" + ErrorNumerico::Mensaje(c.tipo) + ")");
   }
   EXPECT_TRUE(MismosBits(v.Conc(), antes));
   EXPECT_EQ(BanderasFallo(), 0); // the next command starts clean
@@ -337,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {2.0, 0.7, 0.0},
                   2,
                   0,
-                  TipoFallo::OperacionInvalida},
+                  TipoFallo::OperacionInvalida,
+                  "No se pueden calcular las elasticidades: la concentración de C es 0."},
         // Step 1 at equilibrium (Vmd·S/Kmd = Vmi·P/Kmi): perturbing C, which it does not read,
         // leaves v⁻ = 0, and (v⁺ - v⁻)/v⁻ is 0/0. Perturbing A or B moves it off equilibrium.
         CasoFallo{"etapa en equilibrio",
@@ -345,7 +349,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {1.0, 1.0, 3.0},
                   2,
                   0,
-                  TipoFallo::OperacionInvalida},
+                  TipoFallo::OperacionInvalida,
+                  "No se pueden calcular las elasticidades: la velocidad neta de la etapa A = B "
+                  "es 0."},
         // Kmd = 0 in the second step's law: S/Kmd divides by zero inside the rate routine, at
         // its first evaluation (metabolite A, step 2).
         CasoFallo{"Kmd cero en la ley",
@@ -353,7 +359,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {2.0, 0.7, 0.4},
                   0,
                   1,
-                  TipoFallo::DivisionPorCero}),
+                  TipoFallo::DivisionPorCero,
+                  "No se pueden calcular las elasticidades: la etapa B = C no se puede evaluar "
+                  "(Km -> es 0 y produce una división por cero)."}),
     [](const ::testing::TestParamInfo<CasoFallo>& info) {
       std::string s = info.param.nombre;
       for (char& ch : s)
@@ -757,6 +765,9 @@ TEST(CoefControl, DesbordamientoEsUnFallo) {
     FAIL() << "no fault raised";
   } catch (const ErrorNumerico& e) {
     EXPECT_EQ(e.Tipo(), TipoFallo::Desbordamiento);
+    EXPECT_EQ(e.MensajeUsuario(), "No se pueden calcular los coeficientes de control: las "
+                                  "elasticidades son tan grandes que producen un número "
+                                  "demasiado grande.\n(Floating point overflow)");
   }
   EXPECT_EQ(BanderasFallo(), 0);
 }

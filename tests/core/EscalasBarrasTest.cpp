@@ -110,6 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
                 10000,
                 {140, 0, 140, false},
                 {20, 0, 20, false}},
+        // Scale 11 thousandths, every rate 7: 7·11/10 = 7,7 > 7, so the last step shrinks the
+        // scale to 7 and draws 200 pixels. Divided as integers, 77/10 = 7 is not above 7 and
+        // the bar would stay at 7/11·200 = 127 for good. Step 0 is drawn before the shrink.
+        CasoFlu{"SetentaPorCientoSinTruncar",
+                11,
+                0.007,
+                0,
+                0.007,
+                0,
+                7,
+                {127, 0, 127, false},
+                {200, 0, 200, false}},
         // 3e6 is 3e9 thousandths, more than an int holds: the 64-bit scale keeps it.
         CasoFlu{"MasQueUnInt",
                 0,

@@ -295,12 +295,30 @@ std::string MensajeDe(auto&& leer, const char* texto) {
   return "(accepted)";
 }
 
+// What the student reads: the Spanish line, then the platform's text in brackets.
+std::string MensajeUsuarioDe(auto&& leer, const char* texto) {
+  try {
+    leer(texto);
+  } catch (const std::exception& e) {
+    return MensajeUsuario(e);
+  }
+  return "(accepted)";
+}
+
+TEST(ErrorConversion, DosComasParaElEstudiante) {
+  EXPECT_EQ(MensajeUsuarioDe(TextoAReal, "1,,5"),
+            "«1,,5» no es un número válido.\n('1,,5' is not a valid floating point value)");
+}
+
 class TextoARealRechazo : public ::testing::TestWithParam<CasoRechazo> {};
 
 TEST_P(TextoARealRechazo, LanzaErrorConversion) {
   const char* texto = GetParam().texto;
   EXPECT_EQ(MensajeDe(TextoAReal, texto),
             "'" + std::string(texto) + "' is not a valid floating point value");
+  EXPECT_EQ(MensajeUsuarioDe(TextoAReal, texto),
+            "«" + std::string(texto) + "» no es un número válido.\n('" + std::string(texto) +
+                "' is not a valid floating point value)");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,6 +344,9 @@ TEST_P(TextoAEnteroRechazo, LanzaErrorConversion) {
   const char* texto = GetParam().texto;
   EXPECT_EQ(MensajeDe(TextoAEntero, texto),
             "'" + std::string(texto) + "' is not a valid integer value");
+  EXPECT_EQ(MensajeUsuarioDe(TextoAEntero, texto),
+            "«" + std::string(texto) + "» no es un número entero válido.\n('" + std::string(texto) +
+                "' is not a valid integer value)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forma, TextoAEnteroRechazo,

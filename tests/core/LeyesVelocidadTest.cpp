@@ -51,7 +51,8 @@ TEST_P(LeyesTabla, VdeVizYFlujo) {
   e.r().Ka = c.Ka;
   e.r().L = c.L;
   e.r().nH = c.nH;
-  e.Evaluar();
+  // A right value that raised a fault flag on the way still stops a run: flags count too.
+  ASSERT_NO_THROW(e.Evaluar());
   EXPECT_EQ(e.ev.EtapaActual, 0);
   EXPECT_DOUBLE_EQ(e.ev.Vde, c.vde);
   EXPECT_DOUBLE_EQ(e.ev.Viz, c.viz);
@@ -96,7 +97,13 @@ INSTANTIATE_TEST_SUITE_P(CadaLey, LeyesTabla,
                              // D = (8/4)² + ((2/2 + 1) + 3/3) = 7
                              CasoLey{Ley::IAR, 2, 3, 8, 10, 2, 6, 3, 4, 2, 5, 2, 10.0 / 7, 6.0 / 7},
                              // MMR with S = 0 and P > 0 runs backwards: D = 1 + 1, Viz = 6·3/3/2
-                             CasoLey{Ley::MMR, 0, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 0, 3}));
+                             CasoLey{Ley::MMR, 0, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2, 0, 3},
+                             // 0^2,5 is 0 with no logarithm of 0 (which would raise the
+                             // division-by-zero flag): 0·10/(2^2,5 + 0) = 0
+                             CasoLey{Ley::CoHI, 0, 3, 4, 10, 2, 6, 3, 4, 2, 5, 2.5, 0, 0},
+                             // I = 0: (0/4)^2,5 = 0, D = 0 + (2/2 + 1) + 3/3 = 3; Vde = 10·2/2/3,
+                             // Viz = 6·3/3/3 = 2
+                             CasoLey{Ley::IAR, 2, 3, 0, 10, 2, 6, 3, 4, 2, 5, 2.5, 10.0 / 3, 2}));
 
 TEST(Leyes, MMRenEquilibrioDaFlujoCero) {
   // Vmd·S/Kmd = 4·3/2 = 6 and Vmi·P/Kmi = 2·9/3 = 6.
@@ -248,13 +255,20 @@ TEST(ComprobarTablaCalculo, EtapaSinRutinaYEfectorFueraDeLaRuta) {
   AsignarCalculos(ruta, ev);
   ruta.Cinetica[0].RiaIndex = 2;
   EXPECT_NO_THROW(ComprobarTablaCalculo(ruta, ev));
-  for (int fuera : {-1, 3}) {
-    ruta.Cinetica[0].RiaIndex = fuera;
-    try {
-      ComprobarTablaCalculo(ruta, ev);
-      ADD_FAILURE() << "index " << fuera << " accepted";
-    } catch (const ErrorModelo& e) {
-      EXPECT_STREQ(e.what(), "El efector de la etapa A=B no es un metabolito de la ruta.");
+  // Metabolites of a two-step pathway are 0..2: -1 and 3 lie outside, for inhibitors and
+  // activators alike.
+  for (Ley ley : {Ley::ICI, Ley::AAI}) {
+    ruta.Cinetica[0].Ecua = std::string(NombreLey(ley));
+    AsignarCalculos(ruta, ev);
+    for (int fuera : {-1, 3}) {
+      SCOPED_TRACE(std::string(NombreLey(ley)) + " " + std::to_string(fuera));
+      ruta.Cinetica[0].RiaIndex = fuera;
+      try {
+        ComprobarTablaCalculo(ruta, ev);
+        ADD_FAILURE() << "index " << fuera << " accepted";
+      } catch (const ErrorModelo& e) {
+        EXPECT_STREQ(e.what(), "El efector de la etapa A=B no es un metabolito de la ruta.");
+      }
     }
   }
 }
@@ -264,6 +278,7 @@ struct CasoFallo {
   Ley ley;
   double S, Kmd, nH;
   TipoFallo fallo;
+  const char* causa; // in the words of the kinetics dialog
 };
 
 class FallosDeLey : public ::testing::TestWithParam<CasoFallo> {};
@@ -281,16 +296,23 @@ TEST_P(FallosDeLey, SeDetectanConLasBanderas) {
     EXPECT_STREQ(err.what(), ErrorNumerico::Mensaje(c.fallo));
   }
   EXPECT_EQ(BanderasFallo(), 0); // reported and cleared
+  EXPECT_EQ(CausaFalloEtapa(e.ruta, 0, c.fallo), c.causa);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FallosDeLey,
-    ::testing::Values(CasoFallo{"KmdCero", Ley::MMR, 1, 0, 1, TipoFallo::DivisionPorCero},
-                      CasoFallo{"CeroEntreCero", Ley::MMIR, 0, 0, 1, TipoFallo::OperacionInvalida},
+    ::testing::Values(CasoFallo{"KmdCero", Ley::MMR, 1, 0, 1, TipoFallo::DivisionPorCero,
+                                "Km -> es 0 y produce una división por cero"},
+                      CasoFallo{"CeroEntreCero", Ley::MMIR, 0, 0, 1, TipoFallo::OperacionInvalida,
+                                "Km -> más la concentración de A es 0 y produce una operación no "
+                                "válida"},
                       CasoFallo{"BaseNegativaExponenteFraccionario", Ley::CoHI, -1, 1, 0.5,
-                                TipoFallo::OperacionInvalida},
+                                TipoFallo::OperacionInvalida,
+                                "la concentración de A es negativa y nH no es entero, lo que "
+                                "produce una operación no válida"},
                       CasoFallo{"Desbordamiento", Ley::AcMasI, 1e308, 1e308, 1,
-                                TipoFallo::Desbordamiento}),
+                                TipoFallo::Desbordamiento,
+                                "sus valores producen un número demasiado grande"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Mensajes, TextosDeLosFallos) {

@@ -59,12 +59,12 @@ void Escribir(const fs::path& p, const std::string& texto) {
   std::ofstream(p, std::ios::binary) << texto;
 }
 
-// A model with every column in use: accents, an effector, fixed marks, negative and extreme
-// numbers, and a Hill coefficient other than 1.
+// A model with every column in use: accents, an effector, fixed marks, extreme numbers, and a
+// Hill coefficient other than 1.
 Ruta ModeloCompleto(int n) {
   Ruta ruta;
   PrepararRutaMixta(ruta, n);
-  ruta.Cinetica[0].Vmi = -2.5;
+  ruta.Cinetica[0].Vmi = 2.5;
   ruta.Cinetica[0].Keq = 1e-300;
   ruta.Cinetica[0].L = 1.7976931348623157e308;
   ruta.Cinetica[0].nH = 2.5;
@@ -137,6 +137,14 @@ TEST(ModeloJson, Rechazos) {
       {flujo, "[{'ConcReactIni': 1}, {'ConcReact': 1}]", "metabolites[1].ConcReactIni"},
       {flujo, "[{'ConcReactIni': 1}, {'ConcReactIni': 1, 'ConcCte': 1}]", "metabolites[1].ConcCte"},
       {flujo, "[{'ConcReactIni': 1}, {'ConcReactIni': 1, 'Fija': true}]", "'Fija'"},
+      // Negative concentrations and constants, each named by its place.
+      {flujo, "[{'ConcReactIni': 1}, {'ConcReactIni': -1}]", "metabolites[1].ConcReactIni"},
+      {flujo, "[{'ConcReactIni': 1, 'ConcReact': -0.5}, {'ConcReactIni': 1}]",
+       "metabolites[0].ConcReact"},
+      {"[{'Ecua': 'Flujo constante (Irreversible)', 'Vmd': -1}]", dos, "steps[0].Vmd"},
+      {"[{'Ecua': 'Michaelis-Menten (Reversible)', 'Kmi': -2}]", dos, "steps[0].Kmi"},
+      {"[{'Ecua': 'Inhibición comp. (Irreversible)', 'Ria': 'A', 'Ki': -1e-300}]", dos,
+       "steps[0].Ki"},
   };
   for (const Caso& c : casos) {
     const std::string texto = J("{'format': 'velunor-model', 'version': 1, 'steps': " + c.pasos +
@@ -179,6 +187,24 @@ TEST(Lote, IdaYVueltaLinJsonLin) {
     ASSERT_EQ(Lote({"--save-as", (d / "c.lin").string(), (d / "b.json").string()}).codigo, 0);
     EXPECT_EQ(Leer(d / "a.lin"), Leer(d / "c.lin"));
   }
+}
+
+TEST(Lote, UnModeloConNegativosSeAbrePeroNoPasaAJson) {
+  // A model file keeps opening as it always has; the JSON writer refuses what its reader would.
+  Carpeta d;
+  Ruta ruta = ModeloCompleto(2);
+  ruta.Cinetica[0].Vmi = -2.5;
+  PrepararTablaModelos(d / "tabla");
+  GuardarModeloEn(ruta, d / "tabla", d / "a.lin");
+  EXPECT_EQ(Lote({"--iterations", "3", (d / "a.lin").string()}).codigo, 0);
+  const Resultado r = Lote({"--save-as", (d / "b.json").string(), (d / "a.lin").string()});
+  EXPECT_NE(r.codigo, 0);
+  EXPECT_NE(r.errores.find("steps[0].Vmi: no puede ser negativo (-2,5)"), std::string::npos)
+      << r.errores;
+  EXPECT_FALSE(fs::exists(d / "b.json"));
+  ruta.Cinetica[0].Vmi = 2.5;
+  ruta.Cinetica[2].ConcReact = -1;
+  EXPECT_THROW(EscribirModeloJson(ruta), ErrorModeloJson);
 }
 
 TEST(Lote, ElJsonConservaNH) {
@@ -249,6 +275,28 @@ TEST(Lote, HastaElEstadoEstacionarioYAnalisis) {
   EXPECT_EQ(j["mca"]["elasticities"].size(), 3u);
   EXPECT_EQ(j["mca"]["elasticities"][0].size(), 4u);
   EXPECT_EQ(j["mca"]["concentration_control"].size(), 2u);
+}
+
+TEST(Lote, EstadoEstacionarioConLaRegladelMotor) {
+  // Three constant rates of 1, every concentration 1000 (time step 10 throughout), A fixed:
+  // B and C stay, but D, free at the far end, grows by 10 per iteration. Then the same with B
+  // at 0, which step 1 still drains: the run stalls, which is no steady state either.
+  Carpeta d;
+  const std::string flujo = "{'Ecua': 'Flujo constante (Irreversible)', 'Vmd': 1}";
+  for (const char* b : {"1000", "0"}) {
+    SCOPED_TRACE(b);
+    Escribir(d / "m.json",
+             J("{'format': 'velunor-model', 'version': 1, 'steps': [" + flujo + ", " + flujo +
+               ", " + flujo + "], 'metabolites': [{'ConcReactIni': 1000, 'ConcCte': true}, " +
+               "{'ConcReactIni': " + b + "}, {'ConcReactIni': 1000}, {'ConcReactIni': 1000}]}"));
+    const Resultado r =
+        Lote({"--iterations", "50", "--until-steady", "--json", (d / "m.json").string()});
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    const json j = json::parse(r.salida);
+    EXPECT_FALSE(j["steady_state"].get<bool>());
+    EXPECT_TRUE(j["first_steady_iteration"].is_null());
+    EXPECT_EQ(j["iterations_run"], 51);
+  }
 }
 
 TEST(Lote, TrazaCadaMYLaUltima) {

@@ -156,16 +156,21 @@ TEST(KmiDerivado, RelacionDeHaldane) {
 
 TEST(KmiDerivado, VmdCeroEsUnFallo) {
   try {
-    KmiDerivado(2, 3, 4, 0);
+    KmiDerivado(2, 3, 4, 0, 1);
     FAIL() << "no fault";
   } catch (const ErrorNumerico& e) {
     EXPECT_STREQ(e.what(), "Floating point division by zero");
+    EXPECT_EQ(e.MensajeUsuario(), "La etapa B = C no se puede evaluar: Vmax -> es 0 y produce "
+                                  "una división por cero.\n(Floating point division by zero)");
+    EXPECT_EQ(e.Etapa(), 1);
   }
   try {
     KmiDerivado(0, 3, 4, 0);
     FAIL() << "no fault";
   } catch (const ErrorNumerico& e) {
     EXPECT_STREQ(e.what(), "Invalid floating point operation");
+    EXPECT_EQ(e.Explicacion(),
+              "Km <- no se puede calcular: Vmax -> es 0 y produce una operación no válida.");
   }
 }
 
