@@ -112,6 +112,8 @@ private:
   Intento Newton(int& iteraciones);
   void Analizar(SolucionEstacionaria& s);
   Diagnostico Diagnosticar(const std::array<double, MaxMetabolitos>& antes);
+  Ext Distancia(const std::array<double, MaxMetabolitos>& punto,
+                const SolucionEstacionaria& candidato) const;
   void Rellenar(SolucionEstacionaria& s) const;
   void Cargar(const std::array<double, MaxMetabolitos>& conc);
 
@@ -507,11 +509,16 @@ Resolutor::Diagnostico Resolutor::Diagnosticar(const std::array<double, MaxMetab
   };
   if (fila_[U(n_)] >= 0 && crece(n_))
     return {MotivoEstacionario::ProductoSinSalida, n_, derivada(n_)};
+  // Upstream of a bottleneck a reversible step may be pushed back and grow as well, more
+  // slowly: the metabolite that grows fastest is the one whose step cannot keep up.
+  Diagnostico d;
   for (int r = 0; r < m_; ++r) {
     const int g = libre_[U(r)];
-    if (g < n_ && crece(g))
-      return {MotivoEstacionario::CreceSinLimite, g, derivada(g)};
+    if (g < n_ && crece(g) && (d.metabolito < 0 || derivada(g) > d.derivada))
+      d = {MotivoEstacionario::CreceSinLimite, g, derivada(g)};
   }
+  if (d.metabolito >= 0)
+    return d;
   return {};
 }
 
@@ -522,6 +529,19 @@ bool Resolutor::Diagnostico::Confirma(const Diagnostico& antes) const {
       metabolito != antes.metabolito)
     return false;
   return motivo == MotivoEstacionario::SeAgota || derivada >= 0.5L * antes.derivada;
+}
+
+// How far the time course stands from a candidate, relative to the candidate's
+// concentrations (and to the pathway's scale for those near zero).
+Ext Resolutor::Distancia(const std::array<double, MaxMetabolitos>& punto,
+                         const SolucionEstacionaria& candidato) const {
+  Ext d = 0.0L;
+  for (int r = 0; r < m_; ++r) {
+    const auto g = U(libre_[U(r)]);
+    const Ext x = candidato.Conc[g];
+    d = std::max(d, std::fabs(Ext(punto[g]) - x) / std::max(std::fabs(x), escala_));
+  }
+  return d;
 }
 
 SolucionEstacionaria Resolutor::Resolver() {
@@ -542,46 +562,82 @@ SolucionEstacionaria Resolutor::Resolver() {
     return s;
   }
 
+  auto creciente = [](const SolucionEstacionaria& t) {
+    for (int i = 0; i < t.NumAutovalores; ++i)
+      if (t.Autovalores[U(i)].re > 0.0)
+        return true;
+    return false;
+  };
   // A steady state that turned out unstable is kept in case nothing better comes.
   std::optional<SolucionEstacionaria> inestable;
+  if (Newton(s.Iteraciones) == Intento::Convergio) {
+    Rellenar(s);
+    Analizar(s);
+    s.Encontrado = true;
+    s.Metodo = MetodoEstacionario::Newton;
+    if (!creciente(s))
+      return s;
+    inestable = s;
+  }
+
+  // The time course forward, in rounds ten times longer each. A stable point that Newton finds
+  // from the course is taken only once the next round has brought the course nearer to it:
+  // Newton may have crossed into the basin of another steady state.
   std::optional<Integrador> integrador;
+  std::optional<SolucionEstacionaria> candidato;
+  Ext distanciaCandidato = 0.0L;
   std::array<double, MaxMetabolitos> tiempo = inicio; // where the time course stands
   std::array<double, MaxMetabolitos> antes = inicio;  // where it stood a round ago
   Diagnostico diagnostico;
-  long long ronda = op_.IteracionesIntegracion;
-  for (int intento = 0; intento <= std::max(op_.RondasIntegracion, 0); ++intento) {
-    if (intento > 0) {
-      if (!integrador)
-        integrador.emplace(ruta_, inicio, op_);
-      integrador->Avanzar(ronda);
-      ronda = std::min<long long>(ronda * 10, TiempoInfinito);
-      antes = tiempo;
-      for (int i = 0; i <= n_; ++i)
-        tiempo[U(i)] = integrador->ruta.Cinetica[U(i)].ConcReact;
-      s.IteracionesIntegracion = integrador->hechas;
-      Cargar(tiempo);
+  bool confirmado = false; // the course runs away or runs out: no point it approaches
+  const int rondas = std::max(op_.RondasIntegracion, 0);
+  long long largo = std::max(op_.IteracionesIntegracion, 1);
+  for (int ronda = 1; ronda <= rondas + 1; ++ronda) {
+    const bool soloComprobar = ronda > rondas; // one more round only to judge a candidate
+    if (soloComprobar && !candidato)
+      break;
+    if (!integrador)
+      integrador.emplace(ruta_, inicio, op_);
+    integrador->Avanzar(largo);
+    if (ronda < rondas)
+      largo = std::min<long long>(largo * 10, TiempoInfinito);
+    antes = tiempo;
+    for (int i = 0; i <= n_; ++i)
+      tiempo[U(i)] = integrador->ruta.Cinetica[U(i)].ConcReact;
+    s.IteracionesIntegracion = integrador->hechas;
+
+    if (candidato) {
+      const Ext d = Distancia(tiempo, *candidato);
+      if (d < distanciaCandidato || d <= 1e-9L) {
+        candidato->Iteraciones = s.Iteraciones;
+        candidato->IteracionesIntegracion = s.IteracionesIntegracion;
+        return *candidato;
+      }
+      candidato.reset();
     }
+    Cargar(tiempo);
+    const Diagnostico d = Diagnosticar(antes);
+    confirmado = d.Confirma(diagnostico);
+    diagnostico = d;
+    if (confirmado || soloComprobar)
+      break; // more of the same would only take longer
+
+    Cargar(tiempo);
     if (Newton(s.Iteraciones) == Intento::Convergio) {
-      Rellenar(s);
-      Analizar(s);
-      s.Encontrado = true;
-      s.Metodo = intento == 0 ? MetodoEstacionario::Newton : MetodoEstacionario::IntegracionNewton;
-      bool creciente = false;
-      for (int i = 0; i < s.NumAutovalores; ++i)
-        creciente = creciente || s.Autovalores[U(i)].re > 0.0;
-      if (!creciente)
-        return s;
-      inestable = s; // the time course moves away from it: look further along
-    } else if (intento > 0 && !inestable) {
-      Cargar(tiempo);
-      const Diagnostico d = Diagnosticar(antes);
-      const bool confirmado = d.Confirma(diagnostico);
-      diagnostico = d;
-      if (confirmado)
-        break; // more of the same would only take longer
+      SolucionEstacionaria t = s;
+      Rellenar(t);
+      Analizar(t);
+      t.Encontrado = true;
+      t.Metodo = MetodoEstacionario::IntegracionNewton;
+      if (creciente(t)) {
+        inestable = t;
+      } else {
+        candidato = t;
+        distanciaCandidato = Distancia(tiempo, t);
+      }
     }
   }
-  if (inestable) {
+  if (inestable && !confirmado) {
     const int iter = s.Iteraciones;
     const long long integ = s.IteracionesIntegracion;
     s = *inestable;
