@@ -1,6 +1,7 @@
 // The run must not touch the heap once it is going: every allocation made through the global
 // operator new is counted here.
 
+#include "analysis/Estacionario.h"
 #include "apoyo/RutaMixta.h"
 #include "simulation/MotorSimulacion.h"
 
@@ -53,6 +54,26 @@ TEST(Asignaciones, DiezMilIteracionesNoAsignanNada) {
       motor.Iterar();
     EXPECT_EQ(gAsignaciones.load() - antes, 0);
     EXPECT_GT(ev.Flujo[static_cast<std::size_t>(n - 1)], 0.0); // the run really went on
+  }
+}
+
+// The steady-state solver by Newton allocates nothing at all: the working copy of the model
+// keeps its numbers only, and the result is a plain value.
+TEST(Asignaciones, ElEstadoEstacionarioPorNewtonNoAsignaNada) {
+  for (int n : {3, 9}) {
+    SCOPED_TRACE(n);
+    Ruta ruta;
+    PrepararRutaMixta(ruta, n);
+    if (n == 9)
+      ruta.Cinetica[5].Vmd = 100; // room for the flux: this pathway then has a steady state
+    SolucionEstacionaria s = ResolverEstacionario(ruta); // warm-up outside the count
+    const long antes = gAsignaciones.load();
+    for (int vuelta = 0; vuelta < 20; ++vuelta)
+      s = ResolverEstacionario(ruta);
+    EXPECT_EQ(gAsignaciones.load() - antes, 0);
+    EXPECT_TRUE(s.Encontrado);
+    EXPECT_EQ(s.Metodo, MetodoEstacionario::Newton);
+    EXPECT_GT(s.Iteraciones, 3); // the loop really went round
   }
 }
 
