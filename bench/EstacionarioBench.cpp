@@ -1,6 +1,6 @@
-// The steady-state solver against the run it saves: Estacionario/N solves the mixed pathway
-// from its starting concentrations; EulerHastaEstacionario/N runs the engine from the same
-// start until its steady-state test holds. Both report the Euler iterations that run needs.
+// The steady-state solver against the run it saves: EulerHastaEstacionario/N runs the engine
+// from the mixed pathway's starting concentrations until its steady-state test holds;
+// Estacionario/N solves from the same start. Both report the Euler iterations of that run.
 
 #include "analysis/Estacionario.h"
 #include "apoyo/RutaMixta.h"
@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 
 namespace velunor {
@@ -15,7 +16,7 @@ namespace {
 
 // Euler iterations from the pathway's start to the first iteration that shows the steady
 // state (-1 when it does not come within the limit), and where the run then stands.
-long long IteracionesEuler(int n, Ruta* final = nullptr) {
+long long IteracionesEuler(int n, Ruta* fin = nullptr) {
   Ruta ruta;
   PrepararRutaMixta(ruta, n);
   Evaluacion ev;
@@ -27,27 +28,56 @@ long long IteracionesEuler(int n, Ruta* final = nullptr) {
   for (long long k = 0; k < limite; ++k) {
     motor.Iterar();
     if (motor.Estacionario()) {
-      if (final)
-        *final = ruta;
+      if (fin)
+        *fin = ruta;
       return k + 1;
     }
   }
   return -1;
 }
 
+// The run to its steady-state test is long (millions of iterations for N = 9): it is made once
+// per N, by whichever benchmark needs it first.
+struct CorridaEuler {
+  long long iteraciones = 0; // 0: not run yet
+  Ruta fin;
+};
+std::array<CorridaEuler, MaxEtapas + 1> corridas;
+
+const CorridaEuler& Corrida(int n, bool repetir = false) {
+  CorridaEuler& c = corridas[static_cast<std::size_t>(n)];
+  if (c.iteraciones == 0 || repetir)
+    c.iteraciones = IteracionesEuler(n, &c.fin);
+  return c;
+}
+
+void BM_EulerHastaEstacionario(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  long long iteraciones = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(iteraciones = Corrida(n, true).iteraciones);
+  state.counters["iteraciones_euler"] = static_cast<double>(iteraciones);
+}
+BENCHMARK(BM_EulerHastaEstacionario)
+    ->Name("EulerHastaEstacionario")
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(9)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_Estacionario(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Ruta ruta;
   PrepararRutaMixta(ruta, n);
-  Ruta euler;
-  const long long iteraciones = IteracionesEuler(n, &euler);
+  const CorridaEuler& euler = Corrida(n);
   SolucionEstacionaria s = ResolverEstacionario(ruta);
-  if (s.Encontrado && s.Motivo == MotivoEstacionario::Ninguno) {
+  if (s.Encontrado && s.Motivo == MotivoEstacionario::Ninguno &&
+      euler.fin.Cinetica.size() > static_cast<std::size_t>(n)) {
     // The run's steady state and the solution must be the same point (the run's test stops
     // short of the limit, so within its own tolerance).
     for (int i = 0; i <= n; ++i) {
       const double a = s.Conc[static_cast<std::size_t>(i)];
-      const double b = euler.Cinetica[static_cast<std::size_t>(i)].ConcReact;
+      const double b = euler.fin.Cinetica[static_cast<std::size_t>(i)].ConcReact;
       if (std::fabs(a - b) > 1e-4 * (1.0 + std::fabs(a))) {
         state.SkipWithError("the solution and the run's steady state differ");
         return;
@@ -58,7 +88,7 @@ void BM_Estacionario(benchmark::State& state) {
     s = ResolverEstacionario(ruta);
     benchmark::DoNotOptimize(s);
   }
-  state.counters["iteraciones_euler"] = static_cast<double>(iteraciones);
+  state.counters["iteraciones_euler"] = static_cast<double>(euler.iteraciones);
   state.counters["newton"] = s.Iteraciones;
   state.counters["integracion"] = static_cast<double>(s.IteracionesIntegracion);
   state.SetLabel(s.Motivo == MotivoEstacionario::Ninguno
@@ -67,20 +97,6 @@ void BM_Estacionario(benchmark::State& state) {
                      : TextoMotivo(s));
 }
 BENCHMARK(BM_Estacionario)->Name("Estacionario")->Arg(1)->Arg(3)->Arg(9);
-
-void BM_EulerHastaEstacionario(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  long long iteraciones = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(iteraciones = IteracionesEuler(n));
-  state.counters["iteraciones_euler"] = static_cast<double>(iteraciones);
-}
-BENCHMARK(BM_EulerHastaEstacionario)
-    ->Name("EulerHastaEstacionario")
-    ->Arg(1)
-    ->Arg(3)
-    ->Arg(9)
-    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velunor
