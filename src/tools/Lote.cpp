@@ -1,6 +1,7 @@
 #include "tools/Lote.h"
 
 #include "analysis/ControlMetabolico.h"
+#include "analysis/Estacionario.h"
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
 #include "model/LeyesVelocidad.h"
@@ -9,7 +10,10 @@
 #include "storage/Archivos.h"
 #include "storage/ErrorAlmacen.h"
 #include "storage/TablaModelos.h"
+#include "tools/InformeEstacionario.h"
 #include "tools/ModeloJson.h"
+
+#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -24,14 +28,17 @@
 namespace velunor {
 
 const char* const TextoUsoLote =
-    "Uso: velunor-batch [--iterations K [--until-steady]] [--mca] [--json]\n"
+    "Uso: velunor-batch [--iterations K [--until-steady]] [--steady-state] [--mca] [--json]\n"
     "                   [--trace ARCHIVO.csv [--every M]] [--save-as SALIDA] MODELO\n"
     "\n"
     "  MODELO            un archivo de modelo (.lin) o un modelo JSON (.json)\n"
     "  --iterations K    simula las iteraciones 0 a K (0 <= K <= 2140000000) desde las\n"
     "                    concentraciones actuales del modelo\n"
     "  --until-steady    se detiene en la primera iteración en estado estacionario\n"
-    "  --mca             coeficientes de elasticidad y de control al final\n"
+    "  --steady-state    calcula el estado estacionario desde las concentraciones del modelo\n"
+    "                    (tras la simulación, si la hay); si existe, pasa a ser el estado final\n"
+    "  --mca             coeficientes de elasticidad y de control al final (con\n"
+    "                    --steady-state, en el estado estacionario, si existe)\n"
     "  --json            escribe un objeto JSON en lugar del informe\n"
     "  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos\n"
     "  --every M         una fila de cada M iteraciones (y siempre la última)\n"
@@ -46,6 +53,7 @@ constexpr std::size_t MaxBytesModelo = 4u << 20;
 struct Opciones {
   std::optional<long long> iteraciones;
   bool hastaEstacionario = false;
+  bool estacionario = false;
   bool mca = false;
   bool json = false;
   std::string traza;
@@ -90,6 +98,8 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
       o.iteraciones = Entero(a, valor(), 0, TiempoInfinito);
     else if (a == "--until-steady")
       o.hastaEstacionario = true;
+    else if (a == "--steady-state")
+      o.estacionario = true;
     else if (a == "--mca")
       o.mca = true;
     else if (a == "--json")
@@ -155,36 +165,17 @@ std::string Numero17(double x) {
   return std::string(buf, r.ptr);
 }
 
-std::string NumeroJson(double x) {
-  return std::isfinite(x) ? Numero17(x) : "null";
+using Json = nlohmann::ordered_json;
+
+Json NumeroJson(double x) {
+  return std::isfinite(x) ? Json(x) : Json(nullptr);
 }
 
-std::string TextoJson(const std::string& s) {
-  std::string r = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\')
-      r += '\\';
-    if (static_cast<unsigned char>(c) < 0x20) {
-      char esc[8];
-      std::snprintf(esc, sizeof esc, "\\u%04x", c);
-      r += esc;
-      continue;
-    }
-    r += c;
-  }
-  return r + "\"";
-}
-
-template <class Seq, class F> std::string ListaJson(const Seq& seq, F f) {
-  std::string r = "[";
-  bool primero = true;
-  for (const auto& v : seq) {
-    if (!primero)
-      r += ", ";
-    primero = false;
-    r += f(v);
-  }
-  return r + "]";
+template <class Seq> Json ListaJson(const Seq& seq) {
+  Json l = Json::array();
+  for (double v : seq)
+    l.push_back(NumeroJson(v));
+  return l;
 }
 
 struct Corrida {
@@ -259,6 +250,18 @@ Corrida Simular(Ruta& ruta, Evaluacion& ev, const Opciones& o) {
   return c;
 }
 
+// A steady state found becomes the final state: its concentrations in the model, its rates
+// where a run leaves its last ones.
+void AdoptarSolucion(const SolucionEstacionaria& s, Ruta& ruta, Evaluacion& ev) {
+  AplicarSolucion(s, ruta);
+  for (int i = 0; i < s.NumEtapas; ++i) {
+    const auto j = static_cast<std::size_t>(i);
+    ev.VdeEtapa[j] = s.Vde[j];
+    ev.VizEtapa[j] = s.Viz[j];
+    ev.FlujoEtapa[j] = s.Flujo[j];
+  }
+}
+
 void Guardar(const Ruta& ruta, const std::string& destino) {
   if (Extension(destino) == ".json") {
     const std::string texto = EscribirModeloJson(ruta);
@@ -284,46 +287,70 @@ void Guardar(const Ruta& ruta, const std::string& destino) {
   std::filesystem::remove_all(carpeta, ec);
 }
 
-void InformeJson(std::ostream& out, const Ruta& ruta, const Evaluacion& ev, const Corrida* c,
-                 const std::optional<ResultadoControl>& mca) {
+// What the tool has to report besides the model.
+struct Resultados {
+  const Corrida* corrida = nullptr;
+  bool hayVelocidades = false; // the window arrays hold a run's or a solution's rates
+  bool pedidoMca = false;
+  std::optional<ResultadoControl> mca;
+  std::optional<SolucionEstacionaria> estacionario;
+};
+
+void InformeJson(std::ostream& out, const Ruta& ruta, const Evaluacion& ev, const Resultados& r) {
   const int n = ruta.NumEtapas;
-  out << "{\"steps\": " << n << ", \"metabolites\": [";
+  const Corrida* c = r.corrida;
+  Json j;
+  j["steps"] = n;
+  Json nombres = Json::array();
   for (int i = 0; i <= n; ++i)
-    out << (i ? ", " : "") << TextoJson(NombreMetabolito(i));
-  out << "], \"iterations_run\": " << (c ? c->hechas : 0)
-      << ", \"last_iteration\": " << (c && c->ultima >= 0 ? std::to_string(c->ultima) : "null")
-      << ", \"simulated_time\": " << NumeroJson(c ? c->tiempo : 0.0)
-      << ", \"steady_state\": " << (c && c->estacionario ? "true" : "false")
-      << ", \"first_steady_iteration\": "
-      << (c && c->primeraEstacionaria >= 0 ? std::to_string(c->primeraEstacionaria) : "null")
-      << ", \"concentrations\": "
-      << ListaJson(ruta.Cinetica, [](const TipoCine& r) { return NumeroJson(r.ConcReact); });
-  out << ", \"rates\": ";
-  if (c && c->hechas > 0) {
+    nombres.push_back(NombreMetabolito(i));
+  j["metabolites"] = nombres;
+  j["iterations_run"] = c ? c->hechas : 0;
+  j["last_iteration"] = c && c->ultima >= 0 ? Json(c->ultima) : Json(nullptr);
+  j["simulated_time"] = NumeroJson(c ? c->tiempo : 0.0);
+  j["steady_state"] = c && c->estacionario;
+  j["first_steady_iteration"] =
+      c && c->primeraEstacionaria >= 0 ? Json(c->primeraEstacionaria) : Json(nullptr);
+  Json conc = Json::array();
+  for (const TipoCine& t : ruta.Cinetica)
+    conc.push_back(NumeroJson(t.ConcReact));
+  j["concentrations"] = conc;
+  if (r.hayVelocidades) {
     auto fila = [&](const std::array<double, TamFlujo>& a) {
-      return ListaJson(std::vector<double>(a.begin(), a.begin() + n), NumeroJson);
+      return ListaJson(std::vector<double>(a.begin(), a.begin() + n));
     };
-    out << "{\"forward\": " << fila(ev.VdeEtapa) << ", \"reverse\": " << fila(ev.VizEtapa)
-        << ", \"net\": " << fila(ev.FlujoEtapa) << "}";
+    Json v;
+    v["forward"] = fila(ev.VdeEtapa);
+    v["reverse"] = fila(ev.VizEtapa);
+    v["net"] = fila(ev.FlujoEtapa);
+    j["rates"] = v;
   } else {
-    out << "null";
+    j["rates"] = nullptr;
   }
-  out << ", \"mca\": ";
-  if (!mca) {
-    out << "null}\n";
-    return;
+  if (const auto& mca = r.mca) {
+    Json m;
+    Json elasticidades = Json::array();
+    for (int e = 0; e < n; ++e) {
+      const auto& f = mca->Elasticidades[static_cast<std::size_t>(e)];
+      elasticidades.push_back(ListaJson(std::vector<double>(f.begin(), f.begin() + n + 1)));
+    }
+    m["elasticities"] = elasticidades;
+    m["flux_control"] = mca->CoefControlFlujo ? ListaJson(*mca->CoefControlFlujo) : Json(nullptr);
+    if (mca->CoefControlConc) {
+      Json filas = Json::array();
+      for (const auto& f : *mca->CoefControlConc)
+        filas.push_back(ListaJson(f));
+      m["concentration_control"] = filas;
+    } else {
+      m["concentration_control"] = nullptr;
+    }
+    m["sum_flux_control"] = mca->Singular ? Json(nullptr) : NumeroJson(mca->SumaControlFlujo);
+    j["mca"] = m;
+  } else {
+    j["mca"] = nullptr;
   }
-  std::vector<std::vector<double>> elasticidades;
-  for (int j = 0; j < n; ++j)
-    elasticidades.emplace_back(mca->Elasticidades[static_cast<std::size_t>(j)].begin(),
-                               mca->Elasticidades[static_cast<std::size_t>(j)].begin() + n + 1);
-  auto fila = [](const std::vector<double>& v) { return ListaJson(v, NumeroJson); };
-  out << "{\"elasticities\": " << ListaJson(elasticidades, fila)
-      << ", \"flux_control\": " << (mca->CoefControlFlujo ? fila(*mca->CoefControlFlujo) : "null")
-      << ", \"concentration_control\": "
-      << (mca->CoefControlConc ? ListaJson(*mca->CoefControlConc, fila) : "null")
-      << ", \"sum_flux_control\": " << (mca->Singular ? "null" : NumeroJson(mca->SumaControlFlujo))
-      << "}}\n";
+  j["steady_state_solution"] = r.estacionario ? SolucionJson(*r.estacionario) : Json(nullptr);
+  out << j.dump() << '\n';
 }
 
 std::string EtiquetaCoef(int j) {
@@ -341,9 +368,10 @@ std::string Columna(std::string s, std::size_t ancho) {
 }
 
 void InformeTexto(std::ostream& out, const std::string& archivo, const Ruta& ruta,
-                  const Evaluacion& ev, const Corrida* c,
-                  const std::optional<ResultadoControl>& mca) {
+                  const Evaluacion& ev, const Resultados& r) {
   const int n = ruta.NumEtapas;
+  const Corrida* c = r.corrida;
+  const auto& mca = r.mca;
   out << "Modelo: " << archivo << " (" << n << (n == 1 ? " etapa" : " etapas") << ")\n";
   for (int i = 0; i < n; ++i) {
     const TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
@@ -362,13 +390,15 @@ void InformeTexto(std::ostream& out, const std::string& archivo, const Ruta& rut
       out << " (alcanzado en la iteración " << c->primeraEstacionaria << ")";
     out << '\n';
   }
+  if (r.estacionario)
+    InformeEstacionarioTexto(out, *r.estacionario);
   out << "\nConcentraciones:\n";
   for (int i = 0; i <= n; ++i) {
     const TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
     out << "  " << NombreMetabolito(i) << "  " << FormatoGeneral(r.ConcReact, 15)
         << (r.ConcCte ? "  (fija)" : "") << '\n';
   }
-  if (c && c->hechas > 0) {
+  if (r.hayVelocidades) {
     out << "\n"
         << Columna("Reacción", 10) << Columna("Vde (->)", 28) << Columna("Viz (<-)", 28)
         << "Flujo neto (->)\n";
@@ -380,8 +410,11 @@ void InformeTexto(std::ostream& out, const std::string& archivo, const Ruta& rut
           << FormatoNumero(ev.FlujoEtapa[j], 16, 13) << '\n';
     }
   }
-  if (!mca)
+  if (!mca) {
+    if (r.estacionario && !r.estacionario->Encontrado && r.pedidoMca)
+      out << "\nSin estado estacionario no se calculan los coeficientes.\n";
     return;
+  }
   out << "\nCoeficientes de elasticidad\n"
       << Columna("Del reactivo", 16) << Columna("Sobre la etapa", 18) << "Coef. elasticidad\n";
   for (int i = 0; i <= n; ++i)
@@ -440,7 +473,8 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
 
   Evaluacion ev;
   std::optional<Corrida> corrida;
-  std::optional<ResultadoControl> mca;
+  Resultados res;
+  res.pedidoMca = o.mca;
   try {
     if (o.iteraciones) {
       try {
@@ -452,11 +486,25 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
     } else {
       AsignarCalculos(ruta, ev);
     }
-    if (o.mca) {
+    res.hayVelocidades = corrida && corrida->hechas > 0;
+    if (o.estacionario) {
+      try {
+        res.estacionario = ResolverEstacionario(ruta);
+      } catch (const ErrorNumerico& e) {
+        errores << "velunor-batch: " << DescribirFallo(e, "estado estacionario") << '\n';
+        return SalidaNumerica;
+      }
+      if (res.estacionario->Encontrado) {
+        AdoptarSolucion(*res.estacionario, ruta, ev);
+        res.hayVelocidades = true;
+      }
+    }
+    // The control analysis describes a steady state; without one there is none to describe.
+    if (o.mca && (!res.estacionario || res.estacionario->Encontrado)) {
       try {
         ControlMetabolico control;
         control.CalcularElasticidades(ruta, ev);
-        mca = control.CalcularCoefControl(ruta.NumEtapas);
+        res.mca = control.CalcularCoefControl(ruta.NumEtapas);
       } catch (const ErrorNumerico& e) {
         errores << "velunor-batch: " << DescribirFallo(e, "coeficientes de elasticidad") << '\n';
         return SalidaNumerica;
@@ -469,11 +517,11 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
     return SalidaModelo;
   }
 
-  const Corrida* c = corrida ? &*corrida : nullptr;
+  res.corrida = corrida ? &*corrida : nullptr;
   if (o.json)
-    InformeJson(salida, ruta, ev, c, mca);
+    InformeJson(salida, ruta, ev, res);
   else
-    InformeTexto(salida, o.modelo, ruta, ev, c, mca);
+    InformeTexto(salida, o.modelo, ruta, ev, res);
   return SalidaBien;
 }
 

@@ -1,6 +1,7 @@
 // The run must not touch the heap once it is going: every allocation made through the global
 // operator new is counted here.
 
+#include "analysis/Estacionario.h"
 #include "apoyo/RutaMixta.h"
 #include "simulation/GanchosHilo.h"
 #include "simulation/MotorSimulacion.h"
@@ -77,6 +78,26 @@ TEST(Asignaciones, LaEntregaDeRefrescosALaVentanaNoAsigna) {
     motor.Iterar();
   EXPECT_EQ(gAsignaciones.load() - antes, 0);
   EXPECT_EQ(enlace.Publicadas(), 10001 / 57 + 1); // iterations 0, 57, ..., 9975
+}
+
+// The steady-state solver by Newton allocates nothing at all: the working copy of the model
+// keeps its numbers only, and the result is a plain value.
+TEST(Asignaciones, ElEstadoEstacionarioPorNewtonNoAsignaNada) {
+  for (int n : {3, 9}) {
+    SCOPED_TRACE(n);
+    Ruta ruta;
+    PrepararRutaMixta(ruta, n);
+    if (n == 9)
+      ruta.Cinetica[5].Vmd = 100; // room for the flux: this pathway then has a steady state
+    SolucionEstacionaria s = ResolverEstacionario(ruta); // warm-up outside the count
+    const long antes = gAsignaciones.load();
+    for (int vuelta = 0; vuelta < 20; ++vuelta)
+      s = ResolverEstacionario(ruta);
+    EXPECT_EQ(gAsignaciones.load() - antes, 0);
+    EXPECT_TRUE(s.Encontrado);
+    EXPECT_EQ(s.Metodo, MetodoEstacionario::Newton);
+    EXPECT_GT(s.Iteraciones, 3); // the loop really went round
+  }
 }
 
 } // namespace

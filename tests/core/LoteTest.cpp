@@ -1,4 +1,6 @@
 #include "tools/Lote.h"
+#include "analysis/ControlMetabolico.h"
+#include "analysis/Estacionario.h"
 #include "apoyo/RutaMixta.h"
 #include "simulation/MotorSimulacion.h"
 #include "storage/ArchivoModelo.h"
@@ -383,6 +385,120 @@ TEST(Lote, InformeEnEspanol) {
                             "Coeficientes de control de flujo",
                             "Coeficientes de control de concentración", "1(A = B)", "(fija)"})
     EXPECT_NE(r.salida.find(texto), std::string::npos) << texto;
+}
+
+TEST(Lote, EstadoEstacionarioEnJson) {
+  Carpeta d;
+  const Ruta ruta = ModeloCompleto(3);
+  Escribir(d / "m.json", EscribirModeloJson(ruta));
+  const Resultado r = Lote({"--steady-state", "--mca", "--json", (d / "m.json").string()});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  const json j = json::parse(r.salida);
+  const json& e = j["steady_state_solution"];
+  const SolucionEstacionaria s = ResolverEstacionario(ruta);
+  ASSERT_TRUE(s.Encontrado);
+  EXPECT_TRUE(e["found"].get<bool>());
+  EXPECT_EQ(e["method"], "newton");
+  EXPECT_EQ(e["iterations"], s.Iteraciones);
+  EXPECT_EQ(e["stability"], "estable");
+  EXPECT_EQ(e["kind"], "nodo");
+  EXPECT_TRUE(e["reason"].is_null());
+  ASSERT_EQ(e["eigenvalues"].size(), static_cast<std::size_t>(s.NumAutovalores));
+  for (int i = 0; i < s.NumAutovalores; ++i) {
+    EXPECT_EQ(e["eigenvalues"][i][0].get<double>(), s.Autovalores[static_cast<std::size_t>(i)].re);
+    EXPECT_EQ(e["eigenvalues"][i][1].get<double>(), s.Autovalores[static_cast<std::size_t>(i)].im);
+  }
+  // The solution, bit for bit, is also the final state at the top level.
+  Ruta solucion = ruta;
+  AplicarSolucion(s, solucion);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(e["concentrations"][i].get<double>(), s.Conc[i]) << i;
+    EXPECT_EQ(j["concentrations"][i].get<double>(), s.Conc[i]) << i;
+  }
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(e["rates"]["forward"][k].get<double>(), s.Vde[k]);
+    EXPECT_EQ(e["rates"]["reverse"][k].get<double>(), s.Viz[k]);
+    EXPECT_EQ(e["rates"]["net"][k].get<double>(), s.Flujo[k]);
+    EXPECT_EQ(j["rates"]["net"][k].get<double>(), s.Flujo[k]);
+  }
+  // The control analysis is that of the solution.
+  Evaluacion ev;
+  AsignarCalculos(solucion, ev);
+  ControlMetabolico control;
+  control.CalcularElasticidades(solucion, ev);
+  const ResultadoControl mca = control.CalcularCoefControl(3);
+  for (std::size_t k = 0; k < 3; ++k)
+    EXPECT_EQ(j["mca"]["flux_control"][k].get<double>(), (*mca.CoefControlFlujo)[k]);
+}
+
+TEST(Lote, EstadoEstacionarioTrasIteraciones) {
+  Carpeta d;
+  const Ruta ruta = ModeloCompleto(3);
+  Escribir(d / "m.json", EscribirModeloJson(ruta));
+  const Resultado r =
+      Lote({"--iterations", "40", "--steady-state", "--json", (d / "m.json").string()});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  const json j = json::parse(r.salida);
+  Ruta corrida = ruta;
+  Evaluacion ev;
+  EstadoCorrida estado;
+  estado.TiempoFinal = 40;
+  MotorSimulacion motor(corrida, ev, estado);
+  motor.Ejecutar();
+  const SolucionEstacionaria s = ResolverEstacionario(corrida);
+  EXPECT_EQ(j["iterations_run"], 41);
+  EXPECT_EQ(j["steady_state_solution"]["iterations"], s.Iteraciones);
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(j["steady_state_solution"]["concentrations"][i].get<double>(), s.Conc[i]);
+}
+
+TEST(Lote, SinEstadoEstacionarioEsUnaRespuesta) {
+  Carpeta d;
+  Ruta ruta;
+  PrepararRutaMixta(ruta, 9); // step F = G cannot carry what reaches it
+  Escribir(d / "m.json", EscribirModeloJson(ruta));
+  const Resultado r = Lote({"--steady-state", "--mca", "--json", (d / "m.json").string()});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  const json j = json::parse(r.salida);
+  const json& e = j["steady_state_solution"];
+  EXPECT_FALSE(e["found"].get<bool>());
+  for (const char* clave : {"concentrations", "rates", "method", "stability", "kind"})
+    EXPECT_TRUE(e[clave].is_null()) << clave;
+  EXPECT_TRUE(e["eigenvalues"].empty());
+  EXPECT_EQ(e["reason"], "La concentración de F crece sin límite: la etapa F = G no puede dar "
+                         "salida a lo que le llega.");
+  EXPECT_TRUE(j["mca"].is_null());
+  EXPECT_TRUE(j["rates"].is_null());
+  for (std::size_t i = 0; i < 10; ++i) // the model as it was
+    EXPECT_EQ(j["concentrations"][i].get<double>(), ruta.Cinetica[i].ConcReact);
+
+  const Resultado t = Lote({"--steady-state", "--mca", (d / "m.json").string()});
+  ASSERT_EQ(t.codigo, 0) << t.errores;
+  for (const char* texto :
+       {"Estado estacionario calculado: no encontrado", "La concentración de F crece sin límite",
+        "Sin estado estacionario no se calculan los coeficientes."})
+    EXPECT_NE(t.salida.find(texto), std::string::npos) << texto;
+}
+
+TEST(Lote, EstadoEstacionarioInformeYFallo) {
+  Carpeta d;
+  Escribir(d / "m.json", EscribirModeloJson(ModeloCompleto(3)));
+  const Resultado r = Lote({"--steady-state", (d / "m.json").string()});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  for (const char* texto :
+       {"Estado estacionario calculado: encontrado (Newton, ", "Estabilidad: estable, nodo",
+        "Autovalores del jacobiano: -", "Flujo neto (->)"})
+    EXPECT_NE(r.salida.find(texto), std::string::npos) << texto << "\n" << r.salida;
+
+  Ruta cero = ModeloCompleto(3);
+  cero.Cinetica[0].Kmd = 0;
+  Escribir(d / "kmd.json", EscribirModeloJson(cero));
+  const Resultado f = Lote({"--steady-state", "--json", (d / "kmd.json").string()});
+  EXPECT_EQ(f.codigo, SalidaNumerica);
+  EXPECT_TRUE(f.salida.empty());
+  EXPECT_NE(f.errores.find("Floating point division by zero (estado estacionario, etapa A=B)"),
+            std::string::npos)
+      << f.errores;
 }
 
 } // namespace
