@@ -5,6 +5,7 @@ set -euo pipefail
 paquetes=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev nlohmann-json3-dev fonts-liberation2
+  libsbml5-dev
   libgtest-dev libgmock-dev libbenchmark-dev pxlib-dev xvfb xauth
   clang libclang-rt-14-dev clang-format
 )
