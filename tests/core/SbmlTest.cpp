@@ -351,59 +351,15 @@ TEST(Sbml, UnValorCambiadoFueraSeRespeta) {
   EXPECT_EQ(leida.Cinetica[0].Vmd, ruta.Cinetica[0].Vmd);
 }
 
-// What another tool might write: a two-step mass-action chain with global rate constants, the
-// rates in amount per time (times the compartment), the first species a boundary one.
-constexpr const char* kCadenaAjena = R"(<?xml version="1.0" encoding="UTF-8"?>
-<sbml xmlns="http://www.sbml.org/sbml/level3/version1/core" level="3" version="1">
-  <model id="cadena" name="dos pasos">
-    <listOfCompartments>
-      <compartment id="cell" spatialDimensions="3" size="1" constant="true"/>
-    </listOfCompartments>
-    <listOfSpecies>
-      <species id="S2" compartment="cell" initialConcentration="0" hasOnlySubstanceUnits="false" boundaryCondition="false" constant="false"/>
-      <species id="S1" compartment="cell" initialConcentration="10" hasOnlySubstanceUnits="false" boundaryCondition="true" constant="false"/>
-      <species id="S3" compartment="cell" initialConcentration="0.5" hasOnlySubstanceUnits="false" boundaryCondition="false" constant="false"/>
-    </listOfSpecies>
-    <listOfParameters>
-      <parameter id="k1" value="0.3" constant="true"/>
-    </listOfParameters>
-    <listOfReactions>
-      <reaction id="J1" reversible="false" fast="false">
-        <listOfReactants>
-          <speciesReference species="S2" stoichiometry="1" constant="true"/>
-        </listOfReactants>
-        <listOfProducts>
-          <speciesReference species="S3" stoichiometry="1" constant="true"/>
-        </listOfProducts>
-        <kineticLaw>
-          <math xmlns="http://www.w3.org/1998/Math/MathML">
-            <apply> <times/> <ci> S2 </ci> <ci> k2 </ci> </apply>
-          </math>
-          <listOfLocalParameters>
-            <localParameter id="k2" value="0.05"/>
-          </listOfLocalParameters>
-        </kineticLaw>
-      </reaction>
-      <reaction id="J0" reversible="false" fast="false">
-        <listOfReactants>
-          <speciesReference species="S1" stoichiometry="1" constant="true"/>
-        </listOfReactants>
-        <listOfProducts>
-          <speciesReference species="S2" stoichiometry="1" constant="true"/>
-        </listOfProducts>
-        <kineticLaw>
-          <math xmlns="http://www.w3.org/1998/Math/MathML">
-            <apply> <times/> <ci> cell </ci> <ci> k1 </ci> <ci> S1 </ci> </apply>
-          </math>
-        </kineticLaw>
-      </reaction>
-    </listOfReactions>
-  </model>
-</sbml>
-)";
+// What another tool might write (fuzz/semillas-sbml/cadena-ajena.xml, by hand): a two-step
+// mass-action chain listed out of order, a global rate constant and a local one, the first rate
+// in amount per time (times the compartment), the first species a boundary one.
+fs::path Entradas() {
+  return VELUNOR_ENTRADAS_FUZZ;
+}
 
 TEST(Sbml, UnaCadenaDeOtraHerramienta) {
-  const Ruta r = LeerModeloSbml(std::string(kCadenaAjena));
+  const Ruta r = ImportarSbml(Entradas() / "semillas-sbml" / "cadena-ajena.xml");
   ASSERT_EQ(r.NumEtapas, 2);
   const std::string masas(NombreLey(Ley::AcMasI));
   EXPECT_EQ(r.Cinetica[0].Ecua, masas);
@@ -582,6 +538,24 @@ TEST(Sbml, ArchivosRotos) {
       EXPECT_NE(std::string(e.what()).find(mensaje), std::string::npos) << e.what();
     }
   }
+}
+
+// Every seed and every input the fuzzer once stopped on is refused or read, never more.
+TEST(Sbml, EntradasDelFuzzer) {
+  int vistas = 0;
+  for (const char* sub : {"semillas-sbml", "regresiones-sbml"}) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(Entradas() / sub, ec)) {
+      SCOPED_TRACE(e.path().string());
+      ++vistas;
+      try {
+        const Ruta r = ImportarSbml(e.path());
+        ExpectIguales(r, LeerModeloSbml(EscribirModeloSbml(r)), true);
+      } catch (const ErrorSbml&) {
+      }
+    }
+  }
+  EXPECT_GE(vistas, 5);
 }
 
 TEST(Sbml, ExportarRechazaUnModeloIncompleto) {
