@@ -70,17 +70,32 @@ bool LeerExacto(const std::map<std::string, std::string>& anot, const std::strin
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-// libSBML writes doubles with 15 significant digits. An exact value from our annotation stands
-// for the one the document holds only when it is what the document would hold for it; a value
-// changed by another tool wins.
-bool MismoValorEscrito(double exacto, double leido) {
+// libSBML writes doubles with 15 significant digits and refuses, on reading, a number that
+// overflows or underflows a double. The value a document can hold for x: x to 15 digits, the
+// largest such number for larger magnitudes, and zero for those below the smallest normal double.
+double ValorEscribible(double x) {
+  constexpr double kMaximo = 1.79769313486231e308;
+  constexpr double kMinimo = 2.22507385850721e-308;
+  if (!std::isfinite(x))
+    return x;
+  if (std::fabs(x) > kMaximo)
+    return std::copysign(kMaximo, x);
+  if (x != 0.0 && std::fabs(x) < kMinimo)
+    return std::copysign(0.0, x);
   char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, exacto, std::chars_format::general, 15);
-  double redondeado = 0.0;
-  std::from_chars(buf, r.ptr, redondeado);
-  if (std::isnan(redondeado) || std::isnan(leido))
-    return std::isnan(redondeado) && std::isnan(leido);
-  return redondeado == leido;
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+  double v = 0.0;
+  std::from_chars(buf, r.ptr, v);
+  return v;
+}
+
+// An exact value from our annotation stands for the one the document holds only when it is what
+// the document would hold for it; a value changed by another tool wins.
+bool MismoValorEscrito(double exacto, double leido) {
+  const double v = ValorEscribible(exacto);
+  if (std::isnan(v) || std::isnan(leido))
+    return std::isnan(v) && std::isnan(leido);
+  return v == leido;
 }
 
 XMLNode Anotacion(const std::string& elemento,
@@ -148,7 +163,7 @@ void AnadirLeyCinetica(Reaction& reaccion, const TipoCine& r, Ley ley, int i, in
   for (const std::string& campo : CamposLey(ley)) {
     LocalParameter* p = kl->createLocalParameter();
     Comprobar(p->setId(campo), "un parámetro");
-    Comprobar(p->setValue(Campo(r, campo)), "un valor");
+    Comprobar(p->setValue(ValorEscribible(Campo(r, campo))), "un valor");
     Comprobar(p->setUnits("dimensionless"), "unas unidades");
   }
 }
@@ -311,6 +326,9 @@ Ruta Importar(SBMLDocument& doc) {
       r.ConcReactIni = ini;
       r.ConcReact = act;
     }
+    if (!std::isfinite(r.ConcReactIni) || !std::isfinite(r.ConcReact))
+      throw ErrorSbml("La concentración inicial de la especie " + Describir(*s) +
+                      " no es un número finito.");
   }
 
   std::vector<std::string> unidad;
@@ -368,6 +386,9 @@ Ruta Importar(SBMLDocument& doc) {
         v = ValorParametro(p != nullptr ? *p : *m.getParameter(enlace->second.nombre), re);
       }
       Campo(r, campo) = hayExacto && MismoValorEscrito(exacto, v) ? exacto : v;
+      if (!std::isfinite(Campo(r, campo)))
+        throw ErrorSbml("El valor de " + c + " en la reacción " + Describir(re) +
+                        " no es un número finito.");
     }
     switch (Datos(ley->ley).efector) {
     case TipoEfector::Ninguno:
@@ -410,9 +431,8 @@ std::string EscribirModeloSbml(const Ruta& ruta, ConcentracionesSbml conc) {
     Species* s = m->createSpecies();
     Comprobar(s->setId(NombreMetabolito(i)), "la especie");
     Comprobar(s->setCompartment(kCompartimento), "la especie");
-    Comprobar(s->setInitialConcentration(conc == ConcentracionesSbml::Iniciales ? r.ConcReactIni
-                                                                                : r.ConcReact),
-              "la concentración");
+    const double inicial = conc == ConcentracionesSbml::Iniciales ? r.ConcReactIni : r.ConcReact;
+    Comprobar(s->setInitialConcentration(ValorEscribible(inicial)), "la concentración");
     Comprobar(s->setBoundaryCondition(r.ConcCte), "la especie");
     Comprobar(s->setHasOnlySubstanceUnits(false), "la especie");
     Comprobar(s->setConstant(false), "la especie");

@@ -237,8 +237,10 @@ Ruta ModeloCompleto(int n) {
   ruta.Cinetica[0].Vmd = 0.1 + 0.2; // 17 digits to read back
   ruta.Cinetica[0].Keq = 1e-300;
   ruta.Cinetica[0].L = 1.7976931348623157e308;
+  ruta.Cinetica[0].Kmi = 1.7976931348623157e308; // read by the law: 15 digits would overflow
   ruta.Cinetica[static_cast<std::size_t>(n)].ConcReact = 0.1;
   ruta.Cinetica[0].ConcReact = 1.0 / 3.0;
+  ruta.Cinetica[1].ConcReactIni = 4.9406564584124654e-324; // subnormal
   for (int i = 0; i < n; ++i) {
     TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
     r.Reversible = EsReversible(r.Ecua);
@@ -480,6 +482,12 @@ TEST(Sbml, Rechazos) {
          s->setConstant(false);
        },
        "La especie Z no forma parte de la cadena lineal."},
+      {[](Model& m) {
+         m.getReaction("R2")->getKineticLaw()->getLocalParameter("Vmd")->setValue(INFINITY);
+       },
+       "El valor de Vmd en la reacción R2 no es un número finito."},
+      {[](Model& m) { m.getSpecies("B")->setInitialConcentration(NAN); },
+       "La concentración inicial de la especie B no es un número finito."},
       {[](Model& m) { m.getSpecies("C")->unsetInitialConcentration(); },
        "La especie C no tiene concentración inicial."},
       {[](Model& m) { m.getCompartment(0)->setSize(2.0); }, "no tiene volumen 1."},
