@@ -23,6 +23,11 @@
 #include <sstream>
 
 namespace velunor {
+
+void PrintTo(Ley ley, std::ostream* os) {
+  *os << NombreLey(ley);
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -146,6 +151,10 @@ Ruta RutaDeUnaLey(Ley ley, int n) {
   return ruta;
 }
 
+constexpr Ley kLeyes[NumLeyes] = {Ley::MMR,    Ley::MMIR,   Ley::AAI, Ley::FluCte,
+                                  Ley::AcMasI, Ley::InhNCI, Ley::ICR, Ley::InhNCR,
+                                  Ley::CoHI,   Ley::IES,    Ley::ICI, Ley::IAR};
+
 class CadaLey : public ::testing::TestWithParam<Ley> {};
 
 // The kinetic law of the first step, evaluated from the document alone (species values and the
@@ -220,16 +229,17 @@ TEST_P(CadaLey, ElDocumentoPasaLasComprobaciones) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Leyes, CadaLey,
-                         ::testing::Values(Ley::MMR, Ley::MMIR, Ley::AAI, Ley::FluCte, Ley::AcMasI,
-                                           Ley::InhNCI, Ley::ICR, Ley::InhNCR, Ley::CoHI, Ley::IES,
-                                           Ley::ICI, Ley::IAR),
-                         [](const auto& info) {
-                           return std::to_string(static_cast<int>(info.param));
-                         });
+// Test names after the enumeration.
+constexpr const char* kNombresCortos[NumLeyes] = {"MMR",    "MMIR",   "AAI", "FluCte",
+                                                  "AcMasI", "InhNCI", "ICR", "InhNCR",
+                                                  "CoHI",   "IES",    "ICI", "IAR"};
 
-// A model with every field in use: accents in no place, awkward numbers, an effector on its own
-// product, fixed metabolites in the middle, current concentrations apart from the initial ones.
+INSTANTIATE_TEST_SUITE_P(Leyes, CadaLey, ::testing::ValuesIn(kLeyes), [](const auto& info) {
+  return std::string(kNombresCortos[static_cast<int>(info.param)]);
+});
+
+// A model with every field in use: nine laws (names with accents), awkward numbers (17 digits,
+// the largest double, a subnormal), fixed ends, current concentrations apart from the initial ones.
 Ruta ModeloCompleto(int n) {
   Ruta ruta;
   PrepararRutaMixta(ruta, n);
@@ -375,6 +385,14 @@ TEST(Sbml, UnaCadenaDeOtraHerramienta) {
   EXPECT_FALSE(r.Cinetica[1].ConcCte);
   EXPECT_EQ(r.Cinetica[0].Etapa, "A=B");
   EXPECT_EQ(r.Cinetica[1].Vmd, 1.0); // what the law does not read is as in a new model
+
+  // The same chain in Level 2, whose kinetic laws hold plain parameters.
+  const auto doc = Documento(Leer(Entradas() / "semillas-sbml" / "cadena-ajena.xml"));
+  ASSERT_TRUE(doc->setLevelAndVersion(2, 4));
+  const Ruta r2 = LeerModeloSbml(Texto(*doc));
+  ASSERT_EQ(r2.NumEtapas, 2);
+  EXPECT_EQ(r2.Cinetica[1].Ecua, masas);
+  EXPECT_EQ(r2.Cinetica[1].Kmd, 0.05);
 }
 
 // Other shapes of the laws: Michaelis-Menten with the terms in another order, through a
