@@ -7,9 +7,10 @@ paquetes=(
   qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev nlohmann-json3-dev fonts-liberation2
   # the plot window; Qt Charts' CMake package needs Qt OpenGL's, which it does not pull in
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
+  libsbml5-dev
   libgtest-dev libgmock-dev libbenchmark-dev pxlib-dev xvfb xauth
   clang libclang-rt-14-dev clang-format
-  qt6-svg-dev dpkg-dev desktop-file-utils shared-mime-info
+  dpkg-dev desktop-file-utils shared-mime-info
 )
 
 faltan=()

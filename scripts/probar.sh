@@ -3,7 +3,7 @@
 #   1. Release build: all tests, and a short run of the benchmarks;
 #   2. the core's unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the run's thread tests (worker, handshake, window) under ThreadSanitizer;
-#   4. a short fuzzing of the model-file open path.
+#   4. a short fuzzing of the model-file open path and of the SBML import.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$raiz/scripts/dependencias.sh"
@@ -41,7 +41,7 @@ unset TSAN_OPTIONS
 
 echo "== Fuzzer de archivos de modelo (clang + libFuzzer) =="
 cmake --preset fuzz -S "$raiz" >/dev/null
-cmake --build "$raiz/build/ci-fuzz" -j "$trabajos" --target velunor_fuzz_modelo
+cmake --build "$raiz/build/ci-fuzz" -j "$trabajos" --target velunor_fuzz_modelo velunor_fuzz_sbml
 # New inputs go to the first (writable) folder; the seeds, the regression cases and the tables
 # of other programs are read only.
 corpus="$raiz/build/ci-fuzz/corpus"
@@ -53,3 +53,10 @@ fi
 "$raiz/build/ci-fuzz/fuzz/velunor_fuzz_modelo" -max_total_time=60 -timeout=10 \
   -rss_limit_mb=2048 -artifact_prefix="$raiz/build/ci-fuzz/hallazgos/" \
   "$corpus" "${semillas[@]}"
+
+echo "== Fuzzer de la importación SBML =="
+corpus_sbml="$raiz/build/ci-fuzz/corpus-sbml"
+mkdir -p "$corpus_sbml"
+"$raiz/build/ci-fuzz/fuzz/velunor_fuzz_sbml" -max_total_time=30 -timeout=10 \
+  -rss_limit_mb=2048 -artifact_prefix="$raiz/build/ci-fuzz/hallazgos/" \
+  "$corpus_sbml" "$raiz/fuzz/semillas-sbml" "$raiz/fuzz/regresiones-sbml"

@@ -9,6 +9,7 @@
 #include "storage/ArchivoModelo.h"
 #include "storage/Archivos.h"
 #include "storage/ErrorAlmacen.h"
+#include "storage/ModeloSbml.h"
 #include "storage/TablaModelos.h"
 #include "tools/InformeEstacionario.h"
 #include "tools/ModeloJson.h"
@@ -29,9 +30,10 @@ namespace velunor {
 
 const char* const TextoUsoLote =
     "Uso: velunor-batch [--iterations K [--until-steady]] [--steady-state] [--mca] [--json]\n"
-    "                   [--trace ARCHIVO.csv [--every M]] [--save-as SALIDA] MODELO\n"
+    "                   [--trace ARCHIVO.csv [--every M]] [--save-as SALIDA]\n"
+    "                   [--export-sbml SALIDA.xml] MODELO\n"
     "\n"
-    "  MODELO            un archivo de modelo (.lin) o un modelo JSON (.json)\n"
+    "  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML\n"
     "  --iterations K    simula las iteraciones 0 a K (0 <= K <= 2140000000) desde las\n"
     "                    concentraciones actuales del modelo\n"
     "  --until-steady    se detiene en la primera iteración en estado estacionario\n"
@@ -43,6 +45,9 @@ const char* const TextoUsoLote =
     "  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos\n"
     "  --every M         una fila de cada M iteraciones (y siempre la última)\n"
     "  --save-as SALIDA  guarda el modelo final como .lin o .json\n"
+    "  --export-sbml SALIDA\n"
+    "                    exporta el modelo final a SBML (nivel 3, versión 2) con sus\n"
+    "                    concentraciones iniciales\n"
     "\n"
     "Salida: 0 bien; 1 modelo ilegible; 2 uso incorrecto; 3 error numérico.\n";
 
@@ -59,6 +64,7 @@ struct Opciones {
   std::string traza;
   long long cada = 1;
   std::string guardarComo;
+  std::string exportarSbml;
   std::string modelo;
 };
 
@@ -111,6 +117,8 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
       hayCada = true;
     } else if (a == "--save-as")
       o.guardarComo = valor();
+    else if (a == "--export-sbml")
+      o.exportarSbml = valor();
     else if (a.size() > 1 && a[0] == '-')
       throw ErrorUso("opción desconocida " + a);
     else if (o.modelo.empty())
@@ -152,6 +160,8 @@ Ruta LeerModelo(const std::string& archivo) {
       return LeerModeloJson(std::string_view(reinterpret_cast<const char*>(bytes.data()) + desde,
                                              bytes.size() - desde));
     }
+    if (PareceXml(bytes))
+      return LeerModeloSbml(bytes);
     return LeerModeloDeBytes(bytes);
   } catch (const std::exception& e) {
     throw ErrorAlmacen("El modelo \"" + archivo + "\" no se puede usar: " + e.what());
@@ -512,6 +522,8 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
     }
     if (!o.guardarComo.empty())
       Guardar(ruta, o.guardarComo);
+    if (!o.exportarSbml.empty())
+      ExportarSbml(ruta, o.exportarSbml);
   } catch (const std::exception& e) {
     errores << "velunor-batch: " << e.what() << '\n';
     return SalidaModelo;
