@@ -171,7 +171,8 @@ void ComprobarPantallaIgualAlModelo(TForm1* f, ControlCorrida& c) {
   QCOMPARE(Controles(f).ShapeBarraVde[0]->height(), a.vde);
   QCOMPARE(Controles(f).ShapeBarraViz[0]->height(), a.viz);
   QCOMPARE(Controles(f).ShapeBarraFlu[0]->height(), a.flujo);
-  const double conc[] = {f->Sesion().ruta.Cinetica[0].ConcReact, f->Sesion().ruta.Cinetica[1].ConcReact};
+  const double conc[] = {f->Sesion().ruta.Cinetica[0].ConcReact,
+                         f->Sesion().ruta.Cinetica[1].ConcReact};
   double escala = Controles(f).EscalaConc, maximo = Controles(f).MaxConc;
   int alturas[2];
   EscalarConc(conc, 1, escala, maximo, alturas);
