@@ -34,9 +34,12 @@ echo "== ThreadSanitizer: la corrida y su hilo =="
 # program built with the sanitizer too, so the options apply to the build as well.
 export TSAN_OPTIONS="suppressions=$raiz/scripts/tsan_qt.supp halt_on_error=1 second_deadlock_stack=1"
 cmake --preset tsan -S "$raiz" >/dev/null
+# The programs whose tests involve the run's worker or another thread, and exactly their tests.
 cmake --build "$raiz/build/ci-tsan" -j "$trabajos" --target velunor_tests_corrida velunor_tests_hilo \
-  velunor_tests_archivos
-ctest --test-dir "$raiz/build/ci-tsan" -R 'corrida|hilo|archivos' --output-on-failure
+  velunor_tests_archivos velunor_tests_historial
+ctest --test-dir "$raiz/build/ci-tsan" --output-on-failure \
+  -R '^(velunor_tests_corrida|velunor_tests_archivos|hilo[.]|historial_corrida[.])'
+
 unset TSAN_OPTIONS
 
 echo "== Fuzzer de archivos de modelo (clang + libFuzzer) =="
