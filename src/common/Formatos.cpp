@@ -217,20 +217,6 @@ std::string FormatoNumero(double x, int P, int D) {
   return s;
 }
 
-std::int64_t RedondearPar(double x) {
-  // NaN first: an ordered comparison with NaN may raise the invalid-operation flag, which the
-  // simulation would then report as a fault of its own.
-  if (std::isnan(x))
-    return 0;
-  constexpr double k2a63 = 9223372036854775808.0;
-  if (x >= k2a63)
-    return std::numeric_limits<std::int64_t>::max();
-  if (x < -k2a63)
-    return std::numeric_limits<std::int64_t>::min();
-  // Every double in [-2^63, 2^63) rounds to an integer of the same range, so the cast is defined.
-  return static_cast<std::int64_t>(std::nearbyint(x));
-}
-
 double TextoAReal(std::string_view texto) {
   const std::size_t n = texto.size();
   std::size_t i = 0;

@@ -2,7 +2,9 @@
 // Number texts as the program shows and reads them: Spanish separators (decimal comma,
 // thousands point), fixed digit counts, halves to even when rounding to an integer.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -20,8 +22,30 @@ std::string FormatoGeneral(double x, int P);
 // zero on the digits of the first; a result of zero has no sign.
 std::string FormatoNumero(double x, int P, int D);
 
-// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4). Saturates outside int64; NaN gives 0.
-std::int64_t RedondearPar(double x);
+// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4), in the current rounding mode as
+// std::nearbyint; may raise the inexact flag, never a fault flag. Saturates outside int64; NaN
+// gives 0. Inline, and with no library call: the worker rounds some 60 numbers at every refresh.
+inline std::int64_t RedondearPar(double x) {
+  // NaN first: an ordered comparison with NaN may raise the invalid-operation flag, which the
+  // simulation would then report as a fault of its own.
+  if (std::isnan(x))
+    return 0;
+  constexpr double k2a52 = 4503599627370496.0;
+  constexpr double k2a63 = 9223372036854775808.0;
+  if (x >= k2a63)
+    return std::numeric_limits<std::int64_t>::max();
+  if (x < -k2a63)
+    return std::numeric_limits<std::int64_t>::min();
+  // From 2^52 up every double is a whole number already. Below, x + 2^52 (same sign) lies where
+  // the doubles are the whole numbers, so the addition rounds x to an integer in the current
+  // mode, exactly as nearbyint does, and taking 2^52 away again is exact.
+  if (std::fabs(x) < k2a52) {
+    const double t = std::copysign(k2a52, x);
+    x = (x + t) - t;
+  }
+  // Every double in [-2^63, 2^63) rounds to an integer of the same range, so the cast is defined.
+  return static_cast<std::int64_t>(x);
+}
 
 // Text to double: optional blanks, optional sign, digits with at most one decimal comma
 // (",5" and "5," are numbers), optional exponent (E or e, optional sign, digits), optional

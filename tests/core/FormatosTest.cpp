@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace velunor {
 namespace {
@@ -220,6 +222,53 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEntero64{-9223372036854777856.0, kI64Min}, // next double below -2^63
         CasoEntero64{1e300, kI64Max}, CasoEntero64{-1e300, kI64Min}, CasoEntero64{kInf, kI64Max},
         CasoEntero64{-kInf, kI64Min}, CasoEntero64{kNaN, 0}));
+
+// The rounding is done without a library call; it must give what nearbyint gives, in every
+// rounding mode, for any double: random bit patterns (huge, tiny, subnormal, NaN, infinities),
+// halves and quarters on both sides of zero, and the neighbours of the powers of two where the
+// spacing of the doubles changes.
+TEST(RedondearParPropiedades, IgualANearbyintEnCadaModo) {
+  const auto referencia = [](double x) -> std::int64_t {
+    if (std::isnan(x))
+      return 0;
+    if (x >= 9223372036854775808.0)
+      return kI64Max;
+    if (x < -9223372036854775808.0)
+      return kI64Min;
+    return static_cast<std::int64_t>(std::nearbyint(x));
+  };
+  std::vector<double> valores = {0.0, -0.0, kInf, -kInf, kNaN, -kNaN, kMax, -kMax, kMinSubnormal};
+  for (int e = -3; e <= 64; ++e) {
+    const double p = std::ldexp(1.0, e);
+    for (const double x :
+         {p, std::nextafter(p, 0.0), std::nextafter(p, kInf), p + 0.5, p - 0.5, p + 1.5})
+      for (const double s : {x, -x})
+        valores.push_back(s);
+  }
+  for (int k = -4000; k <= 4000; ++k)
+    valores.push_back(k / 4.0);
+  std::mt19937_64 azar(20261214);
+  std::uniform_real_distribution<double> cerca(-1e6, 1e6);
+  for (int i = 0; i < 200000; ++i) {
+    valores.push_back(std::bit_cast<double>(azar()));
+    valores.push_back(cerca(azar));
+    valores.push_back(std::ldexp(std::floor(cerca(azar)) + 0.5, static_cast<int>(azar() % 60)));
+  }
+  const int modoAntes = std::fegetround();
+  for (const int modo : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+    ASSERT_EQ(std::fesetround(modo), 0);
+    int fallos = 0;
+    for (const double x : valores) {
+      const std::int64_t obtenido = RedondearPar(x);
+      const std::int64_t esperado = referencia(x);
+      if (obtenido != esperado && ++fallos <= 5)
+        ADD_FAILURE() << "modo " << modo << ": RedondearPar(" << Exacto(x) << ") = " << obtenido
+                      << ", nearbyint da " << esperado;
+    }
+    EXPECT_EQ(fallos, 0) << "modo " << modo;
+  }
+  std::fesetround(modoAntes);
+}
 
 // ---------------------------------------------------------------------------------------------
 // TextoAReal
