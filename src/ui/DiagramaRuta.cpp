@@ -3,8 +3,14 @@
 #include "ui/comun/Estilo.h"
 #include "ui/comun/TImage.h"
 
+#include "ui/ayuda/Pistas.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QObject>
 #include <QPainter>
 #include <QPen>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -62,10 +68,68 @@ void Completa(QImage& im, const QColor& color) {
   Barba(im, im.width() - 1, 11, -1, +1, color);
 }
 
+// The key's rows: a dotted stroke of the arc's colour and what it means.
+constexpr int FilaInhibe = 19;
+constexpr int FilaActiva = 33;
+constexpr int InicioTrazo = 8;
+
+void FilaClave(QPainter& pintor, int fila, const QColor& color, const QString& texto) {
+  for (int x = InicioTrazo; x < InicioTrazo + 16; x += 6) {
+    pintor.fillRect(QRect(x, fila, 3, 2), color);
+  }
+  pintor.setPen(color);
+  pintor.drawText(QRect(InicioTrazo + 20, fila - 7, 32, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                  texto);
+}
+
+// The picture's tooltip over the key, while the key is drawn.
+class PistaClave : public QObject {
+public:
+  PistaClave(const DiagramaRuta& diagrama, QWidget& imagen) : diagrama_(diagrama), imagen_(imagen) {
+    imagen_.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto != &imagen_ || evento->type() != QEvent::ToolTip) {
+      return false;
+    }
+    const auto* ayuda = static_cast<QHelpEvent*>(evento);
+    if (DiagramaRuta::RectClave().contains(ayuda->pos()) && diagrama_.ClaveVisible()) {
+      QToolTip::showText(ayuda->globalPos(), pistas::Arcos, &imagen_, DiagramaRuta::RectClave());
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+
+private:
+  const DiagramaRuta& diagrama_;
+  QWidget& imagen_;
+};
+
 } // namespace
 
 DiagramaRuta::DiagramaRuta(TImage& imagen, const Ruta& ruta)
-    : ImageList1(CrearImageList1()), Image1(imagen), ruta_(ruta) {}
+    : ImageList1(CrearImageList1()), Image1(imagen), ruta_(ruta),
+      pistaClave_(std::make_unique<PistaClave>(*this, imagen)) {}
+
+DiagramaRuta::~DiagramaRuta() = default;
+
+bool DiagramaRuta::ClaveVisible() const {
+  // Another picture (the start picture) may have replaced the drawing since.
+  const QImage& lienzo = Image1.Imagen();
+  return clave_ && lienzo.rect().contains(RectClave()) &&
+         lienzo.pixelColor(InicioTrazo, FilaInhibe) == ArcoInhibidor &&
+         lienzo.pixelColor(InicioTrazo, FilaActiva) == ArcoActivador;
+}
+
+void DiagramaRuta::DibujarClave() {
+  QPainter pintor(&Image1.Lienzo());
+  pintor.setFont(FuentePixeles(FuenteVentana, 10));
+  FilaClave(pintor, FilaInhibe, ArcoInhibidor, QStringLiteral("inhibe"));
+  FilaClave(pintor, FilaActiva, ArcoActivador, QStringLiteral("activa"));
+  clave_ = true;
+}
 
 std::vector<QImage> DiagramaRuta::CrearImageList1() {
   std::vector<QImage> lista(6, Vacia());
@@ -79,6 +143,7 @@ std::vector<QImage> DiagramaRuta::CrearImageList1() {
 }
 
 void DiagramaRuta::NuevoDibujo() {
+  clave_ = false;
   Image1.Limpiar();
   QImage& lienzo = Image1.Lienzo();
   QPainter pintor(&lienzo);
@@ -121,6 +186,8 @@ void DiagramaRuta::DibujarArcos() {
     // The band above the arrows, x 2..869 and y 10..88, whatever the picture's width.
     pintor.fillRect(QRect(QPoint(2, 10), QPoint(869, 88)), colores::Blanco);
   }
+  clave_ = false;
+  bool arcos = false;
   for (int i = 0; i < ruta_.NumEtapas; ++i) {
     const auto ley = BuscarLey(ruta_.Cinetica.at(static_cast<std::size_t>(i)).Ecua);
     if (!ley) {
@@ -130,15 +197,20 @@ void DiagramaRuta::DibujarArcos() {
     case TipoEfector::Activador:
       colorArco_ = ArcoActivador;
       Dibuarco(i);
+      arcos = true;
       break;
     case TipoEfector::Inhibidor:
     case TipoEfector::Sustrato:
       colorArco_ = ArcoInhibidor;
       Dibuarco(i);
+      arcos = true;
       break;
     case TipoEfector::Ninguno:
       break;
     }
+  }
+  if (arcos) {
+    DibujarClave();
   }
   Image1.update();
 }

@@ -11,8 +11,12 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
+#include <memory>
 #include <vector>
+
+class QObject;
 
 namespace velunor {
 
@@ -34,6 +38,7 @@ public:
   static constexpr int Paso = 85; // pixels from one metabolite to the next
 
   DiagramaRuta(TImage& imagen, const Ruta& ruta);
+  ~DiagramaRuta();
 
   // Step i's arrow position.
   static QPoint PosicionFlecha(int i) { return {55 + Paso * i, 112}; }
@@ -49,6 +54,12 @@ public:
   void Dibuflechas(int i);
   void Dibuarco(int i);
 
+  // The key of the arcs' colours (red inhibits, green activates), drawn in the band's top-left
+  // corner by DibujarArcos when it draws an arc; over it the picture's tooltip explains them.
+  static QRect RectClave() { return {6, 12, 56, 28}; }
+  // The key is on the picture now (not wiped, not replaced by another picture).
+  bool ClaveVisible() const;
+
   // The six 50 x 25 arrow pictures, drawn on a transparent background.
   static std::vector<QImage> CrearImageList1();
 
@@ -60,6 +71,10 @@ private:
   TImage& Image1;
   const Ruta& ruta_;
   QColor colorArco_{colores::Negro}; // pen and font colour of the next Dibuarco
+  bool clave_ = false;               // DibujarArcos drew the key since the last wipe
+  std::unique_ptr<QObject> pistaClave_;
+
+  void DibujarClave();
 };
 
 } // namespace velunor

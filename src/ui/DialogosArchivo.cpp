@@ -18,10 +18,12 @@ QString Elegido(QFileDialog& dialogo) {
   return elegidos.isEmpty() ? QString() : elegidos.front();
 }
 
-std::unique_ptr<QFileDialog> DialogoModelos(QWidget* padre, const QString& titulo) {
+std::unique_ptr<QFileDialog> DialogoModelos(QWidget* padre, const QString& titulo,
+                                            const QString& filtro = FiltroModelos,
+                                            const QString& extension = ExtensionModelos) {
   auto dialogo = std::make_unique<QFileDialog>(padre, titulo, CarpetaInicialModelos());
-  dialogo->setNameFilter(FiltroModelos);
-  dialogo->setDefaultSuffix(ExtensionModelos);
+  dialogo->setNameFilter(filtro);
+  dialogo->setDefaultSuffix(extension);
   return dialogo;
 }
 
@@ -56,6 +58,34 @@ std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* padre) {
   dialogo->setAcceptMode(QFileDialog::AcceptOpen);
   dialogo->setFileMode(QFileDialog::ExistingFile);
   return dialogo;
+}
+
+std::unique_ptr<QFileDialog> CrearDialogoExportarSbml(QWidget* padre, const QString& nombre) {
+  auto dialogo = DialogoModelos(padre, QStringLiteral("Exportar SBML"), FiltroSbml, ExtensionSbml);
+  dialogo->setObjectName(QStringLiteral("SaveDialogSbml"));
+  dialogo->setAcceptMode(QFileDialog::AcceptSave);
+  dialogo->setFileMode(QFileDialog::AnyFile);
+  dialogo->setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (!nombre.isEmpty()) {
+    dialogo->selectFile(nombre);
+  }
+  return dialogo;
+}
+
+std::unique_ptr<QFileDialog> CrearDialogoImportarSbml(QWidget* padre) {
+  auto dialogo = DialogoModelos(padre, QStringLiteral("Importar SBML"), FiltroSbml, ExtensionSbml);
+  dialogo->setObjectName(QStringLiteral("OpenDialogSbml"));
+  dialogo->setAcceptMode(QFileDialog::AcceptOpen);
+  dialogo->setFileMode(QFileDialog::ExistingFile);
+  return dialogo;
+}
+
+QString DialogosArchivo::NombreExportarSbml(QWidget* padre, const QString& nombre) {
+  return Elegido(*CrearDialogoExportarSbml(padre, nombre));
+}
+
+QString DialogosArchivo::NombreImportarSbml(QWidget* padre) {
+  return Elegido(*CrearDialogoImportarSbml(padre));
 }
 
 QString DialogosArchivo::NombreGuardar(QWidget* padre, const QString& nombre) {

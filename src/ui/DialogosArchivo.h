@@ -18,10 +18,15 @@ public:
   virtual QString NombreGuardar(QWidget* padre, const QString& nombre);
   // The open dialog with no file name; the chosen existing file, empty when cancelled.
   virtual QString NombreAbrir(QWidget* padre);
+  // The same for SBML documents: the export's destination (nombre proposed), the import's file.
+  virtual QString NombreExportarSbml(QWidget* padre, const QString& nombre);
+  virtual QString NombreImportarSbml(QWidget* padre);
 };
 
 inline const QString FiltroModelos = QStringLiteral("Modelos (*.lin)");
 inline const QString ExtensionModelos = QStringLiteral("lin");
+inline const QString FiltroSbml = QStringLiteral("SBML (*.xml *.sbml)");
+inline const QString ExtensionSbml = QStringLiteral("xml");
 
 // The user's documents folder, or the home folder where there is none.
 QString CarpetaInicialModelos();
@@ -29,6 +34,8 @@ QString CarpetaInicialModelos();
 // The dialogs as the commands show them.
 std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* padre, const QString& nombre);
 std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* padre);
+std::unique_ptr<QFileDialog> CrearDialogoExportarSbml(QWidget* padre, const QString& nombre);
+std::unique_ptr<QFileDialog> CrearDialogoImportarSbml(QWidget* padre);
 
 // Qt's own texts (the file dialogs' buttons and labels, the question before replacing a file)
 // in Spanish, when Qt's translations are installed. False when they are not.

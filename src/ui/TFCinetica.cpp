@@ -5,6 +5,8 @@
 #include "ui/DiagramaRuta.h"
 #include "ui/GruposCinetica.h"
 #include "ui/TForm1.h"
+#include "ui/ayuda/Pistas.h"
+#include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 #include "ui/comun/FiltroTeclas.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -73,6 +76,11 @@ TFCinetica::TFCinetica(TForm1& form) : QDialog(&form), form_(form), ruta_(form.S
   CrearGrupos();
   FijarOrdenTabulacion();
   Conectar();
+  // F1: the guide at the section of the law selected in the list (all the laws when none is).
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
+    const QListWidgetItem* ley = ListBox2->currentItem();
+    MostrarAyuda(this, AnclaLey(ley != nullptr ? ley->text().toStdString() : std::string()));
+  });
 }
 
 TFCinetica::~TFCinetica() = default;
@@ -130,6 +138,8 @@ void TFCinetica::CrearGrupos() {
       } else {
         auto* campo = new QLineEdit(grupo);
         if (c.tipo == TipoCampo::Derivado) {
+          campo->setToolTip(pistas::KmDerivada);
+          rotulo->setToolTip(pistas::KmDerivada);
           // The user never types Kmi where the dialog derives it; in the non-competitive group
           // the caption is greyed as well.
           if (def.ley == Ley::InhNCR) {

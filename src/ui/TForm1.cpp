@@ -11,6 +11,8 @@
 #include "ui/TFConcentraciones.h"
 #include "ui/analisis/UnitCoefOK.h"
 #include "ui/analisis/UnitFlujos.h"
+#include "ui/ayuda/TFAyuda.h"
+#include "ui/comun/ArchivosPrograma.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 #include "ui/comun/ImagenJpeg.h"
@@ -37,6 +39,7 @@
 #include <QToolButton>
 
 #include <exception>
+#include <utility>
 
 namespace velunor {
 namespace {
@@ -116,7 +119,7 @@ QString TForm1::RutaPortada() const {
   const QString carpeta = opciones_.CarpetaPrograma.isEmpty()
                               ? QCoreApplication::applicationDirPath()
                               : opciones_.CarpetaPrograma;
-  return QDir(carpeta).filePath(QString::fromLatin1(ArchivoPortada));
+  return BuscarArchivoPrograma(carpeta, QString::fromLatin1(ArchivoPortada));
 }
 
 QSize TForm1::TamanoPantalla() const {
@@ -184,6 +187,10 @@ void TForm1::FormActivate() {
 void TForm1::PrimeraActivacion() {
   activada_ = true;
   FormActivate();
+  if (!abrirAlEmpezar_.isEmpty()) {
+    // After the activation event, so that a refusal's message box has a window to stand over.
+    QTimer::singleShot(0, this, [this] { AbrirArchivo(std::exchange(abrirAlEmpezar_, {})); });
+  }
 }
 
 bool TForm1::event(QEvent* evento) {
@@ -237,6 +244,10 @@ void TForm1::ButSalirClick() {
 }
 
 // ---- Other commands of the window ---------------------------------------------------------------
+
+void TForm1::GuiaVelunor1Click() {
+  MostrarAyuda(this);
+}
 
 void TForm1::Acercade1Click() {
   TFAcercaDe acercaDe(this);

@@ -93,6 +93,16 @@ public:
   // files; wired to their commands already.
   void Abrir1Click();
   void Guardarcomo1Click();
+  // The SBML exchange: the current model (initial concentrations) written as SBML, and an SBML
+  // model opened as a model file is.
+  void ExportarSbml1Click();
+  void ImportarSbml1Click();
+  // The model file given on the command line (a model file, JSON or SBML, told apart by its
+  // contents), opened as "Abrir" opens one once the start state is set up.
+  void AbrirAlEmpezar(const QString& archivo);
+  void AbrirArchivo(const QString& archivo);
+  // The students' guide at its start.
+  void GuiaVelunor1Click();
   void ButEmpezarClick();
   void ButTerminarClick();
   void BtDetenerClick();
@@ -187,6 +197,9 @@ private:
   QAction* Fin1 = nullptr;
   QAction* Salir1 = nullptr;
   QAction* Acercade1 = nullptr;
+  QAction* ExportarSbml1 = nullptr;
+  QAction* ImportarSbml1 = nullptr;
+  QAction* GuiaVelunor1 = nullptr;
 
   QToolBar* ToolBar1 = nullptr;
   QToolButton* ToolButAbrir = nullptr;
@@ -257,6 +270,11 @@ private:
   void CrearEtiquetasMetabolitos(int n);
   void CrearBarrasConc(int n);
   void Terminada();
+  // The window redrawn for a model just read from `origen` (the file named in the caption);
+  // `nombre` is what "Guardar como..." proposes next.
+  void MostrarModeloAbierto(Ruta ruta, const QString& origen, const QString& nombre);
+  // Whether model files can be opened now; the message when not.
+  bool PuedeAbrir();
 
   SesionModelo sesion_;
   OpcionesVentana opciones_;
@@ -270,6 +288,7 @@ private:
   std::unique_ptr<ControlCorrida> corrida_;
   QPointer<QPushButton> botonPorDefecto_;
   bool activada_ = false;
+  QString abrirAlEmpezar_; // the command line's model file, opened after the first activation
 };
 
 } // namespace velunor

@@ -1,6 +1,6 @@
-// The main window's model-file commands: save (Guardarcomo1Click) and open (Abrir1Click). The
-// storage core writes and reads the files; the window asks for the names and redraws itself
-// from the model opened.
+// The main window's model-file commands: save (Guardarcomo1Click), open (Abrir1Click, and the
+// file named on the command line), and the SBML export and import. The storage core writes and
+// reads the files; the window asks for the names and redraws itself from the model opened.
 
 #include "ui/TForm1.h"
 
@@ -9,6 +9,10 @@
 
 #include "common/Formatos.h"
 #include "storage/ArchivoModelo.h"
+#include "storage/Archivos.h"
+#include "storage/ModeloSbml.h"
+#include "storage/Tabla.h"
+#include "tools/ModeloJson.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/DialogosArchivo.h"
 #include "ui/GanchosAlmacen.h"
@@ -18,12 +22,18 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace velunor {
 namespace {
@@ -39,6 +49,37 @@ QString DeBytes(const std::string& ruta) {
 
 QLabel* Etiqueta(const std::vector<QPointer<QLabel>>& etiquetas, std::size_t i) {
   return i < etiquetas.size() ? etiquetas[i].data() : nullptr;
+}
+
+// A JSON model starts with '{' after an optional byte-order mark and blanks.
+std::size_t InicioJson(const std::vector<std::uint8_t>& bytes) {
+  return bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
+}
+
+bool PareceJson(const std::vector<std::uint8_t>& bytes) {
+  std::size_t i = InicioJson(bytes);
+  while (i < bytes.size() &&
+         (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r')) {
+    ++i;
+  }
+  return i < bytes.size() && bytes[i] == '{';
+}
+
+std::string_view TextoJson(const std::vector<std::uint8_t>& bytes) {
+  const std::size_t desde = InicioJson(bytes);
+  return {reinterpret_cast<const char*>(bytes.data()) + desde, bytes.size() - desde};
+}
+
+QString ConExtension(const QString& ruta, const char* extension) {
+  const QFileInfo info(ruta);
+  return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') +
+                             QString::fromLatin1(extension));
+}
+
+// What "Guardar como..." proposes after a model that came from a JSON or SBML document: a model
+// file of the same name beside it.
+QString ModeloPropuesto(const QString& origen) {
+  return ConExtension(origen, "lin");
 }
 
 QString MotivoSinArchivos(const QString& errorPreparacion) {
@@ -73,11 +114,17 @@ void TForm1::Guardarcomo1Click() {
   setWindowTitle(DeBytes(TituloVentana(Bytes(nombre))));
 }
 
-void TForm1::Abrir1Click() {
-  const std::filesystem::path carpeta = almacen_->CarpetaDeTrabajo();
-  if (!sinArchivos_.isEmpty() || carpeta.empty()) {
+bool TForm1::PuedeAbrir() {
+  if (!sinArchivos_.isEmpty() || almacen_->CarpetaDeTrabajo().empty()) {
     dialogos_->MostrarError(this, QString::fromUtf8("No se pueden abrir modelos: ") +
                                       MotivoSinArchivos(sinArchivos_));
+    return false;
+  }
+  return true;
+}
+
+void TForm1::Abrir1Click() {
+  if (!PuedeAbrir()) {
     return;
   }
   const QString nombre = archivos_->NombreAbrir(this);
@@ -86,25 +133,93 @@ void TForm1::Abrir1Click() {
     setWindowTitle(DeBytes(TituloVentana({})));
     return;
   }
-  ModeloAbierto abierto;
+  AbrirArchivo(nombre);
+}
+
+void TForm1::AbrirAlEmpezar(const QString& archivo) {
+  if (activada_) {
+    AbrirArchivo(archivo);
+  } else {
+    abrirAlEmpezar_ = archivo;
+  }
+}
+
+void TForm1::AbrirArchivo(const QString& archivo) {
+  if (!PuedeAbrir()) {
+    return;
+  }
+  const std::filesystem::path ruta = Bytes(archivo);
   try {
-    abierto = AbrirModelo(Bytes(nombre), carpeta);
+    // Told apart by the contents, whatever the file's name says.
+    const std::vector<std::uint8_t> bytes = LeerArchivo(ruta, MaxBytesTabla);
+    if (PareceJson(bytes)) {
+      Ruta modelo;
+      try {
+        modelo = LeerModeloJson(TextoJson(bytes));
+      } catch (const std::exception& e) {
+        std::string motivo = e.what();
+        if (!motivo.empty() && motivo.back() == '.') {
+          motivo.pop_back();
+        }
+        throw ErrorAlmacen("No se puede abrir «" + ruta.string() + "»: " + motivo + ".");
+      }
+      MostrarModeloAbierto(std::move(modelo), archivo, ModeloPropuesto(archivo));
+    } else if (PareceXml(bytes)) {
+      MostrarModeloAbierto(ImportarSbml(ruta), archivo, ModeloPropuesto(archivo));
+    } else {
+      ModeloAbierto abierto = AbrirModelo(ruta, almacen_->CarpetaDeTrabajo());
+      const QString nombre = DeBytes(abierto.nombre);
+      MostrarModeloAbierto(std::move(abierto.ruta), nombre, nombre);
+    }
   } catch (const std::exception& e) {
     // A refused file is refused before anything changes.
     dialogos_->MostrarError(this, QString::fromUtf8(e.what()));
+  }
+}
+
+void TForm1::ImportarSbml1Click() {
+  const QString nombre = archivos_->NombreImportarSbml(this);
+  if (nombre.isEmpty()) {
     return;
   }
-  sesion_.NombreModelo = DeBytes(abierto.nombre);
-  setWindowTitle(DeBytes(TituloVentana(abierto.nombre)));
+  Ruta modelo;
+  try {
+    modelo = ImportarSbml(Bytes(nombre));
+  } catch (const std::exception& e) {
+    // ErrorSbml names the file and the first thing that does not fit; nothing has changed.
+    dialogos_->MostrarError(this, QString::fromUtf8(e.what()));
+    return;
+  }
+  MostrarModeloAbierto(std::move(modelo), nombre, ModeloPropuesto(nombre));
+}
+
+void TForm1::ExportarSbml1Click() {
+  const Ruta modelo = Corrida().CopiaDelModelo();
+  const QString propuesto =
+      sesion_.NombreModelo.isEmpty() ? QString() : ConExtension(sesion_.NombreModelo, "xml");
+  const QString nombre = archivos_->NombreExportarSbml(this, propuesto);
+  if (nombre.isEmpty()) {
+    return;
+  }
+  try {
+    ExportarSbml(modelo, Bytes(nombre), ConcentracionesSbml::Iniciales);
+  } catch (const std::exception& e) {
+    dialogos_->MostrarError(this, QString::fromUtf8(e.what()));
+  }
+}
+
+void TForm1::MostrarModeloAbierto(Ruta ruta, const QString& origen, const QString& nombre) {
+  sesion_.NombreModelo = nombre;
+  setWindowTitle(DeBytes(TituloVentana(Bytes(origen))));
   sesion_.ModeloCargado = true;
   sesion_.ArchivoCargado = true;
 
   // The step-count entry as if the user had typed N: the window sized and the pathway laid out
   // for it, the run controls enabled (sesion_.ModeloCargado). The file's records then replace the
   // ones it left.
-  const int n = abierto.ruta.NumEtapas;
+  const int n = ruta.NumEtapas;
   EntradaEtapas(n);
-  sesion_.ruta = std::move(abierto.ruta);
+  sesion_.ruta = std::move(ruta);
 
   for (std::size_t i = 0; i < sesion_.ruta.Cinetica.size(); ++i) {
     const TipoCine& r = sesion_.ruta.Cinetica[i];

@@ -5,6 +5,7 @@
 
 #include "ui/AreaCliente.h"
 #include "ui/GrupoArrastrable.h"
+#include "ui/ayuda/Pistas.h"
 #include "ui/comun/Estilo.h"
 #include "ui/comun/FiltroTeclas.h"
 #include "ui/comun/TImage.h"
@@ -84,11 +85,17 @@ void TForm1::CrearMenu() {
   Fin1 = Accion(this, "Fin1", QStringLiteral("&Terminar"), false);
   Salir1 = Accion(this, "Salir1", QStringLiteral("&Salir"), false);
   Acercade1 = Accion(this, "Acercade1", QStringLiteral("Acerca de..."), true);
+  ExportarSbml1 = Accion(this, "ExportarSbml1", QString::fromUtf8("Exportar SBML…"), false);
+  ImportarSbml1 = Accion(this, "ImportarSbml1", QString::fromUtf8("Importar SBML…"), true);
+  GuiaVelunor1 = Accion(this, "GuiaVelunor1", QString::fromUtf8("Guía de Velunor"), true);
+  GuiaVelunor1->setShortcut(QKeySequence(Qt::Key_F1));
 
   Archivo = menuBar()->addMenu(QStringLiteral("Archivo"));
   Archivo->setObjectName(QStringLiteral("Archivo"));
   Archivo->addAction(Abrir1);
   Archivo->addAction(Guardarcomo1);
+  Archivo->addAction(ExportarSbml1);
+  Archivo->addAction(ImportarSbml1);
   // Qt menus have no column breaks: each new column becomes a section after a separator.
   Archivo->addSeparator();
   Archivo->addAction(Ejecutar1);
@@ -98,7 +105,14 @@ void TForm1::CrearMenu() {
 
   Ayuda = menuBar()->addMenu(QStringLiteral("Ayuda"));
   Ayuda->setObjectName(QStringLiteral("Ayuda"));
+  Ayuda->addAction(GuiaVelunor1);
   Ayuda->addAction(Acercade1);
+
+  // The SBML commands follow the model-file commands, whoever enables or disables those.
+  connect(Abrir1, &QAction::changed, this,
+          [this] { ImportarSbml1->setEnabled(Abrir1->isEnabled()); });
+  connect(Guardarcomo1, &QAction::changed, this,
+          [this] { ExportarSbml1->setEnabled(Guardarcomo1->isEnabled()); });
 }
 
 void TForm1::CrearBarraHerramientas() {
@@ -244,6 +258,11 @@ void TForm1::CrearControles() {
   for (QLabel* l : {LabBarraVde, LabBarraFlu, LabBarraFlu2, LabBarraViz, LabBarraConc}) {
     l->hide();
   }
+  LabBarraVde->setToolTip(pistas::BarraVde);
+  LabBarraViz->setToolTip(pistas::BarraViz);
+  LabBarraFlu->setToolTip(pistas::BarraFlujo);
+  LabBarraFlu2->setToolTip(pistas::BarraFlujo);
+  LabBarraConc->setToolTip(pistas::BarraConc);
 
   BtDetener = Boton(c, "BtDetener", QStringLiteral("&Detener"), {104, 493, 75, 22}, false);
   GroupBoxPaso = new QGroupBox(c);
@@ -261,6 +280,7 @@ void TForm1::CrearControles() {
   ScrollBarVel->setPageStep(8);
   ScrollBarVel->setValue(0);
   ScrollBarVel->setFocusPolicy(Qt::StrongFocus);
+  ScrollBarVel->setToolTip(pistas::Velocidad);
   Label3 = CrearEtiqueta(g, QStringLiteral("Label3"), QStringLiteral("Velocidad"), 460, 507,
                          Fuente(13, true), colores::Verde);
   Label3->setEnabled(false);
@@ -292,6 +312,9 @@ void TForm1::Conectar() {
   connect(Fin1, &QAction::triggered, this, [this] { ButTerminarClick(); });
   connect(Salir1, &QAction::triggered, this, [this] { ButSalirClick(); });
   connect(Acercade1, &QAction::triggered, this, [this] { Acercade1Click(); });
+  connect(ExportarSbml1, &QAction::triggered, this, [this] { ExportarSbml1Click(); });
+  connect(ImportarSbml1, &QAction::triggered, this, [this] { ImportarSbml1Click(); });
+  connect(GuiaVelunor1, &QAction::triggered, this, [this] { GuiaVelunor1Click(); });
   connect(ToolButAyuda, &QToolButton::clicked, this, [this] { Acercade1Click(); });
 
   const std::pair<QPushButton*, void (TForm1::*)()> botones[] = {

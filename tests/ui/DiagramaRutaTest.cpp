@@ -368,7 +368,8 @@ void DiagramaRutaTest::arcosYFlechas() {
     return;
   }
   const QColor otro = color == Rojo ? Verde : Rojo;
-  QCOMPARE(Cuenta(im, banda, otro), 0);
+  // Outside the key of the arc colours, which shows both.
+  QCOMPARE(Cuenta(im, banda, otro) - Cuenta(im, DiagramaRuta::RectClave(), otro), 0);
   // The "V" over the middle of the step's arrow.
   QVERIFY(Cuenta(im, QRect(71 + 85 * etapa, 74, 10, 12), color) >= 6);
   // The arc: upper half of an ellipse from above the effector's letter (x = 40 + 85 b) to above
@@ -382,7 +383,10 @@ void DiagramaRutaTest::arcosYFlechas() {
   QVERIFY(Cuenta(im, QRect(xa - 3, 62, 7, 12), color) > 0);
   // Nothing of the arc below its ends nor above its top.
   QCOMPARE(Cuenta(im, QRect(0, 90, im.width(), 10), color), 0);
-  QCOMPARE(Cuenta(im, QRect(0, 0, im.width(), cima - 2), color), 0);
+  const QRect arriba(0, 0, im.width(), cima - 2);
+  QCOMPARE(Cuenta(im, arriba, color) -
+               Cuenta(im, arriba.intersected(DiagramaRuta::RectClave()), color),
+           0);
 }
 
 void DiagramaRutaTest::arcoDesapareceAlCambiarLaLey() {
@@ -403,7 +407,10 @@ void DiagramaRutaTest::arcoDesapareceAlCambiarLaLey() {
   cin[1].Ecua = "Michaelis-Menten (Irreversible)";
   v->Diagrama().DibujarFlechas();
   v->Diagrama().DibujarArcos();
-  QCOMPARE(Cuenta(im, QRect(0, 0, im.width(), 100), Rojo), 0);
+  // Red only in the key of the arc colours.
+  QCOMPARE(Cuenta(im, QRect(0, 0, im.width(), 100), Rojo) -
+               Cuenta(im, DiagramaRuta::RectClave(), Rojo),
+           0);
   QVERIFY(FlechaEs(*v.form, 1, DiagramaRuta::Irreversible));
   // The other step's arc is drawn again.
   QVERIFY(Cuenta(im, QRect(71 + 170, 74, 10, 12), Verde) > 0);

@@ -2,12 +2,14 @@
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 
 #include <QFont>
 #include <QKeySequence>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -144,6 +146,9 @@ TFCoefOK::TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->hide();
   connect(Button2, &QPushButton::clicked, this, &TFCoefOK::Button2Click);
+  // F1: the guide's section on control analysis.
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          [this] { MostrarAyuda(this, anclas::Control); });
 }
 
 // Built once the window is on screen, so that a fault's message box stands over it.
