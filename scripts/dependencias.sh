@@ -9,6 +9,8 @@ paquetes=(
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   libsbml5-dev
   libgtest-dev libgmock-dev libbenchmark-dev pxlib-dev xvfb xauth
+  # the walk-through under a window manager
+  openbox xdotool x11-utils imagemagick
   clang libclang-rt-14-dev clang-format
   dpkg-dev desktop-file-utils shared-mime-info
 )

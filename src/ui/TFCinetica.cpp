@@ -332,9 +332,18 @@ bool TFCinetica::eventFilter(QObject* objeto, QEvent* evento) {
              (objeto == ListBox1->viewport() || objeto == ListBox2->viewport())) {
     listaPulsada_ =
         tipo == QEvent::MouseButtonPress ? static_cast<QListWidget*>(objeto->parent()) : nullptr;
+  } else if (tipo == QEvent::KeyPress && (objeto == ListBox1 || objeto == ListBox2)) {
+    // A press whose release never came (an error box opened in between) is over by now: the
+    // keys move the selection again.
+    listaPulsada_ = nullptr;
   } else if (tipo == QEvent::MouseButtonPress && objeto == Grupo(Ley::MMR)) {
-    // A click on the background of this group stores it too.
-    Comando([this] { GrupoExit(Ley::MMR); });
+    // A click on the background of this group stores it too, once: the group counts as left,
+    // and the step now selected is shown.
+    Comando([this] {
+      GrupoExit(Ley::MMR);
+      grupoConFoco_ = -1;
+      ListBox1Click();
+    });
   }
   return QDialog::eventFilter(objeto, evento);
 }
@@ -554,6 +563,7 @@ void TFCinetica::FormKeyPress(QChar& Key) {
     Key = QChar();
     return;
   }
+  PuntoDecimal(Key);
   if (!TeclaDeNumero(Key)) {
     Key = QChar();
   }
@@ -569,6 +579,11 @@ void TFCinetica::EnterKeyPress(QChar& Key) {
 void TFCinetica::ButCinSalirClick() {
   if (cerrando_) {
     return;
+  }
+  // The mnemonic presses the button without taking the focus from a group: the group is stored
+  // first, and a field that is no number keeps the dialog open.
+  if (grupoConFoco_ >= 0 && DentroDeGrupo(QApplication::focusWidget(), grupoConFoco_)) {
+    SalirDelGrupo();
   }
   cerrando_ = true;
   form_.Sesion().estado.CineticaCambiada = true;

@@ -14,7 +14,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace velunor {
 namespace {
@@ -31,6 +34,29 @@ double Leer(const QLineEdit* caja) {
 
 int FilaY(int i) {
   return 35 * i + 45;
+}
+
+// Text pasted or dropped into a box obeys the same length limit as typing: what would pass the
+// limit is cut from the end of the inserted piece. Values the dialog writes itself are whole.
+void LimitarInsercion(QLineEdit* caja, int maximo) {
+  struct Textos {
+    QString antes, ahora;
+  };
+  auto textos = std::make_shared<Textos>();
+  textos->ahora = caja->text();
+  QObject::connect(caja, &QLineEdit::textChanged, caja,
+                   [textos](const QString& t) { textos->antes = std::exchange(textos->ahora, t); });
+  QObject::connect(caja, &QLineEdit::textEdited, caja, [caja, maximo, textos](const QString& t) {
+    const QString& previo = textos->ahora == t ? textos->antes : textos->ahora;
+    const qsizetype exceso = t.size() - std::max<qsizetype>(maximo, previo.size());
+    if (exceso <= 0) {
+      return;
+    }
+    const qsizetype fin = caja->cursorPosition();
+    const qsizetype desde = std::max<qsizetype>(0, fin - exceso);
+    caja->setText(QString(t).remove(desde, fin - desde));
+    caja->setCursorPosition(static_cast<int>(desde));
+  });
 }
 
 } // namespace
@@ -115,6 +141,8 @@ void TFConcentraciones::CrearFilas() {
     actual->setEnabled(false);
     inicial->setText(QStringLiteral("1"));
     actual->setText(QStringLiteral("1"));
+    LimitarInsercion(inicial, MaxCaracteres);
+    LimitarInsercion(actual, MaxCaracteres);
 
     auto* fija = new QCheckBox(this);
     fija->setObjectName(QStringLiteral("CheckFija%1").arg(i));
@@ -181,7 +209,6 @@ void TFConcentraciones::FormActivate() {
   }
   filasHechas_ = true;
   CrearFilas();
-  Inicial.front()->setFocus();
   const bool pausa = EnPausa();
   if (pausa || form_.TiempoDisponible() || form_.Sesion().ModeloCargado) {
     MostrarRegistros();
@@ -193,7 +220,6 @@ void TFConcentraciones::FormActivate() {
         Inicial[i]->setEnabled(false);
         Actual[i]->setEnabled(true);
       }
-      Actual.front()->setFocus();
     }
   }
   for (QLineEdit* c : Inicial) {
@@ -214,6 +240,9 @@ void TFConcentraciones::FormActivate() {
       }
     });
   }
+  // The focus goes to the first box last, once it holds its value and its key filter, which
+  // selects that value.
+  (pausa ? Actual : Inicial).front()->setFocus();
 }
 
 void TFConcentraciones::MostrarRegistros() {
@@ -230,6 +259,7 @@ void TFConcentraciones::FormKeyPress(QLineEdit* caja, QChar& Key) {
     Key = QChar();
     return;
   }
+  PuntoDecimal(Key);
   if (!TeclaDeNumero(Key)) {
     Key = QChar();
     return;

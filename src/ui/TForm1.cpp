@@ -22,11 +22,13 @@
 #include "ui/corrida/PantallaCorrida.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDragMoveEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -342,7 +344,7 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
   } else if (objeto == EdTiempo && tipo == QEvent::FocusIn) {
     EdTiempoEnter();
   } else if (objeto == EdTiempo && tipo == QEvent::FocusOut) {
-    EdTiempoExit();
+    SalidaDeTiempo(static_cast<QFocusEvent*>(evento)->reason());
   } else if (objeto == ScrollBarVel && tipo == QEvent::FocusOut) {
     ScrollBarVelChange();
   } else if (tipo == QEvent::DragEnter || tipo == QEvent::DragMove) {
@@ -489,6 +491,10 @@ void TForm1::EdEtapasExit() {
 // ---- Commands completed by the run control, the dialogs, the analysis and the model files ------
 
 void TForm1::ButEmpezarClick() {
+  // An end time typed but not yet taken is taken now; one that is no number ends the command.
+  if (EdTiempo->isEnabled() && EdTiempoTag == 1 && !TomarTiempo()) {
+    return;
+  }
   corrida_->Empezar();
 }
 void TForm1::ButTerminarClick() {
@@ -534,6 +540,40 @@ void TForm1::EdTiempoEnter() {
 }
 void TForm1::EdTiempoExit() {
   corrida_->TiempoExit();
+}
+
+// The box's Tag goes back to 0 only when its text was taken.
+bool TForm1::TomarTiempo() {
+  EdTiempoExit();
+  if (EdTiempoTag == 1) {
+    EdTiempo->setFocus();
+    return false;
+  }
+  return true;
+}
+
+// The box is left only for another control of the window: a menu opening or another program
+// coming to the front keeps it entered. A click on "&Empezar", or its mnemonic, leaves the entry
+// to that command, so that a bad number is reported once and ends it.
+void TForm1::SalidaDeTiempo(Qt::FocusReason razon) {
+  QWidget* destino = QApplication::focusWidget();
+  if (razon == Qt::PopupFocusReason || razon == Qt::ActiveWindowFocusReason || destino == nullptr ||
+      destino->window() != this) {
+    return;
+  }
+  if (destino == ButEmpezar &&
+      (razon == Qt::MouseFocusReason || razon == Qt::ShortcutFocusReason)) {
+    return;
+  }
+  EdTiempoExit();
+  if (EdTiempoTag == 1) {
+    // Not taken: the focus goes back to the box once this focus move is over.
+    QTimer::singleShot(0, EdTiempo, [this] {
+      if (EdTiempo->isEnabled()) {
+        EdTiempo->setFocus();
+      }
+    });
+  }
 }
 void TForm1::EdTiempoKeyPress(QChar& Key) {
   if (Key == QLatin1Char('\r')) {

@@ -115,6 +115,9 @@ public:
   void EdTiempoEnter();
   void EdTiempoExit();
   void EdTiempoKeyPress(QChar& Key);
+  // The time entry taken for a command; false (message shown, box focused) when it is no number.
+  bool TomarTiempo();
+  void SalidaDeTiempo(Qt::FocusReason razon);
   void ScrollBarVelChange();
 
   // Creates the kinetics dialog for TButCineticaClick; null while there is none.

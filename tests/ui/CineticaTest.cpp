@@ -87,6 +87,9 @@ private slots:
   void efectorFueraDeLaRuta();
   void leyDesconocida();
   void desdeLaVentanaPrincipal();
+  void clicEnFondoGuardaUnaVez();
+  void aceptarConMnemonicoGuardaElGrupo();
+  void listaVuelveAlTecladoTrasError();
 };
 
 void CineticaTest::apertura_data() {
@@ -340,10 +343,13 @@ void CineticaTest::filtroDeTeclas() {
   QVERIFY(a.listo);
   QLineEdit* c = a.campo(campo.toLatin1().constData());
   QTest::mouseClick(c, Qt::LeftButton);
-  Teclear(c, QStringLiteral("-a.2E,5+x"));
+  Teclear(c, QStringLiteral("-a2E,5+x"));
   QCOMPARE(c->text(), QStringLiteral("2,5"));
   QTest::keyClick(c, Qt::Key_Backspace);
   QCOMPARE(c->text(), QStringLiteral("2,"));
+  // A decimal point is taken as the comma: "0.5" is 0,5, not 5.
+  Teclear(c, QStringLiteral("0.5"));
+  QCOMPARE(c->text(), QStringLiteral("0,5"));
 }
 
 void CineticaTest::aceptarFrenteACierre_data() {
@@ -497,6 +503,73 @@ void CineticaTest::introsHastaElFinalNoCierran() {
   QTest::mouseClick(a.d->Button2, Qt::LeftButton);
   QVERIFY(!a.d->isVisible());
   QVERIFY(a.v->Sesion().estado.CineticaCambiada.load());
+}
+
+// A click on the background of the reversible Michaelis-Menten group stores step 0 and shows
+// step 1; the next focus move must not store step 0's fields into step 1 and skip to step 2.
+void CineticaTest::clicEnFondoGuardaUnaVez() {
+  Abierto a(3);
+  QVERIFY(a.listo);
+  QTest::mouseClick(a.campo("EdVmaxDcha"), Qt::LeftButton);
+  Teclear(a.foco(), QStringLiteral("7"));
+  QGroupBox* grupo = a.d->Grupo(Ley::MMR);
+  const QPoint fondo(grupo->width() / 2, grupo->height() - 6);
+  QCOMPARE(grupo->childAt(fondo), nullptr);
+  QTest::mouseClick(grupo, Qt::LeftButton, {}, fondo);
+  QCOMPARE(a.r(0).Vmd, 7.0);
+  QCOMPARE(a.d->ListBox1->currentRow(), 1);
+  QCOMPARE(a.campo("EdVmaxDcha")->text(), QStringLiteral("1"));
+  // The focus moves on, as the user goes on with step 1.
+  QTest::mouseClick(a.campo("EdKmDcha"), Qt::LeftButton);
+  QTest::mouseClick(a.d->ListBox1->viewport(), Qt::LeftButton, {},
+                    a.d->ListBox1->visualItemRect(a.d->ListBox1->item(1)).center());
+  QCOMPARE(a.r(1).Vmd, 1.0);
+  QCOMPARE(a.d->ListBox1->currentRow(), 1);
+  QVERIFY(a.v.dialogos->errores.isEmpty());
+}
+
+// Alt+A while a field holds the focus stores the field's group before accepting; a bad field
+// keeps the dialog open.
+void CineticaTest::aceptarConMnemonicoGuardaElGrupo() {
+  Abierto a(1);
+  QVERIFY(a.listo);
+  QVERIFY(a.d->Button2->isEnabled());
+  QTest::mouseClick(a.campo("EdVmaxDcha"), Qt::LeftButton);
+  Teclear(a.foco(), QStringLiteral(","));
+  QTest::keyClick(a.foco(), Qt::Key_A, Qt::AltModifier);
+  QVERIFY(QTest::qWaitFor([&] { return !a.v.dialogos->errores.isEmpty(); }, 1000));
+  QVERIFY(a.d->isVisible());
+  QVERIFY(!a.v->Sesion().estado.CineticaCambiada);
+  Teclear(a.foco(), QStringLiteral("9"));
+  QTest::keyClick(a.foco(), Qt::Key_A, Qt::AltModifier);
+  QVERIFY(QTest::qWaitFor([&] { return !a.d->isVisible(); }, 1000));
+  QCOMPARE(a.r(0).Vmd, 9.0);
+  QVERIFY(a.v->Sesion().estado.CineticaCambiada);
+}
+
+// A press on a law while the group holds a bad field raises the error box, which takes the
+// release; the arrow keys must still choose laws afterwards.
+void CineticaTest::listaVuelveAlTecladoTrasError() {
+  Abierto a(2);
+  QVERIFY(a.listo);
+  QTest::mouseClick(a.campo("EdVmaxDcha"), Qt::LeftButton);
+  Teclear(a.foco(), QStringLiteral("1,,2"));
+  QListWidget* leyes = a.d->ListBox2;
+  // The press as the window system delivers it: the focus first, then the press itself, whose
+  // release the error box takes.
+  leyes->setFocus(Qt::MouseFocusReason);
+  QTest::mousePress(leyes->viewport(), Qt::LeftButton, {},
+                    leyes->visualItemRect(leyes->item(0)).center());
+  QCOMPARE(a.v.dialogos->errores.size(), 1);
+  // The user mends the field and picks the law with the keyboard.
+  QTest::mouseClick(a.campo("EdVmaxDcha"), Qt::LeftButton);
+  Teclear(a.foco(), QStringLiteral("2"));
+  leyes->setFocus();
+  QTest::keyClick(leyes, Qt::Key_End);
+  QCOMPARE(a.r(1).Ecua, std::string("Michaelis-Menten (Reversible)"));
+  QTest::keyClick(leyes, Qt::Key_Home);
+  QCOMPARE(a.r(1).Ecua, std::string("Acción de masas (Irreversible)"));
+  QCOMPARE(a.r(0).Vmd, 2.0);
 }
 
 QTEST_MAIN(CineticaTest)

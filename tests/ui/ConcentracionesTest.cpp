@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -82,6 +84,8 @@ private slots:
   void numeroMaloMantieneAbierto();
   void filtroDeTeclas();
   void cierreConLaCajaDeCierreTambienEscribe();
+  void primeraCajaSeleccionadaAlAbrir();
+  void pegarRespetaElLimite();
 };
 
 void ConcentracionesTest::primeraApertura() {
@@ -267,8 +271,11 @@ void ConcentracionesTest::filtroDeTeclas() {
   Apertura a(1);
   QVERIFY(a.v.lista);
   a.Abrir([](TFConcentraciones& c) {
-    Teclear(c.Inicial[0], QStringLiteral("-a.1E2,5x"));
+    Teclear(c.Inicial[0], QStringLiteral("-a1E2,5x"));
     QCOMPARE(c.Inicial[0]->text(), QStringLiteral("12,5"));
+    // A decimal point is taken as the comma.
+    Teclear(c.Inicial[0], QStringLiteral("0.5"));
+    QCOMPARE(c.Inicial[0]->text(), QStringLiteral("0,5"));
     Teclear(c.Inicial[0], QStringLiteral("1234567890123"));
     QCOMPARE(c.Inicial[0]->text(), QStringLiteral("123456789"));
     // Enter moves on, skipping the disabled current and name boxes.
@@ -296,6 +303,52 @@ void ConcentracionesTest::cierreConLaCajaDeCierreTambienEscribe() {
   QCOMPARE(a.r(0).ConcReactIni, 8.0);
   QCOMPARE(a.r(0).ConcReact, 8.0);
   QCOMPARE(a.r(1).ConcReact, 1.0);
+}
+
+// The first box gets the focus with its value selected: the first key typed replaces it. The
+// following boxes reached with Enter are selected too; a click only places the caret.
+void ConcentracionesTest::primeraCajaSeleccionadaAlAbrir() {
+  Apertura a(1);
+  QVERIFY(a.v.lista);
+  a.Abrir([](TFConcentraciones& c) {
+    QCOMPARE(QApplication::focusWidget(), c.Inicial[0]);
+    QTest::keyClicks(c.Inicial[0], QStringLiteral("7"));
+    QCOMPARE(c.Inicial[0]->text(), QStringLiteral("7"));
+    QTest::keyClick(c.Inicial[0], Qt::Key_Return);
+    QTest::keyClick(c.Fija[0], Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), c.Inicial[1]);
+    QTest::keyClicks(c.Inicial[1], QStringLiteral("2"));
+    QCOMPARE(c.Inicial[1]->text(), QStringLiteral("2"));
+    QTest::mouseClick(c.Inicial[0], Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), c.Inicial[0]);
+    QVERIFY(!c.Inicial[0]->hasSelectedText());
+  });
+  QCOMPARE(a.r(0).ConcReactIni, 7.0);
+  QCOMPARE(a.r(1).ConcReactIni, 2.0);
+}
+
+// Pasting is cut to the nine characters that typing allows, also over part of a value; a value
+// the dialog shows with more digits stays whole until the user changes it.
+void ConcentracionesTest::pegarRespetaElLimite() {
+  Apertura a(1);
+  QVERIFY(a.v.lista);
+  a.r(1).ConcReactIni = 123456.789012;
+  Controles(a.v).EdTiempo->setEnabled(true); // fill the boxes from the model
+  a.Abrir([](TFConcentraciones& c) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234567890123"));
+    c.Inicial[0]->setFocus();
+    c.Inicial[0]->selectAll();
+    QTest::keyClick(c.Inicial[0], Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(c.Inicial[0]->text(), QStringLiteral("123456789"));
+    QVERIFY(c.Inicial[1]->text().size() > TFConcentraciones::MaxCaracteres);
+    c.Inicial[0]->setText(QStringLiteral("12"));
+    c.Inicial[0]->setCursorPosition(1);
+    c.Inicial[0]->paste();
+    QCOMPARE(c.Inicial[0]->text(), QStringLiteral("112345672"));
+    QCOMPARE(c.Inicial[0]->cursorPosition(), 8);
+  });
+  QCOMPARE(a.r(0).ConcReactIni, 112345672.0);
+  QCOMPARE(a.r(1).ConcReactIni, 123456.789012);
 }
 
 QTEST_MAIN(ConcentracionesTest)

@@ -43,6 +43,9 @@ private slots:
   void portadaIlegible_data();
   void portadaIlegible();
   void cineticaSinDialogoConTiempoEnfocado();
+  void primeraTeclaReemplaza();
+  void tiempoMaloTerminaEmpezar_data();
+  void tiempoMaloTerminaEmpezar();
   void ordenTabulacion();
   void rotulosCaben();
 };
@@ -347,6 +350,91 @@ void VentanaPrincipalTest::cineticaSinDialogoConTiempoEnfocado() {
     QVERIFY(Controles(v).TButConcentraciones->isEnabled());
     QCOMPARE(QApplication::focusWidget(), Controles(v).TButConcentraciones);
   }
+}
+
+// The first key typed into a box that got the focus from the program or the keyboard replaces
+// its text: "3" and Enter at start give three steps. A click only places the caret.
+void VentanaPrincipalTest::primeraTeclaReemplaza() {
+  Ventana v;
+  QVERIFY(v.lista);
+  QLineEdit* etapas = Controles(v).EdEtapas;
+  QCOMPARE(QApplication::focusWidget(), etapas);
+  QVERIFY(etapas->hasSelectedText());
+  QTest::keyClick(etapas, Qt::Key_3);
+  QCOMPARE(etapas->text(), QStringLiteral("3"));
+  QTest::keyClick(etapas, Qt::Key_Return);
+  QCOMPARE(v->Sesion().ruta.NumEtapas, 3);
+
+  // The end-time box reached from the program and by Tab.
+  QLineEdit* tiempo = Controles(v).EdTiempo;
+  tiempo->setEnabled(true);
+  tiempo->setText(QStringLiteral("250"));
+  tiempo->setFocus();
+  QTest::keyClicks(tiempo, QStringLiteral("40"));
+  QCOMPARE(tiempo->text(), QStringLiteral("40"));
+  Controles(v).TButConcentraciones->setEnabled(true);
+  Controles(v).TButConcentraciones->setFocus();
+  QTest::keyClick(Controles(v).TButConcentraciones, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), tiempo);
+  QCOMPARE(tiempo->selectedText(), QStringLiteral("40"));
+
+  // A click places the caret where it falls.
+  Controles(v).TButConcentraciones->setFocus();
+  QTest::mouseClick(tiempo, Qt::LeftButton, {}, QPoint(tiempo->width() - 4, tiempo->height() / 2));
+  QCOMPARE(QApplication::focusWidget(), tiempo);
+  QVERIFY(!tiempo->hasSelectedText());
+  QTest::keyClick(tiempo, Qt::Key_5);
+  QCOMPARE(tiempo->text(), QStringLiteral("405"));
+}
+
+// A time box that holds no number ends "&Empezar" with one message, whether the command comes
+// from a click, from the menu or from its mnemonic, and nothing starts. Another program coming to
+// the front does not count as leaving the box.
+void VentanaPrincipalTest::tiempoMaloTerminaEmpezar_data() {
+  QTest::addColumn<int>("via");
+  QTest::newRow("clic") << 0;
+  QTest::newRow("menu") << 1;
+  QTest::newRow("Alt+E") << 2;
+}
+
+void VentanaPrincipalTest::tiempoMaloTerminaEmpezar() {
+  QFETCH(int, via);
+  Ventana v;
+  QVERIFY(v.lista);
+  v.Entrada(2);
+  QLineEdit* tiempo = Controles(v).EdTiempo;
+  tiempo->setEnabled(true);
+  Controles(v).ButEmpezar->setEnabled(true);
+  Controles(v).Ejecutar1->setEnabled(true);
+  tiempo->setFocus();
+  QTest::keyClick(tiempo, Qt::Key_Backspace);
+  QCOMPARE(tiempo->text(), QString());
+  const int tiempoFinal = v->Sesion().estado.TiempoFinal;
+
+  QWidget otra;
+  otra.show();
+  otra.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&otra));
+  QVERIFY(v.dialogos->errores.isEmpty());
+  QCOMPARE(v->EdTiempoTag, 1);
+  otra.hide();
+  v->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(v.form.get()));
+  QCOMPARE(QApplication::focusWidget(), tiempo);
+
+  if (via == 0) {
+    QTest::mouseClick(Controles(v).ButEmpezar, Qt::LeftButton);
+  } else if (via == 1) {
+    Controles(v).Ejecutar1->trigger();
+  } else {
+    QTest::keyClick(tiempo, Qt::Key_E, Qt::AltModifier);
+  }
+  QTest::qWait(200); // the mnemonic clicks after a short delay
+  QCOMPARE(v.dialogos->errores.size(), 1);
+  QVERIFY(Controles(v).ButEmpezar->isEnabled());
+  QVERIFY(!Controles(v).BtDetener->isEnabled());
+  QCOMPARE(v->Sesion().estado.TiempoFinal, tiempoFinal);
+  QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == tiempo; }));
 }
 
 void VentanaPrincipalTest::ordenTabulacion() {

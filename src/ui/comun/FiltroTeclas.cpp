@@ -1,6 +1,8 @@
 #include "ui/comun/FiltroTeclas.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace velunor {
 
@@ -15,6 +17,22 @@ bool FiltroTeclas::eventFilter(QObject* objeto, QEvent* evento) {
     // The window's Ctrl shortcuts (Ctrl+A, Ctrl+G) come before the box's own editing keys.
     evento->ignore();
     return true;
+  }
+  if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
+    if (auto* caja = qobject_cast<QLineEdit*>(objeto)) {
+      const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+      if (evento->type() == QEvent::FocusOut) {
+        salioConLaVentana_ = razon == Qt::ActiveWindowFocusReason;
+      } else {
+        const bool vuelta = razon == Qt::PopupFocusReason ||
+                            (razon == Qt::ActiveWindowFocusReason && salioConLaVentana_);
+        salioConLaVentana_ = false;
+        if (razon != Qt::MouseFocusReason && !vuelta) {
+          caja->selectAll();
+        }
+      }
+    }
+    return QObject::eventFilter(objeto, evento);
   }
   if (evento->type() != QEvent::KeyPress) {
     return QObject::eventFilter(objeto, evento);
@@ -38,8 +56,21 @@ bool FiltroTeclas::eventFilter(QObject* objeto, QEvent* evento) {
     }
     caracter = tecla->text().at(0);
   }
+  const QChar tecleado = caracter;
   manejador_(caracter);
-  return caracter.isNull();
+  if (caracter.isNull()) {
+    return true;
+  }
+  if (caracter != tecleado) {
+    // The character put in its place is typed instead; a control that cannot take it as text
+    // gets neither.
+    auto* caja = qobject_cast<QLineEdit*>(objeto);
+    if (caja != nullptr && !caja->isReadOnly()) {
+      caja->insert(QString(caracter));
+    }
+    return true;
+  }
+  return false;
 }
 
 } // namespace velunor

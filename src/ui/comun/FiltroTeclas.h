@@ -2,7 +2,11 @@
 // Hands the characters typed into a control to a handler that may discard them (by setting the
 // character to 0) before the control sees them. Enter arrives as '\r' and Backspace as '\b';
 // keys that type nothing (arrows, Delete, Tab) are not handed over. Ctrl keys go to the
-// window's shortcuts first.
+// window's shortcuts first. A handler may also put another character in place of the typed one.
+//
+// On an edit box the filter also selects the whole text whenever the box gets the focus from the
+// keyboard or from the program, so that the first key typed replaces the value; a mouse click
+// only places the caret, and a window coming back to the front leaves the selection as it was.
 
 #include <QChar>
 #include <QObject>
@@ -22,6 +26,7 @@ protected:
 
 private:
   Manejador manejador_;
+  bool salioConLaVentana_ = false; // the box lost the focus because its window did
 };
 
 // The characters a numeric field of the dialogs accepts: the digits, the decimal comma and
@@ -29,6 +34,13 @@ private:
 inline bool TeclaDeNumero(QChar tecla) {
   return (tecla >= QLatin1Char('0') && tecla <= QLatin1Char('9')) || tecla == QLatin1Char(',') ||
          tecla == QLatin1Char('\b');
+}
+
+// A decimal point typed into a number box stands for the decimal comma.
+inline void PuntoDecimal(QChar& tecla) {
+  if (tecla == QLatin1Char('.')) {
+    tecla = QLatin1Char(',');
+  }
 }
 
 } // namespace velunor
