@@ -189,8 +189,10 @@ void DiagramaRuta::DibujarArcos() {
   clave_ = false;
   bool arcos = false;
   for (int i = 0; i < ruta_.NumEtapas; ++i) {
-    const auto ley = BuscarLey(ruta_.Cinetica.at(static_cast<std::size_t>(i)).Ecua);
-    if (!ley) {
+    const TipoCine& etapa = ruta_.Cinetica.at(static_cast<std::size_t>(i));
+    const auto ley = BuscarLey(etapa.Ecua);
+    // -1 is "no effector"; an index past the pathway has no letter to start from.
+    if (!ley || etapa.RiaIndex < 0 || etapa.RiaIndex > ruta_.NumEtapas) {
       continue;
     }
     switch (Datos(*ley).efector) {

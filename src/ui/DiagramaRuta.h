@@ -49,7 +49,8 @@ public:
 
   // Every step with a law name gets the arrow of its law; a step without one keeps its arrow.
   void DibujarFlechas();
-  // Wipes the band above the arrows and draws the arc of every law with an effector.
+  // Wipes the band above the arrows and draws the arc of every law with an effector that is a
+  // metabolite of the pathway.
   void DibujarArcos();
   void Dibuflechas(int i);
   void Dibuarco(int i);

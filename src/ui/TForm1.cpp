@@ -42,6 +42,9 @@
 
 #include <exception>
 #include <utility>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace velunor {
 namespace {
@@ -257,21 +260,45 @@ void TForm1::Acercade1Click() {
 }
 
 void TForm1::TButCineticaClick() {
+  auto leyes = [this] {
+    std::vector<std::pair<std::string, int>> v;
+    for (const TipoCine& r : sesion_.ruta.Cinetica) {
+      v.emplace_back(r.Ecua, r.RiaIndex);
+    }
+    return v;
+  };
+  const auto antes = leyes();
   std::unique_ptr<QDialog> dialogo = CrearDialogoCinetica ? CrearDialogoCinetica(*this) : nullptr;
   // Not while the end-time box holds the focus.
   if (dialogo && EdTiempoTag != 1) {
     dialogos_->MostrarModal(*dialogo);
   }
   dialogo.reset();
+  // The records hold what the dialog stored, however it was closed: the drawing and a paused
+  // run follow them.
+  if (leyes() != antes) {
+    sesion_.estado.CineticaCambiada = true;
+    diagrama_->DibujarArcos();
+    diagrama_->DibujarFlechas();
+  }
   TButConcentraciones->setEnabled(true);
   TButConcentraciones->setFocus();
 }
 
 void TForm1::TButConcentracionesClick() {
+  auto concentraciones = [this] {
+    std::vector<std::pair<double, bool>> v;
+    for (const TipoCine& r : sesion_.ruta.Cinetica) {
+      v.emplace_back(r.ConcReact, r.ConcCte);
+    }
+    return v;
+  };
+  const auto antes = concentraciones();
   {
     TFConcentraciones dialogo(*this);
     dialogos_->MostrarModal(dialogo);
   }
+  const bool cambiadas = concentraciones() != antes;
   if (BtDetener->text() == QLatin1String("&Detener")) {
     EdTiempo->setEnabled(true);
     LabTiempo->setEnabled(true);
@@ -284,6 +311,9 @@ void TForm1::TButConcentracionesClick() {
     BtDetener->setFocus();
   }
   EnmarcarBarras();
+  if (cambiadas) {
+    corrida_->ConcentracionesCambiadas();
+  }
   HabilitarGuardar(true);
 }
 
@@ -463,6 +493,9 @@ void TForm1::EdEtapasExit() {
 
   AjustarModelo(sesion_.ruta, n);
   QuitarEfectoresAusentes(sesion_.ruta);
+  // Steps that kept their records keep their laws, and the drawing shows them.
+  diagrama_->DibujarArcos();
+  diagrama_->DibujarFlechas();
 
   if (sesion_.ModeloCargado) {
     // The model file already supplied kinetics and concentrations.
@@ -517,16 +550,24 @@ void TForm1::ButFlujosClick() {
   dialogos_->MostrarModal(flujos);
 }
 
-// A fault in the elasticities ends the command before any window opens; the concentrations are
-// back as they were.
+// The dispatch table is filled from the laws the records hold now, which the kinetics dialog may
+// have changed on a paused or finished run. A fault in the elasticities ends the command before
+// any window opens; the concentrations are back as they were.
 void TForm1::ButCoefClick() {
+  bool estacionario = true;
   try {
+    AsignarCalculos(sesion_.ruta, sesion_.evaluacion);
+    ComprobarTablaCalculo(sesion_.ruta, sesion_.evaluacion);
+    estacionario = NetosIguales(sesion_.ruta, sesion_.evaluacion);
     sesion_.controlMetabolico.CalcularElasticidades(sesion_.ruta, sesion_.evaluacion);
   } catch (const std::exception& e) {
-    dialogos_->MostrarError(this, Texto(e));
+    dialogos_->MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
     return;
   }
   TFCoefOK coeficientes(sesion_.controlMetabolico, sesion_.ruta.NumEtapas, *dialogos_, this);
+  if (!estacionario) {
+    coeficientes.AvisarNoEstacionario();
+  }
   dialogos_->MostrarModal(coeficientes);
 }
 

@@ -141,6 +141,8 @@ void TForm1::Terminada() {
   EdTiempo->setText(QStringLiteral("0"));
   PonerTexto(Label2, QStringLiteral("0"));
   Label7->hide();
+  // As the window starts: an empty bar, never Qt's busy animation of a 0..0 range.
+  ProgressBarTiempo->setRange(0, 100);
   ProgressBarTiempo->setValue(0);
 
   ButSalir->setEnabled(true);
@@ -212,11 +214,12 @@ void TForm1::TiempoAceptado(int tiempo) {
   ButEmpezar->setEnabled(true);
   Ejecutar1->setEnabled(true);
   EdTiempoTag = 0;
-  ProgressBarTiempo->setMaximum(tiempo);
+  const bool infinito = tiempo == 0 || tiempo == TiempoInfinito;
+  // A run without end fills no bar; a 0..0 range would show Qt's busy animation instead.
+  ProgressBarTiempo->setRange(0, infinito ? TiempoInfinito : tiempo);
   ProgressBarTiempo->setValue(0);
   PonerTexto(Label2, QStringLiteral("0"));
   LabTiempoF->show();
-  const bool infinito = tiempo == 0 || tiempo == TiempoInfinito;
   PonerTexto(LabTiempoF,
              infinito ? QStringLiteral("[-> Infinito]") : QStringLiteral("[-> %1]").arg(tiempo));
 }

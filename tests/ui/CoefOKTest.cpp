@@ -16,6 +16,8 @@
 #include <cstring>
 #include <vector>
 
+Q_DECLARE_METATYPE(std::vector<double>)
+
 using namespace velunor;
 using namespace velunor::prueba;
 
@@ -36,6 +38,10 @@ private slots:
   void concentracionCero();
   void aceptar_data();
   void aceptar();
+  void leyCambiada();
+  void marcoEnSuSitio();
+  void avisoNoEstacionario_data();
+  void avisoNoEstacionario();
 };
 
 namespace {
@@ -255,7 +261,8 @@ void CoefOKTest::limpieza() {
   QCOMPARE(Textos(c, QStringLiteral("LabConcValor1_%1"), 2), concB);
 }
 
-// A zero concentration makes the elasticities fault: the message is shown, no window opens and
+// A zero concentration makes the elasticities fault: the message, in Spanish with the
+// platform's text below, is shown; no window opens and
 // every concentration is back as it was.
 void CoefOKTest::concentracionCero() {
   Ventana v;
@@ -266,7 +273,10 @@ void CoefOKTest::concentracionCero() {
     antes.push_back(r.ConcReact);
   }
   v->ButCoefClick();
-  QCOMPARE(v.dialogos->errores, QStringList{QStringLiteral("Invalid floating point operation")});
+  QCOMPARE(v.dialogos->errores,
+           QStringList{QString::fromUtf8("No se pueden calcular las elasticidades: la velocidad "
+                                         "neta de la etapa B = C es 0.\n"
+                                         "(Invalid floating point operation)")});
   QVERIFY(v.dialogos->modales.isEmpty());
   for (std::size_t i = 0; i < antes.size(); ++i) {
     QVERIFY(std::memcmp(&antes[i], &v->Sesion().ruta.Cinetica[i].ConcReact, sizeof(double)) == 0);
@@ -298,6 +308,90 @@ void CoefOKTest::aceptar() {
   }
   QTRY_VERIFY(!c.isVisible());
   QCOMPARE(c.result(), int(QDialog::Accepted));
+}
+
+// A law changed in the kinetics dialog on a paused run: the record holds the new law while the
+// dispatch table still holds the old routine. The command computes with the new one: a
+// constant-flux step reads no concentration, so its elasticity to A is 0 (an irreversible
+// Michaelis-Menten step at A = Km would give 1/2).
+void CoefOKTest::leyCambiada() {
+  Ventana v;
+  QVERIFY(v.lista);
+  RutaEnPausa(v, Ley::MMIR, {1.0, 1.0});
+  TipoCine& etapa = v->Sesion().ruta.Cinetica[0];
+  etapa.Ecua = std::string(NombreLey(Ley::FluCte));
+  etapa.Vmd = 1.0;
+  v->Sesion().estado.CineticaCambiada = true; // as the dialog leaves it
+  QStringList elas;
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    auto& c = dynamic_cast<TFCoefOK&>(d);
+    QVERIFY(Abrir(c));
+    elas = Textos(c, QStringLiteral("LabElasValor%1_0"), 2);
+  };
+  v->ButCoefClick();
+  QCOMPARE(v.dialogos->errores, QStringList());
+  QCOMPARE(elas, (QStringList{"0", "0"}));
+  QVERIFY(v->Sesion().evaluacion.CalculoEtapa[0] == RutinaDe(Ley::FluCte));
+}
+
+void CoefOKTest::avisoNoEstacionario_data() {
+  QTest::addColumn<int>("ley");
+  QTest::addColumn<std::vector<double>>("conc");
+  QTest::addColumn<bool>("aviso");
+  // Irreversible Michaelis-Menten, Vmax = Km = 1: v = S / (1 + S).
+  QTest::newRow("equal substrates") << int(Ley::MMIR) << std::vector<double>{2, 2, 2, 1} << false;
+  QTest::newRow("3/4 against 2/3") << int(Ley::MMIR) << std::vector<double>{3, 2, 1} << true;
+  // 1/2 against 1.000000001/2.000000001: 5e-10 relative, the same rate.
+  QTest::newRow("within 1e-6") << int(Ley::MMIR) << std::vector<double>{1, 1.000000001, 1} << false;
+  // 1/2 against 1.00001/2.00001: 5e-6 relative.
+  QTest::newRow("beyond 1e-6") << int(Ley::MMIR) << std::vector<double>{1, 1.00001, 1} << true;
+  QTest::newRow("constant flux") << int(Ley::FluCte) << std::vector<double>{5, 1, 3} << false;
+}
+
+// Before computing, the command compares the net rates of the steps: when they differ the
+// window says at its top that the coefficients describe the point the pathway is at.
+void CoefOKTest::avisoNoEstacionario() {
+  QFETCH(int, ley);
+  QFETCH(std::vector<double>, conc);
+  QFETCH(bool, aviso);
+  Ventana v;
+  QVERIFY(v.lista);
+  RutaEnPausa(v, Ley(ley), conc);
+  for (TipoCine& r : v->Sesion().ruta.Cinetica) {
+    r.Vmd = r.Kmd = 1.0;
+  }
+  bool visto = false;
+  QString texto;
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    auto& c = dynamic_cast<TFCoefOK&>(d);
+    QVERIFY(Abrir(c));
+    visto = c.LabAviso->isVisible();
+    texto = c.LabAviso->text();
+    if (visto) {
+      QVERIFY(c.LabAviso->geometry().bottom() < c.Desplazamiento->geometry().top());
+    }
+  };
+  v->ButCoefClick();
+  QCOMPARE(v.dialogos->errores, QStringList());
+  QCOMPARE(visto, aviso);
+  QCOMPARE(texto, QString::fromUtf8("Atención: la ruta no está en estado estacionario; los "
+                                    "coeficientes describen este punto."));
+}
+
+// The window's frame, title bar included, stands at the top-left corner of the screen. With no
+// window manager (offscreen) frame and window coincide; run under a window manager
+// (QT_QPA_PLATFORM=xcb with a DISPLAY) this checks that the title bar is on screen.
+void CoefOKTest::marcoEnSuSitio() {
+  Ventana v;
+  QVERIFY(v.lista);
+  ControlMetabolico control;
+  TFCoefOK c(control, 1, *v.dialogos, v.form.get());
+  QVERIFY(Abrir(c));
+  QVERIFY(QTest::qWaitForWindowExposed(&c));
+  QTest::qWait(200); // the window manager's frame arrives after the window is mapped
+  QCOMPARE(c.frameGeometry().topLeft(), QPoint(0, 0));
+  QCOMPARE(c.size(), QSize(450, 500));
+  QVERIFY(c.geometry().top() >= 0);
 }
 
 QTEST_MAIN(CoefOKTest)

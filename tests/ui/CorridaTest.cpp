@@ -199,11 +199,14 @@ private slots:
   void sesionCompleta();
   void pausaCambioYContinuacion();
   void pasoAPaso();
+  void concentracionesEnPausa();
   void reinicio_data();
   void reinicio();
   void terminar_data();
   void terminar();
   void altBDuranteLaCorrida();
+  void altBPendienteSeDescarta_data();
+  void altBPendienteSeDescarta();
   void refrescos_data();
   void refrescos();
   void barrasDeVelocidad_data();
@@ -338,6 +341,47 @@ void CorridaTest::pausaCambioYContinuacion() {
   QVERIFY(!c->Sesion().estado.CineticaCambiada.load());
   QVERIFY(c.r(3).ConcReact > 99);
   QCOMPARE(Controles(c).EtiqViz[0]->text(), QStringLiteral("0,000"));
+}
+
+// The concentrations dialog on a run paused at its steady state: the numbers and bars show the
+// values typed, and the banner goes (the state it described is gone) until the run, continued,
+// decides again.
+void CorridaTest::concentracionesEnPausa() {
+  Corrida c(Ley::MMR, {3, 1, 1}, QStringLiteral("0"), {true, false, true});
+  QVERIFY(c.lista);
+  Controles(c).ScrollBarVel->setValue(0);
+  c.Empezar();
+  QVERIFY(QTest::qWaitFor([&] { return Controles(c).Label7->isVisible(); }, Espera));
+  QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
+  QVERIFY(Controles(c).Label7->isVisible());
+  c.v.dialogos->alMostrar = [&](QDialog& d) {
+    auto& dialogo = static_cast<TFConcentraciones&>(d);
+    if (Activar(d)) {
+      dialogo.Actual[1]->setText(QStringLiteral("7"));
+      dialogo.ButConcSalirClick();
+    }
+  };
+  QTest::mouseClick(Controles(c).TButConcentraciones, Qt::LeftButton);
+  c.v.dialogos->alMostrar = nullptr;
+  QCOMPARE(c.r(1).ConcReact, 7.0);
+  QCOMPARE(Controles(c).EtiqConc[1]->text(), QStringLiteral("7"));
+  const double conc[] = {c.r(0).ConcReact, c.r(1).ConcReact, c.r(2).ConcReact};
+  double escala = Controles(c).EscalaConc, maximo = Controles(c).MaxConc;
+  int alturas[3];
+  EscalarConc(conc, 2, escala, maximo, alturas);
+  for (int i = 0; i <= 2; ++i) {
+    QCOMPARE(Controles(c).ShapeBarraConc[std::size_t(i)]->height(), alturas[i]);
+  }
+  QVERIFY(alturas[1] > alturas[0]); // 7 against 3
+  QVERIFY(!Controles(c).Label7->isVisible());
+  QTest::qWait(100); // the display keeps painting while paused
+  QVERIFY(!Controles(c).Label7->isVisible());
+
+  QVERIFY(Reactivar(c.v));
+  QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
+  QVERIFY(QTest::qWaitFor([&] { return Controles(c).Label7->isVisible(); }, Espera));
+  QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
+  QVERIFY(c.r(1).ConcReact < 7.0);
 }
 
 void CorridaTest::pasoAPaso() {
@@ -488,6 +532,11 @@ void CorridaTest::terminar() {
   QCOMPARE(Controles(c).ScrollBarVel->value(), 0);
   QCOMPARE(Controles(c).EdTiempo->text(), QStringLiteral("0"));
   QCOMPARE(Controles(c).Label2->text(), QStringLiteral("0"));
+  // The bar as the window starts: empty, not busy (the run had no end: 0).
+  QCOMPARE(Controles(c).ProgressBarTiempo->minimum(), 0);
+  QCOMPARE(Controles(c).ProgressBarTiempo->maximum(), 100);
+  QCOMPARE(Controles(c).ProgressBarTiempo->value(), 0);
+  QVERIFY(Controles(c).LabTiempoF->text().isEmpty());
   QCOMPARE(c->Sesion().estado.TiempoFinal, 0);
   QVERIFY(!c->Sesion().estado.SimulacionAcabada);
   for (std::size_t i = 0; i < 2; ++i) {
@@ -531,6 +580,44 @@ void CorridaTest::altBDuranteLaCorrida() {
   QVERIFY(QTest::qWaitFor([&] { return pulsado.size() == 2; }, Espera));
   QCOMPARE(c.r(0).ConcReact, 1000.0);
   QCOMPARE(c.r(1).ConcReact, 0.0);
+  QVERIFY(!c->Sesion().estado.CopiaInicialPedida.load());
+}
+
+void CorridaTest::altBPendienteSeDescarta_data() {
+  QTest::addColumn<QString>("como");
+  QTest::newRow("Detener") << "detener";
+  QTest::newRow("step by step") << "paso";
+  QTest::newRow("restart") << "reinicio";
+  QTest::newRow("Terminar") << "terminar";
+}
+
+// An Alt+B the worker has not yet carried out when the run is held, restarted or ended is
+// dropped: neither the continued run nor the next one copies the initial concentrations. The
+// worker sleeps 200 ms per iteration, so the request is still pending when the command comes.
+void CorridaTest::altBPendienteSeDescarta() {
+  QFETCH(QString, como);
+  Corrida c(Ley::FluCte, {1000, 0}, QStringLiteral("0"));
+  QVERIFY(c.lista);
+  c.r(0).Ki = c.r(0).Ka = c.r(0).nH = 0;
+  Controles(c).ScrollBarVel->setValue(-200);
+  c.Empezar();
+  QVERIFY(c.EsperarIteracion(1));
+  c->ButIniAltClick();
+  QVERIFY(c->Sesion().estado.CopiaInicialPedida.load());
+  c.v.dialogos->respuesta = true;
+  if (como == QStringLiteral("detener")) {
+    QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
+  } else if (como == QStringLiteral("paso")) {
+    QTest::mouseClick(Controles(c).ButPasoAPaso, Qt::LeftButton);
+  } else if (como == QStringLiteral("reinicio")) {
+    QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
+    c.Empezar();
+    QVERIFY(c.c().HiloSimulacion() == nullptr);
+  } else {
+    QTest::mouseClick(Controles(c).BtDetener, Qt::LeftButton);
+    QTest::mouseClick(Controles(c).ButTerminar, Qt::LeftButton);
+    QVERIFY(c.c().HiloSimulacion() == nullptr);
+  }
   QVERIFY(!c->Sesion().estado.CopiaInicialPedida.load());
 }
 
@@ -676,7 +763,13 @@ void CorridaTest::falloNumericoPausa() {
   const int k = c->Sesion().estado.PasoActual;
   QTest::mouseClick(Controles(c).ButPaso2, Qt::LeftButton);
   QVERIFY(QTest::qWaitFor([&] { return !c.v.dialogos->errores.isEmpty(); }, Espera));
-  QCOMPARE(c.v.dialogos->errores, QStringList{QStringLiteral("Invalid floating point operation")});
+  // In Spanish, naming the step and the cause, with the platform's text on a second line.
+  QCOMPARE(c.v.dialogos->errores.size(), 1);
+  const QStringList lineas = c.v.dialogos->errores[0].split(QLatin1Char('\n'));
+  QCOMPARE(lineas.size(), 2);
+  QVERIFY2(lineas[0].startsWith(QStringLiteral("La etapa A = B no se puede evaluar: ")),
+           qPrintable(lineas[0]));
+  QCOMPARE(lineas[1], QStringLiteral("(Invalid floating point operation)"));
   ComprobarEstado(c.v.form.get(), EnPausa);
   QCOMPARE(Controles(c).ButPasoAPaso->text(), QStringLiteral("Acti&var Paso A Paso"));
   QCOMPARE(c->Sesion().estado.PasoActual, k + 1); // the iteration that faulted, not done
@@ -760,7 +853,7 @@ void CorridaTest::entradaDeTiempo_data() {
   QTest::addColumn<QString>("error");
   QTest::newRow("0: infinite") << "0"
                                << "0"
-                               << "[-> Infinito]" << TiempoInfinito << 0 << "";
+                               << "[-> Infinito]" << TiempoInfinito << TiempoInfinito << "";
   QTest::newRow("250") << "250"
                        << "250"
                        << "[-> 250]" << 250 << 250 << "";
@@ -772,10 +865,14 @@ void CorridaTest::entradaDeTiempo_data() {
                               << "[-> Infinito]" << TiempoInfinito << TiempoInfinito << "";
   QTest::newRow("empty") << ""
                          << ""
-                         << "" << 7 << 100 << "'' is not a valid integer value";
+                         << "" << 7 << 100
+                         << QString::fromUtf8("«» no es un número entero válido.\n"
+                                              "('' is not a valid integer value)");
   QTest::newRow("too big") << "99999999999"
                            << "99999999999"
-                           << "" << 7 << 100 << "'99999999999' is not a valid integer value";
+                           << "" << 7 << 100
+                           << QString::fromUtf8("«99999999999» no es un número entero válido.\n"
+                                                "('99999999999' is not a valid integer value)");
 }
 
 void CorridaTest::entradaDeTiempo() {
@@ -800,6 +897,9 @@ void CorridaTest::entradaDeTiempo() {
   QCOMPARE(c->focusWidget(), Controles(c).ButEmpezar);
   QCOMPARE(c->Sesion().estado.TiempoFinal, tiempoFinal);
   QCOMPARE(Controles(c).ProgressBarTiempo->maximum(), maximo);
+  // Never the 0..0 range that makes Qt animate the bar as busy.
+  QCOMPARE(Controles(c).ProgressBarTiempo->minimum(), 0);
+  QCOMPARE(Controles(c).ProgressBarTiempo->value(), 0);
   if (error.isEmpty()) {
     QCOMPARE(c.v.dialogos->errores, QStringList());
     QCOMPARE(Controles(c).LabTiempoF->text(), rotulo);

@@ -73,6 +73,10 @@ private slots:
   void arcosYFlechas_data();
   void arcosYFlechas();
   void arcoDesapareceAlCambiarLaLey();
+  void leyesTrasNuevaEntrada();
+  void cierrePorLaCajaDeCierre();
+  void efectorFueraDeLaRuta_data();
+  void efectorFueraDeLaRuta();
 };
 
 void DiagramaRutaTest::teclasDeEtapas_data() {
@@ -414,6 +418,79 @@ void DiagramaRutaTest::arcoDesapareceAlCambiarLaLey() {
   QVERIFY(FlechaEs(*v.form, 1, DiagramaRuta::Irreversible));
   // The other step's arc is drawn again.
   QVERIFY(Cuenta(im, QRect(71 + 170, 74, 10, 12), Verde) > 0);
+}
+
+// Terminar keeps the records; the next step-count entry draws the laws they carry.
+void DiagramaRutaTest::leyesTrasNuevaEntrada() {
+  Ventana v;
+  v.Entrada(3);
+  auto& cin = v->Sesion().ruta.Cinetica;
+  cin[0].Ecua = "Inhibición no comp. (Irreversible)";
+  cin[0].RiaIndex = 3; // D
+  v.dialogos->respuesta = true;
+  v->GuardaEtapas = 0; // as Empezar leaves it: Terminar follows a run
+  v->ButTerminarClick();
+  QVERIFY(Controles(v).EdEtapas->isVisible());
+  v.Entrada(3);
+  QCOMPARE(v->Sesion().ruta.Cinetica[0].Ecua, std::string("Inhibición no comp. (Irreversible)"));
+  const QImage& im = Controles(v).Image1->Imagen();
+  QVERIFY(FlechaEs(*v.form, 0, DiagramaRuta::Irreversible));
+  QVERIFY(FlechaEs(*v.form, 1, DiagramaRuta::Reversible2Mitades));
+  QVERIFY(Cuenta(im, QRect(71, 74, 10, 12), Rojo) >= 6);            // the "V" over step 0
+  QVERIFY(Cuenta(im, QRect(40 + 85 * 3 - 3, 66, 7, 14), Rojo) > 0); // the arc's end over D
+}
+
+// The kinetics dialog stores a law as soon as its group is left; closed by its close box, the
+// window still redraws the step and tells a paused run that the laws changed.
+void DiagramaRutaTest::cierrePorLaCajaDeCierre() {
+  Ventana v;
+  v.Entrada(2);
+  v->Sesion().estado.CineticaCambiada = false;
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    d.show();
+    auto& etapa = v->Sesion().ruta.Cinetica[1];
+    etapa.Ecua = "Activación alostérica (Irreversible)";
+    etapa.RiaIndex = 0;
+    d.close();
+  };
+  QTest::mouseClick(Controles(v).TButCinetica, Qt::LeftButton);
+  QCOMPARE(v.dialogos->modales.size(), 1);
+  QVERIFY(v->Sesion().estado.CineticaCambiada.load());
+  const QImage& im = Controles(v).Image1->Imagen();
+  QVERIFY(FlechaEs(*v.form, 1, DiagramaRuta::Irreversible));
+  QVERIFY(Cuenta(im, QRect(71 + 85, 74, 10, 12), Verde) >= 6);
+
+  // Opened and closed with nothing changed: no news for the run.
+  v->Sesion().estado.CineticaCambiada = false;
+  v.dialogos->alMostrar = [](QDialog& d) {
+    d.show();
+    d.close();
+  };
+  QTest::mouseClick(Controles(v).TButCinetica, Qt::LeftButton);
+  QCOMPARE(v.dialogos->modales.size(), 2);
+  QVERIFY(!v->Sesion().estado.CineticaCambiada.load());
+}
+
+void DiagramaRutaTest::efectorFueraDeLaRuta_data() {
+  QTest::addColumn<int>("efector");
+  QTest::newRow("-1: none") << -1;
+  QTest::newRow("past the last metabolite") << 4;
+  QTest::newRow("far past") << 1000;
+}
+
+// An effector that is no metabolite of the pathway has no letter: no arc and no "V".
+void DiagramaRutaTest::efectorFueraDeLaRuta() {
+  QFETCH(int, efector);
+  Ventana v;
+  v.Entrada(3);
+  TipoCine& c = v->Sesion().ruta.Cinetica[1];
+  c.Ecua = "Inhibición comp. (Irreversible)";
+  c.RiaIndex = efector;
+  v->Diagrama().DibujarFlechas();
+  v->Diagrama().DibujarArcos();
+  const QImage& im = Controles(v).Image1->Imagen();
+  QCOMPARE(Cuenta(im, QRect(0, 0, im.width(), 100), Rojo), 0);
+  QVERIFY(FlechaEs(*v.form, 1, DiagramaRuta::Irreversible));
 }
 
 QTEST_MAIN(DiagramaRutaTest)

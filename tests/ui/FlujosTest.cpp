@@ -26,6 +26,7 @@ private slots:
   void equilibrio();
   void fallo_data();
   void fallo();
+  void marcoEnSuSitio();
 };
 
 namespace {
@@ -135,6 +136,7 @@ void FlujosTest::formatos() {
   v->Sesion().evaluacion.FlujoEtapa[0] = neto;
   TFFlujos f(v->Sesion().ruta, v->Sesion().evaluacion, *v.dialogos, v.form.get());
   QVERIFY(Abrir(f));
+  f.ButQClick();
   const QStringList vistos{Texto(f, "LabVde0"), Texto(f, "LabViz0"), Texto(f, "LabFlujo0"),
                            Texto(f, "LabQ0"), Texto(f, "LabRo0")};
   QCOMPARE(vistos, textos);
@@ -181,6 +183,7 @@ void FlujosTest::equilibrio() {
   EscribirVelocidades(v);
   TFFlujos f(v->Sesion().ruta, v->Sesion().evaluacion, *v.dialogos, v.form.get());
   QVERIFY(Abrir(f));
+  f.ButQClick();
   QCOMPARE(Texto(f, "LabVde0"), Texto(f, "LabViz0"));
   QVERIFY(Texto(f, "LabVde0") != QStringLiteral("0,0000000000000"));
   QCOMPARE(Texto(f, "LabFlujo0"), QStringLiteral("0,0000000000000"));
@@ -192,27 +195,27 @@ void FlujosTest::fallo_data() {
   QTest::addColumn<double>("sustrato"); // of the second of three steps
   QTest::addColumn<double>("producto");
   QTest::addColumn<double>("keq");
-  QTest::addColumn<QString>("mensaje");
-  const QString cero = QStringLiteral("Floating point division by zero");
-  const QString invalida = QStringLiteral("Invalid floating point operation");
-  QTest::newRow("sustrato 0") << 0.0 << 2.0 << 1.0 << cero;
-  QTest::newRow("sustrato y producto 0") << 0.0 << 0.0 << 1.0 << invalida;
-  QTest::newRow("Keq 0") << 1.0 << 2.0 << 0.0 << cero;
-  QTest::newRow("Keq 0 y producto 0") << 1.0 << 0.0 << 0.0 << invalida;
+  QTest::addColumn<QString>("q");
+  QTest::addColumn<QString>("ro");
+  const QString raya = QString::fromUtf8("\u2014");
+  QTest::newRow("sustrato 0") << 0.0 << 2.0 << 1.0 << raya << raya;
+  QTest::newRow("sustrato y producto 0") << 0.0 << 0.0 << 1.0 << raya << raya;
+  QTest::newRow("Keq 0") << 1.0 << 2.0 << 0.0 << "2,00000000" << raya;
+  QTest::newRow("Keq 0 y producto 0") << 1.0 << 0.0 << 0.0 << "0,00000000" << raya;
 }
 
-// The fault is shown, the table stops at the step that faulted (its name and rates stay) and
-// the window still opens.
+// A ratio that cannot be computed shows a dash in its own row; every row is there, the others
+// with their values, and no message interrupts. Nothing is computed before Alt+Q shows it, so
+// the window opens without a fault and reads the concentrations held when Alt+Q is pressed.
 void FlujosTest::fallo() {
   QFETCH(double, sustrato);
   QFETCH(double, producto);
   QFETCH(double, keq);
-  QFETCH(QString, mensaje);
+  QFETCH(QString, q);
+  QFETCH(QString, ro);
   Ventana v;
   QVERIFY(v.lista);
   RutaEnPausa(v, Ley::MMIR, {3.0, 2.0, 1.0, 1.0});
-  v->Sesion().ruta.Cinetica[1].ConcReact = sustrato;
-  v->Sesion().ruta.Cinetica[2].ConcReact = producto;
   v->Sesion().ruta.Cinetica[1].Keq = keq;
   v->Sesion().evaluacion.FlujoEtapa[1] = 0.75;
   bool vista = false;
@@ -220,18 +223,41 @@ void FlujosTest::fallo() {
     auto& f = dynamic_cast<TFFlujos&>(d);
     QVERIFY(Abrir(f));
     vista = f.isVisible();
-    QCOMPARE(v.dialogos->errores, QStringList{mensaje});
-    QCOMPARE(f.EtiqEtapa.size(), std::size_t{2});
-    QCOMPARE(f.EtiqFlujo.size(), std::size_t{2});
-    QCOMPARE(f.EtiqQ.size(), std::size_t{1});
-    QCOMPARE(f.EtiqRo.size(), std::size_t{1});
+    QCOMPARE(f.EtiqEtapa.size(), std::size_t{3});
+    QCOMPARE(f.EtiqQ.size(), std::size_t{3});
+    QCOMPARE(f.EtiqRo.size(), std::size_t{3});
+    v->Sesion().ruta.Cinetica[1].ConcReact = sustrato;
+    v->Sesion().ruta.Cinetica[2].ConcReact = producto;
+    QTest::keyClick(&f, Qt::Key_Q, Qt::AltModifier);
+    QTRY_VERIFY(f.EtiqQ[1]->isVisible());
     QCOMPARE(Texto(f, "LabEtapa1"), QStringLiteral("B = C"));
     QCOMPARE(Texto(f, "LabFlujo1"), QStringLiteral("0,7500000000000"));
-    QVERIFY(f.findChild<QLabel*>(QStringLiteral("LabEtapa2")) == nullptr);
-    QVERIFY(f.findChild<QLabel*>(QStringLiteral("LabQ1")) == nullptr);
+    QCOMPARE(Texto(f, "LabQ1"), q);
+    QCOMPARE(Texto(f, "LabRo1"), ro);
+    // B over A = 3: the first row keeps its number; the last reads D = 1 over C.
+    QCOMPARE(Texto(f, "LabQ0"),
+             sustrato == 0.0 ? QStringLiteral("0,00000000") : QStringLiteral("0,33333333"));
+    QCOMPARE(Texto(f, "LabEtapa2"), QStringLiteral("C = D"));
+    QCOMPARE(Texto(f, "LabQ2"),
+             producto == 0.0 ? QString::fromUtf8("\u2014") : QStringLiteral("0,50000000"));
   };
   v->ButFlujosClick();
   QVERIFY(vista);
+  QCOMPARE(v.dialogos->errores, QStringList());
+}
+
+// The frame's top-left corner, title bar included, at (10, 150). Offscreen frame and window
+// coincide; under a window manager (QT_QPA_PLATFORM=xcb with a DISPLAY) the frame is what counts.
+void FlujosTest::marcoEnSuSitio() {
+  Ventana v;
+  QVERIFY(v.lista);
+  RutaEnPausa(v, Ley::MMIR, {3.0, 2.0, 1.0});
+  TFFlujos f(v->Sesion().ruta, v->Sesion().evaluacion, *v.dialogos, v.form.get());
+  QVERIFY(Abrir(f));
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  QTest::qWait(200); // the window manager's frame arrives after the window is mapped
+  QCOMPARE(f.frameGeometry().topLeft(), QPoint(10, 150));
+  QCOMPARE(f.size(), QSize(TFFlujos::Ancho, TFFlujos::Alto(2)));
 }
 
 QTEST_MAIN(FlujosTest)

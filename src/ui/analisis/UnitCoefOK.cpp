@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace velunor {
@@ -75,6 +76,25 @@ int TopButton4(int n) {
 
 } // namespace
 
+bool NetosIguales(const Ruta& ruta, Evaluacion& ev) {
+  const int n = std::min(ruta.NumEtapas, static_cast<int>(ruta.Cinetica.size()) - 1);
+  double menor = 0.0, mayor = 0.0, escala = 0.0;
+  try {
+    Vigilado([&] {
+      for (int j = 0; j < n; ++j) {
+        EvaluarEtapa(ruta, ev, j);
+        const double f = ev.Flujo[U(j)];
+        menor = j == 0 ? f : std::min(menor, f);
+        mayor = j == 0 ? f : std::max(mayor, f);
+        escala = std::max(escala, std::fabs(f));
+      }
+    });
+  } catch (const ErrorNumerico&) {
+    return true;
+  }
+  return mayor - menor <= 1e-6 * escala;
+}
+
 TFCoefOK::TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos, QWidget* padre)
     : QDialog(padre), control_(control), n_(numEtapas), dialogos_(dialogos) {
   setObjectName(QStringLiteral("FCoefOK"));
@@ -83,6 +103,16 @@ TFCoefOK::TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos
 
   auto* marco = new QVBoxLayout(this);
   marco->setContentsMargins(3, 3, 3, 3); // the window's border width
+  LabAviso = new QLabel(
+      QString::fromUtf8("Atención: la ruta no está en estado estacionario; los coeficientes "
+                        "describen este punto."),
+      this);
+  LabAviso->setObjectName(QStringLiteral("LabAviso"));
+  LabAviso->setFont(FuentePixeles(FuenteVentana, 13, true));
+  LabAviso->setWordWrap(true);
+  ColorTexto(LabAviso, colores::Rojo);
+  LabAviso->hide();
+  marco->addWidget(LabAviso);
   Desplazamiento = new QScrollArea(this);
   Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
   Desplazamiento->setFrameShape(QFrame::NoFrame);
@@ -149,6 +179,11 @@ TFCoefOK::TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos
   // F1: the guide's section on control analysis.
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
           [this] { MostrarAyuda(this, anclas::Control); });
+
+  // Placed before it is shown, so that the window manager puts the frame's corner there; moved
+  // once on screen, the window itself would go there and its title bar above the screen.
+  move(0, 0);
+  resize(450, 500);
 }
 
 // Built once the window is on screen, so that a fault's message box stands over it.
@@ -164,14 +199,12 @@ void TFCoefOK::FormActivate() {
     return;
   }
   activada_ = true;
-  move(0, 0); // of the frame, as for every window
-  resize(450, 500);
   const int n = n_;
 
   try {
     Button2Click(); // also clears the tiny elasticities that the first section shows
   } catch (const std::exception& e) {
-    dialogos_.MostrarError(this, QString::fromUtf8(e.what()));
+    dialogos_.MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
   }
   if (n >= 1 && n <= MaxEtapas) {
     CrearElasticidades();
@@ -193,6 +226,10 @@ void TFCoefOK::FormActivate() {
     Button4->move(Button4->x(), TopButton4(n));
   }
   AjustarSuperficie();
+}
+
+void TFCoefOK::AvisarNoEstacionario() {
+  LabAviso->show();
 }
 
 void TFCoefOK::Button2Click() {

@@ -6,6 +6,8 @@
 // content scrolls.
 
 #include "analysis/ControlMetabolico.h"
+#include "model/LeyesVelocidad.h"
+#include "model/Modelo.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -18,6 +20,12 @@ class QScrollArea;
 namespace velunor {
 
 class Dialogos;
+
+// True when the net rates of all steps, evaluated now with the routines in the dispatch table,
+// agree within 1e-6 of the largest of them: the pathway is at a steady state (or at rest). A
+// step that cannot be evaluated answers true, leaving the fault to the elasticities. Uses the
+// scratch rates of ev only.
+bool NetosIguales(const Ruta& ruta, Evaluacion& ev);
 
 class TFCoefOK : public QDialog {
   Q_OBJECT
@@ -33,9 +41,14 @@ public:
   void Button2Click();
   void Button1Click();
 
+  // Shows the line at the top that says the coefficients describe a point that is not a steady
+  // state.
+  void AvisarNoEstacionario();
+
   // The last computation's results; empty until Button2Click succeeds.
   const std::optional<ResultadoControl>& Resultado() const { return resultado_; }
 
+  QLabel* LabAviso = nullptr; // over the scrolled surface; hidden unless warned
   QScrollArea* Desplazamiento = nullptr;
   QWidget* Contenido = nullptr; // the scrolled surface; every control below lies on it
 

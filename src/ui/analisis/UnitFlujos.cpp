@@ -19,6 +19,10 @@ QString Texto(const std::string& s) {
   return QString::fromStdString(s);
 }
 
+QString SinValor() {
+  return QString::fromUtf8("\u2014");
+}
+
 QString Subrayado(int n) {
   return QString(n, QLatin1Char('_'));
 }
@@ -69,6 +73,13 @@ TFFlujos::TFFlujos(const Ruta& ruta, const Evaluacion& evaluacion, Dialogos& dia
   ButQ->setFocusPolicy(Qt::NoFocus);
   ButQ->setAutoDefault(false);
   connect(ButQ, &QPushButton::clicked, this, &TFFlujos::ButQClick);
+
+  // Placed before it is shown, so that the window manager puts the frame's corner there; moved
+  // once on screen, the window itself would go there and its title bar above that point.
+  const int n = ruta_.NumEtapas;
+  setMaximumHeight(Alto(n));
+  move(10, 150);
+  resize(Ancho, Alto(n));
 }
 
 // The table is built once the window is on screen, so that a fault's message box stands over
@@ -85,10 +96,6 @@ void TFFlujos::FormActivate() {
     return;
   }
   activada_ = true;
-  const int n = ruta_.NumEtapas;
-  setMaximumHeight(Alto(n));
-  move(10, 150); // of the frame, as for every window
-  resize(Ancho, Alto(n));
   CrearFilas();
 }
 
@@ -98,7 +105,6 @@ void TFFlujos::CrearFilas() {
                            0, MaxEtapas);
   const QFont nombre = FuentePixeles(FuenteArial, PixelesDePuntos(13), true);
   const QFont valor = FuentePixeles(FuenteVentana, PixelesDePuntos(13));
-  const TipoCine* c = ruta_.Cinetica.data();
 
   for (int i = 0; i < n; ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -123,27 +129,37 @@ void TFFlujos::CrearFilas() {
                                  Texto(FormatoNumero(evaluacion_.FlujoEtapa[k], 16, 13)), 440,
                                  valor, colores::Verde));
 
-    // Product over substrate, then over Keq. A zero substrate or Keq ends the table here.
-    double q = 0.0, ro = 0.0;
-    try {
-      LimpiarBanderasFallo();
-      const Ext qe = Ext(c[i + 1].ConcReact) / c[i].ConcReact;
-      const Ext roe = qe / c[i].Keq;
-      q = static_cast<double>(qe);
-      ro = static_cast<double>(roe);
-      Materializar(q);
-      Materializar(ro);
-      ComprobarBanderasFallo(-1, i);
-    } catch (const ErrorNumerico& e) {
-      dialogos_.MostrarError(this, QString::fromUtf8(e.what()));
-      return;
-    }
-    EtiqQ.push_back(etiqueta("LabQ", Texto(FormatoNumero(q, 12, 8)), 590, valor, colores::Granate));
+    // Filled in by Alt+Q, when they are first shown.
+    EtiqQ.push_back(etiqueta("LabQ", QString(), 590, valor, colores::Granate));
     EtiqQ.back()->hide();
-    EtiqRo.push_back(
-        etiqueta("LabRo", Texto(FormatoNumero(ro, 12, 8)), 700, valor, colores::Purpura));
+    EtiqRo.push_back(etiqueta("LabRo", QString(), 700, valor, colores::Purpura));
     EtiqRo.back()->hide();
   }
+}
+
+// Product over substrate, then over Keq, from the concentrations held now. A step whose
+// substrate or Keq is 0 has no ratio: its row shows a dash and the other rows their values.
+void TFFlujos::CalcularQRo() {
+  const TipoCine* c = ruta_.Cinetica.data();
+  for (std::size_t k = 0; k < EtiqQ.size(); ++k) {
+    const int i = static_cast<int>(k);
+    QString q = SinValor(), ro = SinValor();
+    try {
+      LimpiarBanderasFallo();
+      Ext qe = Ext(c[i + 1].ConcReact) / c[i].ConcReact;
+      Materializar(qe);
+      ComprobarBanderasFallo(-1, i);
+      q = Texto(FormatoNumero(static_cast<double>(qe), 12, 8));
+      Ext roe = qe / c[i].Keq;
+      Materializar(roe);
+      ComprobarBanderasFallo(-1, i);
+      ro = Texto(FormatoNumero(static_cast<double>(roe), 12, 8));
+    } catch (const ErrorNumerico&) {
+    }
+    PonerTexto(EtiqQ[k], q);
+    PonerTexto(EtiqRo[k], ro);
+  }
+  qCalculados_ = true;
 }
 
 void TFFlujos::ButFlujosSalirClick() {
@@ -152,6 +168,9 @@ void TFFlujos::ButFlujosSalirClick() {
 
 // No way back: a second press sets the same again.
 void TFFlujos::ButQClick() {
+  if (!qCalculados_) {
+    CalcularQRo();
+  }
   for (auto* l : EtiqQ) {
     l->show();
   }

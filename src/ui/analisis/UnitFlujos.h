@@ -1,7 +1,8 @@
 #pragma once
 // The fluxes window: every step's forward, reverse and net rate as the run last computed them,
 // and, behind Alt+Q, its mass-action ratio Q and disequilibrium ratio Ro from the concentrations
-// held now. It reads the model and the rates and changes neither.
+// held now, computed when they are first shown. It reads the model and the rates and changes
+// neither.
 
 #include "model/LeyesVelocidad.h"
 #include "model/Modelo.h"
@@ -25,7 +26,7 @@ public:
   TFFlujos(const Ruta& ruta, const Evaluacion& evaluacion, Dialogos& dialogos,
            QWidget* padre = nullptr);
 
-  // Sizes the window and builds the rows; runs once, when the window is first shown.
+  // Builds the rows; runs once, when the window is first shown.
   void FormActivate();
   bool Activada() const { return activada_; }
 
@@ -47,7 +48,8 @@ public:
   QPushButton* ButFlujosSalir = nullptr;
   QPushButton* ButQ = nullptr;
 
-  // One entry per row built; a row cut short by a fault has no Q and Ro labels.
+  // One entry per step. Q and Ro hold their numbers once Alt+Q has shown them; "—" where the
+  // substrate or Keq is 0.
   std::vector<QLabel*> EtiqEtapa, EtiqVde, EtiqViz, EtiqFlujo, EtiqQ, EtiqRo;
 
 protected:
@@ -55,11 +57,13 @@ protected:
 
 private:
   void CrearFilas();
+  void CalcularQRo();
 
   const Ruta& ruta_;
   const Evaluacion& evaluacion_;
   Dialogos& dialogos_;
   bool activada_ = false;
+  bool qCalculados_ = false;
 };
 
 } // namespace velunor

@@ -37,7 +37,14 @@ void ControlCorrida::Abandonar() {
   LiberarHilo();
 }
 
+// An Alt+B the worker has not carried out belongs to the stretch of run that just stopped: it is
+// dropped, never done later in a continued or a new run. Only with the worker held or gone.
+void ControlCorrida::DescartarCopiaInicial() {
+  sesion_.estado.CopiaInicialPedida.store(false, std::memory_order_relaxed);
+}
+
 void ControlCorrida::LiberarHilo() {
+  DescartarCopiaInicial();
   reloj_.stop();
   hilo_.reset();
   motor_.reset();
@@ -102,6 +109,7 @@ void ControlCorrida::Atender() {
 // kinetics and continue, or end.
 void ControlCorrida::FalloEnCorrida(const QString& mensaje) {
   enlace_->Retener();
+  DescartarCopiaInicial();
   PintarPendiente();
   RefrescoFinal(true);
   retenido_ = true;
@@ -180,7 +188,7 @@ void ControlCorrida::Iniciar() {
   try {
     motor->Iniciar();
   } catch (const std::exception& e) {
-    ventana_.MostrarError(QString::fromUtf8(e.what()));
+    ventana_.MostrarError(QString::fromStdString(MensajeUsuario(e)));
     return;
   }
 
@@ -199,6 +207,7 @@ void ControlCorrida::Iniciar() {
     }
   };
   retenido_ = false;
+  DescartarCopiaInicial();
   datosEnPantalla_ = -1;
   pantalla_.ReiniciarCuenta();
   hilo_ = std::make_unique<TResultados>(*motor_, *enlace_);
@@ -219,6 +228,7 @@ void ControlCorrida::DetenerOContinuar() {
 void ControlCorrida::Detener() {
   if (enlace_) {
     enlace_->Retener();
+    DescartarCopiaInicial();
     retenido_ = true;
     PintarPendiente();
     RefrescoFinal();
@@ -253,6 +263,7 @@ void ControlCorrida::PasoAPaso() {
   if (!ventana_.PasoAPasoActivado()) {
     if (enlace_) {
       enlace_->Retener();
+      DescartarCopiaInicial();
       retenido_ = true;
       PintarPendiente();
       RefrescoFinal();
@@ -306,7 +317,7 @@ void ControlCorrida::TiempoExit() {
   try {
     tiempo = TextoAEntero(ventana_.TextoTiempo().toStdString());
   } catch (const ErrorConversion& e) {
-    ventana_.MostrarError(QString::fromUtf8(e.what()));
+    ventana_.MostrarError(QString::fromStdString(MensajeUsuario(e)));
     return;
   }
   sesion_.estado.TiempoFinal = tiempo == 0 ? TiempoInfinito : tiempo;
@@ -315,6 +326,16 @@ void ControlCorrida::TiempoExit() {
 
 void ControlCorrida::VelocidadCambiada() {
   sesion_.estado.Velocidad = ventana_.Velocidad();
+}
+
+void ControlCorrida::ConcentracionesCambiadas() {
+  pantalla_.BarrasConc();
+  pantalla_.PonerEtiquetasConc();
+  if (enlace_) {
+    // A held worker writes it again at its next iteration.
+    enlace_->estacionario.store(false, std::memory_order_relaxed);
+  }
+  ventana_.MostrarEstacionario(false);
 }
 
 void ControlCorrida::ConcentracionesIniciales() {

@@ -40,6 +40,9 @@ public:
   void TiempoExit();
   void VelocidadCambiada();
   void ConcentracionesIniciales();
+  // The concentrations were changed by hand with no iteration under way: the numbers and bars
+  // show them, and the steady-state banner goes until a run decides again.
+  void ConcentracionesCambiadas();
 
   // A copy of the model taken while no iteration is under way: a running worker is held for the
   // moment of the copy and released again (saving is offered while a run goes on).
@@ -76,6 +79,7 @@ private:
   // Ends the current worker, if any: cancelled and joined, never left parked.
   void Abandonar();
   void LiberarHilo();
+  void DescartarCopiaInicial();
 
   SesionModelo& sesion_;
   VentanaCorrida& ventana_;

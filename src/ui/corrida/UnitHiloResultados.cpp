@@ -1,5 +1,6 @@
 #include "ui/corrida/UnitHiloResultados.h"
 
+#include "common/ErrorNumerico.h"
 #include "simulation/EnlaceCorrida.h"
 #include "simulation/MotorSimulacion.h"
 
@@ -24,14 +25,14 @@ void TResultados::run() {
       } catch (const std::exception& e) {
         // The engine has undone the iteration; the worker holds itself until the user continues
         // (the same iteration is tried again) or ends the run.
-        enlace_.AvisarFallo(e.what());
+        enlace_.AvisarFallo(MensajeUsuario(e));
       }
     }
     if (!enlace_.Cancelado())
       motor_.Finalizar();
   } catch (const std::exception& e) {
     // Nothing else can throw here; a thread must not end the program by throwing out of run().
-    enlace_.AvisarFallo(e.what());
+    enlace_.AvisarFallo(MensajeUsuario(e));
   }
   enlace_.Acabar();
 }
