@@ -11,6 +11,8 @@
 //                         (1000000 iterations, 20 pairs, the last core by default)
 //   velunor_bench_ventana --memoria N     one window run of N iterations; resident memory
 //                                         sampled while it runs
+//   --grafica (with either): the plot window "Gráfica" open beside the main window, following
+//   every window run
 
 #include "Nucleos.h"
 #include "apoyo/AccesoVentana.h"
@@ -18,6 +20,7 @@
 #include "simulation/EnlaceCorrida.h"
 #include "simulation/MotorSimulacion.h"
 #include "ui/TForm1.h"
+#include "ui/analisis/TFGrafica.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 #include "ui/corrida/ControlCorrida.h"
@@ -120,7 +123,7 @@ long MaxRssKb() {
 class Banco {
 public:
   // The worker and the engine run go on `nucleo`; the window thread on `nucleoVentana`.
-  Banco(long long iteraciones, int nucleo, int nucleoVentana)
+  Banco(long long iteraciones, int nucleo, int nucleoVentana, bool grafica)
       : iteraciones_(iteraciones), nucleo_(nucleo), nucleoVentana_(nucleoVentana) {
     OpcionesVentana opciones;
     opciones.CarpetaPrograma = QStringLiteral(VELUNOR_CARPETA_PROGRAMA);
@@ -136,6 +139,12 @@ public:
     Controles(form_).EdTiempo->setText(QString::number(iteraciones - 1)); // iterations 0..N-1
     form_->EdTiempoExit();
     Controles(form_).ScrollBarVel->setValue(0);
+    if (grafica) {
+      form_->ButGraficaClick();
+      while (form_->Grafica() == nullptr || !form_->Grafica()->isVisible()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      }
+    }
   }
 
   struct Tiempos {
@@ -261,9 +270,14 @@ int main(int argc, char** argv) {
   std::printf("nucleos: trabajador y motor %d, ventana %d%s\n", nucleo, nucleoVentana,
               nucleo == nucleoVentana ? " (un solo nucleo: las cifras no valen)" : "");
 
+  const bool grafica = std::any_of(argv + 1, argv + argc,
+                                   [](const char* a) { return std::strcmp(a, "--grafica") == 0; });
+  if (grafica) {
+    std::printf("con la grafica abierta\n");
+  }
   const long long memoria = Argumento(argc, argv, "--memoria", 0);
   if (memoria > 0) {
-    Banco banco(memoria, nucleo, nucleoVentana);
+    Banco banco(memoria, nucleo, nucleoVentana, grafica);
     const long antes = RssKb();
     std::printf("ventana, %lld iteraciones; RSS antes de empezar %ld kB\n", memoria, antes);
     const double t = banco.Ventana(2000).pared;
@@ -278,7 +292,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "--iteraciones and --vueltas must be positive\n");
     return 2;
   }
-  Banco banco(iteraciones, nucleo, nucleoVentana);
+  Banco banco(iteraciones, nucleo, nucleoVentana, grafica);
   std::vector<double> ratios, ratiosCpu, ventanas;
   double tVentana = 0, tMotor = 0;
   for (long long p = 0; p < pares; ++p) {

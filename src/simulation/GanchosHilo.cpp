@@ -44,7 +44,11 @@ void GanchosHilo::Conc(const Ruta& ruta, Instantanea& r) {
 }
 
 void GanchosHilo::MostrarConc(const Ruta& ruta) {
-  Conc(ruta, enlace_.Borrador());
+  Instantanea& r = enlace_.Borrador();
+  Conc(ruta, r);
+  if (historial_ != nullptr) {
+    historial_->Anotar(r.iteracion, motor_->TiempoSimulado(), r.conc.data(), r.flujo.data());
+  }
   // Slow runs and single steps show every refresh; fast runs show the newest at screen rate.
   const bool esperar = estado_.Velocidad.load(std::memory_order_relaxed) < -1 ||
                        estado_.ModoPasoAPaso.load(std::memory_order_relaxed);

@@ -5,6 +5,7 @@
 // formatting or widget updates.
 
 #include "simulation/EnlaceCorrida.h"
+#include "simulation/HistorialCorrida.h"
 #include "simulation/MotorSimulacion.h"
 
 namespace velunor {
@@ -38,6 +39,13 @@ public:
   // its last iteration.
   void RefrescoFinal(const Ruta& ruta, const Evaluacion& ev, int iteracion, Instantanea& r);
 
+  // Every refresh also goes into the run's history, with the engine's simulated time. Window
+  // thread, before the worker starts.
+  void Registrar(HistorialCorrida& historial, const MotorSimulacion& motor) {
+    historial_ = &historial;
+    motor_ = &motor;
+  }
+
 private:
   void Conc(const Ruta& ruta, Instantanea& r);
 
@@ -48,6 +56,8 @@ private:
   double& MaxConc_;
   EscalaVelocidades& escalaFlu_;
   bool estacionario_ = false;
+  HistorialCorrida* historial_ = nullptr;
+  const MotorSimulacion* motor_ = nullptr;
 };
 
 } // namespace velunor

@@ -9,6 +9,8 @@
 #include "ui/TFAcercaDe.h"
 #include "ui/TFCinetica.h"
 #include "ui/TFConcentraciones.h"
+#include "ui/analisis/DialogosGrafica.h"
+#include "ui/analisis/TFGrafica.h"
 #include "ui/analisis/UnitCoefOK.h"
 #include "ui/analisis/UnitFlujos.h"
 #include "ui/ayuda/TFAyuda.h"
@@ -92,6 +94,19 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
   piezas.leyendaNeto = LabBarraFlu2;
   piezas.leyendaConc = LabBarraConc;
   corrida_ = std::make_unique<ControlCorrida>(sesion_, *this, piezas);
+  dialogosGrafica_ =
+      opciones_.dialogosGrafica ? opciones_.dialogosGrafica : std::make_shared<DialogosGrafica>();
+  // The plot, once open, follows the run.
+  corrida_->alGraficaActualizar = [this](bool ahora) {
+    if (TFGrafica* g = Grafica()) {
+      ahora ? g->ActualizarAhora() : g->Actualizar();
+    }
+  };
+  corrida_->alGraficaLimpiar = [this] {
+    if (TFGrafica* g = Grafica()) {
+      g->Limpiar();
+    }
+  };
   CrearDialogoCinetica = [](TForm1& f) -> std::unique_ptr<QDialog> {
     return std::make_unique<TFCinetica>(f);
   };
@@ -105,6 +120,8 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
 
 // A worker still running is abandoned and joined before the model it reads goes away.
 TForm1::~TForm1() {
+  // The plot reads the run's history, which goes with the run control.
+  delete grafica_;
   corrida_.reset();
 }
 
@@ -519,6 +536,9 @@ void TForm1::EdEtapasExit() {
   TButCinetica->setFocus();
   ScrollBarVel->setEnabled(true);
   Label3->setEnabled(true);
+  // A model exists from here on.
+  ButEstacionario->setEnabled(true);
+  ButGrafica->setEnabled(true);
 }
 
 // ---- Commands completed by the run control, the dialogs, the analysis and the model files ------
@@ -629,6 +649,45 @@ void TForm1::EdTiempoKeyPress(QChar& Key) {
 }
 void TForm1::ScrollBarVelChange() {
   corrida_->VelocidadCambiada();
+}
+
+// Not found: the reason, and the model as it was. Found: the run control has made the solution the
+// current state and the display shows it; the line beside the time panel says how it was found.
+void TForm1::ButEstacionarioClick() {
+  SolucionEstacionaria s;
+  try {
+    s = corrida_->EstadoEstacionario();
+  } catch (const std::exception& e) {
+    dialogos_->MostrarError(this, Texto(e));
+    return;
+  }
+  if (!s.Encontrado) {
+    dialogos_->MostrarError(this, QString::fromStdString(TextoMotivo(s)));
+    return;
+  }
+  QString linea = QStringLiteral("Estacionario: %1, %2")
+                      .arg(QString::fromUtf8(TextoMetodo(s.Metodo)),
+                           QString::fromUtf8(TextoEstabilidad(s.Estab)));
+  if (s.Tipo != TipoEstacionario::Ninguno) {
+    linea += QStringLiteral(" (%1)").arg(QString::fromUtf8(TextoTipo(s.Tipo)));
+  }
+  PonerTexto(LabEstacionario, linea);
+  LabEstacionario->show();
+}
+
+TFGrafica* TForm1::Grafica() const {
+  return static_cast<TFGrafica*>(grafica_.data());
+}
+
+void TForm1::ButGraficaClick() {
+  if (!grafica_) {
+    grafica_ =
+        new TFGrafica(sesion_.ruta, corrida_->Historial(), *dialogos_, *dialogosGrafica_, this);
+    grafica_->setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+  grafica_->show();
+  grafica_->raise();
+  grafica_->activateWindow();
 }
 
 } // namespace velunor

@@ -8,6 +8,7 @@
 #include "ui/comun/TShape.h"
 #include "ui/corrida/VentanaCorrida.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
@@ -20,7 +21,6 @@
 #include <vector>
 
 class QAction;
-class QDialog;
 class QFrame;
 class QGroupBox;
 class QLineEdit;
@@ -37,6 +37,8 @@ class ControlCorrida;
 class DiagramaRuta;
 class Dialogos;
 class DialogosArchivo;
+class DialogosGrafica;
+class TFGrafica;
 class GanchosAlmacen;
 class PantallaCorrida;
 class TImage;
@@ -52,6 +54,8 @@ struct OpcionesVentana {
   std::function<QSize()> TamanoPantalla;   // null: the primary screen
   // null: the file dialogs
   std::shared_ptr<DialogosArchivo> archivos;
+  // null: the plot window's file dialogs
+  std::shared_ptr<DialogosGrafica> dialogosGrafica;
 };
 
 class TForm1 : public QMainWindow, public VentanaCorrida {
@@ -112,6 +116,10 @@ public:
   void TButConcentracionesClick();
   void ButFlujosClick();
   void ButCoefClick();
+  // The steady state from the current concentrations (paused, finished, or before any run).
+  void ButEstacionarioClick();
+  // Opens (or brings up) the plot window "Gráfica", non-modal, kept across runs.
+  void ButGraficaClick();
   void EdTiempoEnter();
   void EdTiempoExit();
   void EdTiempoKeyPress(QChar& Key);
@@ -170,6 +178,8 @@ public:
   ControlCorrida& Corrida() { return *corrida_; }
   PantallaCorrida& Pantalla();
   Dialogos& Mensajes() { return *dialogos_; }
+  // The plot window once opened; null before.
+  TFGrafica* Grafica() const;
   DialogosArchivo& Archivos() { return *archivos_; }
   AreaCliente* Area() const { return area_; }
   QWidget* Cliente() const;
@@ -236,6 +246,9 @@ private:
   QLineEdit* EdTiempo = nullptr;
   QPushButton* ButFlujos = nullptr;
   QPushButton* ButCoef = nullptr;
+  QPushButton* ButEstacionario = nullptr;
+  QPushButton* ButGrafica = nullptr;
+  QLabel* LabEstacionario = nullptr; // the method and stability of the last steady state found
 
   TImage* Image1 = nullptr;
   TShape* ShapeMarco0 = nullptr;
@@ -284,6 +297,8 @@ private:
   std::shared_ptr<Dialogos> dialogos_;
   std::shared_ptr<GanchosAlmacen> almacen_;
   std::shared_ptr<DialogosArchivo> archivos_;
+  std::shared_ptr<DialogosGrafica> dialogosGrafica_;
+  QPointer<QDialog> grafica_; // a TFGrafica
   // Why model files cannot be used (the set-up's error); empty while they can.
   QString sinArchivos_;
   AreaCliente* area_ = nullptr;

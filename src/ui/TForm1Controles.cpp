@@ -219,6 +219,17 @@ void TForm1::CrearControles() {
   ButCoef = Boton(c, "ButCoef", QStringLiteral("Coef.Elas.yCtrl."), {10, 360, 75, 25}, false);
   // At the window's font the caption is a few pixels wider than the button and loses its edges.
   ButCoef->setFont(Fuente(10));
+  ButEstacionario =
+      Boton(c, "ButEstacionario", QStringLiteral("Estacio&nario"), {10, 392, 75, 25}, false);
+  // As for ButCoef: the smaller font keeps the caption inside the button.
+  ButEstacionario->setFont(Fuente(10));
+  ButEstacionario->setToolTip(
+      QStringLiteral("Calcular el estado estacionario desde las concentraciones actuales"));
+  ButEstacionario->setStatusTip(ButEstacionario->toolTip());
+  ButGrafica = Boton(c, "ButGrafica", QString::fromUtf8("&Gráfica"), {10, 424, 75, 25}, false);
+  LabEstacionario = CrearEtiqueta(g, QStringLiteral("LabEstacionario"), QString(), 606, 64,
+                                  Fuente(11, true), colores::Purpura);
+  LabEstacionario->hide();
 
   Image1 = new TImage(g);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -292,12 +303,11 @@ void TForm1::CrearControles() {
 }
 
 void TForm1::FijarOrdenTabulacion() {
-  const QList<QWidget*> orden{EdEtapas, TButCinetica, TButConcentraciones,
-                              EdTiempo, ButEmpezar,   BtDetener,
-                              ButSalir, ScrollBarVel, ButPasoAPaso,
-                              ButPaso2, ButTerminar,  ButFlujos,
-                              ButCoef,  Button1,      Button2,
-                              Button3,  ButSalirFalso};
+  const QList<QWidget*> orden{
+      EdEtapas,     TButCinetica,    TButConcentraciones, EdTiempo, ButEmpezar,  BtDetener,
+      ButSalir,     ScrollBarVel,    ButPasoAPaso,        ButPaso2, ButTerminar, ButFlujos,
+      ButCoef,      ButEstacionario, ButGrafica,          Button1,  Button2,     Button3,
+      ButSalirFalso};
   for (qsizetype i = 1; i < orden.size(); ++i) {
     setTabOrder(orden[i - 1], orden[i]);
   }
@@ -328,6 +338,8 @@ void TForm1::Conectar() {
       {TButConcentraciones, &TForm1::TButConcentracionesClick},
       {ButFlujos, &TForm1::ButFlujosClick},
       {ButCoef, &TForm1::ButCoefClick},
+      {ButEstacionario, &TForm1::ButEstacionarioClick},
+      {ButGrafica, &TForm1::ButGraficaClick},
       {BtDetener, &TForm1::BtDetenerClick},
       {ButPasoAPaso, &TForm1::ButPasoAPasoClick},
       {ButPaso2, &TForm1::ButPaso2Click},

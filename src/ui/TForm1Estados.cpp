@@ -50,10 +50,14 @@ void TForm1::AplicarEstado(EstadoVentana estado) {
     ToolButAbrir->setEnabled(false);
     Abrir1->setEnabled(false);
     ButCoef->setEnabled(false);
+    ButEstacionario->setEnabled(false);
     break;
 
   case EstadoVentana::Reinicio:
     Label7->hide();
+    LabEstacionario->hide();
+    // The model is there before the new run.
+    ButEstacionario->setEnabled(true);
     BtDetener->setText(Detener_);
     Activar({ButFlujos, ButSalir, ButSalirFalso}, false);
     Salir1->setEnabled(false);
@@ -70,6 +74,8 @@ void TForm1::AplicarEstado(EstadoVentana estado) {
 
   case EstadoVentana::EnMarcha:
     EdTiempo->setEnabled(false);
+    ButEstacionario->setEnabled(false);
+    LabEstacionario->hide();
     LabTiempoF->show();
     ButPasoAPaso->setEnabled(true);
     Activar({TButCinetica, ButTerminar, ButSalir, ButSalirFalso}, false);
@@ -83,8 +89,9 @@ void TForm1::AplicarEstado(EstadoVentana estado) {
 
   case EstadoVentana::Continuada:
     Activar({ButCoef, ButTerminar, ButFlujos, TButConcentraciones, TButCinetica, ButEmpezar,
-             ButSalir, ButSalirFalso},
+             ButSalir, ButSalirFalso, ButEstacionario},
             false);
+    LabEstacionario->hide();
     Activar({Fin1, Ejecutar1, Salir1}, false);
     ButPasoAPaso->setEnabled(true);
     BtDetener->setText(Detener_);
@@ -94,7 +101,7 @@ void TForm1::AplicarEstado(EstadoVentana estado) {
     BtDetener->setEnabled(true);
     [[fallthrough]];
   case EstadoVentana::Pausa:
-    Activar({ButCoef, ButFlujos}, true);
+    Activar({ButCoef, ButFlujos, ButEstacionario}, true);
     Activar({ButPasoAPaso, ButPaso2}, false);
     BtDetener->setText(Continuar_);
     Activar({ButEmpezar, ButTerminar, ButSalir, ButSalirFalso, TButConcentraciones, TButCinetica},
@@ -120,7 +127,7 @@ void TForm1::AplicarEstado(EstadoVentana estado) {
     BtDetener->setText(Detener_);
     Activar({BtDetener, ButPasoAPaso, ButPaso2}, false);
     Activar({ButCoef, ButFlujos, ButEmpezar, ButTerminar, ButSalir, ButSalirFalso,
-             TButConcentraciones, TButCinetica, EdTiempo, LabTiempo},
+             TButConcentraciones, TButCinetica, EdTiempo, LabTiempo, ButEstacionario},
             true);
     Activar({Ejecutar1, Fin1, Salir1}, true);
     ButEmpezar->setFocus();
@@ -136,6 +143,9 @@ void TForm1::AplicarEstado(EstadoVentana estado) {
 // Back to the start state: the step-count entry open again, the drawing at its full width.
 void TForm1::Terminada() {
   ButCoef->setEnabled(false);
+  // No model until the step count is entered again.
+  Activar({ButEstacionario, ButGrafica}, false);
+  LabEstacionario->hide();
   PonerTexto(LabTiempoF, QString());
   EdTiempo->setEnabled(false);
   EdTiempo->setText(QStringLiteral("0"));

@@ -38,18 +38,20 @@ struct AccesoVentana {
         ProgressBarTiempo(f.ProgressBarTiempo), LabEtapas(f.LabEtapas), EdEtapas(f.EdEtapas),
         LabEtapasF(f.LabEtapasF), TButCinetica(f.TButCinetica),
         TButConcentraciones(f.TButConcentraciones), LabTiempo(f.LabTiempo), EdTiempo(f.EdTiempo),
-        ButFlujos(f.ButFlujos), ButCoef(f.ButCoef), Image1(f.Image1), ShapeMarco0(f.ShapeMarco0),
-        Label7(f.Label7), ShapeMarco1(f.ShapeMarco1), ShapeMarco2(f.ShapeMarco2),
-        LabBarraVde(f.LabBarraVde), LabBarraFlu(f.LabBarraFlu), LabBarraFlu2(f.LabBarraFlu2),
-        LabBarraViz(f.LabBarraViz), LabBarraConc(f.LabBarraConc), BtDetener(f.BtDetener),
-        GroupBoxPaso(f.GroupBoxPaso), ButPasoAPaso(f.ButPasoAPaso), ButPaso2(f.ButPaso2),
-        ScrollBarVel(f.ScrollBarVel), Label3(f.Label3), ButIniAlt(f.ButIniAlt),
-        LabTitulo(f.LabTitulo), EtiqMetab(f.EtiqMetab), EtiqConc(f.Pantalla().EtiqConc),
-        EtiqVde(f.Pantalla().EtiqVde), EtiqViz(f.Pantalla().EtiqViz),
-        EtiqFlujo(f.Pantalla().EtiqFlujo), ShapeBarraConc(f.Pantalla().ShapeBarraConc),
-        ShapeBarraVde(f.Pantalla().ShapeBarraVde), ShapeBarraViz(f.Pantalla().ShapeBarraViz),
-        ShapeBarraFlu(f.Pantalla().ShapeBarraFlu), ShapeBarraFle(f.Pantalla().ShapeBarraFle),
-        EscalaConc(f.Pantalla().EscalaConc), MaxConc(f.Pantalla().MaxConc) {}
+        ButFlujos(f.ButFlujos), ButCoef(f.ButCoef), ButEstacionario(f.ButEstacionario),
+        ButGrafica(f.ButGrafica), LabEstacionario(f.LabEstacionario), Image1(f.Image1),
+        ShapeMarco0(f.ShapeMarco0), Label7(f.Label7), ShapeMarco1(f.ShapeMarco1),
+        ShapeMarco2(f.ShapeMarco2), LabBarraVde(f.LabBarraVde), LabBarraFlu(f.LabBarraFlu),
+        LabBarraFlu2(f.LabBarraFlu2), LabBarraViz(f.LabBarraViz), LabBarraConc(f.LabBarraConc),
+        BtDetener(f.BtDetener), GroupBoxPaso(f.GroupBoxPaso), ButPasoAPaso(f.ButPasoAPaso),
+        ButPaso2(f.ButPaso2), ScrollBarVel(f.ScrollBarVel), Label3(f.Label3),
+        ButIniAlt(f.ButIniAlt), LabTitulo(f.LabTitulo), EtiqMetab(f.EtiqMetab),
+        EtiqConc(f.Pantalla().EtiqConc), EtiqVde(f.Pantalla().EtiqVde),
+        EtiqViz(f.Pantalla().EtiqViz), EtiqFlujo(f.Pantalla().EtiqFlujo),
+        ShapeBarraConc(f.Pantalla().ShapeBarraConc), ShapeBarraVde(f.Pantalla().ShapeBarraVde),
+        ShapeBarraViz(f.Pantalla().ShapeBarraViz), ShapeBarraFlu(f.Pantalla().ShapeBarraFlu),
+        ShapeBarraFle(f.Pantalla().ShapeBarraFle), EscalaConc(f.Pantalla().EscalaConc),
+        MaxConc(f.Pantalla().MaxConc) {}
 
   // The window's own.
   QMenu*& Archivo;
@@ -88,6 +90,9 @@ struct AccesoVentana {
   QLineEdit*& EdTiempo;
   QPushButton*& ButFlujos;
   QPushButton*& ButCoef;
+  QPushButton*& ButEstacionario;
+  QPushButton*& ButGrafica;
+  QLabel*& LabEstacionario;
   TImage*& Image1;
   TShape*& ShapeMarco0;
   QLabel*& Label7;

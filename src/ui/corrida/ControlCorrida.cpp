@@ -8,6 +8,7 @@
 #include "ui/comun/Sesion.h"
 #include "ui/corrida/UnitHiloResultados.h"
 
+#include <array>
 #include <exception>
 
 namespace velunor {
@@ -88,6 +89,9 @@ void ControlCorrida::RefrescoFinal(bool fallo) {
 void ControlCorrida::Atender() {
   avisado_.store(false);
   PintarPendiente();
+  if (enlace_ && alGraficaActualizar) {
+    alGraficaActualizar(false);
+  }
   // Our own message boxes run an event loop; what they wait for is handled once they close.
   if (!enlace_ || atendiendo_) {
     return;
@@ -112,6 +116,7 @@ void ControlCorrida::FalloEnCorrida(const QString& mensaje) {
   DescartarCopiaInicial();
   PintarPendiente();
   RefrescoFinal(true);
+  HistorialFinal();
   retenido_ = true;
   if (ventana_.PasoDisponible()) {
     // Step mode ends: "&Continuar" must be able to release the worker.
@@ -125,6 +130,7 @@ void ControlCorrida::FalloEnCorrida(const QString& mensaje) {
 void ControlCorrida::FinDeCorrida() {
   PintarPendiente();
   RefrescoFinal();
+  HistorialFinal();
   ventana_.Informar(QString::fromUtf8("Fin de la simulación"));
   enlace_->FinCerrado();
   hilo_->wait();
@@ -161,6 +167,7 @@ void ControlCorrida::Reiniciar() {
   Ruta& ruta = sesion_.ruta;
   // A paused run is abandoned before the model is touched.
   Abandonar();
+  LimpiarHistorial();
   sesion_.estado.SimulacionAcabada = false;
   const int n = ruta.NumEtapas;
   for (int i = 0; i <= n && static_cast<std::size_t>(i) < ruta.Cinetica.size(); ++i) {
@@ -210,6 +217,12 @@ void ControlCorrida::Iniciar() {
   DescartarCopiaInicial();
   datosEnPantalla_ = -1;
   pantalla_.ReiniciarCuenta();
+  // The history of the new run, before its worker can append to it.
+  historial_.Iniciar(ruta.NumEtapas);
+  ganchos_->Registrar(historial_, *motor_);
+  if (alGraficaLimpiar) {
+    alGraficaLimpiar();
+  }
   hilo_ = std::make_unique<TResultados>(*motor_, *enlace_);
   hilo_->start(QThread::TimeCriticalPriority);
   reloj_.start();
@@ -232,6 +245,7 @@ void ControlCorrida::Detener() {
     retenido_ = true;
     PintarPendiente();
     RefrescoFinal();
+    HistorialFinal();
   }
   EstadoPausa();
 }
@@ -267,6 +281,7 @@ void ControlCorrida::PasoAPaso() {
       retenido_ = true;
       PintarPendiente();
       RefrescoFinal();
+      HistorialFinal();
     }
     // Read once the worker is held: PasoActual is then the last iteration done.
     ventana_.MostrarIteracion(sesion_.estado.PasoActual);
@@ -289,6 +304,7 @@ void ControlCorrida::Paso() {
     enlace_->Paso();
     PintarPendiente();
     RefrescoFinal();
+    HistorialFinal();
   }
   ventana_.MostrarIteracion(sesion_.estado.PasoActual);
   ventana_.FijarVelocidad(velocidad);
@@ -302,6 +318,7 @@ void ControlCorrida::Terminar() {
   }
   // A paused worker never continues; after a finished run there is nothing left to stop.
   Abandonar();
+  LimpiarHistorial();
   sesion_.evaluacion.EtapaActual = 0;
   sesion_.estado.TiempoFinal = 0;
   sesion_.estado.ModoPasoAPaso = false;
@@ -350,6 +367,69 @@ void ControlCorrida::ConcentracionesIniciales() {
     TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
     r.ConcReact = r.ConcReactIni;
   }
+}
+
+// ---- The time course and the steady state -----------------------------------------------------
+
+void ControlCorrida::HistorialFinal() {
+  if (!motor_ || motor_->SiguienteIteracion() == 0) {
+    return;
+  }
+  const Ruta& ruta = sesion_.ruta;
+  std::array<double, MaxMetabolitos> conc{};
+  for (int i = 0; i <= ruta.NumEtapas; ++i) {
+    conc[static_cast<std::size_t>(i)] = ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact;
+  }
+  historial_.Anotar(sesion_.estado.PasoActual, motor_->TiempoSimulado(), conc.data(),
+                    sesion_.evaluacion.FlujoEtapa.data());
+  historial_.Consolidar();
+  if (alGraficaActualizar) {
+    alGraficaActualizar(true);
+  }
+}
+
+void ControlCorrida::LimpiarHistorial() {
+  historial_.Limpiar();
+  if (alGraficaLimpiar) {
+    alGraficaLimpiar();
+  }
+}
+
+SolucionEstacionaria ControlCorrida::EstadoEstacionario() {
+  if (Corriendo()) {
+    return {};
+  }
+  Ruta& ruta = sesion_.ruta;
+  const SolucionEstacionaria s = ResolverEstacionario(ruta);
+  if (!s.Encontrado) {
+    return s;
+  }
+  AplicarSolucion(s, ruta);
+  Evaluacion& ev = sesion_.evaluacion;
+  const int n = ruta.NumEtapas;
+  for (int i = 0; i < n; ++i) {
+    const auto j = static_cast<std::size_t>(i);
+    ev.VdeEtapa[j] = s.Vde[j];
+    ev.VizEtapa[j] = s.Viz[j];
+    ev.FlujoEtapa[j] = s.Flujo[j];
+  }
+  // The display as a refresh of the solution, labelled with the last iteration done; the scale
+  // rules go on from where the run left them.
+  Instantanea r;
+  if (ganchos_) {
+    ganchos_->RefrescoFinal(ruta, ev, sesion_.estado.PasoActual, r);
+    // A held run shows the banner until its own test says otherwise.
+    ganchos_->EstadoEstacionario(true);
+  } else {
+    EnlaceCorrida enlace;
+    GanchosHilo ganchos(enlace, sesion_.estado, n, pantalla_.EscalaConc, pantalla_.MaxConc,
+                        EscalaFlu);
+    ganchos.RefrescoFinal(ruta, ev, sesion_.estado.PasoActual, r);
+  }
+  pantalla_.Pintar(r);
+  datosEnPantalla_ = sesion_.estado.PasoActual;
+  ventana_.MostrarEstacionario(true);
+  return s;
 }
 
 } // namespace velunor

@@ -4,8 +4,10 @@
 // Alt+B. It owns the worker of the current run and everything that run shares with it. It works
 // on the window's session and reaches the window only through VentanaCorrida.
 
+#include "analysis/Estacionario.h"
 #include "model/Modelo.h"
 #include "simulation/EscalasBarras.h"
+#include "simulation/HistorialCorrida.h"
 #include "ui/corrida/PantallaCorrida.h"
 #include "ui/corrida/VentanaCorrida.h"
 
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace velunor {
@@ -63,6 +66,21 @@ public:
   // rate while a worker exists and whenever the worker asks for it.
   void Atender();
 
+  // ---- The time course and the steady state ---------------------------------------------------
+  // The history of the current run, kept for the program's life; the plot reads it.
+  const HistorialCorrida& Historial() const { return historial_; }
+  // The plot that follows the run, when one is open: alGraficaActualizar(false) at the paint
+  // timer, (true) when the run has paused or ended and the history is complete;
+  // alGraficaLimpiar at a restart, a new run and Terminar.
+  std::function<void(bool ahora)> alGraficaActualizar;
+  std::function<void()> alGraficaLimpiar;
+
+  // The steady state from the current concentrations, while no worker runs (none exists, or it
+  // is held). Found: the concentrations become the solution, the rates of every step those at
+  // the solution, the display shows them with the steady-state banner, and a held run continues
+  // from there. Not found: nothing changes. Throws what ResolverEstacionario throws.
+  SolucionEstacionaria EstadoEstacionario();
+
 private:
   void Reiniciar();
   void Iniciar();
@@ -80,6 +98,10 @@ private:
   void Abandonar();
   void LiberarHilo();
   void DescartarCopiaInicial();
+  // With the worker held or past its last iteration: the last iteration done into the history
+  // (a refresh already recorded is ignored), the history made complete and the plot redrawn.
+  void HistorialFinal();
+  void LimpiarHistorial();
 
   SesionModelo& sesion_;
   VentanaCorrida& ventana_;
@@ -89,6 +111,7 @@ private:
   std::unique_ptr<GanchosHilo> ganchos_;
   std::unique_ptr<MotorSimulacion> motor_;
   std::unique_ptr<TResultados> hilo_;
+  HistorialCorrida historial_;
   long long refrescos_ = 0;
   int datosEnPantalla_ = -1; // the iteration whose numbers and bars are painted; -1: none
   bool retenido_ = false;    // the window holds the worker (paused or step by step)
