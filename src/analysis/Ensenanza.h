@@ -93,9 +93,9 @@ struct PuntoTitulacion {
 
 // The steady state at every factor of the step's enzyme, in order, each solve started from the
 // last solution found (the first one from inicio when given, else from the model's
-// concentrations). salida is resized to the number of factors; it keeps its capacity, so a
-// caller that reuses it allocates nothing once it is large enough. Throws like Perturbar; a
-// point whose rates fault is marked not found.
+// concentrations). salida is resized to the
+// number of factors; it keeps its capacity, so a caller that reuses it allocates nothing once it is
+// large enough. Throws like Perturbar; a point whose rates fault is marked not found.
 void Titular(const Ruta& ruta, int etapa, std::span<const double> factores,
              std::vector<PuntoTitulacion>& salida,
              const std::optional<std::array<double, MaxMetabolitos>>& inicio = std::nullopt);

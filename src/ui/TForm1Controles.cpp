@@ -99,6 +99,7 @@ void TForm1::CrearMenu() {
   Ayuda = menuBar()->addMenu(QStringLiteral("Ayuda"));
   Ayuda->setObjectName(QStringLiteral("Ayuda"));
   Ayuda->addAction(Acercade1);
+  CrearMenuEnsenanza();
 }
 
 void TForm1::CrearBarraHerramientas() {
