@@ -11,6 +11,7 @@
 #include "storage/ErrorAlmacen.h"
 #include "storage/ModeloSbml.h"
 #include "storage/TablaModelos.h"
+#include "tools/InformeEnsenanza.h"
 #include "tools/InformeEstacionario.h"
 #include "tools/ModeloJson.h"
 
@@ -31,7 +32,9 @@ namespace velunor {
 const char* const TextoUsoLote =
     "Uso: velunor-batch [--iterations K [--until-steady]] [--steady-state] [--mca] [--json]\n"
     "                   [--trace ARCHIVO.csv [--every M]] [--save-as SALIDA]\n"
-    "                   [--export-sbml SALIDA.xml] MODELO\n"
+    "                   [--export-sbml SALIDA.xml] [--theorems]\n"
+    "                   [--perturb ETAPA --factor F] [--titrate ETAPA --from F1 --to F2\n"
+    "                   --points P] MODELO\n"
     "\n"
     "  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML\n"
     "  --iterations K    simula las iteraciones 0 a K (0 <= K <= 2140000000) desde las\n"
@@ -41,6 +44,14 @@ const char* const TextoUsoLote =
     "                    (tras la simulación, si la hay); si existe, pasa a ser el estado final\n"
     "  --mca             coeficientes de elasticidad y de control al final (con\n"
     "                    --steady-state, en el estado estacionario, si existe)\n"
+    "  --theorems        comprueba los teoremas de sumación y de conectividad con los\n"
+    "                    coeficientes (con --mca)\n"
+    "  --perturb ETAPA   multiplica la enzima de la etapa (desde 1) por el factor de --factor\n"
+    "                    y resuelve de nuevo el estado estacionario (con --steady-state)\n"
+    "  --factor F        el factor de --perturb (positivo)\n"
+    "  --titrate ETAPA   estados estacionarios con la enzima de la etapa multiplicada por P\n"
+    "                    factores en progresión geométrica de F1 a F2 (--from, --to,\n"
+    "                    --points; con --steady-state)\n"
     "  --json            escribe un objeto JSON en lugar del informe\n"
     "  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos\n"
     "  --every M         una fila de cada M iteraciones (y siempre la última)\n"
@@ -60,6 +71,12 @@ struct Opciones {
   bool hastaEstacionario = false;
   bool estacionario = false;
   bool mca = false;
+  bool teoremas = false;
+  std::optional<long long> perturbar; // steps from 1
+  std::optional<double> factor;
+  std::optional<long long> titular;
+  std::optional<double> desde, hasta;
+  std::optional<long long> puntos;
   bool json = false;
   std::string traza;
   long long cada = 1;
@@ -79,6 +96,14 @@ long long Entero(const std::string& opcion, const std::string& texto, long long 
   if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || v < minimo || v > maximo)
     throw ErrorUso(opcion + " espera un entero de " + std::to_string(minimo) + " a " +
                    std::to_string(maximo) + ", no \"" + texto + "\"");
+  return v;
+}
+
+double Real(const std::string& opcion, const std::string& texto) {
+  double v = 0;
+  const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+  if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || !std::isfinite(v) || v <= 0.0)
+    throw ErrorUso(opcion + " espera un número positivo, no \"" + texto + "\"");
   return v;
 }
 
@@ -108,6 +133,20 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
       o.estacionario = true;
     else if (a == "--mca")
       o.mca = true;
+    else if (a == "--theorems")
+      o.teoremas = true;
+    else if (a == "--perturb")
+      o.perturbar = Entero(a, valor(), 1, MaxEtapas);
+    else if (a == "--factor")
+      o.factor = Real(a, valor());
+    else if (a == "--titrate")
+      o.titular = Entero(a, valor(), 1, MaxEtapas);
+    else if (a == "--from")
+      o.desde = Real(a, valor());
+    else if (a == "--to")
+      o.hasta = Real(a, valor());
+    else if (a == "--points")
+      o.puntos = Entero(a, valor(), 1, 100000);
     else if (a == "--json")
       o.json = true;
     else if (a == "--trace")
@@ -134,6 +173,19 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
     throw ErrorUso("--trace va con --iterations");
   if (hayCada && o.traza.empty())
     throw ErrorUso("--every va con --trace");
+  if (o.teoremas && !o.mca)
+    throw ErrorUso("--theorems va con --mca");
+  if (o.perturbar.has_value() != o.factor.has_value())
+    throw ErrorUso("--perturb y --factor van juntos");
+  if (o.perturbar && !o.estacionario)
+    throw ErrorUso("--perturb va con --steady-state");
+  const bool algunoTitulacion = o.desde || o.hasta || o.puntos;
+  if (o.titular && !(o.desde && o.hasta && o.puntos))
+    throw ErrorUso("--titrate necesita --from, --to y --points");
+  if (algunoTitulacion && !o.titular)
+    throw ErrorUso("--from, --to y --points van con --titrate");
+  if (o.titular && !o.estacionario)
+    throw ErrorUso("--titrate va con --steady-state");
   if (!o.guardarComo.empty()) {
     const std::string e = Extension(o.guardarComo);
     if (e != ".lin" && e != ".json")
@@ -302,8 +354,14 @@ struct Resultados {
   const Corrida* corrida = nullptr;
   bool hayVelocidades = false; // the window arrays hold a run's or a solution's rates
   bool pedidoMca = false;
+  bool pedidoTeoremas = false;
   std::optional<ResultadoControl> mca;
   std::optional<SolucionEstacionaria> estacionario;
+  std::optional<TeoremasControl> teoremas;
+  std::optional<ResultadoPerturbacion> perturbacion;
+  int etapaTitulacion = -1;
+  std::vector<PuntoTitulacion> titulacion;
+  std::optional<double> controlReferencia;
 };
 
 void InformeJson(std::ostream& out, const Ruta& ruta, const Evaluacion& ev, const Resultados& r) {
@@ -360,6 +418,14 @@ void InformeJson(std::ostream& out, const Ruta& ruta, const Evaluacion& ev, cons
     j["mca"] = nullptr;
   }
   j["steady_state_solution"] = r.estacionario ? SolucionJson(*r.estacionario) : Json(nullptr);
+  if (r.teoremas)
+    j["theorems"] = TeoremasJson(*r.teoremas);
+  else if (r.pedidoTeoremas)
+    j["theorems"] = nullptr;
+  if (r.perturbacion)
+    j["perturbation"] = PerturbacionJson(*r.perturbacion);
+  if (r.etapaTitulacion >= 0)
+    j["titration"] = TitulacionJson(r.etapaTitulacion, n, r.titulacion, r.controlReferencia);
   out << j.dump() << '\n';
 }
 
@@ -377,8 +443,8 @@ std::string Columna(std::string s, std::size_t ancho) {
   return s;
 }
 
-void InformeTexto(std::ostream& out, const std::string& archivo, const Ruta& ruta,
-                  const Evaluacion& ev, const Resultados& r) {
+void InformeTextoBase(std::ostream& out, const std::string& archivo, const Ruta& ruta,
+                      const Evaluacion& ev, const Resultados& r) {
   const int n = ruta.NumEtapas;
   const Corrida* c = r.corrida;
   const auto& mca = r.mca;
@@ -455,6 +521,18 @@ void InformeTexto(std::ostream& out, const std::string& archivo, const Ruta& rut
           << '\n';
 }
 
+void InformeTexto(std::ostream& out, const std::string& archivo, const Ruta& ruta,
+                  const Evaluacion& ev, const Resultados& r) {
+  InformeTextoBase(out, archivo, ruta, ev, r);
+  if (r.teoremas)
+    InformeTeoremasTexto(out, *r.teoremas);
+  if (r.perturbacion)
+    InformePerturbacionTexto(out, *r.perturbacion);
+  if (r.etapaTitulacion >= 0)
+    InformeTitulacionTexto(out, r.etapaTitulacion, ruta.NumEtapas, r.titulacion,
+                           r.controlReferencia);
+}
+
 } // namespace
 
 int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
@@ -485,6 +563,15 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
   std::optional<Corrida> corrida;
   Resultados res;
   res.pedidoMca = o.mca;
+  res.pedidoTeoremas = o.teoremas;
+  for (const auto& etapa : {o.perturbar, o.titular}) {
+    if (etapa && *etapa > ruta.NumEtapas) {
+      errores << "velunor-batch: la etapa " << *etapa << " no existe: el modelo tiene "
+              << ruta.NumEtapas << (ruta.NumEtapas == 1 ? " etapa" : " etapas") << "\n\n"
+              << TextoUsoLote;
+      return SalidaUso;
+    }
+  }
   try {
     if (o.iteraciones) {
       try {
@@ -519,6 +606,27 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
         errores << "velunor-batch: " << DescribirFallo(e, "coeficientes de elasticidad") << '\n';
         return SalidaNumerica;
       }
+      if (o.teoremas)
+        res.teoremas = CalcularTeoremas(*res.mca);
+    }
+    try {
+      if (o.perturbar)
+        res.perturbacion = Perturbar(ruta, static_cast<int>(*o.perturbar - 1), *o.factor);
+      if (o.titular) {
+        res.etapaTitulacion = static_cast<int>(*o.titular - 1);
+        const std::vector<double> f =
+            RejillaGeometrica(*o.desde, *o.hasta, static_cast<int>(*o.puntos));
+        Titular(ruta, res.etapaTitulacion, f, res.titulacion);
+        if (res.estacionario->Encontrado) {
+          const ResultadoControl c = ControlEnEstacionario(ruta, *res.estacionario);
+          if (c.CoefControlFlujo)
+            res.controlReferencia =
+                (*c.CoefControlFlujo)[static_cast<std::size_t>(res.etapaTitulacion)];
+        }
+      }
+    } catch (const ErrorNumerico& e) {
+      errores << "velunor-batch: " << DescribirFallo(e, "estado estacionario") << '\n';
+      return SalidaNumerica;
     }
     if (!o.guardarComo.empty())
       Guardar(ruta, o.guardarComo);

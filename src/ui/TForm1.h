@@ -4,6 +4,7 @@
 // design names (also as objectName) and are the window's own; handlers are named after control
 // and event and stay thin. The states of a run are set in one place, AplicarEstado.
 
+#include "ui/analisis/DialogoPredecir.h"
 #include "ui/comun/Sesion.h"
 #include "ui/comun/TShape.h"
 #include "ui/corrida/VentanaCorrida.h"
@@ -73,6 +74,14 @@ public:
   // ---- State the window owns -----------------------------------------------------------------
   SesionModelo& Sesion() { return sesion_; }
   const SesionModelo& Sesion() const { return sesion_; }
+
+  // ---- The "&Enseñanza" menu ------------------------------------------------------------------
+  // Its items are enabled when a model exists and no run is going (refreshed as it opens).
+  QMenu* MenuEnsenanza = nullptr;
+  QAction* Predecir1 = nullptr;
+  void HabilitarEnsenanza();
+  void Predecir1Click();
+  std::vector<IntentoPrediccion>& IntentosPrediccion() { return intentosPrediccion_; }
   int GuardaEtapas = 0; // the step-count entry goes ahead only when this becomes 1
   bool InicioRepetido = false;
   int EdTiempoTag = 0; // 1 while the end-time box holds the focus
@@ -277,6 +286,7 @@ private:
   std::vector<QPointer<QLabel>> EtiqMetab;
 
   void CrearMenu();
+  void CrearMenuEnsenanza();
   void CrearBarraHerramientas();
   void CrearControles();
   void FijarOrdenTabulacion();
@@ -293,6 +303,7 @@ private:
   bool PuedeAbrir();
 
   SesionModelo sesion_;
+  std::vector<IntentoPrediccion> intentosPrediccion_; // every "Comprobar" of the session
   OpcionesVentana opciones_;
   std::shared_ptr<Dialogos> dialogos_;
   std::shared_ptr<GanchosAlmacen> almacen_;

@@ -113,6 +113,7 @@ void TForm1::CrearMenu() {
           [this] { ImportarSbml1->setEnabled(Abrir1->isEnabled()); });
   connect(Guardarcomo1, &QAction::changed, this,
           [this] { ExportarSbml1->setEnabled(Guardarcomo1->isEnabled()); });
+  CrearMenuEnsenanza();
 }
 
 void TForm1::CrearBarraHerramientas() {

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -499,6 +500,118 @@ TEST(Lote, EstadoEstacionarioInformeYFallo) {
   EXPECT_NE(f.errores.find("Floating point division by zero (estado estacionario, etapa A=B)"),
             std::string::npos)
       << f.errores;
+}
+
+// ---- The teaching bench in the batch tool ----------------------------------------------------
+
+TEST(LoteEnsenanza, TeoremasPerturbacionYTitulacion) {
+  Carpeta d;
+  Escribir(d / "m.json", EscribirModeloJson(ModeloCompleto(4)));
+  const std::string m = (d / "m.json").string();
+  const Resultado r =
+      Lote({"--steady-state", "--mca", "--theorems", "--perturb", "2", "--factor", "1.5",
+            "--titrate", "3", "--from", "0.5", "--to", "2", "--points", "5", "--json", m});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  const json j = json::parse(r.salida);
+  ASSERT_TRUE(j["steady_state_solution"]["found"].get<bool>());
+
+  const json& t = j["theorems"];
+  EXPECT_LT(std::fabs(t["flux_summation"].get<double>()), 1e-9);
+  ASSERT_EQ(t["concentration_summation"].size(), 3u);
+  ASSERT_EQ(t["flux_connectivity"].size(), 3u);
+  ASSERT_EQ(t["concentration_connectivity"].size(), 3u);
+  for (std::size_t x = 0; x < 3; ++x) {
+    EXPECT_LT(std::fabs(t["concentration_summation"][x].get<double>()), 1e-9);
+    EXPECT_LT(std::fabs(t["flux_connectivity"][x].get<double>()), 1e-9);
+    ASSERT_EQ(t["concentration_connectivity"][x].size(), 3u);
+    for (std::size_t y = 0; y < 3; ++y)
+      EXPECT_LT(std::fabs(t["concentration_connectivity"][x][y].get<double>()), 1e-9);
+  }
+
+  const json& p = j["perturbation"];
+  EXPECT_EQ(p["step"], 2);
+  EXPECT_EQ(p["factor"], 1.5);
+  const double antes = p["flux_before"].get<double>(), despues = p["flux_after"].get<double>();
+  EXPECT_NEAR(antes, j["rates"]["net"][0].get<double>(), 1e-12 * antes);
+  EXPECT_NEAR(p["actual_flux_change"].get<double>(), despues / antes - 1, 1e-12);
+  EXPECT_NEAR(p["predicted_flux_change"].get<double>(),
+              j["mca"]["flux_control"][1].get<double>() * 0.5, 1e-12);
+  EXPECT_EQ(p["concentrations_after"].size(), 5u);
+  std::vector<std::string> claves;
+  for (auto it = p.begin(); it != p.end(); ++it)
+    claves.push_back(it.key());
+  std::sort(claves.begin(), claves.end());
+  EXPECT_EQ(claves, (std::vector<std::string>{"actual_flux_change", "concentrations_after",
+                                              "factor", "flux_after", "flux_before",
+                                              "predicted_flux_change", "step"}));
+
+  const json& ti = j["titration"];
+  EXPECT_EQ(ti["step"], 3);
+  ASSERT_EQ(ti["points"].size(), 5u);
+  EXPECT_EQ(ti["points"][0]["factor"], 0.5);
+  EXPECT_EQ(ti["points"][4]["factor"], 2.0);
+  EXPECT_NEAR(ti["points"][2]["factor"].get<double>(), 1.0, 1e-15);
+  ASSERT_TRUE(ti["points"][2]["found"].get<bool>());
+  EXPECT_NEAR(ti["points"][2]["flux"].get<double>(), antes, 1e-9 * antes);
+  EXPECT_EQ(ti["points"][2]["concentrations"].size(), 5u);
+  EXPECT_EQ(ti["flux_control_at_reference"], j["mca"]["flux_control"][2]);
+
+  const Resultado texto =
+      Lote({"--steady-state", "--mca", "--theorems", "--perturb", "2", "--factor", "1.5",
+            "--titrate", "3", "--from", "0.5", "--to", "2", "--points", "5", m});
+  ASSERT_EQ(texto.codigo, 0) << texto.errores;
+  for (const char* frase :
+       {"Teoremas del control", "Cambio real del flujo", "Titulación de la enzima de la etapa 3"})
+    EXPECT_NE(texto.salida.find(frase), std::string::npos) << frase;
+}
+
+TEST(LoteEnsenanza, SinEstadoEstacionarioLosValoresSonNulos) {
+  Carpeta d;
+  Ruta ruta = ModeloCompleto(9); // F grows without bound
+  Escribir(d / "m.json", EscribirModeloJson(ruta));
+  const Resultado r =
+      Lote({"--steady-state", "--perturb", "1", "--factor", "2", "--titrate", "1", "--from", "1",
+            "--to", "2", "--points", "2", "--json", (d / "m.json").string()});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  const json j = json::parse(r.salida);
+  EXPECT_TRUE(j["perturbation"]["flux_before"].is_null());
+  EXPECT_TRUE(j["perturbation"]["predicted_flux_change"].is_null());
+  EXPECT_FALSE(j["titration"]["points"][0]["found"].get<bool>());
+  EXPECT_TRUE(j["titration"]["points"][0]["flux"].is_null());
+  EXPECT_TRUE(j["titration"]["flux_control_at_reference"].is_null());
+}
+
+TEST(LoteEnsenanza, ErroresDeUso) {
+  Carpeta d;
+  Escribir(d / "m.json", EscribirModeloJson(ModeloCompleto(3)));
+  const std::string m = (d / "m.json").string();
+  struct Caso {
+    std::vector<std::string> args;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {{"--theorems", m}, "--theorems va con --mca"},
+      {{"--steady-state", "--perturb", "1", m}, "--perturb y --factor"},
+      {{"--steady-state", "--factor", "2", m}, "--perturb y --factor"},
+      {{"--perturb", "1", "--factor", "2", m}, "--perturb va con --steady-state"},
+      {{"--steady-state", "--perturb", "1", "--factor", "0", m}, "--factor"},
+      {{"--steady-state", "--perturb", "1", "--factor", "x", m}, "--factor"},
+      {{"--steady-state", "--perturb", "0", "--factor", "2", m}, "--perturb"},
+      {{"--steady-state", "--perturb", "4", "--factor", "2", m}, "la etapa 4 no existe"},
+      {{"--steady-state", "--titrate", "1", "--from", "1", "--to", "2", m}, "--points"},
+      {{"--steady-state", "--from", "1", m}, "van con --titrate"},
+      {{"--titrate", "1", "--from", "1", "--to", "2", "--points", "3", m},
+       "--titrate va con --steady-state"},
+      {{"--steady-state", "--titrate", "1", "--from", "-1", "--to", "2", "--points", "3", m},
+       "--from"},
+      {{"--steady-state", "--titrate", "1", "--from", "1", "--to", "2", "--points", "0", m},
+       "--points"},
+  };
+  for (const Caso& c : casos) {
+    const Resultado r = Lote(c.args);
+    EXPECT_EQ(r.codigo, SalidaUso) << c.mensaje;
+    EXPECT_NE(r.errores.find(c.mensaje), std::string::npos) << r.errores;
+  }
 }
 
 } // namespace

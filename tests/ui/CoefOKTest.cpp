@@ -135,10 +135,11 @@ void CoefOKTest::posiciones() {
     }
     QVERIFY(!c.Button2->isVisible() && !c.Label8->isVisible());
 
-    // Beyond one step the content is taller than the window, which scrolls to reach its end.
+    // Beyond one step the coefficients are taller than the window, which scrolls to reach its
+    // end; with the control theorems under them even one step's content scrolls.
     QScrollBar* barra = c.Desplazamiento->verticalScrollBar();
     const bool alta = n > 1;
-    QCOMPARE(barra->maximum() > 0, alta);
+    QVERIFY(barra->maximum() > 0);
     QCOMPARE(c.Button4->visibleRegion().isEmpty(), alta);
     c.Desplazamiento->ensureWidgetVisible(c.Button4);
     QVERIFY(!c.Button4->visibleRegion().isEmpty());

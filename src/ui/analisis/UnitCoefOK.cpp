@@ -1,5 +1,6 @@
 #include "ui/analisis/UnitCoefOK.h"
 
+#include "analysis/Ensenanza.h"
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
 #include "ui/ayuda/TFAyuda.h"
@@ -224,6 +225,7 @@ void TFCoefOK::FormActivate() {
     CrearControlConc();
 
     Button4->move(Button4->x(), TopButton4(n));
+    MostrarTeoremas(resultado_ ? &*resultado_ : nullptr);
   }
   AjustarSuperficie();
 }
@@ -308,6 +310,118 @@ void TFCoefOK::AjustarSuperficie() {
     }
   }
   Contenido->setMinimumSize(ancho, alto);
+}
+
+// ---- The control theorems ---------------------------------------------------------------------
+
+namespace {
+
+struct LineaTeorema {
+  QString texto;
+  SumaTeorema t;
+};
+
+// Σ C^J_i for the flux, Σ C^B_i for a metabolite; ε^i_X the elasticity of step i to X.
+std::vector<LineaTeorema> LineasTeoremas(const TeoremasControl& t, int n) {
+  std::vector<LineaTeorema> l;
+  const QString sigma = QString::fromUtf8("Σᵢ ");
+  if (t.SumaFlujo)
+    l.push_back({sigma + QString::fromUtf8("C^J_i = 1"), *t.SumaFlujo});
+  if (t.SumaConc)
+    for (int x = 1; x < n; ++x)
+      l.push_back({sigma + QStringLiteral("C^%1_i = 0").arg(Letra(x)), (*t.SumaConc)[U(x - 1)]});
+  if (t.ConectividadFlujo)
+    for (int x = 1; x < n; ++x)
+      l.push_back({sigma + QString::fromUtf8("C^J_i · ε^i_%1 = 0").arg(Letra(x)),
+                   (*t.ConectividadFlujo)[U(x - 1)]});
+  if (t.ConectividadConc)
+    for (int x = 1; x < n; ++x)
+      for (int y = 1; y < n; ++y)
+        l.push_back({sigma + QString::fromUtf8("C^%1_i · ε^i_%2 = %3")
+                                 .arg(Letra(x), Letra(y),
+                                      x == y ? QString::fromUtf8("−1") : QStringLiteral("0")),
+                     (*t.ConectividadConc)[U(x - 1)][U(y - 1)]});
+  return l;
+}
+
+// Why some or all of the theorems cannot be checked.
+QString PorQueNoDefinidos(const ResultadoControl* r) {
+  if (!r)
+    return QString::fromUtf8("No se calcularon los coeficientes de control: no hay teoremas que "
+                             "comprobar.");
+  if (r->Singular)
+    return QString::fromUtf8("Los coeficientes son \"No definido\": la matriz de elasticidades no "
+                             "tiene inversa (una etapa no responde a ningún metabolito), así que "
+                             "no hay teoremas que comprobar.");
+  if (!r->CoefControlFlujo)
+    return QString::fromUtf8("Los coeficientes de control de flujo son \"No definido\": su suma "
+                             "(%1) se aleja demasiado de 1, señal de que la ruta no tiene un "
+                             "flujo estacionario que controlar; no se comprueban sus teoremas.")
+        .arg(General(r->SumaControlFlujo, 5));
+  return {};
+}
+
+} // namespace
+
+void TFCoefOK::MostrarTeoremas(const ResultadoControl* r) {
+  delete SeccionTeoremas;
+  const int n = n_;
+  const int top = TopButton4(n) + 45; // below the window's own closing button
+  auto* s = new QWidget(Contenido);
+  SeccionTeoremas = s;
+  s->setObjectName(QStringLiteral("SeccionTeoremas"));
+
+  QFont titulo = FuentePixeles(FuenteVentana, 20, true);
+  titulo.setUnderline(true);
+  const QFont texto = FuentePixeles(FuenteVentana, 11);
+  static const QFont fila = FuentePixeles(FuenteArial, PixelesDePuntos(13), true);
+  CrearEtiqueta(s, QStringLiteral("LabTeoremas"), QStringLiteral("Teoremas del control"), 22, 0,
+                titulo, colores::Rojo);
+  auto* frase = CrearEtiqueta(
+      s, QStringLiteral("LabTeoremasFrase"),
+      QString::fromUtf8("Con los coeficientes de arriba: el control del flujo se reparte entre "
+                        "todas las etapas (suman 1), el de cada concentración se compensa (suma "
+                        "0), y el control y las elasticidades se relacionan por la conectividad."),
+      22, 32, texto, colores::Negro);
+  frase->setWordWrap(true);
+  frase->setFixedWidth(400);
+  frase->adjustSize();
+  int y = 32 + frase->height() + 10;
+
+  std::vector<LineaTeorema> lineas;
+  if (r)
+    lineas = LineasTeoremas(CalcularTeoremas(*r), n);
+  const QString motivo = PorQueNoDefinidos(r);
+  if (!motivo.isEmpty()) {
+    auto* l =
+        CrearEtiqueta(s, QStringLiteral("LabTeoremasMotivo"), motivo, 22, y, texto, colores::Rojo);
+    l->setWordWrap(true);
+    l->setFixedWidth(400);
+    l->adjustSize();
+    y += l->height() + 8;
+  }
+  for (std::size_t k = 0; k < lineas.size(); ++k) {
+    const LineaTeorema& l = lineas[k];
+    const bool bien = Cumple(l.t);
+    const QString sufijo = QString::number(k);
+    CrearEtiqueta(s, QStringLiteral("LabTeoremaMarca") + sufijo,
+                  bien ? QString::fromUtf8("✓") : QString::fromUtf8("✗"), 22, y, fila,
+                  bien ? colores::Verde : colores::Rojo);
+    CrearEtiqueta(s, QStringLiteral("LabTeorema") + sufijo, l.texto, 42, y, fila, colores::Negro);
+    CrearEtiqueta(s, QStringLiteral("LabTeoremaSuma") + sufijo,
+                  General(l.t.Suma, 5) + QStringLiteral("  (residuo ") + General(l.t.Residuo, 2) +
+                      QLatin1Char(')'),
+                  215, y + 3, texto, colores::Negro);
+    y += 24;
+  }
+  int ancho = 0, alto = 0;
+  for (QWidget* w : s->findChildren<QWidget*>()) {
+    ancho = std::max(ancho, w->geometry().right() + 1);
+    alto = std::max(alto, w->geometry().bottom() + 1);
+  }
+  s->setGeometry(0, top, ancho, alto);
+  s->show();
+  AjustarSuperficie();
 }
 
 } // namespace velunor

@@ -71,6 +71,12 @@ public:
   QPushButton* Button2 = nullptr;
   QPushButton* Button4 = nullptr;
 
+  // The closing section: the summation and connectivity theorems checked on r's coefficients
+  // and elasticities, under the concentration coefficients and their Button4 (built again
+  // when called again). FormActivate calls it with the window's own results.
+  void MostrarTeoremas(const ResultadoControl* r);
+  QWidget* SeccionTeoremas = nullptr;
+
 protected:
   void showEvent(QShowEvent* evento) override;
 

@@ -1,0 +1,164 @@
+#include "analysis/Ensenanza.h"
+
+#include "common/ErrorNumerico.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace velunor {
+
+namespace {
+
+std::size_t U(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+SumaTeorema Teorema(double suma, double esperado) {
+  return {suma, esperado, suma - esperado};
+}
+
+void ComprobarEtapaYFactor(const Ruta& ruta, int etapa, double factor) {
+  if (etapa < 0 || etapa >= ruta.NumEtapas)
+    throw std::invalid_argument("La etapa " + std::to_string(etapa + 1) +
+                                " no existe: la ruta tiene " + std::to_string(ruta.NumEtapas) +
+                                (ruta.NumEtapas == 1 ? " etapa." : " etapas."));
+  if (!std::isfinite(factor) || factor <= 0.0)
+    throw std::invalid_argument("El factor de la enzima debe ser un número positivo.");
+}
+
+} // namespace
+
+TeoremasControl CalcularTeoremas(const ResultadoControl& r) {
+  TeoremasControl t;
+  const int n = r.NumEtapas;
+  t.NumEtapas = n;
+  const auto& e = r.Elasticidades;
+  if (const auto& cj = r.CoefControlFlujo) {
+    double s = 0.0;
+    for (int i = 0; i < n; ++i)
+      s += (*cj)[U(i)];
+    t.SumaFlujo = Teorema(s, 1.0);
+    std::vector<SumaTeorema> con;
+    for (int x = 1; x < n; ++x) {
+      double c = 0.0;
+      for (int i = 0; i < n; ++i)
+        c += (*cj)[U(i)] * e[U(i)][U(x)];
+      con.push_back(Teorema(c, 0.0));
+    }
+    t.ConectividadFlujo = std::move(con);
+  }
+  if (const auto& cx = r.CoefControlConc) {
+    std::vector<SumaTeorema> suma;
+    std::vector<std::vector<SumaTeorema>> con;
+    for (int x = 1; x < n; ++x) {
+      const std::vector<double>& fila = (*cx)[U(x - 1)];
+      double s = 0.0;
+      for (int i = 0; i < n; ++i)
+        s += fila[U(i)];
+      suma.push_back(Teorema(s, 0.0));
+      std::vector<SumaTeorema> f;
+      for (int y = 1; y < n; ++y) {
+        double c = 0.0;
+        for (int i = 0; i < n; ++i)
+          c += fila[U(i)] * e[U(i)][U(y)];
+        f.push_back(Teorema(c, x == y ? -1.0 : 0.0));
+      }
+      con.push_back(std::move(f));
+    }
+    t.SumaConc = std::move(suma);
+    t.ConectividadConc = std::move(con);
+  }
+  return t;
+}
+
+ResultadoControl ControlEnEstacionario(const Ruta& ruta, const SolucionEstacionaria& s) {
+  Ruta copia = ruta;
+  AplicarSolucion(s, copia);
+  Evaluacion ev;
+  AsignarCalculos(copia, ev);
+  ControlMetabolico control;
+  control.CalcularElasticidades(copia, ev);
+  return control.CalcularCoefControl(copia.NumEtapas);
+}
+
+ResultadoPerturbacion Perturbar(const Ruta& ruta, int etapa, double factor) {
+  ComprobarEtapaYFactor(ruta, etapa, factor);
+  ResultadoPerturbacion r;
+  r.Etapa = etapa;
+  r.Factor = factor;
+  r.Antes = ResolverEstacionario(ruta);
+  OpcionesEstacionario op;
+  op.EtapaEnzima = etapa;
+  op.FactorEnzima = factor;
+  if (r.Antes.Encontrado)
+    op.ConcInicio = r.Antes.Conc;
+  r.Despues = ResolverEstacionario(ruta, op);
+  if (!r.Antes.Encontrado)
+    return r;
+  const int n = ruta.NumEtapas;
+  try {
+    r.Control = ControlEnEstacionario(ruta, r.Antes);
+  } catch (const ErrorNumerico& e) {
+    r.MotivoSinControl = e.MensajeUsuario();
+  }
+  if (r.Control && r.Control->CoefControlFlujo)
+    r.CambioFlujoPredicho = (*r.Control->CoefControlFlujo)[U(etapa)] * (factor - 1.0);
+  if (r.Control && r.Control->CoefControlConc)
+    for (int x = 1; x < n; ++x)
+      r.CambioConcPredicho[U(x)] =
+          (*r.Control->CoefControlConc)[U(x - 1)][U(etapa)] * (factor - 1.0);
+  if (!r.Despues.Encontrado)
+    return r;
+  if (r.FlujoAntes() != 0.0)
+    r.CambioFlujoReal = r.FlujoDespues() / r.FlujoAntes() - 1.0;
+  for (int x = 0; x <= n; ++x)
+    if (r.Antes.Conc[U(x)] != 0.0)
+      r.CambioConcReal[U(x)] = r.Despues.Conc[U(x)] / r.Antes.Conc[U(x)] - 1.0;
+  return r;
+}
+
+std::vector<double> RejillaGeometrica(double f1, double f2, int p) {
+  if (!std::isfinite(f1) || !std::isfinite(f2) || f1 <= 0.0 || f2 <= 0.0)
+    throw std::invalid_argument("Los extremos del intervalo de factores deben ser positivos.");
+  if (p < 1)
+    throw std::invalid_argument("Hace falta al menos un punto.");
+  std::vector<double> f(U(p));
+  f[0] = f1;
+  if (p == 1)
+    return f;
+  const double a = std::log(f1), b = std::log(f2);
+  for (int i = 1; i + 1 < p; ++i)
+    f[U(i)] = std::exp(a + (b - a) * i / (p - 1));
+  f[U(p - 1)] = f2;
+  return f;
+}
+
+void Titular(const Ruta& ruta, int etapa, std::span<const double> factores,
+             std::vector<PuntoTitulacion>& salida,
+             const std::optional<std::array<double, MaxMetabolitos>>& inicio) {
+  ComprobarEtapaYFactor(ruta, etapa, 1.0);
+  for (double f : factores)
+    ComprobarEtapaYFactor(ruta, etapa, f);
+  salida.resize(factores.size());
+  OpcionesEstacionario op;
+  op.EtapaEnzima = etapa;
+  op.ConcInicio = inicio;
+  for (std::size_t k = 0; k < factores.size(); ++k) {
+    PuntoTitulacion& p = salida[k];
+    p.Factor = factores[k];
+    op.FactorEnzima = p.Factor;
+    SolucionEstacionaria s;
+    try {
+      s = ResolverEstacionario(ruta, op);
+    } catch (const ErrorNumerico&) {
+      s.Encontrado = false;
+    }
+    p.Encontrado = s.Encontrado;
+    p.Flujo = s.Encontrado ? s.Flujo[0] : 0.0;
+    p.Conc = s.Conc;
+    if (s.Encontrado)
+      op.ConcInicio = s.Conc;
+  }
+}
+
+} // namespace velunor

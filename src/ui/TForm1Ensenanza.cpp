@@ -1,0 +1,41 @@
+// The "&Enseñanza" menu: the teaching bench's dialogs over the window's model.
+
+#include "ui/TForm1.h"
+#include "ui/comun/Dialogos.h"
+#include "ui/corrida/ControlCorrida.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace velunor {
+
+void TForm1::CrearMenuEnsenanza() {
+  MenuEnsenanza = new QMenu(QString::fromUtf8("&Enseñanza"), this);
+  MenuEnsenanza->setObjectName(QStringLiteral("MenuEnsenanza"));
+  menuBar()->insertMenu(Ayuda ? Ayuda->menuAction() : nullptr, MenuEnsenanza);
+  Predecir1 = MenuEnsenanza->addAction(QString::fromUtf8("Predecir y comprobar…"));
+  Predecir1->setObjectName(QStringLiteral("Predecir1"));
+  connect(Predecir1, &QAction::triggered, this, [this] { Predecir1Click(); });
+  connect(MenuEnsenanza, &QMenu::aboutToShow, this, [this] { HabilitarEnsenanza(); });
+  HabilitarEnsenanza();
+}
+
+void TForm1::HabilitarEnsenanza() {
+  const Ruta& ruta = sesion_.ruta;
+  bool modelo = ruta.NumEtapas >= 1 && ruta.NumEtapas <= MaxEtapas;
+  for (int i = 0; modelo && i < ruta.NumEtapas; ++i)
+    modelo = BuscarLey(ruta.Cinetica[static_cast<std::size_t>(i)].Ecua).has_value();
+  const bool corriendo = corrida_ && corrida_->Corriendo();
+  Predecir1->setEnabled(modelo && !corriendo);
+}
+
+void TForm1::Predecir1Click() {
+  HabilitarEnsenanza();
+  if (!Predecir1->isEnabled())
+    return;
+  DialogoPredecir d(sesion_.ruta, intentosPrediccion_, this);
+  Mensajes().MostrarModal(d);
+}
+
+} // namespace velunor

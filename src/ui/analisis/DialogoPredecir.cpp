@@ -1,0 +1,222 @@
+#include "ui/analisis/DialogoPredecir.h"
+
+#include "common/ErrorNumerico.h"
+#include "common/Formatos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+
+namespace velunor {
+
+namespace {
+
+QString Letra(int i) {
+  return QString::fromStdString(NombreMetabolito(i));
+}
+
+QString Porcentaje(const std::optional<double>& x) {
+  if (!x)
+    return QStringLiteral("—");
+  return QString::fromStdString(FormatoGeneral(*x, 4)) + QStringLiteral(" %");
+}
+
+std::optional<double> ComoPorcentaje(const std::optional<double>& x) {
+  if (!x)
+    return std::nullopt;
+  return *x * 100.0;
+}
+
+QDoubleSpinBox* Porcentual(QWidget* padre, const char* nombre) {
+  auto* e = new QDoubleSpinBox(padre);
+  e->setObjectName(QString::fromLatin1(nombre));
+  e->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+  e->setRange(-100.0, 10000.0);
+  e->setDecimals(1);
+  e->setSuffix(QStringLiteral(" %"));
+  return e;
+}
+
+} // namespace
+
+DialogoPredecir::DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion>& intentos,
+                                 QWidget* padre)
+    : QDialog(padre), ruta_(ruta), intentos_(intentos) {
+  setObjectName(QStringLiteral("DialogoPredecir"));
+  setWindowTitle(QStringLiteral("Predecir y comprobar"));
+  setModal(true);
+  const int n = ruta.NumEtapas;
+
+  auto* marco = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  marco->addLayout(form);
+
+  CmbEtapa = new QComboBox(this);
+  CmbEtapa->setObjectName(QStringLiteral("CmbEtapa"));
+  for (int j = 0; j < n; ++j)
+    CmbEtapa->addItem(Letra(j) + QStringLiteral(" = ") + Letra(j + 1));
+  form->addRow(QStringLiteral("&Etapa:"), CmbEtapa);
+
+  EdFactor = new QDoubleSpinBox(this);
+  EdFactor->setObjectName(QStringLiteral("EdFactor"));
+  EdFactor->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+  EdFactor->setRange(0.01, 100.0);
+  EdFactor->setDecimals(2);
+  EdFactor->setValue(2.0);
+  EdFactor->setPrefix(QString::fromUtf8("×"));
+  form->addRow(QStringLiteral("&Factor de la enzima:"), EdFactor);
+
+  EdPrediccionFlujo = Porcentual(this, "EdPrediccionFlujo");
+  form->addRow(QString::fromUtf8("Tu predicción del cambio del &flujo:"), EdPrediccionFlujo);
+
+  ChkMetabolito =
+      new QCheckBox(QString::fromUtf8("Predecir también el cambio de &la concentración de"), this);
+  ChkMetabolito->setObjectName(QStringLiteral("ChkMetabolito"));
+  CmbMetabolito = new QComboBox(this);
+  CmbMetabolito->setObjectName(QStringLiteral("CmbMetabolito"));
+  for (int i = 0; i <= n; ++i)
+    CmbMetabolito->addItem(Letra(i));
+  if (n >= 2)
+    CmbMetabolito->setCurrentIndex(1);
+  EdPrediccionMetab = Porcentual(this, "EdPrediccionMetab");
+  auto* filaMetab = new QHBoxLayout;
+  filaMetab->addWidget(ChkMetabolito);
+  filaMetab->addWidget(CmbMetabolito);
+  filaMetab->addWidget(EdPrediccionMetab);
+  marco->addLayout(filaMetab);
+  auto activar = [this](bool si) {
+    CmbMetabolito->setEnabled(si);
+    EdPrediccionMetab->setEnabled(si);
+  };
+  activar(false);
+  connect(ChkMetabolito, &QCheckBox::toggled, this, activar);
+
+  ButComprobar = new QPushButton(QStringLiteral("&Comprobar"), this);
+  ButComprobar->setObjectName(QStringLiteral("ButComprobar"));
+  ButComprobar->setDefault(true);
+  connect(ButComprobar, &QPushButton::clicked, this, &DialogoPredecir::Comprobar);
+  marco->addWidget(ButComprobar, 0, Qt::AlignLeft);
+
+  TablaComparacion = new QTableWidget(2, 3, this);
+  TablaComparacion->setObjectName(QStringLiteral("TablaComparacion"));
+  TablaComparacion->setHorizontalHeaderLabels({QString::fromUtf8("Tu predicción"),
+                                               QString::fromUtf8("Análisis de control"),
+                                               QStringLiteral("Cambio real")});
+  TablaComparacion->setVerticalHeaderLabels({QStringLiteral("Flujo"), QStringLiteral("—")});
+  TablaComparacion->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TablaComparacion->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  TablaComparacion->setFixedHeight(90);
+  marco->addWidget(TablaComparacion);
+
+  LabVeredicto = new QLabel(this);
+  LabVeredicto->setObjectName(QStringLiteral("LabVeredicto"));
+  LabVeredicto->setWordWrap(true);
+  marco->addWidget(LabVeredicto);
+
+  TablaIntentos = new QTableWidget(0, 9, this);
+  TablaIntentos->setObjectName(QStringLiteral("TablaIntentos"));
+  TablaIntentos->setHorizontalHeaderLabels(
+      {QStringLiteral("Etapa"), QStringLiteral("Factor"), QStringLiteral("J: tuya"),
+       QStringLiteral("J: control"), QStringLiteral("J: real"), QStringLiteral("Metabolito"),
+       QStringLiteral("[X]: tuya"), QStringLiteral("[X]: control"), QStringLiteral("[X]: real")});
+  TablaIntentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  marco->addWidget(TablaIntentos, 1);
+
+  ButCerrar = new QPushButton(QStringLiteral("C&errar"), this);
+  ButCerrar->setObjectName(QStringLiteral("ButCerrar"));
+  connect(ButCerrar, &QPushButton::clicked, this, &QDialog::accept);
+  marco->addWidget(ButCerrar, 0, Qt::AlignRight);
+
+  resize(760, 520);
+  LlenarIntentos();
+}
+
+void DialogoPredecir::Comprobar() {
+  IntentoPrediccion a;
+  a.Etapa = CmbEtapa->currentIndex();
+  a.Factor = EdFactor->value();
+  a.PrediccionFlujo = EdPrediccionFlujo->value();
+  if (ChkMetabolito->isChecked()) {
+    a.Metabolito = CmbMetabolito->currentIndex();
+    a.PrediccionMetab = EdPrediccionMetab->value();
+  }
+  for (int f = 0; f < 2; ++f)
+    for (int c = 0; c < 3; ++c)
+      TablaComparacion->setItem(f, c, new QTableWidgetItem);
+  TablaComparacion->setVerticalHeaderItem(
+      1, new QTableWidgetItem(a.Metabolito >= 0
+                                  ? QLatin1Char('[') + Letra(a.Metabolito) + QLatin1Char(']')
+                                  : QStringLiteral("—")));
+  ResultadoPerturbacion p;
+  try {
+    p = Perturbar(ruta_, a.Etapa, a.Factor);
+  } catch (const std::exception& e) {
+    LabVeredicto->setText(QString::fromStdString(MensajeUsuario(e)));
+    return;
+  }
+  a.ControlFlujo = ComoPorcentaje(p.CambioFlujoPredicho);
+  a.RealFlujo = ComoPorcentaje(p.CambioFlujoReal);
+  if (a.Metabolito >= 0) {
+    a.ControlMetab = ComoPorcentaje(p.CambioConcPredicho[static_cast<std::size_t>(a.Metabolito)]);
+    a.RealMetab = ComoPorcentaje(p.CambioConcReal[static_cast<std::size_t>(a.Metabolito)]);
+  }
+  TablaComparacion->item(0, 0)->setText(Porcentaje(a.PrediccionFlujo));
+  TablaComparacion->item(0, 1)->setText(Porcentaje(a.ControlFlujo));
+  TablaComparacion->item(0, 2)->setText(Porcentaje(a.RealFlujo));
+  if (a.Metabolito >= 0) {
+    TablaComparacion->item(1, 0)->setText(Porcentaje(a.PrediccionMetab));
+    TablaComparacion->item(1, 1)->setText(Porcentaje(a.ControlMetab));
+    TablaComparacion->item(1, 2)->setText(Porcentaje(a.RealMetab));
+  }
+  if (!p.Antes.Encontrado) {
+    LabVeredicto->setText(QString::fromUtf8("No hay estado estacionario de partida: ") +
+                          QString::fromStdString(TextoMotivo(p.Antes)));
+  } else if (!p.Despues.Encontrado) {
+    LabVeredicto->setText(QString::fromUtf8("Con la enzima cambiada no hay estado estacionario: ") +
+                          QString::fromStdString(TextoMotivo(p.Despues)));
+  } else if (a.RealFlujo) {
+    const double d = std::fabs(a.PrediccionFlujo - *a.RealFlujo);
+    QString v = QString::fromUtf8("Tu predicción se aleja un %1 % del valor real.")
+                    .arg(QLocale(QLocale::Spanish).toString(std::round(d), 'f', 0));
+    if (!p.MotivoSinControl.empty())
+      v += QString::fromUtf8("\nSin predicción del análisis de control: ") +
+           QString::fromStdString(p.MotivoSinControl);
+    LabVeredicto->setText(v);
+  }
+  intentos_.push_back(a);
+  LlenarIntentos();
+}
+
+void DialogoPredecir::LlenarIntentos() {
+  TablaIntentos->setRowCount(static_cast<int>(intentos_.size()));
+  const QLocale es(QLocale::Spanish);
+  for (int f = 0; f < static_cast<int>(intentos_.size()); ++f) {
+    const IntentoPrediccion& a = intentos_[static_cast<std::size_t>(f)];
+    const QString celdas[] = {QString::number(a.Etapa + 1) + QStringLiteral(" (") + Letra(a.Etapa) +
+                                  QStringLiteral(" = ") + Letra(a.Etapa + 1) + QLatin1Char(')'),
+                              QString::fromUtf8("×") + es.toString(a.Factor),
+                              Porcentaje(a.PrediccionFlujo),
+                              Porcentaje(a.ControlFlujo),
+                              Porcentaje(a.RealFlujo),
+                              a.Metabolito >= 0 ? Letra(a.Metabolito) : QStringLiteral("—"),
+                              Porcentaje(a.PrediccionMetab),
+                              Porcentaje(a.ControlMetab),
+                              Porcentaje(a.RealMetab)};
+    for (int c = 0; c < 9; ++c)
+      TablaIntentos->setItem(f, c, new QTableWidgetItem(celdas[c]));
+  }
+  TablaIntentos->resizeColumnsToContents();
+}
+
+} // namespace velunor

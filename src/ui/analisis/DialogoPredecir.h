@@ -1,0 +1,61 @@
+#pragma once
+// "Predecir y comprobar": the student picks a step and a factor on its enzyme, predicts the
+// percentage change of the flux (and, if wanted, of one metabolite), and compares the
+// prediction with the control analysis's and with the true change, the steady state solved
+// again. The model is not changed.
+
+#include "analysis/Ensenanza.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace velunor {
+
+// One press of "Comprobar"; changes in percent, empty where there is none.
+struct IntentoPrediccion {
+  int Etapa = 0; // from 0
+  double Factor = 2.0;
+  double PrediccionFlujo = 0.0;
+  std::optional<double> ControlFlujo, RealFlujo;
+  int Metabolito = -1; // -1: none predicted
+  std::optional<double> PrediccionMetab, ControlMetab, RealMetab;
+};
+
+class DialogoPredecir : public QDialog {
+  Q_OBJECT
+public:
+  // intentos: the attempts of the session, kept by the caller; each press adds one.
+  DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion>& intentos,
+                  QWidget* padre = nullptr);
+
+  void Comprobar();
+
+  QComboBox* CmbEtapa = nullptr;
+  QDoubleSpinBox* EdFactor = nullptr;
+  QDoubleSpinBox* EdPrediccionFlujo = nullptr;
+  QCheckBox* ChkMetabolito = nullptr;
+  QComboBox* CmbMetabolito = nullptr;
+  QDoubleSpinBox* EdPrediccionMetab = nullptr;
+  QPushButton* ButComprobar = nullptr;
+  QTableWidget* TablaComparacion = nullptr; // rows flux / metabolite; student, analysis, true
+  QLabel* LabVeredicto = nullptr;
+  QTableWidget* TablaIntentos = nullptr;
+  QPushButton* ButCerrar = nullptr;
+
+private:
+  void LlenarIntentos();
+
+  const Ruta& ruta_;
+  std::vector<IntentoPrediccion>& intentos_;
+};
+
+} // namespace velunor

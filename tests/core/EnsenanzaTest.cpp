@@ -1,0 +1,251 @@
+// The teaching bench's core: the control theorems on the coefficients, one enzyme changed and
+// the steady state solved again, and the titration of an enzyme.
+
+#include "analysis/Ensenanza.h"
+#include "apoyo/RutaMixta.h"
+#include "common/ErrorNumerico.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace velunor {
+namespace {
+
+std::size_t U(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+// A random pathway of 1 to 9 steps whose laws are drawn from all twelve.
+Ruta Aleatoria(std::mt19937& gen) {
+  std::uniform_int_distribution<int> pasos(1, MaxEtapas), ley(0, NumLeyes - 1);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  auto entre = [&](double a, double b) { return a + (b - a) * u(gen); };
+  const int n = pasos(gen);
+  Ruta ruta;
+  AjustarModelo(ruta, n);
+  for (int i = 0; i <= n; ++i) {
+    TipoCine& r = ruta.Cinetica[U(i)];
+    r.ConcReact = r.ConcReactIni = entre(0.1, 5);
+    r.ConcCte = i == 0 || (i == n && u(gen) < 0.7) || u(gen) < 0.05;
+    if (i == n)
+      break;
+    const Ley l = static_cast<Ley>(ley(gen));
+    r.Ecua = std::string(NombreLey(l));
+    r.Reversible = EsReversible(r.Ecua);
+    r.Vmd = entre(0.5, 5);
+    r.Kmd = entre(0.2, 3);
+    r.Vmi = entre(0.1, 3);
+    r.Kmi = entre(0.2, 3);
+    r.Ki = entre(0.2, 5);
+    r.Ka = entre(0.2, 3);
+    r.L = entre(0.1, 5);
+    r.nH = 1.0 + static_cast<double>(gen() % 3);
+    r.RiaIndex = l == Ley::IES ? i : std::uniform_int_distribution<int>(0, n)(gen);
+    r.Ria = NombreMetabolito(r.RiaIndex);
+  }
+  return ruta;
+}
+
+void TodosSeCumplen(const TeoremasControl& t, int n) {
+  ASSERT_TRUE(t.SumaFlujo);
+  EXPECT_TRUE(Cumple(*t.SumaFlujo)) << t.SumaFlujo->Residuo;
+  ASSERT_TRUE(t.SumaConc && t.ConectividadFlujo && t.ConectividadConc);
+  ASSERT_EQ(t.SumaConc->size(), U(n - 1));
+  ASSERT_EQ(t.ConectividadConc->size(), U(n - 1));
+  for (int x = 0; x < n - 1; ++x) {
+    EXPECT_TRUE(Cumple((*t.SumaConc)[U(x)])) << x << ": " << (*t.SumaConc)[U(x)].Residuo;
+    EXPECT_TRUE(Cumple((*t.ConectividadFlujo)[U(x)])) << x;
+    for (int y = 0; y < n - 1; ++y) {
+      const SumaTeorema& c = (*t.ConectividadConc)[U(x)][U(y)];
+      EXPECT_EQ(c.Esperado, x == y ? -1.0 : 0.0);
+      EXPECT_TRUE(Cumple(c)) << x << "," << y << ": " << c.Residuo;
+    }
+  }
+}
+
+TEST(Teoremas, SeCumplenEnRutasAleatoriasDeLasDoceLeyes) {
+  std::mt19937 gen(7171);
+  std::array<int, NumLeyes> porLey{};
+  int comprobadas = 0;
+  for (int vuelta = 0; vuelta < 300; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    const Ruta ruta = Aleatoria(gen);
+    const SolucionEstacionaria s = ResolverEstacionario(ruta);
+    if (!s.Encontrado)
+      continue;
+    ResultadoControl r;
+    try {
+      r = ControlEnEstacionario(ruta, s);
+    } catch (const ErrorNumerico&) {
+      continue; // an elasticity at a zero concentration, for instance
+    }
+    if (!r.CoefControlFlujo || !r.CoefControlConc)
+      continue;
+    ++comprobadas;
+    TodosSeCumplen(CalcularTeoremas(r), ruta.NumEtapas);
+    for (int k = 0; k < ruta.NumEtapas; ++k)
+      ++porLey[U(static_cast<int>(*BuscarLey(ruta.Cinetica[U(k)].Ecua)))];
+  }
+  for (int l = 0; l < NumLeyes; ++l)
+    EXPECT_GT(porLey[U(l)], 0) << NombreLey(static_cast<Ley>(l));
+  EXPECT_GT(comprobadas, 40);
+}
+
+// One wrong coefficient breaks exactly the theorems that use it.
+TEST(Teoremas, UnCoeficienteEquivocadoDejaResiduo) {
+  Ruta ruta;
+  PrepararRutaMixta(ruta, 4);
+  const SolucionEstacionaria s = ResolverEstacionario(ruta);
+  ASSERT_TRUE(s.Encontrado);
+  ResultadoControl r = ControlEnEstacionario(ruta, s);
+  TodosSeCumplen(CalcularTeoremas(r), 4);
+
+  ResultadoControl flujo = r;
+  (*flujo.CoefControlFlujo)[2] += 0.01;
+  TeoremasControl t = CalcularTeoremas(flujo);
+  EXPECT_NEAR(t.SumaFlujo->Residuo, 0.01, 1e-9);
+  EXPECT_FALSE(Cumple(*t.SumaFlujo));
+  EXPECT_TRUE(Cumple((*t.SumaConc)[0])); // the concentration ones do not read it
+
+  ResultadoControl conc = r;
+  (*conc.CoefControlConc)[1][0] -= 0.5; // C^C with respect to step 1
+  t = CalcularTeoremas(conc);
+  EXPECT_TRUE(Cumple(*t.SumaFlujo));
+  EXPECT_NEAR((*t.SumaConc)[1].Residuo, -0.5, 1e-9);
+  EXPECT_TRUE(Cumple((*t.SumaConc)[0]));
+  EXPECT_FALSE(Cumple((*t.ConectividadConc)[1][0]) && Cumple((*t.ConectividadConc)[1][1]) &&
+               Cumple((*t.ConectividadConc)[1][2]));
+
+  ResultadoControl nada = r;
+  nada.CoefControlFlujo.reset();
+  nada.CoefControlConc.reset();
+  t = CalcularTeoremas(nada);
+  EXPECT_FALSE(t.SumaFlujo || t.SumaConc || t.ConectividadFlujo || t.ConectividadConc);
+}
+
+// A fixed A feeding B by mass action (k1), B leaving by mass action (k2):
+//   J = k1·A whatever k2, B = k1·A / k2, so C^J = (1, 0) and C^B = (1, -1).
+TEST(Perturbacion, CasoDeDosEtapasACuenta) {
+  Ruta ruta;
+  AjustarModelo(ruta, 2);
+  for (int i = 0; i < 2; ++i) {
+    ruta.Cinetica[U(i)].Ecua = std::string(NombreLey(Ley::AcMasI));
+    ruta.Cinetica[U(i)].Etapa = EtiquetaEtapa(i);
+  }
+  ruta.Cinetica[0].Kmd = 3.0;
+  ruta.Cinetica[1].Kmd = 1.5;
+  ruta.Cinetica[0].ConcReact = 2.0;
+  ruta.Cinetica[0].ConcCte = true;
+  ruta.Cinetica[1].ConcReact = 1.0;
+  ruta.Cinetica[2].ConcReact = 0.5;
+  ruta.Cinetica[2].ConcCte = true;
+  const Ruta original = ruta;
+
+  struct Caso {
+    int etapa;
+    double factor, flujoDespues, cambioFlujoPredicho, cambioBPredicho, cambioBReal;
+  };
+  const Caso casos[] = {
+      {0, 2.0, 12.0, 1.0, 1.0, 1.0},   // B doubles with J
+      {1, 4.0, 6.0, 0.0, -3.0, -0.75}, // B = 4 -> 1; the linear prediction overshoots
+      {1, 0.5, 6.0, 0.0, 0.5, 1.0},    // B = 4 -> 8
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.etapa * 100 + c.factor);
+    const ResultadoPerturbacion p = Perturbar(ruta, c.etapa, c.factor);
+    ASSERT_TRUE(p.Antes.Encontrado && p.Despues.Encontrado);
+    EXPECT_NEAR(p.FlujoAntes(), 6.0, 1e-9);
+    EXPECT_NEAR(p.Antes.Conc[1], 4.0, 1e-9);
+    EXPECT_NEAR(p.FlujoDespues(), c.flujoDespues, 1e-9);
+    ASSERT_TRUE(p.CambioFlujoPredicho && p.CambioFlujoReal);
+    EXPECT_NEAR(*p.CambioFlujoPredicho, c.cambioFlujoPredicho, 1e-6);
+    EXPECT_NEAR(*p.CambioFlujoReal, c.flujoDespues / 6.0 - 1.0, 1e-9);
+    ASSERT_TRUE(p.CambioConcPredicho[1] && p.CambioConcReal[1]);
+    EXPECT_NEAR(*p.CambioConcPredicho[1], c.cambioBPredicho, 1e-6);
+    EXPECT_NEAR(*p.CambioConcReal[1], c.cambioBReal, 1e-9);
+    EXPECT_FALSE(p.CambioConcPredicho[0]); // the ends are parameters
+  }
+  EXPECT_EQ(ruta.Cinetica[1].Kmd, original.Cinetica[1].Kmd); // the model is not changed
+  EXPECT_EQ(ruta.Cinetica[1].ConcReact, 1.0);
+
+  EXPECT_THROW(Perturbar(ruta, 2, 2.0), std::invalid_argument);
+  EXPECT_THROW(Perturbar(ruta, 0, 0.0), std::invalid_argument);
+  EXPECT_THROW(Perturbar(ruta, 0, NAN), std::invalid_argument);
+}
+
+// No steady state at the start: nothing to predict, and the solver says why.
+TEST(Perturbacion, SinEstadoEstacionarioDePartida) {
+  Ruta ruta;
+  PrepararRutaMixta(ruta, 9); // F grows without bound
+  const ResultadoPerturbacion p = Perturbar(ruta, 0, 2.0);
+  EXPECT_FALSE(p.Antes.Encontrado);
+  EXPECT_FALSE(TextoMotivo(p.Antes).empty());
+  EXPECT_FALSE(p.Control);
+  EXPECT_FALSE(p.CambioFlujoPredicho || p.CambioFlujoReal);
+}
+
+TEST(Titulacion, RejillaGeometricaConAmbosExtremos) {
+  const std::vector<double> f = RejillaGeometrica(0.1, 10.0, 5);
+  ASSERT_EQ(f.size(), 5u);
+  EXPECT_EQ(f.front(), 0.1);
+  EXPECT_EQ(f.back(), 10.0);
+  for (std::size_t i = 1; i < f.size(); ++i)
+    EXPECT_NEAR(f[i] / f[i - 1], std::sqrt(10.0), 1e-12);
+  EXPECT_EQ(RejillaGeometrica(2.0, 0.5, 3)[1], 1.0); // decreasing works too
+  EXPECT_EQ(RejillaGeometrica(3.0, 9.0, 1), std::vector<double>{3.0});
+  EXPECT_THROW(RejillaGeometrica(0.0, 1.0, 3), std::invalid_argument);
+  EXPECT_THROW(RejillaGeometrica(1.0, 2.0, 0), std::invalid_argument);
+}
+
+// The slope of ln J against ln(factor) at factor 1, by central differences of the returned
+// points, is the flux control coefficient of the step.
+TEST(Titulacion, LaPendienteEnElPuntoDeReferenciaEsElCoefDeControl) {
+  Ruta ruta;
+  PrepararRutaMixta(ruta, 9);
+  ruta.Cinetica[5].Vmd = 100; // room for the flux: this pathway then has a steady state
+  const SolucionEstacionaria s = ResolverEstacionario(ruta);
+  ASSERT_TRUE(s.Encontrado);
+  const ResultadoControl r = ControlEnEstacionario(ruta, s);
+  ASSERT_TRUE(r.CoefControlFlujo);
+  struct Caso {
+    double desde, hasta;
+    int puntos;
+    double tolerancia;
+  };
+  for (const Caso c : {Caso{0.99, 1 / 0.99, 3, 1e-4}, Caso{0.5, 2.0, 21, 1e-2}}) {
+    for (int etapa : {0, 2, 6}) {
+      SCOPED_TRACE(std::to_string(etapa) + " " + std::to_string(c.puntos));
+      std::vector<PuntoTitulacion> p;
+      Titular(ruta, etapa, RejillaGeometrica(c.desde, c.hasta, c.puntos), p);
+      ASSERT_EQ(p.size(), U(c.puntos));
+      const std::size_t m = U(c.puntos / 2);
+      EXPECT_NEAR(p[m].Factor, 1.0, 1e-12);
+      ASSERT_TRUE(p[m - 1].Encontrado && p[m].Encontrado && p[m + 1].Encontrado);
+      EXPECT_NEAR(p[m].Flujo, s.Flujo[0], 1e-9 * s.Flujo[0]);
+      const double pendiente = (std::log(p[m + 1].Flujo) - std::log(p[m - 1].Flujo)) /
+                               (std::log(p[m + 1].Factor) - std::log(p[m - 1].Factor));
+      const double cj = (*r.CoefControlFlujo)[U(etapa)];
+      EXPECT_NEAR(pendiente, cj, c.tolerancia * std::max(1.0, std::fabs(cj)));
+    }
+  }
+}
+
+// Points without a steady state are marked and the ones after them still solved.
+TEST(Titulacion, PuntosSinEstadoEstacionarioMarcados) {
+  Ruta ruta;
+  PrepararRutaMixta(ruta, 9);
+  ruta.Cinetica[5].Vmd = 100;
+  // Step 6 carries everything: little of its enzyme and F cannot be drained.
+  std::vector<PuntoTitulacion> p;
+  Titular(ruta, 5, RejillaGeometrica(1.0, 0.001, 4), p);
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_TRUE(p[0].Encontrado);
+  EXPECT_FALSE(p[3].Encontrado);
+  EXPECT_EQ(p[3].Flujo, 0.0);
+  EXPECT_THROW(Titular(ruta, 9, RejillaGeometrica(1, 2, 2), p), std::invalid_argument);
+}
+
+} // namespace
+} // namespace velunor
