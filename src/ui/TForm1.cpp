@@ -43,7 +43,6 @@
 #include <QToolButton>
 
 #include <exception>
-#include <utility>
 #include <string>
 #include <utility>
 #include <vector>
