@@ -75,7 +75,7 @@ public:
   SesionModelo& Sesion() { return sesion_; }
   const SesionModelo& Sesion() const { return sesion_; }
 
-  // ---- The "&Enseñanza" menu ------------------------------------------------------------------
+  // ---- The "Enseñan&za" menu ------------------------------------------------------------------
   // Its items are enabled when a model exists and no run is going (refreshed as it opens).
   QMenu* MenuEnsenanza = nullptr;
   QAction* Predecir1 = nullptr;

@@ -1,4 +1,4 @@
-// The "&Enseñanza" menu: the teaching bench's dialogs over the window's model.
+// The "Enseñan&za" menu: the teaching bench's dialogs over the window's model.
 
 #include "ui/TForm1.h"
 #include "ui/comun/Dialogos.h"
@@ -11,7 +11,8 @@
 namespace velunor {
 
 void TForm1::CrearMenuEnsenanza() {
-  MenuEnsenanza = new QMenu(QString::fromUtf8("&Enseñanza"), this);
+  // Alt+E is "&Empezar"'s: the menu takes Alt+Z.
+  MenuEnsenanza = new QMenu(QString::fromUtf8("Enseñan&za"), this);
   MenuEnsenanza->setObjectName(QStringLiteral("MenuEnsenanza"));
   menuBar()->insertMenu(Ayuda ? Ayuda->menuAction() : nullptr, MenuEnsenanza);
   Predecir1 = MenuEnsenanza->addAction(QString::fromUtf8("Predecir y comprobar…"));

@@ -1,5 +1,5 @@
 // The teaching bench in the window: the theorems at the end of the coefficient window and the
-// "Predecir y comprobar" dialog from the "&Enseñanza" menu, driven by keys and clicks. The
+// "Predecir y comprobar" dialog from the "Enseñan&za" menu, driven by keys and clicks. The
 // windows are also saved as pictures (in VELUNOR_CAPTURAS when set) to be looked at.
 
 #include "PausaDePrueba.h"
@@ -132,7 +132,7 @@ void EnsenanzaTest::predecirYComprobar() {
   QVERIFY(v.lista);
   v->HabilitarEnsenanza();
   QVERIFY(!v->Predecir1->isEnabled()); // no model yet
-  QCOMPARE(v->MenuEnsenanza->title(), QString::fromUtf8("&Enseñanza"));
+  QCOMPARE(v->MenuEnsenanza->title(), QString::fromUtf8("Enseñan&za"));
 
   v.Entrada(2);
   Ruta& ruta = v->Sesion().ruta;
