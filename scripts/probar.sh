@@ -38,7 +38,7 @@ cmake --preset tsan -S "$raiz" >/dev/null
 cmake --build "$raiz/build/ci-tsan" -j "$trabajos" --target velunor_tests_corrida velunor_tests_hilo \
   velunor_tests_archivos velunor_tests_historial
 ctest --test-dir "$raiz/build/ci-tsan" --output-on-failure \
-  -R '^(velunor_tests_corrida|velunor_tests_archivos|hilo[.]|historial_corrida[.])'
+  -R '^(velunor_tests_corrida|velunor_tests_archivos)$|^(hilo|historial_corrida)[.]'
 
 unset TSAN_OPTIONS
 
