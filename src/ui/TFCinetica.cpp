@@ -61,7 +61,7 @@ template <class F> bool TFCinetica::Comando(F&& f) {
     f();
     return true;
   } catch (const std::exception& e) {
-    form_.Mensajes().MostrarError(this, QString::fromUtf8(e.what()));
+    form_.Mensajes().MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
     return false;
   }
 }

@@ -167,7 +167,7 @@ bool TFConcentraciones::event(QEvent* evento) {
     try {
       FormActivate();
     } catch (const std::exception& e) {
-      form_.Mensajes().MostrarError(this, QString::fromUtf8(e.what()));
+      form_.Mensajes().MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
     }
   }
   return QDialog::event(evento);
@@ -188,7 +188,7 @@ void TFConcentraciones::done(int resultado) {
   try {
     FormClose();
   } catch (const std::exception& e) {
-    form_.Mensajes().MostrarError(this, QString::fromUtf8(e.what()));
+    form_.Mensajes().MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
     return;
   }
   QDialog::done(resultado);

@@ -51,7 +51,7 @@ namespace velunor {
 namespace {
 
 QString Texto(const std::exception& e) {
-  return QString::fromUtf8(e.what());
+  return QString::fromStdString(MensajeUsuario(e));
 }
 
 int AnchoDibujo(int n) {

@@ -258,18 +258,28 @@ void CineticaTest::numeroMaloDetieneElGuardado_data() {
   QTest::addColumn<QString>("texto");
   QTest::addColumn<QString>("error");
   QTest::addColumn<int>("leidos"); // how many of Vmd, Kmd, Vmi, Keq get stored
-  QTest::newRow("coma sola en Km ->") << "EdKmDcha"
-                                      << ","
-                                      << "',' is not a valid floating point value" << 1;
-  QTest::newRow("vacío en Vmax ->") << "EdVmaxDcha"
-                                    << ""
-                                    << "'' is not a valid floating point value" << 0;
-  QTest::newRow("dos comas en Keq") << "EdKeq"
-                                    << "1,,2"
-                                    << "'1,,2' is not a valid floating point value" << 3;
-  QTest::newRow("Vmax -> cero") << "EdVmaxDcha"
-                                << "0"
-                                << "Floating point division by zero" << 4;
+  QTest::newRow("coma sola en Km ->")
+      << "EdKmDcha"
+      << ","
+      << QString::fromUtf8("«,» no es un número válido.\n(',' is not a valid floating point value)")
+      << 1;
+  QTest::newRow("vacío en Vmax ->")
+      << "EdVmaxDcha"
+      << ""
+      << QString::fromUtf8("«» no es un número válido.\n('' is not a valid floating point value)")
+      << 0;
+  QTest::newRow("dos comas en Keq")
+      << "EdKeq"
+      << "1,,2"
+      << QString::fromUtf8(
+             "«1,,2» no es un número válido.\n('1,,2' is not a valid floating point value)")
+      << 3;
+  QTest::newRow("Vmax -> cero")
+      << "EdVmaxDcha"
+      << "0"
+      << QString::fromUtf8("Km <- no se puede calcular: Vmax -> es 0 y produce una división por "
+                           "cero.\n(Floating point division by zero)")
+      << 4;
 }
 
 void CineticaTest::numeroMaloDetieneElGuardado() {
@@ -326,7 +336,9 @@ void CineticaTest::keqNoCompetitivaDerivaKmi() {
   Teclear(a.foco(), QStringLiteral("0"));
   QTest::mouseClick(a.campo("EdINCRKeq"), Qt::LeftButton);
   QTest::mouseClick(a.campo("EdINCRVmi"), Qt::LeftButton);
-  QCOMPARE(a.v.dialogos->errores, QStringList{QStringLiteral("Floating point division by zero")});
+  QCOMPARE(a.v.dialogos->errores,
+           QStringList{QString::fromUtf8("Km <- no se puede calcular: Vmax -> es 0 y produce una "
+                                         "división por cero.\n(Floating point division by zero)")});
   QCOMPARE(a.r(0).Kmi, 3.0);
   QCOMPARE(a.campo("EdINCRKmi")->text(), QStringLiteral("3"));
 }

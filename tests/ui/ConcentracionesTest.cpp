@@ -262,7 +262,8 @@ void ConcentracionesTest::numeroMaloMantieneAbierto() {
   });
   QVERIFY(abiertoTrasError);
   QCOMPARE(a.v.dialogos->errores,
-           QStringList{QStringLiteral("'1,,2' is not a valid floating point value")});
+           QStringList{QString::fromUtf8(
+               "«1,,2» no es un número válido.\n('1,,2' is not a valid floating point value)")});
   QCOMPARE(a.r(1).ConcReactIni, 4.0);
   QCOMPARE(a.r(2).ConcReact, 5.0);
 }
