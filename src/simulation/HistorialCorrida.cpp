@@ -3,6 +3,8 @@
 #include "common/Formatos.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <map>
 
 namespace velunor {
@@ -68,6 +70,7 @@ HistorialCorrida::HistorialCorrida(int maxPuntos)
 void HistorialCorrida::VaciarPropio(int n) {
   propio_ = Estado{};
   propio_.n = n;
+  propio_.epoca = ++epocas_;
   sucioDesde_ = 0;
 }
 
@@ -147,6 +150,7 @@ void HistorialCorrida::Reducir() {
   }
   propio_.usadas = mitad;
   propio_.ancho *= 2;
+  propio_.epoca = ++epocas_;
   propio_.enUltima = propio_.ancho;
   sucioDesde_ = 0;
 }
@@ -190,15 +194,66 @@ bool HistorialCorrida::Copiar(DatosHistorial& destino) const {
   pedido_.store(true, std::memory_order_relaxed);
   if (destino.version == version && version != 0)
     return false;
+  const auto usadas = static_cast<std::size_t>(compartido_.usadas);
+  // The buckets before destino's last one are still those it holds: copy from its last on.
+  std::size_t desde = 0;
+  if (compartido_.epoca != 0 && destino.epoca == compartido_.epoca && destino.n == compartido_.n &&
+      !destino.cubetas.empty() && destino.cubetas.size() <= usadas)
+    desde = destino.cubetas.size() - 1;
   destino.version = version;
+  destino.epoca = compartido_.epoca;
   destino.n = compartido_.n;
   destino.muestras = compartido_.muestras;
   destino.anchoCubeta = compartido_.ancho;
   destino.primero = compartido_.primero;
   destino.ultimo = compartido_.ultimo;
-  destino.cubetas.assign(cubetasCompartidas_.begin(),
-                         cubetasCompartidas_.begin() + compartido_.usadas);
+  destino.cubetas.resize(usadas);
+  std::copy(cubetasCompartidas_.begin() + static_cast<std::ptrdiff_t>(desde),
+            cubetasCompartidas_.begin() + static_cast<std::ptrdiff_t>(usadas),
+            destino.cubetas.begin() + static_cast<std::ptrdiff_t>(desde));
   return true;
+}
+
+void DiezmarSerie(const std::vector<PuntoSerie>& puntos, double t0, double t1, int columnas,
+                  std::vector<PuntoSerie>& destino) {
+  destino.clear();
+  const std::size_t total = puntos.size();
+  if (columnas < 1 || !(t1 > t0) || total <= 4 * static_cast<std::size_t>(columnas)) {
+    destino.assign(puntos.begin(), puntos.end());
+    return;
+  }
+  const auto antesDe = [](const PuntoSerie& p, double t) { return p.tiempo < t; };
+  const auto primero = std::lower_bound(puntos.begin(), puntos.end(), t0, antesDe);
+  const auto fin = std::upper_bound(puntos.begin(), puntos.end(), t1,
+                                    [](double t, const PuntoSerie& p) { return t < p.tiempo; });
+  if (primero != puntos.begin())
+    destino.push_back(*std::prev(primero));
+  const double ancho = (t1 - t0) / columnas;
+  for (auto i = primero; i != fin;) {
+    const auto columna = std::min(static_cast<long long>((i->tiempo - t0) / ancho),
+                                  static_cast<long long>(columnas - 1));
+    auto j = i;
+    auto menor = i;
+    auto mayor = i;
+    for (; j != fin && std::min(static_cast<long long>((j->tiempo - t0) / ancho),
+                                static_cast<long long>(columnas - 1)) == columna;
+         ++j) {
+      if (j->valor < menor->valor)
+        menor = j;
+      if (j->valor > mayor->valor)
+        mayor = j;
+    }
+    const auto ultimo = std::prev(j);
+    // First, lowest, highest, last, each once, in the order they were recorded.
+    std::array<decltype(i), 4> elegidos{i, menor, mayor, ultimo};
+    std::sort(elegidos.begin(), elegidos.end());
+    for (std::size_t k = 0; k < elegidos.size(); ++k)
+      if (k == 0 || elegidos[k] != elegidos[k - 1])
+        destino.push_back(*elegidos[k]);
+    i = j;
+  }
+  if (fin != puntos.end())
+    destino.push_back(*fin);
 }
 
 namespace {

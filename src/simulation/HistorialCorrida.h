@@ -58,6 +58,7 @@ struct DatosHistorial {
   long long muestras = 0;    // samples appended since the start
   long long anchoCubeta = 1; // samples per full bucket
   long long version = 0;     // grows with every change the window can see
+  long long epoca = 0;       // changes whenever buckets other than the last one change
   FilaHistorial primero, ultimo;
   std::vector<CubetaHistorial> cubetas; // in order; the last one may be partly filled
 
@@ -97,7 +98,10 @@ public:
   // (the worker held, finished or gone); the run control calls it whenever a run pauses or ends.
   void Consolidar();
   // Copies the state last handed over into destino, and asks the worker for the next one.
-  // False, and destino untouched, when nothing changed since destino was filled.
+  // False, and destino untouched, when nothing changed since destino was filled. When destino
+  // was filled by an earlier call and no bucket has merged or been emptied since, only its last
+  // bucket and the new ones are copied: a run of the plot's size costs a few kilobytes a frame,
+  // not the whole store.
   bool Copiar(DatosHistorial& destino) const;
   long long Version() const { return version_.load(std::memory_order_acquire); }
 
@@ -111,6 +115,7 @@ private:
     long long ancho = 1;
     int usadas = 0;
     long long enUltima = 0; // samples in the last used bucket
+    long long epoca = 0;    // see DatosHistorial::epoca; 0 only for a store never filled
     FilaHistorial primero, ultimo;
   };
   void Reducir();
@@ -124,7 +129,8 @@ private:
   // The worker's own store.
   Estado propio_;
   std::vector<CubetaHistorial> cubetas_;
-  int sucioDesde_ = 0; // first bucket the shared copy does not have yet
+  int sucioDesde_ = 0;   // first bucket the shared copy does not have yet
+  long long epocas_ = 0; // the last epoch given out
   std::atomic<bool> limpiarPedido_{false};
   mutable std::atomic<bool> pedido_{true}; // the window wants a hand-over
 
@@ -134,6 +140,14 @@ private:
   std::vector<CubetaHistorial> cubetasCompartidas_;
   std::atomic<long long> version_{0};
 };
+
+// What a plot `columnas` pixels wide over the times [t0, t1] draws of a series (its points in
+// time order): in every pixel column the first, the lowest, the highest and the last point, in
+// their order, so the drawn line covers the same pixels as with every point; outside the range
+// only the nearest point on each side, for the line that enters the plot. A series of no more
+// than four points per column, or an empty range, is copied whole. destino is reused.
+void DiezmarSerie(const std::vector<PuntoSerie>& puntos, double t0, double t1, int columnas,
+                  std::vector<PuntoSerie>& destino);
 
 // The history as text for a spreadsheet: a header "iteracion;tiempo;A;B;…;A = B;…" and one line
 // per recorded iteration, fields separated by ";", numbers with a decimal comma and the fewest

@@ -140,6 +140,132 @@ TEST(HistorialCorrida, CubetasIgualesALaFuerzaBrutaConDatosAlAzar) {
   }
 }
 
+bool MismoPunto(const PuntoSerie& a, const PuntoSerie& b) {
+  return a.iteracion == b.iteracion && a.tiempo == b.tiempo && a.valor == b.valor;
+}
+
+// The window keeps one copy and takes only what changed; whatever the worker did in between
+// (new buckets, merges, a clearing, a new run), it must end up with what a fresh copy holds.
+TEST(HistorialCorrida, CopiaReutilizadaIgualACopiaNueva) {
+  std::mt19937_64 azar(777);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::uniform_int_distribution<int> tanda(0, 40), accion(0, 19);
+  HistorialCorrida h(64);
+  h.Iniciar(1);
+  DatosHistorial reutilizada;
+  long long i = 0;
+  for (int paso = 0; paso < 3000; ++paso) {
+    const int a = accion(azar);
+    if (a == 0) {
+      h.Limpiar();
+      i = 0;
+    } else if (a == 1) {
+      h.Iniciar(1);
+      i = 0;
+    } else {
+      for (int k = tanda(azar); k > 0; --k, ++i)
+        Anotar(h, {i, double(i), {u(azar), u(azar), u(azar)}});
+    }
+    if (a % 3 == 0)
+      h.Consolidar();
+    h.Copiar(reutilizada);
+    DatosHistorial nueva;
+    h.Copiar(nueva);
+    ASSERT_EQ(reutilizada.muestras, nueva.muestras) << paso;
+    ASSERT_EQ(reutilizada.anchoCubeta, nueva.anchoCubeta) << paso;
+    ASSERT_EQ(reutilizada.cubetas.size(), nueva.cubetas.size()) << paso;
+    for (std::size_t b = 0; b < nueva.cubetas.size(); ++b)
+      for (std::size_t s = 0; s < 3; ++s) {
+        ASSERT_TRUE(MismoPunto(reutilizada.cubetas[b].minimo[s], nueva.cubetas[b].minimo[s]))
+            << paso << " " << b;
+        ASSERT_TRUE(MismoPunto(reutilizada.cubetas[b].maximo[s], nueva.cubetas[b].maximo[s]))
+            << paso << " " << b;
+      }
+  }
+}
+
+// What a plot draws of a series, column by column: the decimated points must give every pixel
+// column the same lowest and highest value as the whole series, keep each column's first and
+// last point, and keep the points next to the range so the line enters the plot where it did.
+TEST(HistorialCorrida, DiezmadoPorColumnasConservaLoQueSeDibuja) {
+  std::mt19937_64 azar(99);
+  std::uniform_real_distribution<double> u(-5.0, 5.0);
+  std::uniform_int_distribution<int> repetir(0, 4); // repeated times: a stalled run
+  struct Caso {
+    int puntos;
+    double t0, t1;
+    int columnas;
+  };
+  const Caso casos[] = {
+      {10000, 0.0, 5000.0, 100},   // the whole run
+      {10000, 1234.5, 2000.0, 50}, // zoomed in: points on both sides
+      {10000, -10.0, 100.0, 7},    // starts before the run
+      {300, 0.0, 150.0, 100},      // few points: copied whole
+      {5000, 0.0, 2500.0, 1},      // one column
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.puntos);
+    std::vector<PuntoSerie> puntos;
+    double t = 0.0;
+    for (int i = 0; i < c.puntos; ++i) {
+      puntos.push_back({i, t, u(azar)});
+      if (repetir(azar) != 0)
+        t += 0.5;
+    }
+    std::vector<PuntoSerie> d;
+    DiezmarSerie(puntos, c.t0, c.t1, c.columnas, d);
+    if (puntos.size() <= 4 * static_cast<std::size_t>(c.columnas)) {
+      ASSERT_EQ(d.size(), puntos.size());
+      continue;
+    }
+    ASSERT_LE(d.size(), 4 * static_cast<std::size_t>(c.columnas) + 2);
+    for (std::size_t k = 1; k < d.size(); ++k)
+      ASSERT_LT(d[k - 1].iteracion, d[k].iteracion);
+    // Column of a time inside the range, the last column taking t1 itself.
+    const auto columna = [&](double tiempo) {
+      return std::min(static_cast<int>((tiempo - c.t0) / ((c.t1 - c.t0) / c.columnas)),
+                      c.columnas - 1);
+    };
+    struct Extremos {
+      double menor = INFINITY, mayor = -INFINITY;
+      long long primera = -1, ultima = -1;
+    };
+    const auto extremos = [&](const std::vector<PuntoSerie>& v) {
+      std::vector<Extremos> e(static_cast<std::size_t>(c.columnas));
+      for (const PuntoSerie& p : v) {
+        if (p.tiempo < c.t0 || p.tiempo > c.t1)
+          continue;
+        Extremos& x = e[static_cast<std::size_t>(columna(p.tiempo))];
+        x.menor = std::min(x.menor, p.valor);
+        x.mayor = std::max(x.mayor, p.valor);
+        if (x.primera < 0)
+          x.primera = p.iteracion;
+        x.ultima = p.iteracion;
+      }
+      return e;
+    };
+    const auto todos = extremos(puntos);
+    const auto diezmados = extremos(d);
+    for (int k = 0; k < c.columnas; ++k) {
+      const auto j = static_cast<std::size_t>(k);
+      EXPECT_EQ(diezmados[j].menor, todos[j].menor) << k;
+      EXPECT_EQ(diezmados[j].mayor, todos[j].mayor) << k;
+      EXPECT_EQ(diezmados[j].primera, todos[j].primera) << k;
+      EXPECT_EQ(diezmados[j].ultima, todos[j].ultima) << k;
+    }
+    // The neighbours outside the range.
+    const auto dentro = [&](const PuntoSerie& p) { return p.tiempo >= c.t0 && p.tiempo <= c.t1; };
+    const auto primeroDentro = std::find_if(puntos.begin(), puntos.end(), dentro);
+    if (primeroDentro != puntos.begin()) {
+      EXPECT_EQ(d.front().iteracion, std::prev(primeroDentro)->iteracion);
+    }
+    const auto ultimoDentro = std::find_if(puntos.rbegin(), puntos.rend(), dentro);
+    if (ultimoDentro != puntos.rbegin()) {
+      EXPECT_EQ(d.back().iteracion, std::prev(ultimoDentro)->iteracion);
+    }
+  }
+}
+
 TEST(HistorialCorrida, MemoriaConstante) {
   // The points never exceed the bound however long the run; the buckets never grow.
   for (int maxPuntos : {6, 64, HistorialCorrida::PuntosPorDefecto}) {
