@@ -108,6 +108,15 @@ double CpuDelHilo(pid_t tid) {
   return ns / 1e9;
 }
 
+// Seconds the thread tid was ready to run but waited for its core (another thread or process
+// had it).
+double EsperaDelHilo(pid_t tid) {
+  std::ifstream schedstat("/proc/self/task/" + std::to_string(tid) + "/schedstat");
+  long long enNucleo = 0, enCola = 0;
+  schedstat >> enNucleo >> enCola;
+  return enCola / 1e9;
+}
+
 double CpuDeEsteHilo() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -151,6 +160,8 @@ public:
     double pared = 0;      // seconds on the clock
     double trabajador = 0; // seconds the worker (or the engine run) spent on its core
     double ventana = 0;    // seconds the window thread spent on its core (window runs)
+    double mensaje = 0;    // seconds on the clock until the end message showed (window runs)
+    double cola = 0;       // seconds the worker waited for its core (window runs)
   };
 
   // One run in the window, from Empezar to the end of the run.
@@ -175,7 +186,12 @@ public:
       std::exit(1);
     }
     // The end message is shown while the worker, its iterations done, waits for it.
-    dialogos_->alInformar = [&] { t.trabajador = CpuDelHilo(trabajador); };
+    const double colaInicial = EsperaDelHilo(trabajador);
+    dialogos_->alInformar = [&] {
+      t.trabajador = CpuDelHilo(trabajador);
+      t.cola = EsperaDelHilo(trabajador) - colaInicial;
+      t.mensaje = reloj.nsecsElapsed() / 1e9;
+    };
     QElapsedTimer muestreo;
     muestreo.start();
     while (f.Corrida().HiloSimulacion() != nullptr) {
@@ -315,9 +331,11 @@ int main(int argc, char** argv) {
     // Besides the clock, the time on the core: on a machine other processes share, it shows what
     // the run costs the worker apart from what they take from it.
     std::printf("par %lld: ventana %.0f it/s, motor %.0f it/s, ratio %.3f; en el nucleo: "
-                "trabajador %.3f s, motor %.3f s, ratio %.3f; hilo de ventana %.3f s\n",
+                "trabajador %.3f s, motor %.3f s, ratio %.3f; hilo de ventana %.3f s; "
+                "mensaje de fin a %.3f s de %.3f s; trabajador en espera de su nucleo %.3f s\n",
                 p + 1, iteraciones / a.pared, iteraciones / b.pared, b.pared / a.pared,
-                a.trabajador, b.trabajador, b.trabajador / a.trabajador, a.ventana);
+                a.trabajador, b.trabajador, b.trabajador / a.trabajador, a.ventana, a.mensaje,
+                a.pared, a.cola);
     std::fflush(stdout);
     ratios.push_back(b.pared / a.pared);
     ratiosCpu.push_back(b.trabajador / a.trabajador);

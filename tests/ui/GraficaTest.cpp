@@ -146,6 +146,7 @@ private slots:
   void flujosNetos();
   void escalaLogaritmicaConCeros();
   void zoomYRestablecer();
+  void serieLargaDiezmada();
   void puntoSenalado();
   void limpiar();
   void exportarCsv();
@@ -196,10 +197,14 @@ void GraficaTest::series() {
   for (int s = 0; s <= 2 * n; ++s) {
     QLineSeries* serie = v.Series[static_cast<std::size_t>(s)];
     QCOMPARE(serie->name(), QString::fromStdString(NombreSerieHistorial(n, s)));
+    // Net rates only on request: their points come when they are shown.
+    if (s > n)
+      v.CheckFlujos->setChecked(true);
     v.Datos().Serie(s, puntos);
     QCOMPARE(serie->count(), static_cast<int>(puntos.size()));
     QCOMPARE(serie->count(), 101); // every refresh: iteration 0, 57, ..., 5700
     QCOMPARE(serie->at(serie->count() - 1).y(), puntos.back().valor);
+    v.CheckFlujos->setChecked(false);
     QVERIFY(!colores.contains(serie->pen().color().rgb()));
     colores << serie->pen().color().rgb();
     const bool fija = s <= n && (s == 0 || s == n); // the pathway's ends are fixed
@@ -332,6 +337,52 @@ void GraficaTest::zoomYRestablecer() {
   QVERIFY(v.EjeTiempo->max() >= v.Datos().ultimo.tiempo);
   QVERIFY(v.EjeTiempo->max() > t1);
   QCOMPARE(v.EjeConc->max(), c1);
+}
+
+// A long run keeps thousands of points per series; the plot draws a few per pixel column, and a
+// zoom draws the points of its range again in full detail.
+void GraficaTest::serieLargaDiezmada() {
+  Montaje m(3);
+  m.Correr(57 * 32000); // 2001 buckets of 16 refreshes: about 4000 points per series
+  QVERIFY(m.Mostrar());
+  TFGrafica& v = *m.ventana;
+  QLineSeries* b = m.Serie(QStringLiteral("B"));
+  std::vector<PuntoSerie> puntos;
+  v.Datos().Serie(1, puntos);
+  const int columnas = static_cast<int>(v.Grafico->plotArea().width());
+  const auto enRango = [](const std::vector<PuntoSerie>& ps, double a, double z) {
+    return std::count_if(ps.begin(), ps.end(),
+                         [&](const PuntoSerie& p) { return p.tiempo >= a && p.tiempo <= z; });
+  };
+  const auto dibujadosEnRango = [&](double a, double z) {
+    const QList<QPointF> ps = b->points();
+    return std::count_if(ps.begin(), ps.end(),
+                         [&](const QPointF& p) { return p.x() >= a && p.x() <= z; });
+  };
+  QVERIFY(puntos.size() > 4 * static_cast<std::size_t>(columnas) + 2);
+  QVERIFY(b->count() <= 4 * columnas + 2);
+  QVERIFY(b->count() < static_cast<int>(puntos.size()));
+  // Only recorded points, in order, the first and the newest among them.
+  QCOMPARE(b->at(0).x(), puntos.front().tiempo);
+  QCOMPARE(b->at(b->count() - 1).y(), puntos.back().valor);
+
+  const QPoint centro = v.Vista->viewport()->rect().center();
+  for (int i = 0; i < 6; ++i) {
+    QWheelEvent rueda(QPointF(centro), v.Vista->viewport()->mapToGlobal(QPointF(centro)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v.Vista->viewport(), &rueda);
+  }
+  const double z0 = v.EjeTiempo->min(), z1 = v.EjeTiempo->max();
+  // Thinned for the whole run until the zoom's re-thinning comes round; then up to four points
+  // for each of the plot's columns within the range (the early, fast part of the run still has
+  // more than that).
+  const auto antes = dibujadosEnRango(z0, z1);
+  QVERIFY(antes < enRango(puntos, z0, z1));
+  QTRY_VERIFY(dibujadosEnRango(z0, z1) > 2 * antes);
+  QVERIFY(dibujadosEnRango(z0, z1) <= enRango(puntos, z0, z1));
+
+  v.ButRestablecer->click();
+  QVERIFY(b->count() <= 4 * columnas + 2);
 }
 
 void GraficaTest::puntoSenalado() {

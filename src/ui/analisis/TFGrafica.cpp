@@ -79,11 +79,38 @@ std::span<const std::uint8_t> Bytes(const QByteArray& b) {
   return {reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size())};
 }
 
+// Sets the axis to a..b, widened to round numbers when bonito (as applyNiceNumbers does, worked
+// out on an axis of its own so that the shown one changes once), and leaves it alone when it
+// is there already.
+void PonerRango(QValueAxis* eje, double a, double b, bool bonito) {
+  int marcas = eje->tickCount();
+  if (bonito) {
+    QValueAxis calculo;
+    calculo.setTickCount(marcas);
+    calculo.setRange(a, b);
+    calculo.applyNiceNumbers();
+    a = calculo.min();
+    b = calculo.max();
+    marcas = calculo.tickCount();
+  }
+  if (eje->tickCount() != marcas)
+    eje->setTickCount(marcas);
+  if (eje->min() != a || eje->max() != b)
+    eje->setRange(a, b);
+}
+
 } // namespace
 
 VistaGrafica::VistaGrafica(QChart* chart, QWidget* padre) : QChartView(chart, padre) {
   setRubberBand(QChartView::RectangleRubberBand);
   setRenderHint(QPainter::Antialiasing);
+}
+
+void VistaGrafica::paintEvent(QPaintEvent* evento) {
+  QElapsedTimer reloj;
+  reloj.start();
+  QChartView::paintEvent(evento);
+  ultimaPintura_ = reloj.elapsed();
 }
 
 void VistaGrafica::wheelEvent(QWheelEvent* evento) {
@@ -180,6 +207,7 @@ TFGrafica::TFGrafica(const Ruta& ruta, const HistorialCorrida& historial, Dialog
   connect(ButRestablecer, &QPushButton::clicked, this, &TFGrafica::ButRestablecerClick);
   connect(ButGuardarImagen, &QPushButton::clicked, this, &TFGrafica::ButGuardarImagenClick);
   connect(ButExportarCsv, &QPushButton::clicked, this, &TFGrafica::ButExportarCsvClick);
+  connect(EjeTiempo, &QValueAxis::rangeChanged, this, [this] { CambioDeTiempo(); });
   espera_.setSingleShot(true);
   connect(&espera_, &QTimer::timeout, this, [this] { Actualizar(); });
 }
@@ -221,7 +249,7 @@ void TFGrafica::CrearSeries(int n) {
 void TFGrafica::Actualizar() {
   if (!isVisible() || espera_.isActive())
     return;
-  const qint64 pausa = 3 * duracionRedibujo_;
+  const qint64 pausa = 3 * (duracionRedibujo_ + Vista->UltimaPintura());
   if (desdeRedibujo_.isValid() && desdeRedibujo_.elapsed() < pausa) {
     espera_.start(static_cast<int>(pausa - desdeRedibujo_.elapsed()) + 1);
     return;
@@ -254,35 +282,50 @@ void TFGrafica::Limpiar() {
 void TFGrafica::Redibujar() {
   if (datos_.n != nSeries_)
     CrearSeries(datos_.n);
-  PonerDatos();
+  // Emptied first, so that the axes' changes stroke nothing and the new points are stroked once.
+  for (int s = 0; s < static_cast<int>(Series.size()); ++s) {
+    datos_.Serie(s, puntos_[static_cast<std::size_t>(s)]);
+    QLineSeries* serie = Series[static_cast<std::size_t>(s)];
+    if (serie->isVisible() && serie->count() > 0)
+      serie->clear();
+  }
   AjustarEjes();
+  PonerDatos();
 }
 
+// Every visible series, thinned to what the plot's pixel columns can show over the time axis as
+// it stands (a long run has thousands of points per series, and stroking them all would keep the
+// window thread busy for tens of milliseconds a frame). Hidden series get their points when
+// shown.
 void TFGrafica::PonerDatos() {
+  datosPendientes_ = false;
   const int n = nSeries_;
   const bool log = CheckLogaritmica->isChecked();
   const bool modeloDeLaCorrida =
       ruta_.NumEtapas == n && static_cast<int>(ruta_.Cinetica.size()) > n;
+  const int columnas = std::max(100, static_cast<int>(Grafico->plotArea().width()));
   QList<QPointF> lista;
   for (int s = 0; s < static_cast<int>(Series.size()); ++s) {
-    auto& puntos = puntos_[static_cast<std::size_t>(s)];
-    datos_.Serie(s, puntos);
-    const bool conc = s <= n;
-    lista.clear();
-    lista.reserve(static_cast<qsizetype>(puntos.size()));
-    for (const PuntoSerie& p : puntos) {
-      // A log axis has no place for zero or below.
-      if (conc && log && !(p.valor > 0.0))
-        continue;
-      lista.append(QPointF(p.tiempo, p.valor));
-    }
     QLineSeries* serie = Series[static_cast<std::size_t>(s)];
+    const bool conc = s <= n;
     QPen pluma(ColorSerie(n, s));
     pluma.setWidthF(conc ? 2.0 : 1.5);
     if (conc && modeloDeLaCorrida && ruta_.Cinetica[static_cast<std::size_t>(s)].ConcCte)
       pluma.setStyle(Qt::DashLine);
     if (serie->pen() != pluma)
       serie->setPen(pluma);
+    if (!serie->isVisible())
+      continue;
+    DiezmarSerie(puntos_[static_cast<std::size_t>(s)], EjeTiempo->min(), EjeTiempo->max(), columnas,
+                 dibujados_);
+    lista.clear();
+    lista.reserve(static_cast<qsizetype>(dibujados_.size()));
+    for (const PuntoSerie& p : dibujados_) {
+      // A log axis has no place for zero or below.
+      if (conc && log && !(p.valor > 0.0))
+        continue;
+      lista.append(QPointF(p.tiempo, p.valor));
+    }
     serie->replace(lista);
   }
 }
@@ -305,23 +348,22 @@ void TFGrafica::AjustarEjes() {
       }
     }
   }
+  // Every change of an axis makes Qt Charts stroke its series again: each axis is set once, and
+  // only when it moves. The series are thinned for the time range by the caller, not again on
+  // its change.
+  ajustando_ = true;
   // The time axis starts where the run did.
   const double t0 = tiempo.Vacio() ? 0.0 : std::min(0.0, tiempo.min);
-  EjeTiempo->setRange(t0, tiempo.Vacio() || tiempo.max <= t0 ? t0 + 1.0 : tiempo.max);
-  EjeTiempo->applyNiceNumbers();
+  PonerRango(EjeTiempo, t0, tiempo.Vacio() || tiempo.max <= t0 ? t0 + 1.0 : tiempo.max, true);
   const auto [c0, c1] = Margen(conc, true);
-  EjeConc->setRange(c0, c1);
-  EjeConc->applyNiceNumbers();
-  if (concPositiva.Vacio()) {
+  PonerRango(EjeConc, c0, c1, true);
+  if (concPositiva.Vacio())
     EjeConcLog->setRange(0.1, 10.0);
-  } else {
-    const double a = concPositiva.min / 1.5;
-    const double b = concPositiva.max * 1.5;
-    EjeConcLog->setRange(a, b);
-  }
+  else
+    EjeConcLog->setRange(concPositiva.min / 1.5, concPositiva.max * 1.5);
   const auto [f0, f1] = Margen(flujo, false);
-  EjeFlujo->setRange(f0, f1);
-  EjeFlujo->applyNiceNumbers();
+  PonerRango(EjeFlujo, f0, f1, true);
+  ajustando_ = false;
 }
 
 void TFGrafica::CambiarEscala() {
@@ -356,11 +398,26 @@ void TFGrafica::CambiarFlujos() {
     for (QLegendMarker* m : marcadores)
       m->setVisible(ver);
   }
+  if (ver)
+    PonerDatos();
 }
 
 void TFGrafica::ButRestablecerClick() {
   Grafico->zoomReset();
   AjustarEjes();
+  PonerDatos();
+}
+
+// A zoom or a reset moved the time axis: the series are thinned again for the new range, once
+// the zoom's other axis changes are done.
+void TFGrafica::CambioDeTiempo() {
+  if (ajustando_ || datosPendientes_)
+    return;
+  datosPendientes_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (datosPendientes_)
+      PonerDatos();
+  });
 }
 
 // The recorded point nearest in time to where the pointer is on the line.

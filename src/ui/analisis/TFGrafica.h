@@ -31,9 +31,16 @@ class VistaGrafica : public QChartView {
   Q_OBJECT
 public:
   explicit VistaGrafica(QChart* chart, QWidget* padre = nullptr);
+  // Milliseconds the last paint took: stroking long series with antialiasing costs more than
+  // setting their points.
+  qint64 UltimaPintura() const { return ultimaPintura_; }
 
 protected:
   void wheelEvent(QWheelEvent* evento) override;
+  void paintEvent(QPaintEvent* evento) override;
+
+private:
+  qint64 ultimaPintura_ = 0;
 };
 
 class TFGrafica : public QDialog {
@@ -43,10 +50,12 @@ public:
             DialogosGrafica& dialogosArchivo, QWidget* padre = nullptr);
 
   // For the paint timer: reads the history and redraws what changed. Cheap when nothing did,
-  // nothing while the window is hidden (it catches up when shown). A redraw of a long run costs
-  // the window thread tens of milliseconds (Qt Charts strokes every line for hit testing), so
-  // redraws are spaced to keep the window thread at most about a quarter busy with them; a
-  // call that comes too soon is done later on a timer, so the newest state is always drawn.
+  // nothing while the window is hidden (it catches up when shown). Qt Charts strokes every line
+  // again for hit testing whenever its points or an axis change, so each visible series is drawn
+  // with at most four points per pixel column and the axes change once per redraw, while the
+  // series are empty; still, redraws are spaced to keep the window thread at most about a
+  // quarter busy with them; a call that comes too soon is done later on a timer, so the newest
+  // state is always drawn. The spacing counts the chart's paint as well as the redraw.
   void Actualizar();
   // Reads and redraws now: at a pause, at the end of a run, when asked for.
   void ActualizarAhora();
@@ -87,6 +96,7 @@ private:
   void AjustarEjes();
   void CambiarEscala();
   void CambiarFlujos();
+  void CambioDeTiempo();
   void Senalado(int s, const QPointF& punto, bool dentro);
 
   const Ruta& ruta_;
@@ -94,10 +104,13 @@ private:
   Dialogos& dialogos_;
   DialogosGrafica& dialogosArchivo_;
   DatosHistorial datos_;
-  std::vector<std::vector<PuntoSerie>> puntos_; // per series, as last drawn
+  std::vector<std::vector<PuntoSerie>> puntos_; // per series, every point of the last copy
+  std::vector<PuntoSerie> dibujados_;           // one series as thinned for the plot
+  bool ajustando_ = false;                      // the window itself is setting the axes
+  bool datosPendientes_ = false;                // a thinning for a new time range is queued
   int nSeries_ = -1;                            // step count the series were made for
   QElapsedTimer desdeRedibujo_;
-  qint64 duracionRedibujo_ = 0; // ms the last redraw took
+  qint64 duracionRedibujo_ = 0; // ms the last redraw took, without its paint
   QTimer espera_;               // a redraw put off
 };
 
