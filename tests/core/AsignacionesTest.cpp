@@ -2,33 +2,16 @@
 // operator new is counted here.
 
 #include "analysis/Estacionario.h"
+#include "apoyo/ContadorAsignaciones.h"
 #include "apoyo/RutaMixta.h"
 #include "simulation/GanchosHilo.h"
 #include "simulation/MotorSimulacion.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
-namespace {
-std::atomic<long> gAsignaciones{0};
-}
-
-void* operator new(std::size_t n) {
-  gAsignaciones.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1))
-    return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+using velunor::prueba::gAsignaciones;
 
 namespace velunor {
 namespace {
