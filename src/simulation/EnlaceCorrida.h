@@ -22,6 +22,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -29,18 +30,21 @@
 
 namespace velunor {
 
-// One display refresh, computed by the worker: numbers and bar heights, nothing to compute left.
-// Each one on cache lines of its own, so that the worker filling one slot never contends with the
-// window reading another.
+// One display refresh, computed by the worker: the numbers and the bar scales the rules left at
+// this refresh. The window works out the bar heights from them (AlturasFlu, AlturasConc) for the
+// refreshes it paints, so a fast run does not pay for heights nobody sees. Each one on cache
+// lines of its own, so that the worker filling one slot never contends with the window reading
+// another.
 struct alignas(64) Instantanea {
   long long numero = 0; // refreshes published in this run; 0: none yet
   int iteracion = 0;    // the iteration whose rates and concentrations these are
   int n = 0;
   bool hayDatos = false; // rates and concentrations below belong to a refresh
   std::array<double, MaxEtapas> vde{}, viz{}, flujo{};
-  std::array<AlturasEtapa, MaxEtapas> alturas{};
+  std::int64_t escalaFluAntes = 0;   // the rate scale before this refresh's rules
+  std::int64_t escalaFluDespues = 0; // and after them
   std::array<double, MaxEtapas + 1> conc{};
-  std::array<int, MaxEtapas + 1> alturaConc{};
+  double escalaConc = 0.0; // the concentration scale after this refresh's rule
 };
 
 class EnlaceCorrida {

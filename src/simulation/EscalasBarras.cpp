@@ -17,9 +17,21 @@ int Altura(double valor, double escala) {
   return static_cast<int>(std::clamp<std::int64_t>(h, 0, AlturaMaximaBarra));
 }
 
+// The bars of one step under a rate scale, the rates already in thousandths.
+AlturasEtapa AlturasBajo(std::int64_t escalaFlu, std::int64_t v, std::int64_t w, std::int64_t f,
+                         double vde, double viz) {
+  AlturasEtapa a;
+  const auto escala = static_cast<double>(escalaFlu);
+  a.vde = Altura(static_cast<double>(v), escala);
+  a.viz = Altura(static_cast<double>(w), escala);
+  a.flujo = Altura(std::fabs(static_cast<double>(f)), escala);
+  a.amarillo = !(vde > viz);
+  return a;
+}
+
 } // namespace
 
-void EscalarConc(const double* conc, int n, double& EscalaConc, double& MaxConc, int* alturas) {
+void ReglaEscalaConc(const double* conc, int n, double& EscalaConc, double& MaxConc) {
   MaxConc = conc[0];
   for (int i = 0; i <= n; ++i) {
     if (conc[i] > EscalaConc)
@@ -29,8 +41,16 @@ void EscalarConc(const double* conc, int n, double& EscalaConc, double& MaxConc,
   }
   if (EscalaConc * 7 / 10 > MaxConc)
     EscalaConc = MaxConc;
+}
+
+void AlturasConc(const double* conc, int n, double EscalaConc, int* alturas) {
   for (int i = 0; i <= n; ++i)
     alturas[i] = Altura(conc[i], EscalaConc);
+}
+
+void EscalarConc(const double* conc, int n, double& EscalaConc, double& MaxConc, int* alturas) {
+  ReglaEscalaConc(conc, n, EscalaConc, MaxConc);
+  AlturasConc(conc, n, EscalaConc, alturas);
 }
 
 std::int64_t Milesimas(double x) {
@@ -52,13 +72,25 @@ AlturasEtapa BarrasFlu(EscalaVelocidades& e, int j, int n, double vde, double vi
   if (j + 1 == n && 7.0 * static_cast<double>(e.EscalaFlu) / 10.0 > static_cast<double>(e.MaxFlu))
     e.EscalaFlu = e.MaxFlu;
 
-  AlturasEtapa a;
-  const auto escala = static_cast<double>(e.EscalaFlu);
-  a.vde = Altura(static_cast<double>(v), escala);
-  a.viz = Altura(static_cast<double>(w), escala);
-  a.flujo = Altura(std::fabs(static_cast<double>(f)), escala);
-  a.amarillo = !(vde > viz);
-  return a;
+  return AlturasBajo(e.EscalaFlu, v, w, f, vde, viz);
+}
+
+void ReglaEscalaFlu(EscalaVelocidades& e, double mayor) {
+  e.MaxFlu = Milesimas(std::isnan(mayor) ? 0.0 : mayor);
+  e.EscalaFlu = std::max(e.EscalaFlu, e.MaxFlu);
+  if (7.0 * static_cast<double>(e.EscalaFlu) / 10.0 > static_cast<double>(e.MaxFlu))
+    e.EscalaFlu = e.MaxFlu;
+}
+
+void AlturasFlu(int n, const double* vde, const double* viz, const double* flujo,
+                std::int64_t antes, std::int64_t despues, AlturasEtapa* alturas) {
+  std::int64_t escala = antes;
+  for (int j = 0; j < n; ++j) {
+    const std::int64_t v = Milesimas(vde[j]);
+    const std::int64_t w = Milesimas(viz[j]);
+    escala = j + 1 == n ? despues : std::max({escala, v, w});
+    alturas[j] = AlturasBajo(escala, v, w, Milesimas(flujo[j]), vde[j], viz[j]);
+  }
 }
 
 } // namespace velunor

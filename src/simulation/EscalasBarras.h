@@ -38,4 +38,22 @@ std::int64_t Milesimas(double x);
 AlturasEtapa BarrasFlu(EscalaVelocidades& escala, int j, int n, double vde, double viz,
                        double flujo);
 
+// The same rules split in two, so that the worker applies them at every refresh and the window
+// draws only the refreshes it shows.
+//
+// The worker's part: the rate scale's rules for one whole refresh, given the largest forward or
+// reverse rate of its steps (a NaN counts as 0). Rounding to thousandths never reverses an
+// order, so the largest rounded rate is the largest rate rounded: one rounding per refresh
+// gives the scale and MaxFlu that BarrasFlu gives step after step.
+void ReglaEscalaFlu(EscalaVelocidades& escala, double mayor);
+// The window's part: the heights BarrasFlu gives steps 0..n-1 of that refresh, from the scale
+// before the refresh (antes) and after it (despues): each step before the last is drawn with the
+// scale grown by the steps up to it, the last one with the refresh's final scale.
+void AlturasFlu(int n, const double* vde, const double* viz, const double* flujo,
+                std::int64_t antes, std::int64_t despues, AlturasEtapa* alturas);
+
+// EscalarConc in two parts likewise: the rule, then the heights under the scale it left.
+void ReglaEscalaConc(const double* conc, int n, double& EscalaConc, double& MaxConc);
+void AlturasConc(const double* conc, int n, double EscalaConc, int* alturas);
+
 } // namespace velunor

@@ -1,5 +1,7 @@
 #include "simulation/GanchosHilo.h"
 
+#include <algorithm>
+
 namespace velunor {
 
 void GanchosHilo::InicioCorrida() {
@@ -20,13 +22,28 @@ void GanchosHilo::MostrarIteracion(int k) {
   r.n = n_;
 }
 
+namespace {
+
+// A rate as the scale rule counts it: a NaN rounds to 0 thousandths.
+double ParaEscala(double x) {
+  return x != x ? 0.0 : x;
+}
+
+} // namespace
+
 void GanchosHilo::MostrarVelocidades(int etapa, double vde, double viz, double flujo) {
   Instantanea& r = enlace_.Borrador();
   const auto j = static_cast<std::size_t>(etapa);
   r.vde[j] = vde;
   r.viz[j] = viz;
   r.flujo[j] = flujo;
-  r.alturas[j] = BarrasFlu(escalaFlu_, etapa, n_, vde, viz, flujo);
+  const double mayor = std::max(ParaEscala(vde), ParaEscala(viz));
+  mayorVelocidad_ = etapa == 0 ? mayor : std::max(mayorVelocidad_, mayor);
+  if (etapa + 1 == n_) {
+    r.escalaFluAntes = escalaFlu_.EscalaFlu;
+    ReglaEscalaFlu(escalaFlu_, mayorVelocidad_);
+    r.escalaFluDespues = escalaFlu_.EscalaFlu;
+  }
 }
 
 void GanchosHilo::EstadoEstacionario(bool visible) {
@@ -39,7 +56,8 @@ void GanchosHilo::EstadoEstacionario(bool visible) {
 void GanchosHilo::Conc(const Ruta& ruta, Instantanea& r) {
   for (int i = 0; i <= n_; ++i)
     r.conc[static_cast<std::size_t>(i)] = ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact;
-  EscalarConc(r.conc.data(), n_, EscalaConc_, MaxConc_, r.alturaConc.data());
+  ReglaEscalaConc(r.conc.data(), n_, EscalaConc_, MaxConc_);
+  r.escalaConc = EscalaConc_;
   r.hayDatos = true;
 }
 
@@ -67,13 +85,18 @@ void GanchosHilo::RefrescoFinal(const Ruta& ruta, const Evaluacion& ev, int iter
                                 Instantanea& r) {
   r.iteracion = iteracion;
   r.n = n_;
+  double mayor = 0.0;
   for (int i = 0; i < n_; ++i) {
     const auto j = static_cast<std::size_t>(i);
     r.vde[j] = ev.VdeEtapa[j];
     r.viz[j] = ev.VizEtapa[j];
     r.flujo[j] = ev.FlujoEtapa[j];
-    r.alturas[j] = BarrasFlu(escalaFlu_, i, n_, r.vde[j], r.viz[j], r.flujo[j]);
+    const double m = std::max(ParaEscala(r.vde[j]), ParaEscala(r.viz[j]));
+    mayor = i == 0 ? m : std::max(mayor, m);
   }
+  r.escalaFluAntes = escalaFlu_.EscalaFlu;
+  ReglaEscalaFlu(escalaFlu_, mayor);
+  r.escalaFluDespues = escalaFlu_.EscalaFlu;
   Conc(ruta, r);
 }
 

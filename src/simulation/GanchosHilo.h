@@ -1,8 +1,9 @@
 #pragma once
 // The display hooks as the worker runs them: the scale rules are applied here, at every refresh
 // and in the order of the iteration, and each refresh is written in place into the hand-over's
-// draft as numbers and heights. The window only paints, so a fast run is not slowed by text
-// formatting or widget updates.
+// draft as numbers and the scales the rules left. The window works out the heights and paints
+// only the refreshes it shows, so a fast run is not slowed by heights, text formatting or widget
+// updates.
 
 #include "simulation/EnlaceCorrida.h"
 #include "simulation/HistorialCorrida.h"
@@ -56,6 +57,7 @@ private:
   double& MaxConc_;
   EscalaVelocidades& escalaFlu_;
   bool estacionario_ = false;
+  double mayorVelocidad_ = 0.0; // the largest rate of the refresh so far
   HistorialCorrida* historial_ = nullptr;
   const MotorSimulacion* motor_ = nullptr;
 };

@@ -21,11 +21,12 @@ void Llenar(Instantanea& r, int k) {
     r.vde[i] = k + 0.25;
     r.viz[i] = -k;
     r.flujo[i] = 2.0 * k;
-    r.alturas[i] = AlturasEtapa{k % 201, (k + 1) % 201, (k + 2) % 201, k % 2 == 0};
   }
+  r.escalaFluAntes = 3LL * k;
+  r.escalaFluDespues = 5LL * k;
+  r.escalaConc = k * 0.125;
   for (std::size_t i = 0; i <= MaxEtapas; ++i) {
     r.conc[i] = k * 0.5;
-    r.alturaConc[i] = k % 201;
   }
 }
 
@@ -33,11 +34,12 @@ bool Entera(const Instantanea& r) {
   const int k = r.iteracion;
   bool bien = r.hayDatos && r.n == MaxEtapas && r.numero == k;
   for (std::size_t i = 0; i < MaxEtapas; ++i) {
-    bien = bien && r.vde[i] == k + 0.25 && r.viz[i] == -k && r.flujo[i] == 2.0 * k &&
-           r.alturas[i] == AlturasEtapa{k % 201, (k + 1) % 201, (k + 2) % 201, k % 2 == 0};
+    bien = bien && r.vde[i] == k + 0.25 && r.viz[i] == -k && r.flujo[i] == 2.0 * k;
   }
+  bien = bien && r.escalaFluAntes == 3LL * k && r.escalaFluDespues == 5LL * k &&
+         r.escalaConc == k * 0.125;
   for (std::size_t i = 0; i <= MaxEtapas; ++i) {
-    bien = bien && r.conc[i] == k * 0.5 && r.alturaConc[i] == k % 201;
+    bien = bien && r.conc[i] == k * 0.5;
   }
   return bien;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace velunor {
@@ -133,6 +135,71 @@ INSTANTIATE_TEST_SUITE_P(
                 {200, 0, 200, false},
                 {100, 0, 100, false}}),
     [](const testing::TestParamInfo<CasoFlu>& i) { return std::string(i.param.nombre); });
+
+// The worker applies the rules once per refresh and the window works out the heights of the
+// refreshes it paints: over long runs of refreshes, with rates on the rounding boundaries,
+// negative, huge, NaN and with scales that shrink, both must give what the step-by-step rules
+// give, bar for bar and scale for scale.
+TEST(EscalasPartidas, IgualesALasReglasPasoAPaso) {
+  std::mt19937_64 azar(2024);
+  std::uniform_int_distribution<int> clase(0, 9), pasos(1, 9);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  const auto velocidad = [&] {
+    switch (clase(azar)) {
+    case 0:
+      return std::floor(u(azar) * 20) / 1000 + 0.0005; // a half thousandth
+    case 1:
+      return -u(azar);
+    case 2:
+      return u(azar) * 1e19;
+    case 3:
+      return std::nan("");
+    case 4:
+      return 0.0;
+    default:
+      return u(azar) * std::pow(10.0, std::floor(u(azar) * 6) - 3);
+    }
+  };
+  for (int corrida = 0; corrida < 200; ++corrida) {
+    const int n = pasos(azar);
+    EscalaVelocidades paso, partida;
+    double escalaC = 1.0, maxC = 0.0, escalaPartidaC = 1.0, maxPartidaC = 0.0;
+    for (int refresco = 0; refresco < 50; ++refresco) {
+      std::vector<double> vde(n), viz(n), flujo(n), conc(n + 1);
+      for (int j = 0; j < n; ++j) {
+        vde[j] = velocidad();
+        viz[j] = velocidad();
+        flujo[j] = vde[j] - viz[j];
+      }
+      for (double& c : conc)
+        c = clase(azar) == 0 ? 0.0 : u(azar) * std::pow(10.0, std::floor(u(azar) * 4) - 1);
+
+      std::vector<AlturasEtapa> esperadas(n), obtenidas(n);
+      for (int j = 0; j < n; ++j)
+        esperadas[j] = BarrasFlu(paso, j, n, vde[j], viz[j], flujo[j]);
+      double mayor = 0.0;
+      for (int j = 0; j < n; ++j) {
+        const auto sinNan = [](double x) { return std::isnan(x) ? 0.0 : x; };
+        const double m = std::max(sinNan(vde[j]), sinNan(viz[j]));
+        mayor = j == 0 ? m : std::max(mayor, m);
+      }
+      const std::int64_t antes = partida.EscalaFlu;
+      ReglaEscalaFlu(partida, mayor);
+      AlturasFlu(n, vde.data(), viz.data(), flujo.data(), antes, partida.EscalaFlu,
+                 obtenidas.data());
+      ASSERT_EQ(partida.EscalaFlu, paso.EscalaFlu) << corrida << " " << refresco;
+      ASSERT_EQ(partida.MaxFlu, paso.MaxFlu) << corrida << " " << refresco;
+      ASSERT_EQ(obtenidas, esperadas) << corrida << " " << refresco;
+
+      std::vector<int> altC(n + 1), altPartidaC(n + 1);
+      EscalarConc(conc.data(), n, escalaC, maxC, altC.data());
+      ReglaEscalaConc(conc.data(), n, escalaPartidaC, maxPartidaC);
+      AlturasConc(conc.data(), n, escalaPartidaC, altPartidaC.data());
+      ASSERT_EQ(escalaPartidaC, escalaC);
+      ASSERT_EQ(altPartidaC, altC);
+    }
+  }
+}
 
 TEST(Milesimas, MitadesAlParYLimite) {
   EXPECT_EQ(Milesimas(0.0005), 0); // 0.5 thousandths, to even

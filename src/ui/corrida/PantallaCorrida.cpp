@@ -243,6 +243,9 @@ void PantallaCorrida::Pintar(const Instantanea& r) {
     return;
   }
   const int n = r.n;
+  std::array<AlturasEtapa, MaxEtapas> alturas{};
+  AlturasFlu(n, r.vde.data(), r.viz.data(), r.flujo.data(), r.escalaFluAntes, r.escalaFluDespues,
+             alturas.data());
   for (int i = 0; i < n && static_cast<std::size_t>(i) < EtiqVde.size(); ++i) {
     const auto k = static_cast<std::size_t>(i);
     if (EtiqVde[k]) {
@@ -250,7 +253,7 @@ void PantallaCorrida::Pintar(const Instantanea& r) {
       PonerTexto(EtiqViz[k], Velocidad(r.viz[k]));
       PonerTexto(EtiqFlujo[k], Velocidad(r.flujo[k]));
     }
-    const AlturasEtapa& a = r.alturas[k];
+    const AlturasEtapa& a = alturas[k];
     if (TShape* b = ShapeBarraVde[k]) {
       b->setGeometry(b->x(), TopeBarrasVel, b->width(), a.vde);
     }
@@ -268,7 +271,9 @@ void PantallaCorrida::Pintar(const Instantanea& r) {
       PonerTexto(EtiqConc[k], QString::number(RedondearPar(r.conc[k])));
     }
   }
-  PonerAlturasConc(r.alturaConc.data(), n);
+  std::array<int, MaxEtapas + 1> alturasConc{};
+  AlturasConc(r.conc.data(), n, r.escalaConc, alturasConc.data());
+  PonerAlturasConc(alturasConc.data(), n);
 }
 
 } // namespace velunor
