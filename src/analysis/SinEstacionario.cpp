@@ -105,6 +105,8 @@ bool Demostracion::Preparar() {
   n_ = ruta_.NumEtapas;
   if (n_ < 1 || n_ > MaxEtapas || ruta_.Cinetica.size() < U(n_ + 1))
     return false;
+  if (op_.EtapaEnzima >= n_ || !NoNegativo(op_.FactorEnzima))
+    return false;
   for (int i = 0; i <= n_; ++i) {
     const TipoCine& r = ruta_.Cinetica[U(i)];
     TipoCine& c = c_[U(i)];

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace velunor {
 namespace {
@@ -155,6 +156,12 @@ TEST(SinEstacionario, SinPruebaDondeNoHayCotas) {
   std::array<double, MaxMetabolitos> c{1, -1, 1};
   op.ConcInicio = c;
   EXPECT_FALSE(DemostrarSinEstacionario(ruta, op));
+  for (auto [etapa, factor] : {std::pair{2, 1.0}, {MaxEtapas, 1.0}, {0, -1.0}, {0, NAN}}) {
+    OpcionesEstacionario mal;
+    mal.EtapaEnzima = etapa;
+    mal.FactorEnzima = factor;
+    EXPECT_FALSE(DemostrarSinEstacionario(ruta, mal)) << etapa << " " << factor;
+  }
   // Every metabolite free: the total is kept, which these bounds do not see.
   Ruta cerrada = ruta;
   cerrada.Cinetica[0].ConcCte = cerrada.Cinetica[2].ConcCte = false;
