@@ -106,8 +106,9 @@ struct PuntoTitulacion {
 // DemostrarSinEstacionario proves that no steady state exists is marked not found without a
 // solve (the solver could only say the same, from any start, after its whole fallback).
 // salida is resized to the number of factors; it keeps its capacity, so a caller that reuses it
-// allocates nothing once it is large enough. Throws like Perturbar; a point whose rates fault is
-// marked not found.
+// allocates nothing once it is large enough, unless a point needs the solver's fallback (which
+// runs a copy of the model). Throws like Perturbar; a point whose rates fault is marked not
+// found.
 void Titular(const Ruta& ruta, int etapa, std::span<const double> factores,
              std::vector<PuntoTitulacion>& salida,
              const std::optional<std::array<double, MaxMetabolitos>>& inicio = std::nullopt);
