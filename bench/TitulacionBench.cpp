@@ -1,7 +1,10 @@
 // Titulacion/N: the titration the window draws, 50 factors from 0,1 to 10 of the first step's
-// enzyme over the mixed pathway, each point's solve started from the previous point's
-// solution. The nine-step mixed pathway has no steady state as it stands (F accumulates: step
-// 6 cannot drain it), so step 6 gets Vmd = 100, which gives it one.
+// enzyme over the mixed pathway, each point's solve started from its neighbour's solution on
+// the way out from the reference point (the factor nearest 1, solved from the model's
+// concentrations). The nine-step mixed pathway has no steady state as it stands (F accumulates:
+// step 6 cannot drain it), so step 6 gets Vmd = 100, which gives it one up to a factor of about
+// 1.1; past it G = H's substrate-inhibited peak is below the flux, and those 24 points are
+// proven to have no steady state rather than solved.
 
 #include "analysis/Ensenanza.h"
 #include "apoyo/RutaMixta.h"

@@ -1,5 +1,6 @@
 #include "analysis/Ensenanza.h"
 
+#include "analysis/SinEstacionario.h"
 #include "common/ErrorNumerico.h"
 
 #include <cmath>
@@ -133,6 +134,42 @@ std::vector<double> RejillaGeometrica(double f1, double f2, int p) {
   return f;
 }
 
+namespace {
+
+// One point, from the start op holds; a steady state found becomes the next start.
+bool Punto(const Ruta& ruta, double factor, OpcionesEstacionario& op, PuntoTitulacion& p) {
+  p.Factor = factor;
+  op.FactorEnzima = factor;
+  p.Encontrado = false;
+  p.Flujo = 0.0;
+  p.Conc = {};
+  p.Motivo = MotivoEstacionario::Ninguno;
+  p.MetabolitoMotivo = -1;
+  if (const auto prueba = DemostrarSinEstacionario(ruta, op)) {
+    p.Motivo = prueba->Motivo;
+    p.MetabolitoMotivo = prueba->Metabolito;
+    return false;
+  }
+  SolucionEstacionaria s;
+  try {
+    s = ResolverEstacionario(ruta, op);
+  } catch (const ErrorNumerico&) {
+    return false;
+  }
+  p.Conc = s.Conc;
+  if (!s.Encontrado) {
+    p.Motivo = s.Motivo;
+    p.MetabolitoMotivo = s.MetabolitoMotivo;
+    return false;
+  }
+  p.Encontrado = true;
+  p.Flujo = s.Flujo[0];
+  op.ConcInicio = s.Conc;
+  return true;
+}
+
+} // namespace
+
 void Titular(const Ruta& ruta, int etapa, std::span<const double> factores,
              std::vector<PuntoTitulacion>& salida,
              const std::optional<std::array<double, MaxMetabolitos>>& inicio) {
@@ -140,25 +177,22 @@ void Titular(const Ruta& ruta, int etapa, std::span<const double> factores,
   for (double f : factores)
     ComprobarEtapaYFactor(ruta, etapa, f);
   salida.resize(factores.size());
+  if (factores.empty())
+    return;
+  std::size_t referencia = 0;
+  for (std::size_t k = 1; k < factores.size(); ++k)
+    if (std::fabs(std::log(factores[k])) < std::fabs(std::log(factores[referencia])))
+      referencia = k;
   OpcionesEstacionario op;
   op.EtapaEnzima = etapa;
   op.ConcInicio = inicio;
-  for (std::size_t k = 0; k < factores.size(); ++k) {
-    PuntoTitulacion& p = salida[k];
-    p.Factor = factores[k];
-    op.FactorEnzima = p.Factor;
-    SolucionEstacionaria s;
-    try {
-      s = ResolverEstacionario(ruta, op);
-    } catch (const ErrorNumerico&) {
-      s.Encontrado = false;
-    }
-    p.Encontrado = s.Encontrado;
-    p.Flujo = s.Encontrado ? s.Flujo[0] : 0.0;
-    p.Conc = s.Conc;
-    if (s.Encontrado)
-      op.ConcInicio = s.Conc;
-  }
+  Punto(ruta, factores[referencia], op, salida[referencia]);
+  const std::optional<std::array<double, MaxMetabolitos>> desdeReferencia = op.ConcInicio;
+  for (std::size_t k = referencia + 1; k < factores.size(); ++k)
+    Punto(ruta, factores[k], op, salida[k]);
+  op.ConcInicio = desdeReferencia;
+  for (std::size_t k = referencia; k-- > 0;)
+    Punto(ruta, factores[k], op, salida[k]);
 }
 
 } // namespace velunor

@@ -88,14 +88,27 @@ struct PuntoTitulacion {
   double Factor = 1.0;
   bool Encontrado = false;
   double Flujo = 0.0; // net rate of the first step, when found
+  // The steady state when found; else where the solver gave up, or zeros when it was not run.
   std::array<double, MaxMetabolitos> Conc{};
+  // When not found: why (TextoMotivo gives the sentence). Ninguno for a point whose rates
+  // faulted.
+  MotivoEstacionario Motivo = MotivoEstacionario::Ninguno;
+  int MetabolitoMotivo = -1;
 };
 
-// The steady state at every factor of the step's enzyme, in order, each solve started from the
-// last solution found (the first one from inicio when given, else from the model's
-// concentrations). salida is resized to the
-// number of factors; it keeps its capacity, so a caller that reuses it allocates nothing once it is
-// large enough. Throws like Perturbar; a point whose rates fault is marked not found.
+// The steady state at every factor of the step's enzyme. The solve starts at the reference point
+// (the factor nearest 1 on a log scale, the first of two equally near) from inicio when given,
+// else from the model's concentrations, and walks from there to each end of the list: every
+// point's solve starts from the solution of the nearest point towards the reference that has
+// one (from the reference's start when none has). So the curve follows the steady state the
+// control analysis describes, and every point is what ResolverEstacionario gives for the model
+// with that factor from that start: found or not, and the same concentrations. A point for which
+// DemostrarSinEstacionario proves that no steady state exists is marked not found without a
+// solve (the solver could only say the same, from any start, after its whole fallback).
+// salida is resized to the number of factors; it keeps its capacity, so a caller that reuses it
+// allocates nothing once it is large enough, unless a point needs the solver's fallback (which
+// runs a copy of the model). Throws like Perturbar; a point whose rates fault is marked not
+// found.
 void Titular(const Ruta& ruta, int etapa, std::span<const double> factores,
              std::vector<PuntoTitulacion>& salida,
              const std::optional<std::array<double, MaxMetabolitos>>& inicio = std::nullopt);

@@ -31,12 +31,8 @@ const Ext PasoDiferencias = std::cbrt(static_cast<Ext>(DBL_EPSILON));
 constexpr double UmbralImaginario = 1e-8;
 
 void Escalar(std::string_view ecua, TipoCine& r, double f) {
-  if (ecua == NombreLey(Ley::AcMasI)) {
-    r.Kmd *= f; // the rate constant
-  } else {
-    r.Vmd *= f;
-    r.Vmi *= f;
-  }
+  // Every law but mass action scales Vmd and Vmi (a name that is no law is refused later).
+  AplicarFactorEnzima(BuscarLey(ecua).value_or(Ley::MMR), r, f);
 }
 
 // The numbers of a record, none of its texts: copying it allocates nothing.
@@ -681,10 +677,22 @@ void AplicarFactorEnzima(TipoCine& etapa, double factor) {
   Escalar(etapa.Ecua, etapa, factor);
 }
 
+void AplicarFactorEnzima(Ley ley, TipoCine& etapa, double factor) {
+  if (ley == Ley::AcMasI) {
+    etapa.Kmd *= factor; // the rate constant
+  } else {
+    etapa.Vmd *= factor;
+    etapa.Vmi *= factor;
+  }
+}
+
 std::string TextoMotivo(const SolucionEstacionaria& s) {
-  const int g = s.MetabolitoMotivo;
+  return TextoMotivo(s.Motivo, s.MetabolitoMotivo);
+}
+
+std::string TextoMotivo(MotivoEstacionario motivo, int g) {
   auto etapa = [](int i) { return NombreMetabolito(i) + " = " + NombreMetabolito(i + 1); };
-  switch (s.Motivo) {
+  switch (motivo) {
   case MotivoEstacionario::Ninguno:
     return {};
   case MotivoEstacionario::SinIncognitas:

@@ -102,11 +102,14 @@ void AplicarSolucion(const SolucionEstacionaria& s, Ruta& ruta);
 
 // Texts the program shows. The reason is empty when there is none.
 std::string TextoMotivo(const SolucionEstacionaria& s);
+std::string TextoMotivo(MotivoEstacionario motivo, int metabolito);
 std::string_view TextoMetodo(MetodoEstacionario m); // "newton", "integration+newton", ""
 std::string_view TextoEstabilidad(Estabilidad e);   // "estable", "inestable", ""
 std::string_view TextoTipo(TipoEstacionario t);     // "nodo", "foco", ""
 
-// The step's parameters with its enzyme amount multiplied by factor.
+// The step's parameters with its enzyme amount multiplied by factor (the second form for a
+// record whose law is already known).
 void AplicarFactorEnzima(TipoCine& etapa, double factor);
+void AplicarFactorEnzima(Ley ley, TipoCine& etapa, double factor);
 
 } // namespace velunor

@@ -1,6 +1,7 @@
 // The run must not touch the heap once it is going: every allocation made through the global
 // operator new is counted here.
 
+#include "analysis/Ensenanza.h"
 #include "analysis/Estacionario.h"
 #include "apoyo/ContadorAsignaciones.h"
 #include "apoyo/RutaMixta.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using velunor::prueba::gAsignaciones;
 
@@ -81,6 +83,24 @@ TEST(Asignaciones, ElEstadoEstacionarioPorNewtonNoAsignaNada) {
     EXPECT_EQ(s.Metodo, MetodoEstacionario::Newton);
     EXPECT_GT(s.Iteraciones, 3); // the loop really went round
   }
+}
+
+// The titration behind the slider, its output reused: the points with a steady state go by
+// Newton, those past the edge are proven to have none, and neither touches the heap.
+TEST(Asignaciones, LaTitulacionReutilizadaNoAsignaNada) {
+  Ruta ruta;
+  PrepararRutaMixta(ruta, 9);
+  ruta.Cinetica[5].Vmd = 100;
+  const std::vector<double> f = RejillaGeometrica(0.1, 10.0, 50);
+  std::vector<PuntoTitulacion> p;
+  Titular(ruta, 0, f, p); // warm-up outside the count
+  const long antes = gAsignaciones.load();
+  Titular(ruta, 0, f, p);
+  EXPECT_EQ(gAsignaciones.load() - antes, 0);
+  int encontrados = 0;
+  for (const PuntoTitulacion& q : p)
+    encontrados += q.Encontrado;
+  EXPECT_EQ(encontrados, 26); // both kinds of point were there
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the steady state solved again, and the titration of an enzyme.
 
 #include "analysis/Ensenanza.h"
+#include "analysis/SinEstacionario.h"
 #include "apoyo/RutaMixta.h"
 #include "common/ErrorNumerico.h"
 
@@ -230,6 +231,113 @@ TEST(Titulacion, LaPendienteEnElPuntoDeReferenciaEsElCoefDeControl) {
       EXPECT_NEAR(pendiente, cj, c.tolerancia * std::max(1.0, std::fabs(cj)));
     }
   }
+}
+
+// The titration solved point by point with nothing but the solver, walking from the factor
+// nearest 1 to each end, each solve from the last solution found on the way.
+std::vector<SolucionEstacionaria> TitularPorSeparado(const Ruta& ruta, int etapa,
+                                                     const std::vector<double>& f) {
+  std::vector<SolucionEstacionaria> s(f.size());
+  std::size_t ref = 0;
+  for (std::size_t k = 1; k < f.size(); ++k)
+    if (std::fabs(std::log(f[k])) < std::fabs(std::log(f[ref])))
+      ref = k;
+  std::optional<std::array<double, MaxMetabolitos>> desde;
+  auto resolver = [&](std::size_t k) {
+    OpcionesEstacionario op;
+    op.EtapaEnzima = etapa;
+    op.FactorEnzima = f[k];
+    op.ConcInicio = desde;
+    try {
+      s[k] = ResolverEstacionario(ruta, op);
+    } catch (const ErrorNumerico&) {
+      s[k].Encontrado = false;
+    }
+    if (s[k].Encontrado)
+      desde = s[k].Conc;
+  };
+  resolver(ref);
+  const auto base = desde;
+  for (std::size_t k = ref + 1; k < f.size(); ++k)
+    resolver(k);
+  desde = base;
+  for (std::size_t k = ref; k-- > 0;)
+    resolver(k);
+  return s;
+}
+
+struct Cuenta {
+  int encontrados = 0, sinEstado = 0, demostrados = 0, cruces = 0;
+};
+
+// Titular against the separate solves: found or not at every factor, and the same steady state.
+void ComparaConSolucionesSeparadas(const Ruta& ruta, int etapa, const std::vector<double>& f,
+                                   Cuenta& cuenta) {
+  std::vector<PuntoTitulacion> p;
+  Titular(ruta, etapa, f, p);
+  const std::vector<SolucionEstacionaria> s = TitularPorSeparado(ruta, etapa, f);
+  ASSERT_EQ(p.size(), f.size());
+  for (std::size_t k = 0; k < f.size(); ++k) {
+    SCOPED_TRACE("factor " + std::to_string(f[k]));
+    EXPECT_EQ(p[k].Factor, f[k]);
+    ASSERT_EQ(p[k].Encontrado, s[k].Encontrado);
+    if (k > 0 && p[k].Encontrado != p[k - 1].Encontrado)
+      ++cuenta.cruces;
+    if (!p[k].Encontrado) {
+      ++cuenta.sinEstado;
+      OpcionesEstacionario op;
+      op.EtapaEnzima = etapa;
+      op.FactorEnzima = f[k];
+      cuenta.demostrados += DemostrarSinEstacionario(ruta, op).has_value();
+      if (p[k].Motivo != MotivoEstacionario::Ninguno) {
+        EXPECT_FALSE(TextoMotivo(p[k].Motivo, p[k].MetabolitoMotivo).empty());
+      }
+      continue;
+    }
+    ++cuenta.encontrados;
+    EXPECT_EQ(p[k].Flujo, s[k].Flujo[0]);
+    for (int i = 0; i <= ruta.NumEtapas; ++i)
+      EXPECT_NEAR(p[k].Conc[U(i)], s[k].Conc[U(i)], 1e-9 * (1 + std::fabs(s[k].Conc[U(i)])))
+          << NombreMetabolito(i);
+  }
+}
+
+// The benchmark's titration crosses from found to not found just above factor 1: every point
+// as the solver gives it, and the reference point is the steady state of the model as it is.
+TEST(Titulacion, CoincideConElResolutorEnLaRutaMixta) {
+  Ruta ruta;
+  PrepararRutaMixta(ruta, 9);
+  ruta.Cinetica[5].Vmd = 100;
+  Cuenta c;
+  const std::vector<double> f = RejillaGeometrica(0.1, 10.0, 50);
+  ComparaConSolucionesSeparadas(ruta, 0, f, c);
+  EXPECT_EQ(c.encontrados, 26);
+  EXPECT_EQ(c.sinEstado, 24);
+  EXPECT_EQ(c.demostrados, 24);
+  EXPECT_EQ(c.cruces, 1);
+  // A decreasing grid, and one that reaches 1 exactly.
+  ComparaConSolucionesSeparadas(ruta, 0, RejillaGeometrica(3.0, 0.3, 11), c);
+  ComparaConSolucionesSeparadas(ruta, 6, RejillaGeometrica(0.01, 1.0, 9), c);
+  std::vector<PuntoTitulacion> p;
+  Titular(ruta, 0, RejillaGeometrica(0.01, 1.0, 9), p);
+  const SolucionEstacionaria s = ResolverEstacionario(ruta);
+  ASSERT_TRUE(p.back().Encontrado);
+  EXPECT_EQ(p.back().Flujo, s.Flujo[0]);
+}
+
+TEST(Titulacion, CoincideConElResolutorEnRutasAleatorias) {
+  std::mt19937 gen(20261214);
+  Cuenta c;
+  for (int vuelta = 0; vuelta < 60; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    const Ruta ruta = Aleatoria(gen);
+    const int etapa = std::uniform_int_distribution<int>(0, ruta.NumEtapas - 1)(gen);
+    ComparaConSolucionesSeparadas(ruta, etapa, RejillaGeometrica(0.05, 20.0, 9), c);
+  }
+  EXPECT_GT(c.encontrados, 100);
+  EXPECT_GT(c.demostrados, 20);
+  EXPECT_GT(c.sinEstado, c.demostrados); // some only the solver can tell
+  EXPECT_GT(c.cruces, 5);
 }
 
 // Points without a steady state are marked and the ones after them still solved.

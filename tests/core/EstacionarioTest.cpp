@@ -1,5 +1,6 @@
 #include "analysis/Estacionario.h"
 #include "analysis/Autovalores.h"
+#include "apoyo/RutaConstruida.h"
 #include "apoyo/RutaMixta.h"
 #include "common/ErrorNumerico.h"
 #include "simulation/MotorSimulacion.h"
@@ -147,40 +148,6 @@ TEST(Autovalores, OrdenFueraDeRango) {
 }
 
 // ---- Pathways ---------------------------------------------------------------------------------
-
-struct Paso {
-  Ley ley;
-  double Vmd = 1, Kmd = 1, Vmi = 1, Kmi = 1, Ki = 1, Ka = 1, L = 1, nH = 1;
-  int efector = 0;
-};
-
-// conc has N+1 values; fijas says which metabolites are fixed.
-Ruta Construir(const std::vector<Paso>& pasos, const std::vector<double>& conc,
-               const std::vector<bool>& fijas) {
-  Ruta ruta;
-  const int n = static_cast<int>(pasos.size());
-  AjustarModelo(ruta, n);
-  for (int i = 0; i < n; ++i) {
-    const Paso& p = pasos[U(i)];
-    TipoCine& r = ruta.Cinetica[U(i)];
-    r.Ecua = std::string(NombreLey(p.ley));
-    r.Reversible = Datos(p.ley).reversible;
-    r.Vmd = p.Vmd;
-    r.Kmd = p.Kmd;
-    r.Vmi = p.Vmi;
-    r.Kmi = p.Kmi;
-    r.Ki = p.Ki;
-    r.Ka = p.Ka;
-    r.L = p.L;
-    r.nH = p.nH;
-    r.RiaIndex = p.ley == Ley::IES ? i : p.efector;
-  }
-  for (int i = 0; i <= n; ++i) {
-    ruta.Cinetica[U(i)].ConcReact = ruta.Cinetica[U(i)].ConcReactIni = conc[U(i)];
-    ruta.Cinetica[U(i)].ConcCte = fijas[U(i)];
-  }
-  return ruta;
-}
 
 // d[X]/dt of every free metabolite at the solution, from the model's own routines, and the
 // largest net rate.
