@@ -197,6 +197,22 @@ void TitulacionTest::abrirConTeclasYClics() {
   QCOMPARE(c->Titulacion(), t);
   QCOMPARE(c->findChildren<TFTitulacion*>().size(), 1);
   QCOMPARE(t->CalculosEmpezados(), 1); // raised, not recomputed
+
+  // "Calcular" takes the model as it is now: four steps, C fixed, so B and D to pick from.
+  PrepararRutaMixta(c.ruta(), 4);
+  c.ruta().Cinetica[2].ConcCte = true;
+  QTest::mouseClick(t->ButCalcular, Qt::LeftButton);
+  QVERIFY(Esperar(*t));
+  QCOMPARE(t->CalculosEmpezados(), 2);
+  QCOMPARE(t->CmbEtapa->count(), 4);
+  QCOMPARE(t->CmbMetabolito->count(), 2);
+  QCOMPARE(t->CmbMetabolito->itemText(0), QStringLiteral("B"));
+  QCOMPARE(t->CmbMetabolito->itemText(1), QStringLiteral("D"));
+  QCOMPARE(t->SerieConc->name(), QStringLiteral("ln [B]"));
+  const SolucionEstacionaria s = ResolverEstacionario(c.ruta());
+  QVERIFY(s.Encontrado);
+  const ResultadoTitulacion& r = t->Resultado();
+  QCOMPARE(r.Puntos[static_cast<std::size_t>(r.Referencia)].Flujo, s.Flujo[0]);
 }
 
 void TitulacionTest::pendienteEnLaReferencia_data() {
