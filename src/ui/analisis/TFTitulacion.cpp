@@ -19,12 +19,12 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <QWheelEvent>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <system_error>
 
 namespace velunor {
 namespace {
@@ -283,7 +283,9 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
 
   connect(ButCalcular, &QPushButton::clicked, this, [this] { ButCalcularClick(); });
   connect(SliderPunto, &QSlider::valueChanged, this, &TFTitulacion::MoverMarcador);
-  connect(&vigilante_, &QFutureWatcherBase::finished, this, &TFTitulacion::Mostrar);
+  // Often enough that the result shows within a frame or two of being ready.
+  espera_.setInterval(15);
+  connect(&espera_, &QTimer::timeout, this, &TFTitulacion::Mostrar);
 
   LlenarListas();
   PeticionTitulacion p;
@@ -292,8 +294,8 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
 }
 
 TFTitulacion::~TFTitulacion() {
-  vigilante_.disconnect(this);
-  vigilante_.waitForFinished();
+  if (hilo_.joinable())
+    hilo_.join();
 }
 
 void TFTitulacion::LlenarListas() {
@@ -382,12 +384,44 @@ void TFTitulacion::Empezar(const Ruta& ruta, const PeticionTitulacion& p) {
   LabEstado->setText(QString::fromUtf8("Calculando los estados estacionarios…"));
   LabEstado->setVisible(true);
   Colorear(LabEstado, palette().color(QPalette::WindowText));
+  if (hilo_.joinable())
+    hilo_.join(); // taken already: it had only to return
+  calculando_ = true;
+  listo_.store(false, std::memory_order_relaxed);
   // The worker's own copy of the model: the window may take another while it runs.
-  vigilante_.setFuture(QtConcurrent::run([ruta, p] { return CalcularTitulacion(ruta, p); }));
+  try {
+    hilo_ = std::thread([this, ruta, p] {
+      ResultadoTitulacion r = CalcularTitulacion(ruta, p);
+      {
+        const std::lock_guard<std::mutex> cierre(mutexEntrega_);
+        entregado_ = std::move(r);
+      }
+      listo_.store(true, std::memory_order_release);
+    });
+  } catch (const std::system_error& e) {
+    calculando_ = false;
+    ButCalcular->setEnabled(true);
+    LabEstado->setText(QString::fromUtf8("No se pudo calcular: ") +
+                       QString::fromLocal8Bit(e.what()));
+    return;
+  }
+  espera_.start();
 }
 
 void TFTitulacion::Mostrar() {
-  resultado_ = vigilante_.result();
+  if (!listo_.load(std::memory_order_acquire))
+    return;
+  espera_.stop();
+  {
+    const std::lock_guard<std::mutex> cierre(mutexEntrega_);
+    if (!entregado_)
+      return;
+    resultado_ = std::move(*entregado_);
+    entregado_.reset();
+  }
+  if (hilo_.joinable())
+    hilo_.join(); // it has only to return
+  calculando_ = false;
   ButCalcular->setEnabled(true);
   const ResultadoTitulacion& r = resultado_;
   const PeticionTitulacion& p = r.Peticion;

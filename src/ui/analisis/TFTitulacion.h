@@ -11,10 +11,13 @@
 
 #include <QChartView>
 #include <QDialog>
-#include <QFutureWatcher>
+#include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 class QChart;
@@ -45,7 +48,7 @@ public:
   // Reads the fields; a bad one gets a message naming it and nothing is computed. Otherwise the
   // current model is fetched and the computation starts. Returns whether it started.
   bool ButCalcularClick();
-  bool Calculando() const { return vigilante_.isRunning(); }
+  bool Calculando() const { return calculando_; }
   // Computations started since the window was made.
   int CalculosEmpezados() const { return calculos_; }
   const ResultadoTitulacion& Resultado() const { return resultado_; }
@@ -90,7 +93,16 @@ private:
   Ruta ruta_; // the copy the last computation used
   FuenteModelo fuente_;
   Dialogos& dialogos_;
-  QFutureWatcher<ResultadoTitulacion> vigilante_;
+  // The worker solves over its own copy of the model, leaves the result under the mutex and raises
+  // the flag; a timer of the window thread looks at the flag while a computation is under way.
+  // The worker calls nothing of Qt: its only meeting points with the window thread are the
+  // mutex, the flag and the join, all of which the thread sanitizer sees.
+  std::thread hilo_;
+  std::mutex mutexEntrega_;
+  std::optional<ResultadoTitulacion> entregado_;
+  std::atomic<bool> listo_{false};
+  QTimer espera_;
+  bool calculando_ = false; // window thread only
   ResultadoTitulacion resultado_;
   int calculos_ = 0;
   // For each point of the flux curve, its index in resultado_.Puntos; and of the concentration
