@@ -476,6 +476,10 @@ void TitulacionTest::deslizadorSoloMueveElMarcador() {
   Escribir(t->EdPuntos, QStringLiteral("3.0"));
   QCOMPARE(t->EdPuntos->text(), QStringLiteral("30"));
   QTest::keyClick(t->EdPuntos, Qt::Key_Return); // Enter is "Calcular"
+  // The result is taken from the event loop: until then the window says it is busy.
+  QVERIFY(t->Calculando());
+  QVERIFY(!t->ButCalcular->isEnabled());
+  QCOMPARE(t->LabEstado->text(), QString::fromUtf8("Calculando los estados estacionarios…"));
   QVERIFY(Esperar(*t));
   QCOMPARE(t->CalculosEmpezados(), 2);
   QCOMPARE(t->Resultado().Peticion.Desde, 0.2);
