@@ -40,6 +40,7 @@ class Dialogos;
 class DialogosArchivo;
 class DialogosGrafica;
 class TFGrafica;
+class TFTitulacion;
 class GanchosAlmacen;
 class PantallaCorrida;
 class TImage;
@@ -79,8 +80,12 @@ public:
   // Its items are enabled when a model exists and no run is going (refreshed as it opens).
   QMenu* MenuEnsenanza = nullptr;
   QAction* Predecir1 = nullptr;
+  QAction* Titulacion1 = nullptr;
   void HabilitarEnsenanza();
   void Predecir1Click();
+  // Opens the titration window with a copy of the model, or raises the one already open.
+  void Titulacion1Click();
+  TFTitulacion* Titulacion() const; // null until first opened
   std::vector<IntentoPrediccion>& IntentosPrediccion() { return intentosPrediccion_; }
   int GuardaEtapas = 0; // the step-count entry goes ahead only when this becomes 1
   bool InicioRepetido = false;
@@ -309,7 +314,8 @@ private:
   std::shared_ptr<GanchosAlmacen> almacen_;
   std::shared_ptr<DialogosArchivo> archivos_;
   std::shared_ptr<DialogosGrafica> dialogosGrafica_;
-  QPointer<QDialog> grafica_; // a TFGrafica
+  QPointer<QDialog> grafica_;    // a TFGrafica
+  QPointer<QDialog> titulacion_; // a TFTitulacion
   // Why model files cannot be used (the set-up's error); empty while they can.
   QString sinArchivos_;
   AreaCliente* area_ = nullptr;

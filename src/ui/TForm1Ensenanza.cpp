@@ -1,6 +1,7 @@
 // The "Enseñan&za" menu: the teaching bench's dialogs over the window's model.
 
 #include "ui/TForm1.h"
+#include "ui/analisis/TFTitulacion.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/corrida/ControlCorrida.h"
 
@@ -18,6 +19,9 @@ void TForm1::CrearMenuEnsenanza() {
   Predecir1 = MenuEnsenanza->addAction(QString::fromUtf8("Predecir y comprobar…"));
   Predecir1->setObjectName(QStringLiteral("Predecir1"));
   connect(Predecir1, &QAction::triggered, this, [this] { Predecir1Click(); });
+  Titulacion1 = MenuEnsenanza->addAction(QString::fromUtf8("Titulación de una enzima…"));
+  Titulacion1->setObjectName(QStringLiteral("Titulacion1"));
+  connect(Titulacion1, &QAction::triggered, this, [this] { Titulacion1Click(); });
   connect(MenuEnsenanza, &QMenu::aboutToShow, this, [this] { HabilitarEnsenanza(); });
   HabilitarEnsenanza();
 }
@@ -29,6 +33,7 @@ void TForm1::HabilitarEnsenanza() {
     modelo = BuscarLey(ruta.Cinetica[static_cast<std::size_t>(i)].Ecua).has_value();
   const bool corriendo = corrida_ && corrida_->Corriendo();
   Predecir1->setEnabled(modelo && !corriendo);
+  Titulacion1->setEnabled(modelo && !corriendo);
 }
 
 void TForm1::Predecir1Click() {
@@ -37,6 +42,32 @@ void TForm1::Predecir1Click() {
     return;
   DialogoPredecir d(sesion_.ruta, intentosPrediccion_, this);
   Mensajes().MostrarModal(d);
+}
+
+TFTitulacion* TForm1::Titulacion() const {
+  return static_cast<TFTitulacion*>(titulacion_.data());
+}
+
+void TForm1::Titulacion1Click() {
+  HabilitarEnsenanza();
+  if (!titulacion_) {
+    if (!Titulacion1->isEnabled())
+      return;
+    // "Calcular" takes the model as it is then, on the same terms as the menu item.
+    auto fuente = [this](QString& porQueNo) -> std::optional<Ruta> {
+      HabilitarEnsenanza();
+      if (!Titulacion1->isEnabled()) {
+        porQueNo = QString::fromUtf8("Para calcular hace falta un modelo con todas sus etapas "
+                                     "definidas y que la simulación no esté en marcha.");
+        return std::nullopt;
+      }
+      return sesion_.ruta;
+    };
+    titulacion_ = new TFTitulacion(sesion_.ruta, fuente, *dialogos_, this);
+  }
+  titulacion_->show();
+  titulacion_->raise();
+  titulacion_->activateWindow();
 }
 
 } // namespace velunor
