@@ -13,12 +13,6 @@ std::size_t U(int i) {
   return static_cast<std::size_t>(i);
 }
 
-void Copiar(const SolucionEstacionaria& s, PuntoTitulacion& p) {
-  p.Encontrado = s.Encontrado;
-  p.Flujo = s.Encontrado ? s.Flujo[0] : 0.0;
-  p.Conc = s.Conc;
-}
-
 } // namespace
 
 ResultadoTitulacion CalcularTitulacion(const Ruta& ruta, const PeticionTitulacion& p) {
@@ -41,6 +35,8 @@ ResultadoTitulacion CalcularTitulacion(const Ruta& ruta, const PeticionTitulacio
     for (int k = 0; k < total; ++k)
       r.Puntos[U(k)].Factor = f[U(k)];
 
+    // The reference once more on its own, for the whole solution the control analysis needs:
+    // the titration solves it first, from the same start, so both agree.
     OpcionesEstacionario op;
     op.EtapaEnzima = p.Etapa;
     op.FactorEnzima = 1.0;
@@ -53,63 +49,21 @@ ResultadoTitulacion CalcularTitulacion(const Ruta& ruta, const PeticionTitulacio
       s.Encontrado = false;
       motivoRef = e.MensajeUsuario();
     }
-    std::vector<PuntoTitulacion> lado;
-    if (s.Encontrado) {
-      Copiar(s, r.Puntos[U(ref)]);
-      // Outwards from the reference on both sides: each solve starts next to a known solution.
-      const std::vector<double> arriba(f.begin() + ref + 1, f.end());
-      Titular(ruta, p.Etapa, arriba, lado, s.Conc);
-      std::copy(lado.begin(), lado.end(), r.Puntos.begin() + ref + 1);
-      const std::vector<double> abajo(f.rbegin() + (total - ref), f.rend());
-      Titular(ruta, p.Etapa, abajo, lado, s.Conc);
-      std::copy(lado.begin(), lado.end(), r.Puntos.rend() - ref);
-    } else {
-      // No reference: one pass upwards from the model's concentrations.
-      Titular(ruta, p.Etapa, f, r.Puntos);
-      PuntoTitulacion& pr = r.Puntos[U(ref)];
-      if (pr.Encontrado) {
-        // Reached from a neighbour: solved again for the whole solution the analysis needs.
-        op.ConcInicio = pr.Conc;
-        try {
-          s = ResolverEstacionario(ruta, op);
-        } catch (const ErrorNumerico&) {
-          s.Encontrado = false;
-        }
-        Copiar(s, pr);
-      }
-    }
-    if (!r.HayReferencia())
-      r.Motivos[U(ref)] = motivoRef;
-
-    // The solver's reason for every other point left without a steady state: the same solve
-    // again, from the same start as the titration gave it (the last solution found on the way).
+    // Outwards from the reference on both sides: each solve starts from the last solution found
+    // on its way.
+    Titular(ruta, p.Etapa, f, r.Puntos);
+    if (!s.Encontrado)
+      r.Puntos[U(ref)].Encontrado = false;
     for (int k = 0; k < total; ++k) {
-      if (k == ref || r.Puntos[U(k)].Encontrado)
+      const PuntoTitulacion& q = r.Puntos[U(k)];
+      if (q.Encontrado)
         continue;
-      OpcionesEstacionario o;
-      o.EtapaEnzima = p.Etapa;
-      o.FactorEnzima = f[U(k)];
-      if (r.HayReferencia()) {
-        const int paso = k < ref ? 1 : -1;
-        for (int j = k + paso; j != ref + paso; j += paso)
-          if (r.Puntos[U(j)].Encontrado) {
-            o.ConcInicio = r.Puntos[U(j)].Conc;
-            break;
-          }
-      } else {
-        for (int j = k - 1; j >= 0; --j)
-          if (r.Puntos[U(j)].Encontrado) {
-            o.ConcInicio = r.Puntos[U(j)].Conc;
-            break;
-          }
-      }
-      try {
-        const SolucionEstacionaria d = ResolverEstacionario(ruta, o);
-        if (!d.Encontrado)
-          r.Motivos[U(k)] = TextoMotivo(d);
-      } catch (const ErrorNumerico& e) {
-        r.Motivos[U(k)] = e.MensajeUsuario();
-      }
+      if (k == ref)
+        r.Motivos[U(k)] = motivoRef;
+      else if (q.Motivo == MotivoEstacionario::Ninguno)
+        r.Motivos[U(k)] = "Las velocidades no se pueden calcular en este punto.";
+      else
+        r.Motivos[U(k)] = TextoMotivo(q.Motivo, q.MetabolitoMotivo);
     }
 
     if (r.HayReferencia()) {

@@ -24,8 +24,8 @@ struct ResultadoTitulacion {
   // The grid's factors in increasing order with factor 1 among them (added when the grid misses
   // it: it is the reference of the tangent).
   std::vector<PuntoTitulacion> Puntos;
-  // [k]: why point k has no steady state, as the solver says it; empty when found or when the
-  // solver gives no reason.
+  // [k]: why point k has no steady state, as the solver or the titration's proof says it; empty
+  // when found.
   std::vector<std::string> Motivos;
   int Referencia = -1; // index of factor 1 in Puntos
   // At the reference steady state: the step's flux control coefficient and the metabolite's
@@ -43,8 +43,8 @@ struct ResultadoTitulacion {
 
 // The titration of a copy of the model: the reference (factor 1) solved first from the model's
 // concentrations, then the factors above it and those below it, each started from the last
-// steady state found on its side. Never throws; the request must be valid (Desde < Hasta, both
-// positive, Puntos >= 1, a step of the model).
+// steady state found on its side (Titular). Never throws; the request must be valid (Desde < Hasta,
+// both positive, Puntos >= 1, a step of the model).
 ResultadoTitulacion CalcularTitulacion(const Ruta& ruta, const PeticionTitulacion& p);
 
 } // namespace velunor
