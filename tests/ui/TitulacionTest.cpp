@@ -1,7 +1,7 @@
 // The titration window from the "Enseñan&za" menu: opened by keys and clicks, the tangent's slope
 // against the control coefficient and the curve's own points, the points without a steady state,
-// bad input, and the slider that only moves the marker. The window is also saved as pictures
-// (in VELUNOR_CAPTURAS when set, else /tmp) to be looked at.
+// bad input, and the slider that only moves the marker. With a folder in VELUNOR_CAPTURAS, the
+// window is also saved as pictures there to be looked at.
 
 #include "VentanaConModelo.h"
 
@@ -49,8 +49,10 @@ namespace {
 constexpr int EsperaCalculo = 60000; // generous: the sanitizers slow the solver a lot
 
 void Guardar(QWidget& w, const QString& nombre) {
+  const QString carpeta = qEnvironmentVariable("VELUNOR_CAPTURAS");
+  if (carpeta.isEmpty())
+    return;
   QTest::qWait(50); // the chart's scene is laid out from the event loop
-  const QString carpeta = qEnvironmentVariable("VELUNOR_CAPTURAS", QStringLiteral("/tmp"));
   QVERIFY(w.grab().save(carpeta + QLatin1Char('/') + nombre));
 }
 
