@@ -95,10 +95,15 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
   corrida_ = std::make_unique<ControlCorrida>(sesion_, *this, piezas);
   dialogosGrafica_ =
       opciones_.dialogosGrafica ? opciones_.dialogosGrafica : std::make_shared<DialogosGrafica>();
-  // The plot, once open, follows the run.
+  // The plot, once open, follows the run. At a pause, a fault or the end it is brought up to date
+  // from the event loop, so that the run's message does not wait for the redraw (a message box
+  // runs the event loop: the plot shows the last state while the message is up).
   corrida_->alGraficaActualizar = [this](bool ahora) {
     if (TFGrafica* g = Grafica()) {
-      ahora ? g->ActualizarAhora() : g->Actualizar();
+      if (ahora)
+        QTimer::singleShot(0, g, [g] { g->ActualizarAhora(); });
+      else
+        g->Actualizar();
     }
   };
   corrida_->alGraficaLimpiar = [this] {

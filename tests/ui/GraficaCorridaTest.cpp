@@ -123,8 +123,8 @@ void GraficaCorridaTest::historialComoElMotor() {
     }
     QCOMPARE(puntos.back().iteracion, 3000LL);
   }
-  // The plot has drawn the whole run.
-  QCOMPARE(c->Grafica()->Datos().ultimo.iteracion, 3000LL);
+  // The plot has drawn the whole run (from the event loop: the end message does not wait for it).
+  QTRY_COMPARE(c->Grafica()->Datos().ultimo.iteracion, 3000LL);
   QCOMPARE(int(c->Grafica()->Series.size()), 7);
 }
 
@@ -139,7 +139,7 @@ void GraficaCorridaTest::pausaConLaUltimaIteracion() {
   const DatosHistorial d = Copia(c.v.form.get());
   QCOMPARE(d.ultimo.iteracion, (long long)paso);
   QCOMPARE(d.ultimo.valores[1], c.ruta().Cinetica[1].ConcReact);
-  QCOMPARE(c->Grafica()->Datos().ultimo.iteracion, (long long)paso);
+  QTRY_COMPARE(c->Grafica()->Datos().ultimo.iteracion, (long long)paso);
   c.DetenerOContinuar();
   QVERIFY(c.EsperarIteracion(paso + 1000));
   c.DetenerOContinuar();
@@ -197,7 +197,7 @@ void GraficaCorridaTest::capturas() {
   TFGrafica* g = c->Grafica();
   QCOMPARE(int(g->Series.size()), 2 * n + 1);
   for (int s = 0; s <= n; ++s) {
-    QVERIFY(g->Series[std::size_t(s)]->count() >= 2);
+    QTRY_VERIFY(g->Series[std::size_t(s)]->count() >= 2);
   }
   const QImage imagen = g->grab().toImage();
   QVERIFY(!imagen.isNull());
