@@ -38,6 +38,14 @@ inline bool FijarHilo(int nucleo) {
   return pthread_setaffinity_np(pthread_self(), sizeof conjunto, &conjunto) == 0;
 }
 
+// Pins the thread tid of this process.
+inline bool FijarTarea(pid_t tid, int nucleo) {
+  cpu_set_t conjunto;
+  CPU_ZERO(&conjunto);
+  CPU_SET(nucleo, &conjunto);
+  return sched_setaffinity(tid, sizeof conjunto, &conjunto) == 0;
+}
+
 // The only core the thread tid may run on, or -1 when it may run on several.
 inline int NucleoDelHilo(pid_t tid) {
   cpu_set_t conjunto;

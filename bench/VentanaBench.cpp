@@ -175,13 +175,13 @@ public:
     }
     Tiempos t;
     const double cpuVentana = CpuDeEsteHilo();
-    // The worker inherits the pinning of the thread that starts it.
-    banco::FijarHilo(nucleo_);
+    // The click runs on the window's core, as the window's work after starting the worker goes
+    // on beside it; the worker is moved to its own core as soon as it is found (before that it
+    // shares the window's core for a fraction of a millisecond).
     f.ButEmpezarClick();
-    banco::FijarHilo(nucleoVentana_);
     const pid_t trabajador = TidDelTrabajador();
     if (f.Corrida().HiloSimulacion() == nullptr || trabajador < 0 ||
-        banco::NucleoDelHilo(trabajador) != nucleo_) {
+        !banco::FijarTarea(trabajador, nucleo_) || banco::NucleoDelHilo(trabajador) != nucleo_) {
       std::fprintf(stderr, "the worker did not start on core %d\n", nucleo_);
       std::exit(1);
     }

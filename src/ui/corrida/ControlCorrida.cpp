@@ -200,7 +200,6 @@ void ControlCorrida::Iniciar() {
   }
 
   ventana_.AplicarEstado(EstadoVentana::EnMarcha);
-  pantalla_.CrearElementos();
   // ButPaso2 is off in a new run, and ModoPasoAPaso with it.
   sesion_.estado.ModoPasoAPaso = false;
 
@@ -225,6 +224,10 @@ void ControlCorrida::Iniciar() {
   }
   hilo_ = std::make_unique<TResultados>(*motor_, *enlace_);
   hilo_->start(QThread::TimeCriticalPriority);
+  // The rate bars and numbers of the new run are made while the worker already runs (making them
+  // takes about a millisecond): only the window reads them, from the event loop, once this
+  // returns.
+  pantalla_.CrearElementos();
   reloj_.start();
 }
 
