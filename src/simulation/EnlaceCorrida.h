@@ -105,8 +105,6 @@ public:
 
   // Read by the window at screen rate; written every iteration, so they bypass the mutex. With
   // the request flag, on a cache line of their own: the worker touches them every iteration.
-  alignas(64) std::atomic<int> progreso{0};
-  std::atomic<bool> estacionario{false};
 
 private:
   enum class Fase { Iterando, EsperandoFin, FinCerrado };

@@ -8,10 +8,6 @@ void GanchosHilo::InicioCorrida() {
   EscalaConc_ = 1.0;
 }
 
-void GanchosHilo::PosicionProgreso(int k) {
-  enlace_.progreso.store(k, std::memory_order_relaxed);
-}
-
 void GanchosHilo::Dormir(int ms) {
   enlace_.Dormir(ms);
 }
@@ -43,13 +39,6 @@ void GanchosHilo::MostrarVelocidades(int etapa, double vde, double viz, double f
     r.escalaFluAntes = escalaFlu_.EscalaFlu;
     ReglaEscalaFlu(escalaFlu_, mayorVelocidad_);
     r.escalaFluDespues = escalaFlu_.EscalaFlu;
-  }
-}
-
-void GanchosHilo::EstadoEstacionario(bool visible) {
-  if (visible != estacionario_) {
-    estacionario_ = visible;
-    enlace_.estacionario.store(visible, std::memory_order_relaxed);
   }
 }
 

@@ -22,11 +22,9 @@ public:
         escalaFlu_(escalaFlu) {}
 
   void InicioCorrida() override;
-  void PosicionProgreso(int k) override;
   void Dormir(int ms) override;
   void MostrarIteracion(int k) override;
   void MostrarVelocidades(int etapa, double vde, double viz, double flujo) override;
-  void EstadoEstacionario(bool visible) override;
   void MostrarConc(const Ruta& ruta) override;
   // The run holds itself and the window gets the message, as for a numeric fault; the stall
   // is reported once, so continuing goes on without a new message.
@@ -56,7 +54,6 @@ private:
   double& EscalaConc_;
   double& MaxConc_;
   EscalaVelocidades& escalaFlu_;
-  bool estacionario_ = false;
   double mayorVelocidad_ = 0.0; // the largest rate of the refresh so far
   HistorialCorrida* historial_ = nullptr;
   const MotorSimulacion* motor_ = nullptr;

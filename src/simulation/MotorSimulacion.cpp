@@ -41,6 +41,8 @@ void MotorSimulacion::Iniciar() {
   siguiente_ = 0;
   tiempo_ = 0.0;
   estacionario_ = false;
+  estado_.Progreso.store(0, std::memory_order_relaxed);
+  estado_.Estacionario.store(false, std::memory_order_relaxed);
   agotado_.reset();
 }
 
@@ -103,8 +105,8 @@ void MotorSimulacion::Iterar() {
 
   // 2 to 6. Progress, pacing, refresh decision.
   estado_.Refrescar = false;
-  if (!estado_.ModoPasoAPaso.load(std::memory_order_relaxed) && ganchos_)
-    ganchos_->PosicionProgreso(k);
+  if (!estado_.ModoPasoAPaso.load(std::memory_order_relaxed))
+    estado_.Progreso.store(k, std::memory_order_relaxed);
   estado_.PasoActual = k;
   const int velocidad = estado_.Velocidad.load(std::memory_order_relaxed);
   if (velocidad < 0 && ganchos_)
@@ -173,8 +175,7 @@ void MotorSimulacion::Iterar() {
     quietas = std::fabs(Ext(anteriores_[static_cast<std::size_t>(i)]) - c[i].ConcReact) < Ext(1e-7);
   estacionario_ =
       quietas && !atascada && dt > 0.0 && std::fabs(Ext(dt) - estado_.PasoAnterior) < Ext(1e-15);
-  if (ganchos_)
-    ganchos_->EstadoEstacionario(estacionario_);
+  estado_.Estacionario.store(estacionario_, std::memory_order_relaxed);
   const bool agotadoAhora = atascada && limite.etapa >= 0;
   const bool agotadoNuevo = agotadoAhora && agotado_ != limite;
   if (agotadoAhora)

@@ -32,6 +32,13 @@ struct EstadoCorrida {
   bool Refrescar = false;
   bool SimulacionAcabada = false;
 
+  // Written by the worker at every iteration for the window to read at its own rate: the
+  // progress bar's position (outside step-by-step mode) and whether the steady-state label
+  // shows. Plain stores into the state the window already shares, so an iteration pays for no
+  // call into the display.
+  std::atomic<int> Progreso{0};
+  std::atomic<bool> Estacionario{false};
+
   std::atomic<int> Velocidad{0}; // -200 (slowest) .. 0 (fastest)
   std::atomic<bool> ModoPasoAPaso{false};
   std::atomic<bool> CineticaCambiada{false};   // laws changed: refill the table next iteration
@@ -55,13 +62,11 @@ class GanchosPantalla {
 public:
   virtual ~GanchosPantalla() = default;
   virtual void InicioCorrida() {}             // the concentration scale starts again at 1.0
-  virtual void PosicionProgreso(int /*k*/) {} // every iteration outside step-by-step mode
   virtual void Dormir(int /*ms*/) {}          // pacing, only when the speed asks for a delay
   virtual void MostrarIteracion(int /*k*/) {} // at refresh iterations, and at the end
   virtual void MostrarVelocidades(int /*etapa*/, double /*vde*/, double /*viz*/, double /*flujo*/) {
-  }                                                    // refresh iterations, steps in order
-  virtual void EstadoEstacionario(bool /*visible*/) {} // every iteration
-  virtual void MostrarConc(const Ruta& /*ruta*/) {}    // refresh iterations, after the update
+  }                                                 // refresh iterations, steps in order
+  virtual void MostrarConc(const Ruta& /*ruta*/) {} // refresh iterations, after the update
   // Last act of an iteration that stalls on a (see Agotamiento), when the iteration before did
   // not stall on the same metabolite and step: once per stall, not at every iteration of it.
   virtual void MetabolitoAgotado(const Agotamiento& /*a*/) {}

@@ -14,7 +14,8 @@
 namespace velunor {
 namespace {
 
-// Records what the run asked the window to show.
+// Records what the run asked the window to show; `progreso` and `estacionario` are what the
+// window reads after each iteration (see Corrida::Iterar).
 struct Registro : GanchosPantalla {
   int inicios = 0;
   std::vector<int> progreso, iteraciones, dormido;
@@ -24,11 +25,9 @@ struct Registro : GanchosPantalla {
   EstadoCorrida* estado = nullptr;
 
   void InicioCorrida() override { ++inicios; }
-  void PosicionProgreso(int k) override { progreso.push_back(k); }
   void Dormir(int ms) override { dormido.push_back(ms); }
   void MostrarIteracion(int k) override { iteraciones.push_back(k); }
   void MostrarVelocidades(int, double, double, double) override { ++velocidades; }
-  void EstadoEstacionario(bool v) override { estacionario.push_back(v); }
   void MostrarConc(const Ruta&) override { ++concentraciones; }
   std::vector<Agotamiento> agotados;
   void MetabolitoAgotado(const Agotamiento& a) override { agotados.push_back(a); }
@@ -58,6 +57,19 @@ struct Corrida {
       r.Ecua = std::string(NombreLey(ley));
       r.Ki = r.Ka = r.nH = 0.0;
     }
+  }
+  // One iteration, and the progress and steady-state flag the window would read after it.
+  void Iterar() {
+    motor.Iterar();
+    registro.progreso.push_back(estado.Progreso.load());
+    registro.estacionario.push_back(estado.Estacionario.load());
+  }
+  // What MotorSimulacion::Ejecutar does, recording as Iterar.
+  void Ejecutar() {
+    motor.Iniciar();
+    while (!motor.Terminada())
+      Iterar();
+    motor.Finalizar();
   }
   TipoCine& r(int i) { return ruta.Cinetica[static_cast<std::size_t>(i)]; }
   double C(int i) { return r(i).ConcReact; }
@@ -116,7 +128,7 @@ TEST(MotorInicio, PasoAnteriorSobreviveEntreCorridas) {
   Corrida k(1);
   k.Conc({10, 10});
   k.motor.Iniciar();
-  k.motor.Iterar();
+  k.Iterar();
   const double ultimo = k.estado.PasoTiempo;
   EXPECT_EQ(k.estado.PasoAnterior, ultimo);
   k.motor.Iniciar();
@@ -151,7 +163,7 @@ TEST_P(ReglaPaso, PasoTiempoYFactor) {
     k.estado.FactorPaso = 35;
     k.estado.PasoMax = 1;
   }
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_DOUBLE_EQ(k.estado.PasoTiempo, c.paso);
   EXPECT_EQ(k.estado.FactorPaso, c.factor);
 }
@@ -185,7 +197,7 @@ TEST(Motor, MetabolitoFijoNoCambiaPeroLimitaElPaso) {
   k.Conc({10, 0});
   k.r(0).ConcCte = true;
   k.motor.Iniciar();
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_DOUBLE_EQ(k.estado.PasoTiempo, 10.0 / 3); // the fixed substrate limits the step
   EXPECT_EQ(k.C(0), 10.0);
   EXPECT_DOUBLE_EQ(k.C(1), 10.0 / 3);
@@ -198,7 +210,7 @@ TEST(Motor, IntermedioRecibeAmbosCambios) {
   k.r(1).Vmd = 0.2;
   k.Conc({100, 100, 100});
   k.motor.Iniciar();
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_EQ(k.estado.PasoTiempo, 10.0);
   EXPECT_DOUBLE_EQ(k.C(0), 95.0);
   EXPECT_DOUBLE_EQ(k.C(1), 103.0);
@@ -217,7 +229,7 @@ TEST(Motor, CincoIteracionesSonSeisActualizaciones) {
   k.r(0).Vmd = 1;
   k.Conc({100, 0});
   k.estado.TiempoFinal = 5;
-  k.motor.Ejecutar();
+  k.Ejecutar();
   EXPECT_DOUBLE_EQ(k.C(0), 40.0);
   EXPECT_DOUBLE_EQ(k.C(1), 60.0);
   EXPECT_EQ(k.estado.PasoActual, 5);
@@ -254,7 +266,7 @@ TEST(Motor, RitmoYRefresco) {
     k.estado.Velocidad = c.velocidad;
     k.motor.Iniciar();
     while (!k.motor.Terminada())
-      k.motor.Iterar();
+      k.Iterar();
     EXPECT_EQ(k.registro.iteraciones, c.refrescadas);
     EXPECT_EQ(k.registro.concentraciones, static_cast<int>(c.refrescadas.size()));
     EXPECT_EQ(k.registro.velocidades, 2 * static_cast<int>(c.refrescadas.size()));
@@ -271,9 +283,9 @@ TEST(Motor, PasoAPasoNoMueveElProgreso) {
   k.Conc({10, 10});
   k.estado.ModoPasoAPaso = true;
   k.motor.Iniciar();
-  k.motor.Iterar();
-  k.motor.Iterar();
-  EXPECT_TRUE(k.registro.progreso.empty());
+  k.Iterar();
+  k.Iterar();
+  EXPECT_EQ(k.registro.progreso, (std::vector<int>{0, 0})); // 0, 1 outside step mode
   EXPECT_EQ(k.estado.PasoActual, 1);
 }
 
@@ -291,7 +303,7 @@ TEST(Motor, EstadoEstacionarioApareceYDesaparece) {
   k.motor.Iniciar();
   int primera = -1;
   for (int it = 0; it < 3000 && primera < 0; ++it) {
-    k.motor.Iterar();
+    k.Iterar();
     if (k.registro.estacionario.back())
       primera = it;
   }
@@ -299,11 +311,11 @@ TEST(Motor, EstadoEstacionarioApareceYDesaparece) {
   EXPECT_TRUE(k.motor.Estacionario());
   EXPECT_NEAR(k.C(1), 1.0 / 3, 1e-9);
   EXPECT_FALSE(k.registro.estacionario.front()); // B is compared with 10 at iteration 0
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_TRUE(k.registro.estacionario.back());
   // A change of B (as the concentrations dialog makes during a pause) hides it again.
   k.r(1).ConcReact = 0.5;
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_FALSE(k.registro.estacionario.back());
 }
 
@@ -316,8 +328,8 @@ TEST(Motor, UnaEtapaSinMetabolitoC) {
   k.r(0).ConcCte = true;
   k.r(1).ConcCte = true;
   k.motor.Iniciar();
-  k.motor.Iterar();
-  k.motor.Iterar();
+  k.Iterar();
+  k.Iterar();
   EXPECT_EQ(k.registro.estacionario, (std::vector<bool>{false, true}));
 }
 
@@ -346,12 +358,12 @@ TEST_P(IndicadorEstacionario, UnaCondicionRotaLoApaga) {
   k.r(0).ConcCte = c.AFija;
   k.r(3).ConcCte = c.DFija;
   k.motor.Iniciar();
-  k.motor.Iterar();
+  k.Iterar();
   if (c.pasoMaxIteracion1 > 0)
     k.estado.PasoMax = c.pasoMaxIteracion1;
   if (c.AEditadaIteracion1 > 0)
     k.r(0).ConcReact = c.AEditadaIteracion1;
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_EQ(k.registro.estacionario, (std::vector<bool>{false, c.estacionario}));
   EXPECT_EQ(k.motor.Estacionario(), c.estacionario);
 }
@@ -397,7 +409,7 @@ TEST_P(Agotado, NombraElMetabolitoYLaEtapaUnaVez) {
   k.r(0).ConcCte = true;
   k.motor.Iniciar();
   for (int it = 0; it < 4; ++it)
-    k.motor.Iterar();
+    k.Iterar();
   EXPECT_EQ(k.estado.PasoTiempo, 0.0);
   ASSERT_TRUE(k.motor.Agotado().has_value());
   EXPECT_EQ(k.motor.Agotado()->metabolito, c.metabolito);
@@ -410,7 +422,7 @@ TEST_P(Agotado, NombraElMetabolitoYLaEtapaUnaVez) {
   // Mended during the pause, the run moves again and the report is gone.
   k.r(1).ConcReact = 1;
   k.r(2).ConcReact = 1;
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_GT(k.estado.PasoTiempo, 0.0);
   EXPECT_FALSE(k.motor.Agotado().has_value());
 }
@@ -439,7 +451,7 @@ TEST(Motor, UnSustratoQueSeVaciaAcabaAgotado) {
   k.motor.Iniciar();
   int it = 0;
   while (!k.motor.Agotado() && it < 200000) {
-    k.motor.Iterar();
+    k.Iterar();
     ++it;
     ASSERT_GE(k.C(1), 0.0);
   }
@@ -463,11 +475,11 @@ TEST(Motor, ElAgotamientoLlegaALaVentanaComoUnaPausa) {
   GanchosHilo ganchos(enlace, k.estado, 2, escalaConc, maxConc, escalaFlu);
   k.motor.CambiarGanchos(&ganchos);
   k.motor.Iniciar();
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_EQ(enlace.TomarFallo(),
             std::optional<std::string>("B se ha agotado: la etapa B = C pide más de lo que le "
                                        "llega."));
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_EQ(enlace.TomarFallo(), std::nullopt);
 }
 
@@ -476,13 +488,13 @@ TEST(Motor, CambioDeSignoDelFlujoInicialReduceElPaso) {
   Corrida k(1, Ley::MMR);
   k.Conc({1, 0});
   k.motor.Iniciar();
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_EQ(k.estado.PasoMax, 10.0);
   const double factor = k.estado.FactorPaso;
   EXPECT_EQ(factor, 3.0);
   k.r(0).ConcReact = 5;
   k.r(1).ConcReact = 50;
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_LT(k.ev.Flujo[0], 0.0);
   EXPECT_EQ(k.estado.PasoMax, 5.0);
   EXPECT_EQ(k.estado.FactorPaso, 6.0);
@@ -493,7 +505,7 @@ TEST(Motor, SinCambioDeSignoEnLaIteracionCero) {
   Corrida k(1, Ley::MMR);
   k.Conc({5, 50});
   k.motor.Iniciar();
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_LT(k.ev.Flujo[0], 0.0);
   EXPECT_EQ(k.estado.PasoMax, 10.0);
   EXPECT_EQ(k.estado.FactorPaso, 3.0);
@@ -505,14 +517,14 @@ TEST(Motor, CambioDeLeyDuranteLaPausa) {
   k.r(0).Kmd = 0.01;
   k.Conc({100, 0});
   k.motor.Iniciar();
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_EQ(k.ev.Flujo[0], 1.0);
   // The dialog stores a new law: without the flag the old routine goes on.
   k.r(0).Ecua = std::string(NombreLey(Ley::AcMasI));
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_EQ(k.ev.Flujo[0], 1.0);
   k.estado.CineticaCambiada = true;
-  k.motor.Iterar();
+  k.Iterar();
   // Two steps of 10 at rate 1 left A at 80; mass action gives k·S with k = Kmd = 0.01.
   EXPECT_DOUBLE_EQ(k.ev.Flujo[0], 0.01 * 80.0);
   EXPECT_FALSE(k.estado.CineticaCambiada);
@@ -524,10 +536,10 @@ TEST(Motor, CopiaDeConcentracionesInicialesPedida) {
   k.r(1).Vmd = 1;
   k.Conc({10, 10, 10});
   k.motor.Iniciar();
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_NE(k.C(0), 10.0);
   k.estado.CopiaInicialPedida = true;
-  k.motor.Iterar(); // the copy comes first, then this iteration's update from 10, 10, 10
+  k.Iterar(); // the copy comes first, then this iteration's update from 10, 10, 10
   EXPECT_FALSE(k.estado.CopiaInicialPedida);
   EXPECT_DOUBLE_EQ(k.C(0), 10.0 - 10.0 / 3);
   EXPECT_DOUBLE_EQ(k.C(2), 10.0 + 10.0 / 3);
@@ -537,8 +549,8 @@ TEST(Motor, FalloNumericoNombraIteracionYEtapaYNoTocaNada) {
   Corrida k(3, Ley::MMR);
   k.Conc({10, 10, 10, 10});
   k.motor.Iniciar();
-  k.motor.Iterar();
-  k.motor.Iterar();
+  k.Iterar();
+  k.Iterar();
   k.r(1).Kmd = 0; // as if typed during a pause: B/0 with B > 0
   std::vector<double> antes;
   for (int i = 0; i <= 3; ++i)
@@ -546,7 +558,7 @@ TEST(Motor, FalloNumericoNombraIteracionYEtapaYNoTocaNada) {
   const double pasoAnterior = k.estado.PasoAnterior;
   const int conc = k.registro.concentraciones;
   try {
-    k.motor.Iterar();
+    k.Iterar();
     FAIL() << "no fault";
   } catch (const ErrorNumerico& e) {
     EXPECT_STREQ(e.what(), "Floating point division by zero");
@@ -563,7 +575,7 @@ TEST(Motor, FalloNumericoNombraIteracionYEtapaYNoTocaNada) {
   EXPECT_EQ(BanderasFallo(), 0);
   // Mended, the same iteration runs.
   k.r(1).Kmd = 1;
-  k.motor.Iterar();
+  k.Iterar();
   EXPECT_EQ(k.estado.PasoActual, 2);
   EXPECT_EQ(k.motor.SiguienteIteracion(), 3);
 }
@@ -576,7 +588,7 @@ TEST(Motor, FalloEnLaReglaDelPasoNombraLaEtapa) {
   k.Conc({10, -1, 10});
   k.motor.Iniciar();
   try {
-    k.motor.Iterar();
+    k.Iterar();
     FAIL() << "no fault";
   } catch (const ErrorNumerico& e) {
     EXPECT_EQ(e.Tipo(), TipoFallo::DivisionPorCero);
@@ -634,7 +646,7 @@ TEST(MotorPropiedades, RutasAleatoriasDeLasDoceLeyes) {
           libresAntes += k.C(i);
           escala += std::fabs(k.C(i));
         }
-      ASSERT_NO_THROW(k.motor.Iterar()) << "iteración " << it;
+      ASSERT_NO_THROW(k.Iterar()) << "iteración " << it;
       ++iteraciones;
       const double dt = k.estado.PasoTiempo;
       ASSERT_LE(dt, pasoMax) << "iteración " << it;
@@ -674,7 +686,7 @@ TEST(Motor, FinalDeUnaCorridaMuyLarga) {
     k.motor.SaltarAIteracion(static_cast<long long>(final) - 3);
     int hechas = 0;
     while (!k.motor.Terminada()) {
-      k.motor.Iterar();
+      k.Iterar();
       ++hechas;
     }
     k.motor.Finalizar();

@@ -66,9 +66,9 @@ void ControlCorrida::PintarPendiente() {
     enlace_->MarcarPintada(r->numero);
   }
   if (!sesion_.estado.ModoPasoAPaso.load()) {
-    ventana_.MostrarProgreso(enlace_->progreso.load(std::memory_order_relaxed));
+    ventana_.MostrarProgreso(sesion_.estado.Progreso.load(std::memory_order_relaxed));
   }
-  ventana_.MostrarEstacionario(enlace_->estacionario.load(std::memory_order_relaxed));
+  ventana_.MostrarEstacionario(sesion_.estado.Estacionario.load(std::memory_order_relaxed));
 }
 
 void ControlCorrida::RefrescoFinal(bool fallo) {
@@ -351,10 +351,8 @@ void ControlCorrida::VelocidadCambiada() {
 void ControlCorrida::ConcentracionesCambiadas() {
   pantalla_.BarrasConc();
   pantalla_.PonerEtiquetasConc();
-  if (enlace_) {
-    // A held worker writes it again at its next iteration.
-    enlace_->estacionario.store(false, std::memory_order_relaxed);
-  }
+  // A held worker writes it again at its next iteration.
+  sesion_.estado.Estacionario.store(false, std::memory_order_relaxed);
   ventana_.MostrarEstacionario(false);
 }
 
@@ -422,7 +420,7 @@ SolucionEstacionaria ControlCorrida::EstadoEstacionario() {
   if (ganchos_) {
     ganchos_->RefrescoFinal(ruta, ev, sesion_.estado.PasoActual, r);
     // A held run shows the banner until its own test says otherwise.
-    ganchos_->EstadoEstacionario(true);
+    sesion_.estado.Estacionario.store(true, std::memory_order_relaxed);
   } else {
     EnlaceCorrida enlace;
     GanchosHilo ganchos(enlace, sesion_.estado, n, pantalla_.EscalaConc, pantalla_.MaxConc,
