@@ -36,9 +36,10 @@ export TSAN_OPTIONS="suppressions=$raiz/scripts/tsan_qt.supp halt_on_error=1 sec
 cmake --preset tsan -S "$raiz" >/dev/null
 # The programs whose tests involve the run's worker or another thread, and exactly their tests.
 cmake --build "$raiz/build/ci-tsan" -j "$trabajos" --target velunor_tests_corrida velunor_tests_hilo \
-  velunor_tests_archivos velunor_tests_historial
+  velunor_tests_archivos velunor_tests_historial velunor_tests_corrida_grafica \
+  velunor_tests_titulacion
 ctest --test-dir "$raiz/build/ci-tsan" --output-on-failure \
-  -R '^(velunor_tests_corrida|velunor_tests_archivos)$|^(hilo|historial_corrida)[.]'
+  -R '^(velunor_tests_corrida|velunor_tests_archivos|velunor_tests_corrida_grafica|velunor_tests_titulacion)$|^(hilo|historial_corrida)[.]'
 
 unset TSAN_OPTIONS
 

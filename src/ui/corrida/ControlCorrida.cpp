@@ -206,10 +206,12 @@ void ControlCorrida::Iniciar() {
   enlace_ = std::move(enlace);
   ganchos_ = std::move(ganchos);
   motor_ = std::move(motor);
+  // By name, not with a lambda: the call that the worker posts is then made and read inside Qt
+  // alone (a functor built on the worker and run on the window thread is handed over through
+  // Qt's own lock, which the thread sanitizer cannot see).
   enlace_->despertar = [this] {
     if (!avisado_.exchange(true)) {
-      QMetaObject::invokeMethod(
-          this, [this] { Atender(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, "Atender", Qt::QueuedConnection);
     }
   };
   retenido_ = false;

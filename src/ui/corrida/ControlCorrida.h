@@ -64,7 +64,7 @@ public:
 
   // Paints what the worker has published and handles its messages (fault, end). Runs at screen
   // rate while a worker exists and whenever the worker asks for it.
-  void Atender();
+  Q_INVOKABLE void Atender();
 
   // ---- The time course and the steady state ---------------------------------------------------
   // The history of the current run, kept for the program's life; the plot reads it.
