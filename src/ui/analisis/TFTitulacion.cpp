@@ -2,6 +2,7 @@
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "ui/analisis/TFGrafica.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/FiltroTeclas.h"
 
@@ -18,7 +19,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QValueAxis>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -103,31 +103,6 @@ void Escala(QValueAxis* eje, double a, double b) {
   eje->setLabelFormat(QStringLiteral("%.%1f").arg(decimales));
   eje->setRange(a, b);
 }
-
-// Zoom on the wheel around the pointer and with a rubber band (as the plot window does).
-class VistaTitulacion : public QChartView {
-public:
-  VistaTitulacion(QChart* chart, QWidget* padre) : QChartView(chart, padre) {
-    setRubberBand(QChartView::RectangleRubberBand);
-    setRenderHint(QPainter::Antialiasing);
-  }
-
-protected:
-  void wheelEvent(QWheelEvent* evento) override {
-    const int giro = evento->angleDelta().y();
-    if (giro == 0) {
-      QChartView::wheelEvent(evento);
-      return;
-    }
-    const QRectF area = chart()->plotArea();
-    const QPointF raton = chart()->mapFromScene(mapToScene(evento->position().toPoint()));
-    const double f = giro > 0 ? 0.8 : 1.25;
-    QRectF nueva(0, 0, area.width() * f, area.height() * f);
-    nueva.moveCenter(raton + (area.center() - raton) * f);
-    chart()->zoomIn(nueva);
-    evento->accept();
-  }
-};
 
 } // namespace
 
@@ -245,7 +220,8 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
   MarcadorFlujo = marcador("MarcadorFlujo", ColorFlujo, EjeFlujo);
   MarcadorConc = marcador("MarcadorConc", ColorConc, EjeConc);
 
-  Vista = new VistaTitulacion(Grafico, this);
+  // The plot window's view: zoom on the wheel around the pointer and with a rubber band.
+  Vista = new VistaGrafica(Grafico, this);
   Vista->setObjectName(QStringLiteral("VistaTitulacion"));
   Vista->setMinimumHeight(300);
   columna->addWidget(Vista, 1);
