@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTest>
+#include <QValueAxis>
 
 #include <map>
 
@@ -199,6 +200,11 @@ void GraficaCorridaTest::capturas() {
   for (int s = 0; s <= n; ++s) {
     QTRY_VERIFY(g->Series[std::size_t(s)]->count() >= 2);
   }
+  // Redrawn again and again as the run grew, the time axis still ends in round numbers near the
+  // run's end, not at up to twice it.
+  QVERIFY2(
+      g->EjeTiempo->max() < 1.5 * g->Datos().ultimo.tiempo,
+      qPrintable(QStringLiteral("%1 / %2").arg(g->EjeTiempo->max()).arg(g->Datos().ultimo.tiempo)));
   const QImage imagen = g->grab().toImage();
   QVERIFY(!imagen.isNull());
   if (!gCarpetaCapturas.isEmpty()) {

@@ -79,14 +79,19 @@ std::span<const std::uint8_t> Bytes(const QByteArray& b) {
   return {reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size())};
 }
 
-// Sets the axis to a..b, widened to round numbers when bonito (as applyNiceNumbers does, worked
-// out on an axis of its own so that the shown one changes once), and leaves it alone when it
-// is there already.
+// About this many ticks on an axis of round numbers. applyNiceNumbers starts from the axis's
+// own tick count and leaves it changed, so asked again and again as a run grows it drifts to
+// three ticks and an axis up to twice as long as the data (0 to 40 for a run that ends at 24,5).
+constexpr int MarcasEje = 6;
+
+// Sets the axis to a..b, widened to round numbers when bonito (as applyNiceNumbers does from
+// MarcasEje ticks, worked out on an axis of its own so that the shown one changes once), and
+// leaves it alone when it is there already.
 void PonerRango(QValueAxis* eje, double a, double b, bool bonito) {
   int marcas = eje->tickCount();
   if (bonito) {
     QValueAxis calculo;
-    calculo.setTickCount(marcas);
+    calculo.setTickCount(MarcasEje);
     calculo.setRange(a, b);
     calculo.applyNiceNumbers();
     a = calculo.min();
