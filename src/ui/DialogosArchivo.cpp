@@ -27,6 +27,28 @@ std::unique_ptr<QFileDialog> DialogoModelos(QWidget* padre, const QString& titul
   return dialogo;
 }
 
+// A dialog that names a file to write: replacing one asks first; a name given (a full path also
+// opens the dialog in that file's folder) is proposed.
+std::unique_ptr<QFileDialog> ParaGuardar(std::unique_ptr<QFileDialog> dialogo,
+                                         const QString& objeto, const QString& nombre) {
+  dialogo->setObjectName(objeto);
+  dialogo->setAcceptMode(QFileDialog::AcceptSave);
+  dialogo->setFileMode(QFileDialog::AnyFile);
+  dialogo->setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (!nombre.isEmpty())
+    dialogo->selectFile(nombre);
+  return dialogo;
+}
+
+// A dialog that picks an existing file to read.
+std::unique_ptr<QFileDialog> ParaAbrir(std::unique_ptr<QFileDialog> dialogo,
+                                       const QString& objeto) {
+  dialogo->setObjectName(objeto);
+  dialogo->setAcceptMode(QFileDialog::AcceptOpen);
+  dialogo->setFileMode(QFileDialog::ExistingFile);
+  return dialogo;
+}
+
 } // namespace
 
 QString CarpetaInicialModelos() {
@@ -38,46 +60,25 @@ QString CarpetaInicialModelos() {
 }
 
 std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* padre, const QString& nombre) {
-  auto dialogo = DialogoModelos(padre, QStringLiteral("Guardar Modelo"));
-  dialogo->setObjectName(QStringLiteral("SaveDialog1"));
-  dialogo->setAcceptMode(QFileDialog::AcceptSave);
-  dialogo->setFileMode(QFileDialog::AnyFile);
-  // Replacing a model file asks first.
-  dialogo->setOption(QFileDialog::DontConfirmOverwrite, false);
-  if (!nombre.isEmpty()) {
-    // A full path also opens the dialog in that file's folder.
-    dialogo->selectFile(nombre);
-  }
-  return dialogo;
+  return ParaGuardar(DialogoModelos(padre, QStringLiteral("Guardar Modelo")),
+                     QStringLiteral("SaveDialog1"), nombre);
 }
 
 std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* padre) {
   // No title of ours: the dialog keeps the platform's own.
-  auto dialogo = DialogoModelos(padre, QString());
-  dialogo->setObjectName(QStringLiteral("OpenDialog1"));
-  dialogo->setAcceptMode(QFileDialog::AcceptOpen);
-  dialogo->setFileMode(QFileDialog::ExistingFile);
-  return dialogo;
+  return ParaAbrir(DialogoModelos(padre, QString()), QStringLiteral("OpenDialog1"));
 }
 
 std::unique_ptr<QFileDialog> CrearDialogoExportarSbml(QWidget* padre, const QString& nombre) {
-  auto dialogo = DialogoModelos(padre, QStringLiteral("Exportar SBML"), FiltroSbml, ExtensionSbml);
-  dialogo->setObjectName(QStringLiteral("SaveDialogSbml"));
-  dialogo->setAcceptMode(QFileDialog::AcceptSave);
-  dialogo->setFileMode(QFileDialog::AnyFile);
-  dialogo->setOption(QFileDialog::DontConfirmOverwrite, false);
-  if (!nombre.isEmpty()) {
-    dialogo->selectFile(nombre);
-  }
-  return dialogo;
+  return ParaGuardar(
+      DialogoModelos(padre, QStringLiteral("Exportar SBML"), FiltroSbml, ExtensionSbml),
+      QStringLiteral("SaveDialogSbml"), nombre);
 }
 
 std::unique_ptr<QFileDialog> CrearDialogoImportarSbml(QWidget* padre) {
-  auto dialogo = DialogoModelos(padre, QStringLiteral("Importar SBML"), FiltroSbml, ExtensionSbml);
-  dialogo->setObjectName(QStringLiteral("OpenDialogSbml"));
-  dialogo->setAcceptMode(QFileDialog::AcceptOpen);
-  dialogo->setFileMode(QFileDialog::ExistingFile);
-  return dialogo;
+  return ParaAbrir(
+      DialogoModelos(padre, QStringLiteral("Importar SBML"), FiltroSbml, ExtensionSbml),
+      QStringLiteral("OpenDialogSbml"));
 }
 
 QString DialogosArchivo::NombreExportarSbml(QWidget* padre, const QString& nombre) {

@@ -1,6 +1,7 @@
 #include "tools/Lote.h"
 #include "analysis/ControlMetabolico.h"
 #include "analysis/Estacionario.h"
+#include "apoyo/CarpetaTemporal.h"
 #include "apoyo/RutaMixta.h"
 #include "simulation/MotorSimulacion.h"
 #include "storage/ArchivoModelo.h"
@@ -24,23 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class Carpeta {
-public:
-  Carpeta() {
-    std::string p = (fs::temp_directory_path() / "velunor-prueba-lote-XXXXXX").string();
-    if (::mkdtemp(p.data()) == nullptr)
-      throw std::runtime_error("mkdtemp");
-    ruta_ = p;
-  }
-  ~Carpeta() {
-    std::error_code ec;
-    fs::remove_all(ruta_, ec);
-  }
-  fs::path operator/(const std::string& nombre) const { return ruta_ / nombre; }
-
-private:
-  fs::path ruta_;
-};
+using prueba::Carpeta;
 
 struct Resultado {
   int codigo;

@@ -1,6 +1,7 @@
 // SBML export and import: the exported math against the engine, libSBML's consistency checks,
 // the round trips, the refusals, and files written as other tools write them.
 
+#include "apoyo/CarpetaTemporal.h"
 #include "apoyo/RutaMixta.h"
 #include "model/LeyesVelocidad.h"
 #include "storage/ArchivoModelo.h"
@@ -32,23 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Carpeta {
-public:
-  Carpeta() {
-    std::string p = (fs::temp_directory_path() / "velunor-prueba-sbml-XXXXXX").string();
-    if (::mkdtemp(p.data()) == nullptr)
-      throw std::runtime_error("mkdtemp");
-    ruta_ = p;
-  }
-  ~Carpeta() {
-    std::error_code ec;
-    fs::remove_all(ruta_, ec);
-  }
-  fs::path operator/(const std::string& nombre) const { return ruta_ / nombre; }
-
-private:
-  fs::path ruta_;
-};
+using prueba::Carpeta;
 
 std::string Leer(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
