@@ -38,6 +38,15 @@ inline bool FijarHilo(int nucleo) {
   return pthread_setaffinity_np(pthread_self(), sizeof conjunto, &conjunto) == 0;
 }
 
+// Lets the calling thread run on either of two cores (threads it creates later inherit this).
+inline bool FijarHiloEnDos(int a, int b) {
+  cpu_set_t conjunto;
+  CPU_ZERO(&conjunto);
+  CPU_SET(a, &conjunto);
+  CPU_SET(b, &conjunto);
+  return pthread_setaffinity_np(pthread_self(), sizeof conjunto, &conjunto) == 0;
+}
+
 // Pins the thread tid of this process.
 inline bool FijarTarea(pid_t tid, int nucleo) {
   cpu_set_t conjunto;

@@ -175,10 +175,14 @@ public:
     }
     Tiempos t;
     const double cpuVentana = CpuDeEsteHilo();
-    // The click runs on the window's core, as the window's work after starting the worker goes
-    // on beside it; the worker is moved to its own core as soon as it is found (before that it
-    // shares the window's core for a fraction of a millisecond).
+    // The worker inherits the cores of the thread that starts it. Pinned to the window's core, it
+    // would wait there until the click returns (about a millisecond, with the rate bars made
+    // after the start); the program itself pins nothing, so its worker starts at once on the
+    // other core. The click therefore runs with both cores allowed, and the window thread goes
+    // back to its own core, and the worker to the other one, as soon as it returns.
+    banco::FijarHiloEnDos(nucleoVentana_, nucleo_);
     f.ButEmpezarClick();
+    banco::FijarHilo(nucleoVentana_);
     const pid_t trabajador = TidDelTrabajador();
     if (f.Corrida().HiloSimulacion() == nullptr || trabajador < 0 ||
         !banco::FijarTarea(trabajador, nucleo_) || banco::NucleoDelHilo(trabajador) != nucleo_) {
