@@ -243,7 +243,14 @@ void TForm1::FijarVelocidad(int velocidad) {
 }
 
 void TForm1::MostrarProgreso(int valor) {
+  if (ProgressBarTiempo->value() == valor) {
+    return;
+  }
+  // A progress bar repaints itself at once at every change of value (close to a millisecond);
+  // this one is painted with the rest of the refresh, at the window's next paint.
+  ProgressBarTiempo->setUpdatesEnabled(false);
   ProgressBarTiempo->setValue(valor);
+  ProgressBarTiempo->setUpdatesEnabled(true);
 }
 
 void TForm1::MostrarIteracion(int paso) {

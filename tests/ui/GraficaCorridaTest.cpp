@@ -162,7 +162,8 @@ void GraficaCorridaTest::limpieza() {
   c.Empezar();
   QVERIFY(c.EsperarFin());
   QVERIFY(!Copia(c.v.form.get()).Vacio());
-  QVERIFY(!c->Grafica()->Datos().Vacio());
+  // The plot catches up from the event loop, while the end message is up.
+  QTRY_COMPARE(c->Grafica()->Datos().ultimo.iteracion, 500LL);
   c.v.dialogos->respuesta = true;
   if (terminar) {
     QTest::mouseClick(Controles(c.v).ButTerminar, Qt::LeftButton);
@@ -196,6 +197,7 @@ void GraficaCorridaTest::capturas() {
   c.Empezar();
   QVERIFY(c.EsperarFin());
   TFGrafica* g = c->Grafica();
+  QTRY_COMPARE(g->Datos().ultimo.iteracion, 2000LL);
   QCOMPARE(int(g->Series.size()), 2 * n + 1);
   for (int s = 0; s <= n; ++s) {
     QTRY_VERIFY(g->Series[std::size_t(s)]->count() >= 2);

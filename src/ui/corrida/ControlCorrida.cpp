@@ -56,13 +56,15 @@ void ControlCorrida::LiberarHilo() {
 
 // ---- The window's side of the hand-over --------------------------------------------------------
 
-void ControlCorrida::PintarPendiente() {
+void ControlCorrida::PintarPendiente(int soloIteracion) {
   if (!enlace_) {
     return;
   }
   if (const Instantanea* r = enlace_->TomarInstantanea()) {
-    pantalla_.Pintar(*r);
-    datosEnPantalla_ = r->iteracion;
+    if (soloIteracion < 0 || r->iteracion == soloIteracion) {
+      pantalla_.Pintar(*r);
+      datosEnPantalla_ = r->iteracion;
+    }
     enlace_->MarcarPintada(r->numero);
   }
   if (!sesion_.estado.ModoPasoAPaso.load()) {
@@ -86,14 +88,26 @@ void ControlCorrida::RefrescoFinal(bool fallo) {
   datosEnPantalla_ = k;
 }
 
+void ControlCorrida::MostrarUltima(bool fallo) {
+  PintarPendiente(sesion_.estado.PasoActual);
+  RefrescoFinal(fallo);
+  HistorialFinal();
+}
+
 void ControlCorrida::Atender() {
   avisado_.store(false);
-  PintarPendiente();
-  if (enlace_ && alGraficaActualizar) {
-    alGraficaActualizar(false);
-  }
   // Our own message boxes run an event loop; what they wait for is handled once they close.
-  if (!enlace_ || atendiendo_) {
+  const bool mensajes = enlace_ && !atendiendo_;
+  // At the end the last iteration is painted once, by FinDeCorrida, and the run's message comes
+  // no later than that.
+  const bool fin = mensajes && enlace_->FinPendiente();
+  if (!fin) {
+    PintarPendiente();
+    if (enlace_ && alGraficaActualizar) {
+      alGraficaActualizar(false);
+    }
+  }
+  if (!mensajes) {
     return;
   }
   if (auto fallo = enlace_->TomarFallo()) {
@@ -101,7 +115,7 @@ void ControlCorrida::Atender() {
     FalloEnCorrida(QString::fromStdString(*fallo));
     atendiendo_ = false;
   }
-  if (enlace_ && enlace_->FinPendiente()) {
+  if (fin) {
     atendiendo_ = true;
     FinDeCorrida();
     atendiendo_ = false;
@@ -114,9 +128,7 @@ void ControlCorrida::Atender() {
 void ControlCorrida::FalloEnCorrida(const QString& mensaje) {
   enlace_->Retener();
   DescartarCopiaInicial();
-  PintarPendiente();
-  RefrescoFinal(true);
-  HistorialFinal();
+  MostrarUltima(true);
   retenido_ = true;
   if (ventana_.PasoDisponible()) {
     // Step mode ends: "&Continuar" must be able to release the worker.
@@ -128,9 +140,7 @@ void ControlCorrida::FalloEnCorrida(const QString& mensaje) {
 }
 
 void ControlCorrida::FinDeCorrida() {
-  PintarPendiente();
-  RefrescoFinal();
-  HistorialFinal();
+  MostrarUltima();
   ventana_.Informar(QString::fromUtf8("Fin de la simulación"));
   enlace_->FinCerrado();
   hilo_->wait();
@@ -248,9 +258,7 @@ void ControlCorrida::Detener() {
     enlace_->Retener();
     DescartarCopiaInicial();
     retenido_ = true;
-    PintarPendiente();
-    RefrescoFinal();
-    HistorialFinal();
+    MostrarUltima();
   }
   EstadoPausa();
 }
@@ -284,9 +292,7 @@ void ControlCorrida::PasoAPaso() {
       enlace_->Retener();
       DescartarCopiaInicial();
       retenido_ = true;
-      PintarPendiente();
-      RefrescoFinal();
-      HistorialFinal();
+      MostrarUltima();
     }
     // Read once the worker is held: PasoActual is then the last iteration done.
     ventana_.MostrarIteracion(sesion_.estado.PasoActual);
@@ -307,9 +313,7 @@ void ControlCorrida::Paso() {
   ventana_.FijarVelocidad(0);
   if (enlace_) {
     enlace_->Paso();
-    PintarPendiente();
-    RefrescoFinal();
-    HistorialFinal();
+    MostrarUltima();
   }
   ventana_.MostrarIteracion(sesion_.estado.PasoActual);
   ventana_.FijarVelocidad(velocidad);

@@ -90,10 +90,16 @@ private:
   void TransicionFin();
   void FalloEnCorrida(const QString& mensaje);
   void FinDeCorrida();
-  void PintarPendiente();
+  // The newest refresh the worker has published, if any, is taken; it is painted unless
+  // soloIteracion names another iteration.
+  void PintarPendiente(int soloIteracion = -1);
   // With the worker held or past its last iteration: the display shows the last iteration done
   // (or, after a fault, the one that failed), even when it fell between two refreshes.
   void RefrescoFinal(bool fallo = false);
+  // With the worker held or past its last iteration: the display and the history show the last
+  // iteration done (or the one that failed), painted once: the newest refresh when it is of that
+  // iteration, RefrescoFinal's otherwise.
+  void MostrarUltima(bool fallo = false);
   // Ends the current worker, if any: cancelled and joined, never left parked.
   void Abandonar();
   void LiberarHilo();
