@@ -27,19 +27,25 @@ double ParaEscala(double x) {
 
 } // namespace
 
-void GanchosHilo::MostrarVelocidades(int etapa, double vde, double viz, double flujo) {
-  Instantanea& r = enlace_.Borrador();
-  const auto j = static_cast<std::size_t>(etapa);
-  r.vde[j] = vde;
-  r.viz[j] = viz;
-  r.flujo[j] = flujo;
-  const double mayor = std::max(ParaEscala(vde), ParaEscala(viz));
-  mayorVelocidad_ = etapa == 0 ? mayor : std::max(mayorVelocidad_, mayor);
-  if (etapa + 1 == n_) {
-    r.escalaFluAntes = escalaFlu_.EscalaFlu;
-    ReglaEscalaFlu(escalaFlu_, mayorVelocidad_);
-    r.escalaFluDespues = escalaFlu_.EscalaFlu;
+void GanchosHilo::Velocidades(const double* vde, const double* viz, const double* flujo,
+                              Instantanea& r) {
+  double mayor = 0.0;
+  for (int i = 0; i < n_; ++i) {
+    const auto j = static_cast<std::size_t>(i);
+    r.vde[j] = vde[j];
+    r.viz[j] = viz[j];
+    r.flujo[j] = flujo[j];
+    const double m = std::max(ParaEscala(vde[j]), ParaEscala(viz[j]));
+    mayor = i == 0 ? m : std::max(mayor, m);
   }
+  r.escalaFluAntes = escalaFlu_.EscalaFlu;
+  ReglaEscalaFlu(escalaFlu_, mayor);
+  r.escalaFluDespues = escalaFlu_.EscalaFlu;
+}
+
+void GanchosHilo::MostrarVelocidadesEtapas(int /*n*/, const double* vde, const double* viz,
+                                           const double* flujo) {
+  Velocidades(vde, viz, flujo, enlace_.Borrador());
 }
 
 void GanchosHilo::Conc(const Ruta& ruta, Instantanea& r) {
@@ -74,18 +80,7 @@ void GanchosHilo::RefrescoFinal(const Ruta& ruta, const Evaluacion& ev, int iter
                                 Instantanea& r) {
   r.iteracion = iteracion;
   r.n = n_;
-  double mayor = 0.0;
-  for (int i = 0; i < n_; ++i) {
-    const auto j = static_cast<std::size_t>(i);
-    r.vde[j] = ev.VdeEtapa[j];
-    r.viz[j] = ev.VizEtapa[j];
-    r.flujo[j] = ev.FlujoEtapa[j];
-    const double m = std::max(ParaEscala(r.vde[j]), ParaEscala(r.viz[j]));
-    mayor = i == 0 ? m : std::max(mayor, m);
-  }
-  r.escalaFluAntes = escalaFlu_.EscalaFlu;
-  ReglaEscalaFlu(escalaFlu_, mayor);
-  r.escalaFluDespues = escalaFlu_.EscalaFlu;
+  Velocidades(ev.VdeEtapa.data(), ev.VizEtapa.data(), ev.FlujoEtapa.data(), r);
   Conc(ruta, r);
 }
 

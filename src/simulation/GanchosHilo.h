@@ -24,7 +24,8 @@ public:
   void InicioCorrida() override;
   void Dormir(int ms) override;
   void MostrarIteracion(int k) override;
-  void MostrarVelocidades(int etapa, double vde, double viz, double flujo) override;
+  void MostrarVelocidadesEtapas(int n, const double* vde, const double* viz,
+                                const double* flujo) override;
   void MostrarConc(const Ruta& ruta) override;
   // The run holds itself and the window gets the message, as for a numeric fault; the stall
   // is reported once, so continuing goes on without a new message.
@@ -47,6 +48,8 @@ public:
 
 private:
   void Conc(const Ruta& ruta, Instantanea& r);
+  // The rates of the n_ steps into r, and the rate scale rule applied to them.
+  void Velocidades(const double* vde, const double* viz, const double* flujo, Instantanea& r);
 
   EnlaceCorrida& enlace_;
   const EstadoCorrida& estado_;
@@ -54,7 +57,6 @@ private:
   double& EscalaConc_;
   double& MaxConc_;
   EscalaVelocidades& escalaFlu_;
-  double mayorVelocidad_ = 0.0; // the largest rate of the refresh so far
   HistorialCorrida* historial_ = nullptr;
   const MotorSimulacion* motor_ = nullptr;
 };

@@ -154,12 +154,9 @@ void MotorSimulacion::Iterar() {
     LocalizarFallo(k, banderas);
   estado_.PasoTiempo = dt;
 
-  if (estado_.Refrescar && ganchos_) {
-    for (int i = 0; i < n; ++i) {
-      const auto j = static_cast<std::size_t>(i);
-      ganchos_->MostrarVelocidades(i, ev_.VdeEtapa[j], ev_.VizEtapa[j], ev_.FlujoEtapa[j]);
-    }
-  }
+  if (estado_.Refrescar && ganchos_)
+    ganchos_->MostrarVelocidadesEtapas(n, ev_.VdeEtapa.data(), ev_.VizEtapa.data(),
+                                       ev_.FlujoEtapa.data());
 
   // A stall: the time step is 0, or so small beside the time already run that the run no longer
   // moves in time (a metabolite drained by a constant demand shrinks the step with itself until

@@ -65,7 +65,15 @@ public:
   virtual void Dormir(int /*ms*/) {}          // pacing, only when the speed asks for a delay
   virtual void MostrarIteracion(int /*k*/) {} // at refresh iterations, and at the end
   virtual void MostrarVelocidades(int /*etapa*/, double /*vde*/, double /*viz*/, double /*flujo*/) {
-  }                                                 // refresh iterations, steps in order
+  } // refresh iterations, steps in order
+  // The rates of all n steps of a refresh iteration at once, n values in each array; by default
+  // MostrarVelocidades for each step in order. One call instead of n for a display that takes
+  // them together.
+  virtual void MostrarVelocidadesEtapas(int n, const double* vde, const double* viz,
+                                        const double* flujo) {
+    for (int i = 0; i < n; ++i)
+      MostrarVelocidades(i, vde[i], viz[i], flujo[i]);
+  }
   virtual void MostrarConc(const Ruta& /*ruta*/) {} // refresh iterations, after the update
   // Last act of an iteration that stalls on a (see Agotamiento), when the iteration before did
   // not stall on the same metabolite and step: once per stall, not at every iteration of it.
