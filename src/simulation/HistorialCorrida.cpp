@@ -142,17 +142,11 @@ void HistorialCorrida::Anotar(long long iteracion, double tiempo, const double* 
 void HistorialCorrida::Reducir() {
   const int series = Series(propio_.n);
   const int mitad = numCubetas_ / 2;
-  // In place: bucket i is written only after buckets 2i and 2i + 1 have been read, and every
-  // later pair lies beyond it. Only the series of this run are copied.
   for (int i = 0; i < mitad; ++i) {
-    CubetaHistorial& c = cubetas_[static_cast<std::size_t>(i)];
-    const CubetaHistorial& a = cubetas_[static_cast<std::size_t>(2 * i)];
+    CubetaHistorial c = cubetas_[static_cast<std::size_t>(2 * i)];
     const CubetaHistorial& d = cubetas_[static_cast<std::size_t>(2 * i + 1)];
-    if (i > 0) {
-      std::copy_n(a.minimo.begin(), series, c.minimo.begin());
-      std::copy_n(a.maximo.begin(), series, c.maximo.begin());
-    }
     Combinar(c, d.minimo.data(), d.maximo.data(), series);
+    cubetas_[static_cast<std::size_t>(i)] = c;
   }
   propio_.usadas = mitad;
   propio_.ancho *= 2;
