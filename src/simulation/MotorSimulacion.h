@@ -64,11 +64,11 @@ public:
   virtual void InicioCorrida() {}             // the concentration scale starts again at 1.0
   virtual void Dormir(int /*ms*/) {}          // pacing, only when the speed asks for a delay
   virtual void MostrarIteracion(int /*k*/) {} // at refresh iterations, and at the end
+  // At refresh iterations, the rates of each step in order.
   virtual void MostrarVelocidades(int /*etapa*/, double /*vde*/, double /*viz*/, double /*flujo*/) {
-  } // refresh iterations, steps in order
-  // The rates of all n steps of a refresh iteration at once, n values in each array; by default
-  // MostrarVelocidades for each step in order. One call instead of n for a display that takes
-  // them together.
+  }
+  // The same rates of all n steps at once, n values in each array; by default MostrarVelocidades
+  // for each step in order. One call instead of n for a display that takes them together.
   virtual void MostrarVelocidadesEtapas(int n, const double* vde, const double* viz,
                                         const double* flujo) {
     for (int i = 0; i < n; ++i)
