@@ -98,12 +98,12 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
   // The plot, once open, follows the run. At a pause, a fault or the end it is brought up to date
   // from the event loop, so that the run's message does not wait for the redraw (a message box
   // runs the event loop: the plot shows the last state while the message is up).
-  corrida_->alGraficaActualizar = [this](bool ahora) {
+  corrida_->alGraficaActualizar = [this](bool ahora, qint64 msHastaFin) {
     if (TFGrafica* g = Grafica()) {
       if (ahora)
         QTimer::singleShot(0, g, [g] { g->ActualizarAhora(); });
       else
-        g->Actualizar();
+        g->Actualizar(msHastaFin);
     }
   };
   corrida_->alGraficaLimpiar = [this] {

@@ -155,6 +155,7 @@ private slots:
   void errorAlGuardar();
   void capturas();
   void ritmoDePintura();
+  void finProximo();
 };
 
 void GraficaTest::ventana() {
@@ -552,6 +553,30 @@ void GraficaTest::ritmoDePintura() {
                    m.ventana->Series[0]->at(m.ventana->Series[0]->count() - 1).x() * 10.0 + 0.5),
                ultima);
   QVERIFY(dibujos > 0);
+}
+
+// A run about to end: a redraw that would still be under way at its end is not begun (the end's
+// own redraw follows at once); with no end in sight the plot follows again.
+void GraficaTest::finProximo() {
+  Montaje m(3);
+  QVERIFY(m.Mostrar());
+  double conc[4] = {1, 2, 3, 4}, flujo[3] = {};
+  m.historial.Anotar(0, 0.0, conc, flujo);
+  m.Actualizar();
+  const auto nueva = [&](long long i) {
+    m.historial.Anotar(i, 0.1 * double(i), conc, flujo);
+    m.historial.Consolidar();
+  };
+  nueva(57);
+  m.ventana->Actualizar(0);
+  QTest::qWait(100);
+  QCOMPARE(m.ventana->Datos().ultimo.iteracion, 0LL);
+  m.ventana->Actualizar();
+  QTRY_COMPARE(m.ventana->Datos().ultimo.iteracion, 57LL);
+  nueva(114);
+  m.ventana->Actualizar(0);
+  m.Actualizar(); // the end
+  QCOMPARE(m.ventana->Datos().ultimo.iteracion, 114LL);
 }
 
 int main(int argc, char** argv) {

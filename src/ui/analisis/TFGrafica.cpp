@@ -214,7 +214,7 @@ TFGrafica::TFGrafica(const Ruta& ruta, const HistorialCorrida& historial, Dialog
   connect(ButExportarCsv, &QPushButton::clicked, this, &TFGrafica::ButExportarCsvClick);
   connect(EjeTiempo, &QValueAxis::rangeChanged, this, [this] { CambioDeTiempo(); });
   espera_.setSingleShot(true);
-  connect(&espera_, &QTimer::timeout, this, [this] { Actualizar(); });
+  connect(&espera_, &QTimer::timeout, this, [this] { ActualizarSiToca(); });
 }
 
 void TFGrafica::showEvent(QShowEvent* evento) {
@@ -251,10 +251,19 @@ void TFGrafica::CrearSeries(int n) {
   }
 }
 
-void TFGrafica::Actualizar() {
+void TFGrafica::Actualizar(qint64 msHastaFin) {
+  finPrevisto_ =
+      msHastaFin < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(msHastaFin);
+  ActualizarSiToca();
+}
+
+void TFGrafica::ActualizarSiToca() {
   if (!isVisible() || espera_.isActive())
     return;
-  const qint64 pausa = 3 * (duracionRedibujo_ + Vista->UltimaPintura());
+  const qint64 coste = duracionRedibujo_ + Vista->UltimaPintura();
+  if (!finPrevisto_.isForever() && finPrevisto_.remainingTime() <= 2 * coste)
+    return;
+  const qint64 pausa = 3 * coste;
   if (desdeRedibujo_.isValid() && desdeRedibujo_.elapsed() < pausa) {
     espera_.start(static_cast<int>(pausa - desdeRedibujo_.elapsed()) + 1);
     return;
@@ -264,6 +273,7 @@ void TFGrafica::Actualizar() {
 
 void TFGrafica::ActualizarAhora() {
   espera_.stop();
+  finPrevisto_ = QDeadlineTimer(QDeadlineTimer::Forever);
   if (!historial_.Copiar(datos_))
     return;
   QElapsedTimer reloj;

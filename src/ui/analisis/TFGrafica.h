@@ -7,6 +7,7 @@
 #include "simulation/HistorialCorrida.h"
 
 #include <QChartView>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -56,7 +57,10 @@ public:
   // series are empty; still, redraws are spaced to keep the window thread at most about a
   // quarter busy with them; a call that comes too soon is done later on a timer, so the newest
   // state is always drawn. The spacing counts the chart's paint as well as the redraw.
-  void Actualizar();
+  // msHastaFin: the milliseconds until the run's last iteration, as the run control reckons them
+  // (negative: no end in sight). Within twice a redraw's cost of that end no redraw is begun: the
+  // end's own redraw follows at once, and the run's end message would wait for this one.
+  void Actualizar(qint64 msHastaFin = -1);
   // Reads and redraws now: at a pause, at the end of a run, when asked for.
   void ActualizarAhora();
   // Restart or Terminar: the plot becomes empty.
@@ -98,6 +102,8 @@ private:
   void CambiarFlujos();
   void CambioDeTiempo();
   void Senalado(int s, const QPointF& punto, bool dentro);
+  // Actualizar's work, also when a redraw put off comes due.
+  void ActualizarSiToca();
 
   const Ruta& ruta_;
   const HistorialCorrida& historial_;
@@ -112,6 +118,7 @@ private:
   QElapsedTimer desdeRedibujo_;
   qint64 duracionRedibujo_ = 0; // ms the last redraw took, without its paint
   QTimer espera_;               // a redraw put off
+  QDeadlineTimer finPrevisto_{QDeadlineTimer::Forever}; // the run's last iteration, reckoned
 };
 
 } // namespace velunor

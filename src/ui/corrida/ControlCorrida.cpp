@@ -104,7 +104,7 @@ void ControlCorrida::Atender() {
   if (!fin) {
     PintarPendiente();
     if (enlace_ && alGraficaActualizar) {
-      alGraficaActualizar(false);
+      alGraficaActualizar(false, MsHastaFin());
     }
   }
   if (!mensajes) {
@@ -240,6 +240,8 @@ void ControlCorrida::Iniciar() {
   // takes about a millisecond): only the window reads them, from the event loop, once this
   // returns.
   pantalla_.CrearElementos();
+  ritmo_.start();
+  iteracionRitmo_ = -1;
   reloj_.start();
 }
 
@@ -391,8 +393,23 @@ void ControlCorrida::HistorialFinal() {
                     sesion_.evaluacion.FlujoEtapa.data());
   historial_.Consolidar();
   if (alGraficaActualizar) {
-    alGraficaActualizar(true);
+    alGraficaActualizar(true, -1);
   }
+}
+
+qint64 ControlCorrida::MsHastaFin() {
+  const EstadoCorrida& e = sesion_.estado;
+  const long long k = e.Progreso.load(std::memory_order_relaxed);
+  const qint64 ns = ritmo_.nsecsElapsed();
+  qint64 ms = -1;
+  if (!retenido_ && !e.ModoPasoAPaso.load() && e.TiempoFinal != TiempoInfinito &&
+      iteracionRitmo_ >= 0 && k > iteracionRitmo_ && ns > nsRitmo_) {
+    const double nsPorIteracion = double(ns - nsRitmo_) / double(k - iteracionRitmo_);
+    ms = static_cast<qint64>(double(e.TiempoFinal - k) * nsPorIteracion / 1e6);
+  }
+  iteracionRitmo_ = k;
+  nsRitmo_ = ns;
+  return ms;
 }
 
 void ControlCorrida::LimpiarHistorial() {

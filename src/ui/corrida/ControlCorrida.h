@@ -11,6 +11,7 @@
 #include "ui/corrida/PantallaCorrida.h"
 #include "ui/corrida/VentanaCorrida.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -69,10 +70,11 @@ public:
   // ---- The time course and the steady state ---------------------------------------------------
   // The history of the current run, kept for the program's life; the plot reads it.
   const HistorialCorrida& Historial() const { return historial_; }
-  // The plot that follows the run, when one is open: alGraficaActualizar(false) at the paint
-  // timer, (true) when the run has paused or ended and the history is complete;
-  // alGraficaLimpiar at a restart, a new run and Terminar.
-  std::function<void(bool ahora)> alGraficaActualizar;
+  // The plot that follows the run, when one is open: alGraficaActualizar(false, ms) at the paint
+  // timer, with the milliseconds until the run's last iteration at the pace of the last paint
+  // (negative when there is no end in sight or no pace yet); (true, -1) when the run has paused
+  // or ended and the history is complete; alGraficaLimpiar at a restart, a new run and Terminar.
+  std::function<void(bool ahora, qint64 msHastaFin)> alGraficaActualizar;
   std::function<void()> alGraficaLimpiar;
 
   // The steady state from the current concentrations, while no worker runs (none exists, or it
@@ -108,6 +110,8 @@ private:
   // (a refresh already recorded is ignored), the history made complete and the plot redrawn.
   void HistorialFinal();
   void LimpiarHistorial();
+  // See alGraficaActualizar; from one paint to the next.
+  qint64 MsHastaFin();
 
   SesionModelo& sesion_;
   VentanaCorrida& ventana_;
@@ -119,6 +123,9 @@ private:
   std::unique_ptr<TResultados> hilo_;
   HistorialCorrida historial_;
   long long refrescos_ = 0;
+  QElapsedTimer ritmo_;           // since the worker started
+  long long iteracionRitmo_ = -1; // the progress at the last paint, and when (ns of ritmo_)
+  qint64 nsRitmo_ = 0;
   int datosEnPantalla_ = -1; // the iteration whose numbers and bars are painted; -1: none
   bool retenido_ = false;    // the window holds the worker (paused or step by step)
   bool atendiendo_ = false;  // a message of the run is open
