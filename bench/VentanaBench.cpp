@@ -3,9 +3,12 @@
 // thread and the live display at the fastest speed (Velocidad 0) while the event loop runs; the
 // engine run is MotorSimulacion with no display at all. The worker and the engine run are pinned
 // to the same core and the window thread to another, so the two sides of a pair differ only in
-// the program, not in the core; the pairs alternate which side goes first. Each pair gives a
-// ratio (window iterations per second over engine iterations per second); the program prints
-// their spread and, last, "ratio R", the median of the pair ratios.
+// the program, not in the core; the pairs alternate which side goes first. A window run lasts from
+// the click on Empezar until the end message shows: what the window does once the message is
+// closed (the worker joined, the buttons reset, an open plot's last redraw) is not part of the
+// run, and the event loop may do it before or after the benchmark looks. Each pair gives a ratio
+// (window iterations per second over engine iterations per second); the program prints their
+// spread and, last, "ratio R", the median of the pair ratios.
 //
 //   velunor_bench_ventana [--iteraciones N] [--vueltas P] [--nucleo K]
 //                         (1000000 iterations, 20 pairs, the last core by default)
@@ -209,6 +212,10 @@ public:
     }
     dialogos_->alInformar = nullptr;
     t.pared = reloj.nsecsElapsed() / 1e9;
+    if (t.mensaje <= 0) {
+      std::fprintf(stderr, "the window run ended without its end message\n");
+      std::exit(1);
+    }
     t.ventana = CpuDeEsteHilo() - cpuVentana;
     return t;
   }
@@ -336,15 +343,16 @@ int main(int argc, char** argv) {
     // the run costs the worker apart from what they take from it.
     std::printf("par %lld: ventana %.0f it/s, motor %.0f it/s, ratio %.3f; en el nucleo: "
                 "trabajador %.3f s, motor %.3f s, ratio %.3f; hilo de ventana %.3f s; "
-                "mensaje de fin a %.3f s de %.3f s; trabajador en espera de su nucleo %.3f s\n",
-                p + 1, iteraciones / a.pared, iteraciones / b.pared, b.pared / a.pared,
+                "mensaje de fin a %.3f s, fin de la corrida en la ventana a %.3f s; "
+                "trabajador en espera de su nucleo %.3f s\n",
+                p + 1, iteraciones / a.mensaje, iteraciones / b.pared, b.pared / a.mensaje,
                 a.trabajador, b.trabajador, b.trabajador / a.trabajador, a.ventana, a.mensaje,
                 a.pared, a.cola);
     std::fflush(stdout);
-    ratios.push_back(b.pared / a.pared);
+    ratios.push_back(b.pared / a.mensaje);
     ratiosCpu.push_back(b.trabajador / a.trabajador);
     ventanas.push_back(a.ventana / a.pared);
-    tVentana += a.pared;
+    tVentana += a.mensaje;
     tMotor += b.pared;
   }
   auto resumen = [](std::vector<double>& v, const char* que) {
