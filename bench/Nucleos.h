@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace velunor::banco {
@@ -30,28 +31,31 @@ inline std::vector<int> NucleosPermitidos() {
   return nucleos;
 }
 
-// Pins the calling thread (threads it creates later inherit the pinning).
-inline bool FijarHilo(int nucleo) {
+// The set of the given cores.
+inline cpu_set_t Conjunto(std::initializer_list<int> nucleos) {
   cpu_set_t conjunto;
   CPU_ZERO(&conjunto);
-  CPU_SET(nucleo, &conjunto);
+  for (int c : nucleos) {
+    CPU_SET(c, &conjunto);
+  }
+  return conjunto;
+}
+
+// Pins the calling thread (threads it creates later inherit the pinning).
+inline bool FijarHilo(int nucleo) {
+  const cpu_set_t conjunto = Conjunto({nucleo});
   return pthread_setaffinity_np(pthread_self(), sizeof conjunto, &conjunto) == 0;
 }
 
 // Lets the calling thread run on either of two cores (threads it creates later inherit this).
 inline bool FijarHiloEnDos(int a, int b) {
-  cpu_set_t conjunto;
-  CPU_ZERO(&conjunto);
-  CPU_SET(a, &conjunto);
-  CPU_SET(b, &conjunto);
+  const cpu_set_t conjunto = Conjunto({a, b});
   return pthread_setaffinity_np(pthread_self(), sizeof conjunto, &conjunto) == 0;
 }
 
 // Pins the thread tid of this process.
 inline bool FijarTarea(pid_t tid, int nucleo) {
-  cpu_set_t conjunto;
-  CPU_ZERO(&conjunto);
-  CPU_SET(nucleo, &conjunto);
+  const cpu_set_t conjunto = Conjunto({nucleo});
   return sched_setaffinity(tid, sizeof conjunto, &conjunto) == 0;
 }
 

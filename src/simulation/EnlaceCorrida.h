@@ -103,9 +103,6 @@ public:
   // Wakes the window thread; it carries no data, the window then reads it from here.
   std::function<void()> despertar;
 
-  // Read by the window at screen rate; written every iteration, so they bypass the mutex. With
-  // the request flag, on a cache line of their own: the worker touches them every iteration.
-
 private:
   enum class Fase { Iterando, EsperandoFin, FinCerrado };
   bool EsperarTurnoRetenido();
