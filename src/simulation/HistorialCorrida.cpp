@@ -11,19 +11,6 @@ namespace velunor {
 
 namespace {
 
-// Ties keep the earliest minimum and the latest maximum, so a series that does not move within
-// a bucket is drawn from its first to its last sample there.
-void Combinar(CubetaHistorial& c, const PuntoSerie* minimos, const PuntoSerie* maximos,
-              int series) {
-  for (int s = 0; s < series; ++s) {
-    const auto j = static_cast<std::size_t>(s);
-    if (minimos[j].valor < c.minimo[j].valor)
-      c.minimo[j] = minimos[j];
-    if (maximos[j].valor >= c.maximo[j].valor)
-      c.maximo[j] = maximos[j];
-  }
-}
-
 int Series(int n) {
   return n == 0 ? 0 : 2 * n + 1;
 }
@@ -142,11 +129,19 @@ void HistorialCorrida::Anotar(long long iteracion, double tiempo, const double* 
 void HistorialCorrida::Reducir() {
   const int series = Series(propio_.n);
   const int mitad = numCubetas_ / 2;
+  // Bucket i becomes the merge of buckets 2i and 2i + 1, written in place: what bucket i held
+  // went into bucket i / 2 earlier in this loop.
   for (int i = 0; i < mitad; ++i) {
-    CubetaHistorial c = cubetas_[static_cast<std::size_t>(2 * i)];
+    CubetaHistorial& c = cubetas_[static_cast<std::size_t>(i)];
+    const CubetaHistorial& a = cubetas_[static_cast<std::size_t>(2 * i)];
     const CubetaHistorial& d = cubetas_[static_cast<std::size_t>(2 * i + 1)];
-    Combinar(c, d.minimo.data(), d.maximo.data(), series);
-    cubetas_[static_cast<std::size_t>(i)] = c;
+    // Ties keep the earliest minimum and the latest maximum, so a series that does not move
+    // within a bucket is drawn from its first to its last sample there.
+    for (int s = 0; s < series; ++s) {
+      const auto j = static_cast<std::size_t>(s);
+      c.minimo[j] = d.minimo[j].valor < a.minimo[j].valor ? d.minimo[j] : a.minimo[j];
+      c.maximo[j] = d.maximo[j].valor >= a.maximo[j].valor ? d.maximo[j] : a.maximo[j];
+    }
   }
   propio_.usadas = mitad;
   propio_.ancho *= 2;
