@@ -32,15 +32,19 @@ AlturasEtapa AlturasBajo(std::int64_t escalaFlu, std::int64_t v, std::int64_t w,
 } // namespace
 
 void ReglaEscalaConc(const double* conc, int n, double& EscalaConc, double& MaxConc) {
-  MaxConc = conc[0];
+  // In locals: through the references every comparison would wait for the store before it.
+  double escala = EscalaConc;
+  double maximo = conc[0];
   for (int i = 0; i <= n; ++i) {
-    if (conc[i] > EscalaConc)
-      EscalaConc = conc[i];
-    if (conc[i] > MaxConc)
-      MaxConc = conc[i];
+    if (conc[i] > escala)
+      escala = conc[i];
+    if (conc[i] > maximo)
+      maximo = conc[i];
   }
-  if (EscalaConc * 7 / 10 > MaxConc)
-    EscalaConc = MaxConc;
+  if (escala * 7 / 10 > maximo)
+    escala = maximo;
+  EscalaConc = escala;
+  MaxConc = maximo;
 }
 
 void AlturasConc(const double* conc, int n, double EscalaConc, int* alturas) {
