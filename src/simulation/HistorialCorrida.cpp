@@ -15,6 +15,24 @@ int Series(int n) {
   return n == 0 ? 0 : 2 * n + 1;
 }
 
+// Every bucket is full: bucket i becomes the merge of buckets 2i and 2i + 1 (of numCubetas),
+// written in place, since what bucket i held went into bucket i / 2 earlier in the loop.
+void FusionarPares(std::vector<CubetaHistorial>& cubetas, int numCubetas, int series) {
+  const int mitad = numCubetas / 2;
+  for (int i = 0; i < mitad; ++i) {
+    CubetaHistorial& c = cubetas[static_cast<std::size_t>(i)];
+    const CubetaHistorial& a = cubetas[static_cast<std::size_t>(2 * i)];
+    const CubetaHistorial& d = cubetas[static_cast<std::size_t>(2 * i + 1)];
+    // Ties keep the earliest minimum and the latest maximum, so a series that does not move
+    // within a bucket is drawn from its first to its last sample there.
+    for (int s = 0; s < series; ++s) {
+      const auto j = static_cast<std::size_t>(s);
+      c.minimo[j] = d.minimo[j].valor < a.minimo[j].valor ? d.minimo[j] : a.minimo[j];
+      c.maximo[j] = d.maximo[j].valor >= a.maximo[j].valor ? d.maximo[j] : a.maximo[j];
+    }
+  }
+}
+
 } // namespace
 
 std::string NombreSerieHistorial(int n, int s) {
@@ -67,6 +85,7 @@ void HistorialCorrida::Iniciar(int n) {
   pedido_.store(true, std::memory_order_relaxed);
   VaciarPropio(n);
   compartido_ = propio_;
+  fusionPendiente_ = false;
   version_.fetch_add(1, std::memory_order_acq_rel);
 }
 
@@ -114,6 +133,10 @@ void HistorialCorrida::Anotar(long long iteracion, double tiempo, const double* 
   }
   sucioDesde_ = std::min(sucioDesde_, propio_.usadas - 1);
 
+  // A store just filled merges now if the window can follow: the next sample then needs no merge.
+  if (propio_.usadas == numCubetas_ && propio_.enUltima == propio_.ancho && ReducirConLaVentana())
+    return;
+
   // Handed over only when the window has taken the previous hand-over: it reads at screen rate,
   // the worker may refresh a hundred thousand times a second.
   if (pedido_.load(std::memory_order_relaxed)) {
@@ -127,27 +150,39 @@ void HistorialCorrida::Anotar(long long iteracion, double tiempo, const double* 
 
 // Every bucket is full: neighbours merge, and from now on a bucket takes twice the samples.
 void HistorialCorrida::Reducir() {
-  const int series = Series(propio_.n);
-  const int mitad = numCubetas_ / 2;
-  // Bucket i becomes the merge of buckets 2i and 2i + 1, written in place: what bucket i held
-  // went into bucket i / 2 earlier in this loop.
-  for (int i = 0; i < mitad; ++i) {
-    CubetaHistorial& c = cubetas_[static_cast<std::size_t>(i)];
-    const CubetaHistorial& a = cubetas_[static_cast<std::size_t>(2 * i)];
-    const CubetaHistorial& d = cubetas_[static_cast<std::size_t>(2 * i + 1)];
-    // Ties keep the earliest minimum and the latest maximum, so a series that does not move
-    // within a bucket is drawn from its first to its last sample there.
-    for (int s = 0; s < series; ++s) {
-      const auto j = static_cast<std::size_t>(s);
-      c.minimo[j] = d.minimo[j].valor < a.minimo[j].valor ? d.minimo[j] : a.minimo[j];
-      c.maximo[j] = d.maximo[j].valor >= a.maximo[j].valor ? d.maximo[j] : a.maximo[j];
-    }
-  }
-  propio_.usadas = mitad;
+  FusionarPares(cubetas_, numCubetas_, Series(propio_.n));
+  propio_.usadas = numCubetas_ / 2;
   propio_.ancho *= 2;
   propio_.epoca = ++epocas_;
   propio_.enUltima = propio_.ancho;
   sucioDesde_ = 0;
+}
+
+bool HistorialCorrida::ReducirConLaVentana() {
+  // Worth it only while the shared copy is nearly up to date, as it is when the window reads it
+  // every frame; after a long time unread it would take the whole store anyway.
+  constexpr int EntregaBarata = 64;
+  if (propio_.usadas - sucioDesde_ > EntregaBarata)
+    return false;
+  std::unique_lock l(m_, std::try_to_lock);
+  if (!l.owns_lock() || fusionPendiente_ || limpiarPedido_.load(std::memory_order_acquire))
+    return false;
+  Entregar();
+  Reducir();
+  compartido_ = propio_;
+  fusionPendiente_ = true;
+  sucioDesde_ = propio_.usadas;
+  version_.fetch_add(1, std::memory_order_acq_rel);
+  // This was the hand-over; the next one waits for the window's next read, which merges first.
+  pedido_.store(false, std::memory_order_relaxed);
+  return true;
+}
+
+void HistorialCorrida::FusionarCompartidas() const {
+  if (fusionPendiente_) {
+    FusionarPares(cubetasCompartidas_, numCubetas_, Series(compartido_.n));
+    fusionPendiente_ = false;
+  }
 }
 
 void HistorialCorrida::Entregar() {
@@ -155,6 +190,7 @@ void HistorialCorrida::Entregar() {
   // refresh, and until then the window keeps seeing nothing.
   if (limpiarPedido_.load(std::memory_order_acquire))
     return;
+  FusionarCompartidas();
   const int series = Series(propio_.n);
   for (int i = sucioDesde_; i < propio_.usadas; ++i) {
     const auto j = static_cast<std::size_t>(i);
@@ -171,6 +207,7 @@ void HistorialCorrida::Limpiar() {
   const int n = compartido_.n;
   compartido_ = Estado{};
   compartido_.n = n;
+  fusionPendiente_ = false;
   limpiarPedido_.store(true, std::memory_order_release);
   version_.fetch_add(1, std::memory_order_acq_rel);
 }
@@ -179,12 +216,14 @@ void HistorialCorrida::Consolidar() {
   std::lock_guard l(m_);
   if (limpiarPedido_.exchange(false, std::memory_order_acq_rel))
     VaciarPropio(propio_.n);
+  FusionarCompartidas();
   if (compartido_.muestras != propio_.muestras)
     Entregar();
 }
 
 bool HistorialCorrida::Copiar(DatosHistorial& destino) const {
   std::lock_guard l(m_);
+  FusionarCompartidas();
   const long long version = version_.load(std::memory_order_relaxed);
   pedido_.store(true, std::memory_order_relaxed);
   if (destino.version == version && version != 0)

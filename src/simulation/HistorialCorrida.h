@@ -12,7 +12,11 @@
 // copy under a mutex that it only ever try-locks, so it never waits for the window; what did not
 // go over goes with a later refresh. It hands over only once the window has asked (every copy
 // the window takes asks for the next one), so a fast run pays for a hand-over at screen rate,
-// not at every refresh. The window copies that second copy out under the same mutex (a memcpy)
+// not at every refresh. A merge changes every bucket; when the second copy is nearly up to date
+// (as it is while the plot reads it every frame), the worker hands the full store over just
+// before merging its own and leaves the same merge of the second copy to the window's next read,
+// instead of copying the whole merged store over. The window copies that second copy out under
+// the same mutex (a memcpy)
 // and draws from its own copy: what it sees lags the worker by one of its own reads, until
 // Consolidar brings it up to date at a pause or at the end. Every buffer is allocated when the
 // store is built: appending allocates nothing.
@@ -119,8 +123,14 @@ private:
     FilaHistorial primero, ultimo;
   };
   void Reducir();
+  // A full store about to merge: hands the store over as it stands and lets the window merge
+  // its copy the same way, instead of copying the whole merged store over later. False, and
+  // nothing done, when the window holds the copy or it is not ready for that.
+  bool ReducirConLaVentana();
   // Copies the buckets from sucioDesde_ on and the header into the shared copy; under m_.
   void Entregar();
+  // The merge the worker's store has had and the shared copy has not yet; under m_.
+  void FusionarCompartidas() const;
   void VaciarPropio(int n);
 
   int maxPuntos_;
@@ -134,10 +144,13 @@ private:
   std::atomic<bool> limpiarPedido_{false};
   mutable std::atomic<bool> pedido_{true}; // the window wants a hand-over
 
-  // The copy the window reads, under m_.
+  // The copy the window reads, under m_. Its header may already be that of a merged store while
+  // its buckets still await the same merge (fusionPendiente_); whoever next takes the mutex to
+  // read or fill the buckets does it first, the window as a rule.
   mutable std::mutex m_;
   Estado compartido_;
-  std::vector<CubetaHistorial> cubetasCompartidas_;
+  mutable std::vector<CubetaHistorial> cubetasCompartidas_;
+  mutable bool fusionPendiente_ = false;
   std::atomic<long long> version_{0};
 };
 

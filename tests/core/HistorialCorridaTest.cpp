@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -45,7 +46,7 @@ DatosHistorial Copia(HistorialCorrida& h) {
 // What every bucket must hold, worked out from all the samples: bucket b covers samples
 // [b * ancho, (b + 1) * ancho); its minimum is the earliest smallest value, its maximum the
 // latest largest one.
-void ComprobarCubetas(const DatosHistorial& d, const std::vector<Muestra>& todas) {
+void ComprobarCubetas(const DatosHistorial& d, std::span<const Muestra> todas) {
   ASSERT_EQ(d.muestras, static_cast<long long>(todas.size()));
   const long long w = d.anchoCubeta;
   ASSERT_EQ(static_cast<long long>(d.cubetas.size()), (d.muestras + w - 1) / w);
@@ -135,6 +136,44 @@ TEST(HistorialCorrida, CubetasIgualesALaFuerzaBrutaConDatosAlAzar) {
       const Muestra m{i, static_cast<double>(i) * 0.5, {u(azar), double(pocos(azar)), 7.0}};
       todas.push_back(m);
       Anotar(h, m);
+    }
+    ComprobarCubetas(Copia(h), todas);
+  }
+}
+
+// The window's copy while the worker appends: whatever it reads between two samples must hold the
+// buckets of the samples it counts. A store merges either with the window (its copy nearly up to
+// date: the window merges its copy the same way) or alone (the window then takes the whole merged
+// store); the cadences below lead to one, the other, or both.
+TEST(HistorialCorrida, CopiasDuranteLaCorridaIgualesALaFuerzaBruta) {
+  struct Caso {
+    int maxPuntos;
+    long long cadaCuantas; // samples between two reads of the window; 0: none until the end
+  };
+  for (const Caso caso : {Caso{64, 2}, Caso{64, 7}, Caso{64, 0}, Caso{1000, 5}, Caso{1000, 50},
+                          Caso{1000, 333}, Caso{1000, 0}}) {
+    SCOPED_TRACE(testing::Message() << caso.maxPuntos << " puntos, cada " << caso.cadaCuantas);
+    std::mt19937_64 azar(99);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    HistorialCorrida h(caso.maxPuntos);
+    h.Iniciar(1);
+    std::vector<Muestra> todas;
+    DatosHistorial d;
+    long long anchoVisto = 0;
+    int lecturas = 0;
+    for (long long i = 0; i < 4000; ++i) {
+      todas.push_back(
+          {i, static_cast<double>(i) * 0.25, {u(azar), u(azar), std::floor(4 * u(azar))}});
+      Anotar(h, todas.back());
+      if (caso.cadaCuantas == 0 || (i + 1) % caso.cadaCuantas != 0 || !h.Copiar(d))
+        continue;
+      // Every read just after a merge, and one in eight of the others.
+      if (d.anchoCubeta != anchoVisto || ++lecturas % 8 == 0) {
+        anchoVisto = d.anchoCubeta;
+        ComprobarCubetas(d, std::span(todas).first(static_cast<std::size_t>(d.muestras)));
+        if (testing::Test::HasFailure())
+          FAIL() << "tras la muestra " << i;
+      }
     }
     ComprobarCubetas(Copia(h), todas);
   }
