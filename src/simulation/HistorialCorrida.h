@@ -16,10 +16,9 @@
 // (as it is while the plot reads it every frame), the worker hands the full store over just
 // before merging its own and leaves the same merge of the second copy to the window's next read,
 // instead of copying the whole merged store over. The window copies that second copy out under
-// the same mutex (a memcpy)
-// and draws from its own copy: what it sees lags the worker by one of its own reads, until
-// Consolidar brings it up to date at a pause or at the end. Every buffer is allocated when the
-// store is built: appending allocates nothing.
+// the same mutex (a memcpy) and draws from its own copy: what it sees lags the worker by one of
+// its own reads, until Consolidar brings it up to date at a pause or at the end. Every buffer is
+// allocated when the store is built: appending allocates nothing.
 //
 // Not a sequence lock: the window's copy of up to 2 MB would be torn by nearly every refresh of a
 // fast run and retried forever, and its plain reads would race with the worker's writes.
