@@ -11,6 +11,7 @@ bash "$raiz/scripts/dependencias.sh"
 trabajos="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_libsbml.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 echo "== Formato (clang-format) =="
