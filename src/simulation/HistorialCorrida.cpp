@@ -159,10 +159,10 @@ void HistorialCorrida::Reducir() {
 }
 
 bool HistorialCorrida::ReducirConLaVentana() {
-  // Worth it only while the shared copy is nearly up to date, as it is when the window reads it
-  // every frame; after a long time unread it would take the whole store anyway.
-  constexpr int EntregaBarata = 64;
-  if (propio_.usadas - sucioDesde_ > EntregaBarata)
+  // Worth it while fewer buckets are still to go over now than the merged store has (what the
+  // worker would copy over after merging alone), as when the window reads every frame; a store
+  // left unread since long ago is merged alone, and the window takes it when it asks.
+  if (propio_.usadas - sucioDesde_ >= numCubetas_ / 2)
     return false;
   std::unique_lock l(m_, std::try_to_lock);
   if (!l.owns_lock() || fusionPendiente_ || limpiarPedido_.load(std::memory_order_acquire))
