@@ -1,10 +1,12 @@
-// What one display refresh costs the worker at the fastest speed, the engine left out: the scale
-// rules, the hand-over to the window and, in Refresco/historial, the run's history. The values
-// are those of the first 1 000 000 iterations of the nine-step mixed pathway, one refresh every
-// 57 iterations as a fast run makes them, recorded once before measuring; the history starts
-// again after the last of them, as a new run's would. This is the part of a window run that the
-// engine alone does not do, measured on its own: the window benchmark's ratio moves too much on a
-// busy machine to show a change of a few nanoseconds per refresh.
+// What one display refresh of the fastest speed costs, the engine left out, on each side of the
+// hand-over: Refresco/ventana:0 is the worker's part (the numbers written into the ring and
+// published), the part of a window run that the engine alone does not do; Refresco/ventana:1 is
+// the window's part, the scale rules and, with historial:1, the run's history, for every refresh
+// taken in. The counter "refresco" is the time per refresh. The values are those of the first
+// 1 000 000 iterations of the nine-step mixed pathway, one refresh every 57 iterations as a fast
+// run makes them, recorded once before measuring; the history starts again after the last of
+// them, as a new run's would. Measured on its own: the window benchmark's ratio moves too much on
+// a busy machine to show a change of a few nanoseconds per refresh.
 
 #include "apoyo/RutaMixta.h"
 #include "simulation/GanchosHilo.h"
@@ -13,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 namespace velunor {
@@ -54,8 +57,14 @@ const std::vector<Muestra>& Muestras() {
   return muestras;
 }
 
+// One batch of refreshes, half a ring: the worker's side writes them and publishes each; the
+// window's side takes them in (the scale rules and, with historial, the history). Only the side
+// measured is timed, so each figure is that side's cost per refresh.
+constexpr int Tanda = static_cast<int>(EnlaceCorrida::CapacidadAnillo / 2);
+
 void BM_Refresco(benchmark::State& state) {
-  const bool conHistorial = state.range(0) != 0;
+  const bool ventana = state.range(0) != 0;
+  const bool conHistorial = state.range(1) != 0;
   const std::vector<Muestra>& muestras = Muestras();
   Ruta ruta;
   Evaluacion ev;
@@ -72,23 +81,40 @@ void BM_Refresco(benchmark::State& state) {
     ganchos.Registrar(historial, motor);
   ganchos.InicioCorrida();
   std::size_t m = 0;
+  long long refrescos = 0;
   for (auto _ : state) {
-    if (m == muestras.size()) {
-      m = 0;
-      historial.Iniciar(Etapas);
+    const auto inicio = std::chrono::steady_clock::now();
+    for (int i = 0; i < Tanda; ++i) {
+      if (m == muestras.size()) {
+        m = 0;
+        historial.Iniciar(Etapas);
+      }
+      const Muestra& x = muestras[m];
+      for (std::size_t j = 0; j <= Etapas; ++j)
+        ruta.Cinetica[j].ConcReact = x.conc[j];
+      ganchos.MostrarIteracion(static_cast<int>(m) * IteracionesPorRefresco);
+      ganchos.MostrarVelocidadesEtapas(Etapas, x.vde.data(), x.viz.data(), x.flujo.data());
+      ganchos.MostrarConc(ruta);
+      ++m;
     }
-    const Muestra& x = muestras[m];
-    for (std::size_t i = 0; i <= Etapas; ++i)
-      ruta.Cinetica[i].ConcReact = x.conc[i];
-    ganchos.MostrarIteracion(static_cast<int>(m) * IteracionesPorRefresco);
-    ganchos.MostrarVelocidadesEtapas(Etapas, x.vde.data(), x.viz.data(), x.flujo.data());
-    ganchos.MostrarConc(ruta);
-    ++m;
+    const auto publicadas = std::chrono::steady_clock::now();
+    enlace.Drenar();
+    const auto drenadas = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> t = ventana ? drenadas - publicadas : publicadas - inicio;
+    state.SetIterationTime(t.count());
+    refrescos += Tanda;
   }
   benchmark::DoNotOptimize(enlace.Publicadas());
-  state.SetItemsProcessed(state.iterations());
+  state.counters["refresco"] = benchmark::Counter(
+      double(refrescos), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Refresco)->Name("Refresco")->ArgName("historial")->Arg(0)->Arg(1);
+BENCHMARK(BM_Refresco)
+    ->Name("Refresco")
+    ->ArgNames({"ventana", "historial"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->UseManualTime();
 
 } // namespace
 } // namespace velunor

@@ -1,9 +1,25 @@
 #include "simulation/EnlaceCorrida.h"
 
+#include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <utility>
 
 namespace velunor {
+
+EnlaceCorrida::EnlaceCorrida(std::size_t capacidad)
+    : propio_(capacidad), ranuras_(propio_.data()), mascara_(capacidad - 1),
+      capacidad_(static_cast<long long>(capacidad)), libreHasta_(capacidad_) {
+  assert(capacidad >= 2 && (capacidad & (capacidad - 1)) == 0);
+}
+
+EnlaceCorrida::EnlaceCorrida(AnilloRefrescos& anillo)
+    : mascara_(CapacidadAnillo - 1), capacidad_(static_cast<long long>(CapacidadAnillo)),
+      libreHasta_(capacidad_) {
+  if (anillo.size() < CapacidadAnillo)
+    anillo.resize(CapacidadAnillo);
+  ranuras_ = anillo.data();
+}
 
 void EnlaceCorrida::Despertar() {
   if (despertar)
@@ -36,13 +52,20 @@ void EnlaceCorrida::Dormir(int ms) {
 }
 
 void EnlaceCorrida::Publicar(bool esperar) {
-  // Only the worker writes the count, so a relaxed read of it is its own last write.
-  const long long numero = publicadas_.load(std::memory_order_relaxed) + 1;
-  ranuras_[escritura_].numero = numero;
-  publicadas_.store(numero, std::memory_order_relaxed);
-  // Release: the window that takes this slot sees it whole. Acquire: the slot coming back is one
-  // the window has finished reading.
-  escritura_ = intermedia_.exchange(escritura_ | Nueva, std::memory_order_acq_rel) & Indice;
+  const long long numero = ++escritas_;
+  // Release: whoever takes this slot in sees it whole.
+  publicadas_.store(numero, std::memory_order_release);
+  if (numero >= libreHasta_) {
+    // The next slot may still be waiting to be taken in. Acquire: the slots given back are ones
+    // the consumer has finished reading.
+    libreHasta_ = consumidas_.load(std::memory_order_acquire) + capacidad_;
+    if (numero >= libreHasta_) {
+      // The window is a whole ring behind: the worker takes the waiting refreshes in itself.
+      std::lock_guard l(drenaje_);
+      DrenarBloqueado();
+      libreHasta_ = numero + capacidad_;
+    }
+  }
   if (!esperar)
     return;
   Despertar();
@@ -125,11 +148,34 @@ void EnlaceCorrida::EsperarAcabado() {
   cv_.wait(l, [this] { return acabado_; });
 }
 
+void EnlaceCorrida::DrenarBloqueado() {
+  const long long hasta = publicadas_.load(std::memory_order_acquire);
+  long long i = consumidas_.load(std::memory_order_relaxed); // written under this lock only
+  while (i < hasta) {
+    // The slots go back in batches, so that a worker close behind finds room before the end.
+    const long long tramo = std::min(hasta, i + 256);
+    for (; i < tramo; ++i) {
+      if (consumo_)
+        consumo_->Consumir(ranuras_[static_cast<std::size_t>(i) & mascara_], nueva_);
+    }
+    nueva_.numero = i;
+    consumidas_.store(i, std::memory_order_release);
+  }
+}
+
+void EnlaceCorrida::Drenar() {
+  std::lock_guard l(drenaje_);
+  DrenarBloqueado();
+}
+
 const Instantanea* EnlaceCorrida::TomarInstantanea() {
-  if ((intermedia_.load(std::memory_order_relaxed) & Nueva) == 0)
+  std::lock_guard l(drenaje_);
+  DrenarBloqueado();
+  if (nueva_.numero == tomada_)
     return nullptr;
-  lectura_ = intermedia_.exchange(lectura_, std::memory_order_acq_rel) & Indice;
-  return &ranuras_[lectura_];
+  lectura_ = nueva_;
+  tomada_ = lectura_.numero;
+  return &lectura_;
 }
 
 void EnlaceCorrida::MarcarPintada(long long numero) {

@@ -3,12 +3,16 @@
 // the hand-over of display refreshes. Standard mutex, condition variable and atomics only (no
 // Qt), so the thread sanitizer sees every edge.
 //
-// Refreshes go through a triple buffer: the worker fills its own slot in place and swaps it with
-// the middle slot by one atomic exchange; the window swaps the middle slot with its own when it
-// finds a newer one there and paints it at its own rate. So a fast run hands its refreshes over
-// with no lock, no copy, no allocation and no system call, and the window never sees a refresh
-// half written. At slow speeds the worker then waits, under the mutex, until that refresh has
-// been painted.
+// Refreshes go through a ring: at each refresh the worker writes the bare numbers of its
+// iteration into the next slot, in place, and publishes it with one atomic store. Everything
+// else a refresh needs (the scale rules, which depend on every refresh in order, and the run's
+// history) is done by the consumer, normally on the window thread, which takes in every refresh
+// published since its last look whenever it paints. So a fast run hands its refreshes over with
+// no lock, no copy beyond its own numbers, no allocation and no system call, and the display's
+// work is done on the window's core. Should the window fall a whole ring behind, the worker
+// takes in the waiting refreshes itself, under the same lock, so the run never waits for the
+// window. At slow speeds the worker then waits, under the mutex, until that refresh has been
+// painted.
 //
 // Everything the window thread reads or writes of the model while a worker exists is ordered by
 // this mutex: the worker parks (or reaches the end of its iterations) under it, and the window
@@ -27,16 +31,25 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velunor {
 
-// One display refresh, computed by the worker: the numbers and the bar scales the rules left at
+// The numbers of one display refresh as the worker leaves them, before any rule: the iteration,
+// the simulated time at its end, every step's rates and every concentration. On cache lines of
+// its own, so that the worker filling one slot never contends with the window reading another.
+struct alignas(64) MuestraRefresco {
+  int iteracion = 0;
+  double tiempo = 0.0;
+  std::array<double, MaxEtapas> vde{}, viz{}, flujo{};
+  std::array<double, MaxEtapas + 1> conc{};
+};
+
+// One display refresh as the window paints it: the numbers and the bar scales the rules left at
 // this refresh. The window works out the bar heights from them (AlturasFlu, AlturasConc) for the
-// refreshes it paints, so a fast run does not pay for heights nobody sees. Each one on cache
-// lines of its own, so that the worker filling one slot never contends with the window reading
-// another.
+// refreshes it paints, so a fast run does not pay for heights nobody sees.
 struct alignas(64) Instantanea {
-  long long numero = 0; // refreshes published in this run; 0: none yet
+  long long numero = 0; // refreshes taken in so far in this run, this one included; 0: none
   int iteracion = 0;    // the iteration whose rates and concentrations these are
   int n = 0;
   bool hayDatos = false; // rates and concentrations below belong to a refresh
@@ -47,8 +60,33 @@ struct alignas(64) Instantanea {
   double escalaConc = 0.0; // the concentration scale after this refresh's rule
 };
 
+// Takes in the refreshes of a run one by one, in the order the worker made them, and leaves the
+// newest in r. Called under the hand-over's lock, by whichever thread takes them in.
+class ConsumoRefrescos {
+public:
+  virtual void Consumir(const MuestraRefresco& m, Instantanea& r) = 0;
+
+protected:
+  ~ConsumoRefrescos() = default;
+};
+
+// The ring's slots. The window keeps one from run to run, so that a new run does not fault its
+// pages in again.
+using AnilloRefrescos = std::vector<MuestraRefresco>;
+
 class EnlaceCorrida {
 public:
+  // 8192 refreshes: 65 ms of the fastest run, four of the window's paints.
+  static constexpr std::size_t CapacidadAnillo = 8192;
+
+  // With a ring of its own of `capacidad` slots (a power of two, at least 2).
+  explicit EnlaceCorrida(std::size_t capacidad = CapacidadAnillo);
+  // With the slots of `anillo`, made CapacidadAnillo long if they are fewer; they must outlive
+  // this.
+  explicit EnlaceCorrida(AnilloRefrescos& anillo);
+  EnlaceCorrida(const EnlaceCorrida&) = delete;
+  EnlaceCorrida& operator=(const EnlaceCorrida&) = delete;
+
   // ---- Worker thread --------------------------------------------------------------------------
   // Between two iterations. Returns at once unless a hold or abandon is pending; a held worker
   // parks here until it is released or allowed one more iteration. False: the run is abandoned.
@@ -57,9 +95,9 @@ public:
   }
   // The pacing sleep; a hold or abandon request cuts it short.
   void Dormir(int ms);
-  // The refresh being built, written in place; after each Publicar it is another slot, holding
-  // an older refresh that the next one overwrites.
-  Instantanea& Borrador() { return ranuras_[escritura_]; }
+  // The refresh being built, written in place; after each Publicar it is the next slot, one
+  // the consumer has finished with.
+  MuestraRefresco& Borrador() { return ranuras_[static_cast<std::size_t>(escritas_) & mascara_]; }
   // Makes the draft the newest refresh. With esperar, then waits until the window has painted
   // it, unless a hold or abandon comes first.
   void Publicar(bool esperar);
@@ -84,9 +122,12 @@ public:
   void Cancelar();
   // Waits until the worker has done its last act (after Cancelar or FinCerrado).
   void EsperarAcabado();
-  // The newest refresh published since the last call, or null when there is none. It stays as it
-  // is, for the window alone, until the next call.
+  // Every refresh published and not yet taken in goes through the consumer; then the newest, if
+  // it is newer than the last one returned, or null. It stays as it is, for the window alone,
+  // until the next call.
   const Instantanea* TomarInstantanea();
+  // Takes in every refresh published so far, without returning one. Any thread.
+  void Drenar();
   // A slow run's worker waits for this before its next iteration.
   void MarcarPintada(long long numero);
   std::optional<std::string> TomarFallo();
@@ -102,6 +143,8 @@ public:
   // ---- Set before the worker starts -----------------------------------------------------------
   // Wakes the window thread; it carries no data, the window then reads it from here.
   std::function<void()> despertar;
+  // What takes the refreshes in; without one they are counted and dropped.
+  void FijarConsumo(ConsumoRefrescos* consumo) { consumo_ = consumo; }
 
 private:
   enum class Fase { Iterando, EsperandoFin, FinCerrado };
@@ -111,15 +154,28 @@ private:
   // Any hold or abandon pending: the worker takes the mutex between iterations only then.
   std::atomic<bool> peticion_{false};
 
-  // The triple buffer. The middle slot's index, with Nueva set while the window has not taken
-  // it, is the only thing both threads change.
-  static constexpr unsigned Nueva = 4;
-  static constexpr unsigned Indice = 3;
-  std::array<Instantanea, 3> ranuras_{};
-  unsigned escritura_ = 0; // worker only
-  alignas(64) std::atomic<unsigned> intermedia_{1};
-  unsigned lectura_ = 2; // window only
-  std::atomic<long long> publicadas_{0};
+  // Under drenaje_: every refresh from consumidas_ up to publicadas_ through the consumer.
+  void DrenarBloqueado();
+
+  // The ring. The worker writes slot escritas_ and publishes it by the count publicadas_; the
+  // consumer reads up to that count and gives the slots back by consumidas_. Each count is
+  // written by one side only.
+  AnilloRefrescos propio_;
+  MuestraRefresco* ranuras_;
+  std::size_t mascara_;
+  long long capacidad_;
+  long long escritas_ = 0; // worker only
+  long long libreHasta_;   // worker only: the slots before this one are known to be free
+  alignas(64) std::atomic<long long> publicadas_{0};
+  alignas(64) std::atomic<long long> consumidas_{0};
+
+  // The consumer's side, whichever thread takes the refreshes in.
+  alignas(64) std::mutex drenaje_;
+  ConsumoRefrescos* consumo_ = nullptr;
+  Instantanea nueva_; // the newest taken in
+  // The window's own copy, and the count of the last one it took.
+  Instantanea lectura_;
+  long long tomada_ = 0;
 
   alignas(64) mutable std::mutex m_;
   std::condition_variable cv_;

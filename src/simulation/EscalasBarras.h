@@ -1,6 +1,6 @@
 #pragma once
 // The scale rules that turn concentrations and rates into bar heights. Pure arithmetic with the
-// scale state passed in, so the worker can apply them at every refresh in order while the window
+// scale state passed in, so they can be applied at every refresh in order while the window
 // paints only the newest result.
 
 #include <cstdint>
@@ -38,10 +38,10 @@ std::int64_t Milesimas(double x);
 AlturasEtapa BarrasFlu(EscalaVelocidades& escala, int j, int n, double vde, double viz,
                        double flujo);
 
-// The same rules split in two, so that the worker applies them at every refresh and the window
+// The same rules split in two, so that they are applied at every refresh, in order, and the window
 // draws only the refreshes it shows.
 //
-// The worker's part: the rate scale's rules for one whole refresh, given the largest forward or
+// The rules' part: the rate scale's rules for one whole refresh, given the largest forward or
 // reverse rate of its steps (a NaN counts as 0). Rounding to thousandths never reverses an
 // order, so the largest rounded rate is the largest rate rounded: one rounding per refresh
 // gives the scale and MaxFlu that BarrasFlu gives step after step.

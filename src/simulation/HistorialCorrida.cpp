@@ -138,7 +138,7 @@ void HistorialCorrida::Anotar(long long iteracion, double tiempo, const double* 
     return;
 
   // Handed over only when the window has taken the previous hand-over: it reads at screen rate,
-  // the worker may refresh a hundred thousand times a second.
+  // a fast run refreshes a hundred thousand times a second.
   if (pedido_.load(std::memory_order_relaxed)) {
     std::unique_lock l(m_, std::try_to_lock);
     if (l.owns_lock()) {
@@ -160,7 +160,7 @@ void HistorialCorrida::Reducir() {
 
 bool HistorialCorrida::ReducirConLaVentana() {
   // Worth it while fewer buckets are still to go over now than the merged store has (what the
-  // worker would copy over after merging alone), as when the window reads every frame; a store
+  // writer would copy over after merging alone), as when the window reads every frame; a store
   // left unread since long ago is merged alone, and the window takes it when it asks.
   if (propio_.usadas - sucioDesde_ >= numCubetas_ / 2)
     return false;
@@ -186,7 +186,7 @@ void HistorialCorrida::FusionarCompartidas() const {
 }
 
 void HistorialCorrida::Entregar() {
-  // A clearing asked for after this sample's check: the worker empties its store at its next
+  // A clearing asked for after this sample's check: the writer empties its store at its next
   // refresh, and until then the window keeps seeing nothing.
   if (limpiarPedido_.load(std::memory_order_acquire))
     return;

@@ -1,27 +1,30 @@
 #pragma once
 // The time course of a run, kept for the plot in constant memory.
 //
-// The worker appends one sample at each display refresh: the iteration, the simulated time,
+// The writer appends one sample at each display refresh: the iteration, the simulated time,
 // every concentration and every step's net rate. The samples go into a fixed number of buckets;
 // each bucket keeps, for every series, its smallest and its largest value with the iteration and
 // time they occurred at. When the buckets are all used, neighbours are merged in pairs and each
 // bucket covers twice as many samples, so a run of any length keeps the curve's shape (every
 // peak, at its own time) in the same memory. The first and the newest sample are kept whole.
 //
-// Threads: the worker owns the store it appends to and hands the changed part over to a second
-// copy under a mutex that it only ever try-locks, so it never waits for the window; what did not
+// Threads: the writer is whichever thread takes the run's refreshes in (see EnlaceCorrida): the
+// window as a rule, the worker when the window has fallen a whole ring behind; the hand-over's
+// lock orders the two. The writer owns the store it appends to and hands the changed part over
+// to a second copy under a mutex that it only ever try-locks, so it never waits for a reader of
+// the window (the plot); what did not
 // go over goes with a later refresh. It hands over only once the window has asked (every copy
 // the window takes asks for the next one), so a fast run pays for a hand-over at screen rate,
 // not at every refresh. A merge changes every bucket; when the second copy is nearly up to date
-// (as it is while the plot reads it every frame), the worker hands the full store over just
+// (as it is while the plot reads it every frame), the writer hands the full store over just
 // before merging its own and leaves the same merge of the second copy to the window's next read,
 // instead of copying the whole merged store over. The window copies that second copy out under
-// the same mutex (a memcpy) and draws from its own copy: what it sees lags the worker by one of
+// the same mutex (a memcpy) and draws from its own copy: what it sees lags the writer by one of
 // its own reads, until Consolidar brings it up to date at a pause or at the end. Every buffer is
 // allocated when the store is built: appending allocates nothing.
 //
 // Not a sequence lock: the window's copy of up to 2 MB would be torn by nearly every refresh of a
-// fast run and retried forever, and its plain reads would race with the worker's writes.
+// fast run and retried forever, and its plain reads would race with the writer's.
 
 #include "model/Modelo.h"
 
@@ -83,24 +86,25 @@ public:
   // maxPuntos: the most points any series is ever drawn with (at least 6).
   explicit HistorialCorrida(int maxPuntos = PuntosPorDefecto);
 
-  // ---- Window thread, while no worker of this store runs -------------------------------------
+  // ---- Window thread, while no writer of this store runs -------------------------------------
   // A new run of n steps: everything recorded so far goes.
   void Iniciar(int n);
 
-  // ---- Worker thread ---------------------------------------------------------------------------
+  // ---- The writer ------------------------------------------------------------------------------
   // One display refresh: conc holds n + 1 concentrations, flujo n net rates, all as they stand
   // after iteration `iteracion`, whose end is at `tiempo`. An iteration not past the newest
   // one is ignored. Never blocks, never allocates.
   void Anotar(long long iteracion, double tiempo, const double* conc, const double* flujo);
 
   // ---- Window thread ---------------------------------------------------------------------------
-  // Restart or Terminar: the plot becomes empty. Safe while a worker runs; it then drops its
+  // Restart or Terminar: the plot becomes empty. Safe while a writer runs; it then drops its
   // samples at its next refresh.
   void Limpiar();
   // Brings what the window sees up to the newest sample. Only while no Anotar can be under way
-  // (the worker held, finished or gone); the run control calls it whenever a run pauses or ends.
+  // (the run held, finished or gone, its refreshes taken in); the run control calls it whenever
+  // a run pauses or ends.
   void Consolidar();
-  // Copies the state last handed over into destino, and asks the worker for the next one.
+  // Copies the state last handed over into destino, and asks the writer for the next one.
   // False, and destino untouched, when nothing changed since destino was filled. When destino
   // was filled by an earlier call and no bucket has merged or been emptied since, only its last
   // bucket and the new ones are copied: a run of the plot's size costs a few kilobytes a frame,
@@ -128,14 +132,14 @@ private:
   bool ReducirConLaVentana();
   // Copies the buckets from sucioDesde_ on and the header into the shared copy; under m_.
   void Entregar();
-  // The merge the worker's store has had and the shared copy has not yet; under m_.
+  // The merge the writer's store has had and the shared copy has not yet; under m_.
   void FusionarCompartidas() const;
   void VaciarPropio(int n);
 
   int maxPuntos_;
   int numCubetas_; // even, so that merging in pairs fills exactly half
 
-  // The worker's own store.
+  // The writer's own store.
   Estado propio_;
   std::vector<CubetaHistorial> cubetas_;
   int sucioDesde_ = 0;   // first bucket the shared copy does not have yet

@@ -43,8 +43,8 @@ TEST(Asignaciones, DiezMilIteracionesNoAsignanNada) {
   }
 }
 
-// The worker's side of the live display at the fastest speed: the scale rules at every 57th
-// iteration and the hand-over of each refresh, with nobody painting.
+// Both sides of the live display at the fastest speed, with nobody painting: the worker's
+// hand-over at every 57th iteration, and the scale rules and the history taking the refreshes in.
 TEST(Asignaciones, LaEntregaDeRefrescosALaVentanaNoAsigna) {
   Ruta ruta;
   PrepararRutaMixta(ruta, 9);
@@ -56,13 +56,24 @@ TEST(Asignaciones, LaEntregaDeRefrescosALaVentanaNoAsigna) {
   EscalaVelocidades escalaFlu;
   GanchosHilo ganchos(enlace, estado, 9, escalaConc, maxConc, escalaFlu);
   MotorSimulacion motor(ruta, ev, estado, &ganchos);
+  HistorialCorrida historial;
+  historial.Iniciar(9);
+  ganchos.Registrar(historial, motor);
   motor.Iniciar();
   motor.Iterar();
   const long antes = gAsignaciones.load();
-  for (int k = 0; k < 10000 && enlace.EsperarTurno(); ++k)
+  for (int k = 0; k < 10000 && enlace.EsperarTurno(); ++k) {
     motor.Iterar();
+    if (k % 1000 == 0)
+      enlace.TomarInstantanea();
+  }
+  enlace.Drenar();
   EXPECT_EQ(gAsignaciones.load() - antes, 0);
   EXPECT_EQ(enlace.Publicadas(), 10001 / 57 + 1); // iterations 0, 57, ..., 9975
+  historial.Consolidar();
+  DatosHistorial datos;
+  historial.Copiar(datos);
+  EXPECT_EQ(datos.muestras, enlace.Publicadas()); // every refresh went into the history
 }
 
 // The steady-state solver by Newton allocates nothing at all: the working copy of the model

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {100, 0, 100, false}}),
     [](const testing::TestParamInfo<CasoFlu>& i) { return std::string(i.param.nombre); });
 
-// The worker applies the rules once per refresh and the window works out the heights of the
+// The rules are applied once per refresh and the window works out the heights of the
 // refreshes it paints: over long runs of refreshes, with rates on the rounding boundaries,
 // negative, huge, NaN and with scales that shrink, both must give what the step-by-step rules
 // give, bar for bar and scale for scale.

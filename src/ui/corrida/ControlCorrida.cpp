@@ -197,7 +197,7 @@ void ControlCorrida::Iniciar() {
   Ruta& ruta = sesion_.ruta;
   // The engine starts on the window thread: a model it refuses gets its message and no worker,
   // and the window stays ready.
-  auto enlace = std::make_unique<EnlaceCorrida>();
+  auto enlace = std::make_unique<EnlaceCorrida>(anillo_);
   auto ganchos = std::make_unique<GanchosHilo>(*enlace, sesion_.estado, ruta.NumEtapas,
                                                pantalla_.EscalaConc, pantalla_.MaxConc, EscalaFlu);
   auto motor =
@@ -445,10 +445,8 @@ SolucionEstacionaria ControlCorrida::EstadoEstacionario() {
     // A held run shows the banner until its own test says otherwise.
     sesion_.estado.Estacionario.store(true, std::memory_order_relaxed);
   } else {
-    EnlaceCorrida enlace;
-    GanchosHilo ganchos(enlace, sesion_.estado, n, pantalla_.EscalaConc, pantalla_.MaxConc,
-                        EscalaFlu);
-    ganchos.RefrescoFinal(ruta, ev, sesion_.estado.PasoActual, r);
+    ReglasPantalla reglas(n, pantalla_.EscalaConc, pantalla_.MaxConc, EscalaFlu);
+    reglas.Refresco(ruta, ev, sesion_.estado.PasoActual, r);
   }
   pantalla_.Pintar(r);
   datosEnPantalla_ = sesion_.estado.PasoActual;

@@ -6,6 +6,7 @@
 
 #include "analysis/Estacionario.h"
 #include "model/Modelo.h"
+#include "simulation/EnlaceCorrida.h"
 #include "simulation/EscalasBarras.h"
 #include "simulation/HistorialCorrida.h"
 #include "ui/corrida/PantallaCorrida.h"
@@ -21,7 +22,6 @@
 
 namespace velunor {
 
-class EnlaceCorrida;
 class GanchosHilo;
 class MotorSimulacion;
 class TResultados;
@@ -117,6 +117,8 @@ private:
   VentanaCorrida& ventana_;
   PantallaCorrida pantalla_;
   QTimer reloj_;
+  // The hand-over's ring, kept from one run to the next (allocated at the first run).
+  AnilloRefrescos anillo_;
   std::unique_ptr<EnlaceCorrida> enlace_;
   std::unique_ptr<GanchosHilo> ganchos_;
   std::unique_ptr<MotorSimulacion> motor_;

@@ -1,7 +1,7 @@
 #pragma once
 // The live run display on the main window: the rate labels and bars a run creates, their legend
 // swatches, the concentration numbers and bars with their scale, and the painting of a refresh
-// that the worker has already turned into numbers and heights. Window thread only.
+// that the scale rules have already turned into numbers and scales. Window thread only.
 
 #include "ui/comun/TShape.h"
 
@@ -76,7 +76,8 @@ public:
   QPointer<TShape> ShapeBarraFle; // the white band a restart lays over the net-rate line
 
   // The concentration scale: what a 200-pixel bar stands for (0 draws flat bars), and the largest
-  // concentration seen. The worker uses them while it runs, the window while it is held or gone.
+  // concentration seen. While a worker runs, the rules use them under the hand-over's lock;
+  // otherwise the window uses them while the worker is held or gone.
   double EscalaConc = 0.0;
   double MaxConc = 0.0;
 
