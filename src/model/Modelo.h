@@ -21,7 +21,9 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-struct TipoCine {
+// On cache lines of its own: a run's worker writes ConcReact at every iteration, and nothing else
+// the window touches meanwhile may share a line with it.
+struct alignas(64) TipoCine {
   std::string Etapa;
   double ConcReact = 0.0;
   double ConcReactIni = 0.0;

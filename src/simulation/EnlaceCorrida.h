@@ -164,8 +164,8 @@ private:
   MuestraRefresco* ranuras_;
   std::size_t mascara_;
   long long capacidad_;
-  long long escritas_ = 0; // worker only
-  long long libreHasta_;   // worker only: the slots before this one are known to be free
+  alignas(64) long long escritas_ = 0; // worker only, on a line of its own
+  long long libreHasta_; // worker only: the slots before this one are known to be free
   alignas(64) std::atomic<long long> publicadas_{0};
   alignas(64) std::atomic<long long> consumidas_{0};
 

@@ -46,7 +46,9 @@ private:
   HistorialCorrida* historial_ = nullptr;
 };
 
-class GanchosHilo : public GanchosPantalla {
+// On cache lines of its own: the rules inside are read wherever the ring is drained, and none of
+// their lines may hold something the worker writes at every iteration.
+class alignas(64) GanchosHilo : public GanchosPantalla {
 public:
   // The rules of this run take in the refreshes of `enlace`, which must outlive this.
   GanchosHilo(EnlaceCorrida& enlace, const EstadoCorrida& estado, int n, double& EscalaConc,

@@ -82,7 +82,9 @@ public:
   virtual void TransicionFin() {}   // after SimulacionAcabada is set
 };
 
-class MotorSimulacion {
+// On cache lines of its own, like the hooks: its worker writes its fields at every iteration,
+// while the window's thread works on its neighbours in memory.
+class alignas(64) MotorSimulacion {
 public:
   MotorSimulacion(Ruta& ruta, Evaluacion& ev, EstadoCorrida& estado,
                   GanchosPantalla* ganchos = nullptr);

@@ -14,11 +14,13 @@
 namespace velunor {
 
 struct SesionModelo {
-  Ruta ruta;
-  Evaluacion evaluacion;
-  EstadoCorrida estado;
+  // A run's worker writes the evaluation and the run state at every iteration and reads the
+  // model: each on cache lines of its own, apart from what the window keeps beside them.
+  alignas(64) Ruta ruta;
+  alignas(64) Evaluacion evaluacion;
+  alignas(64) EstadoCorrida estado;
   // The elasticities of the last ButCoef press, kept until the next one.
-  ControlMetabolico controlMetabolico;
+  alignas(64) ControlMetabolico controlMetabolico;
 
   // The model file: its name (the window's caption), whether the pathway came from one and
   // the step-count entry has not yet run on it (ModeloCargado), and whether one was ever opened.
