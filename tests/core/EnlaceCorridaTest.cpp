@@ -141,22 +141,28 @@ TEST(EnlaceHilo, UnaCorridaRapidaEntregaTodosLosRefrescosEnterosYEnOrden) {
   }
 }
 
+// A ring of two slots is enough for a slow run: its worker waits for every paint, so it never
+// finds the ring full and never takes refreshes in itself.
 TEST(EnlaceHilo, UnaCorridaLentaEsperaCadaPintura) {
   constexpr int Refrescos = 300;
-  EnlaceCorrida enlace;
+  EnlaceCorrida enlace(2);
   std::atomic<int> despertares{0};
   Registro registro;
   enlace.FijarConsumo(&registro);
   enlace.despertar = [&] { despertares.fetch_add(1); };
+  std::atomic<bool> acabado{false};
   std::thread trabajador([&] {
+    esTrabajador = true;
     for (int k = 1; k <= Refrescos; ++k) {
       Llenar(enlace.Borrador(), k);
       enlace.Publicar(true);
     }
+    acabado.store(true, std::memory_order_release);
   });
   int siguiente = 1;
   bool todos = true;
-  while (siguiente <= Refrescos) {
+  for (bool fin = false; siguiente <= Refrescos && !fin;) {
+    fin = acabado.load(std::memory_order_acquire);
     if (const Instantanea* r = enlace.TomarInstantanea()) {
       todos = todos && r->numero == siguiente && Entera(*r);
       ++siguiente;
@@ -165,6 +171,7 @@ TEST(EnlaceHilo, UnaCorridaLentaEsperaCadaPintura) {
   }
   trabajador.join();
   EXPECT_TRUE(todos); // none skipped, none painted twice
+  EXPECT_EQ(siguiente, Refrescos + 1);
   EXPECT_TRUE(registro.enOrden);
   EXPECT_EQ(registro.enElTrabajador, 0);
   EXPECT_EQ(despertares.load(), Refrescos);
