@@ -83,6 +83,20 @@ bool Entera(const Instantanea& r) {
   return bien;
 }
 
+// A worker that publishes refreshes 1 to `refrescos`, waiting for each paint when `esperar`, then
+// sets `acabado`.
+std::thread Trabajador(EnlaceCorrida& enlace, int refrescos, bool esperar,
+                       std::atomic<bool>& acabado) {
+  return std::thread([&enlace, refrescos, esperar, &acabado] {
+    esTrabajador = true;
+    for (int k = 1; k <= refrescos; ++k) {
+      Llenar(enlace.Borrador(), k);
+      enlace.Publicar(esperar);
+    }
+    acabado.store(true, std::memory_order_release);
+  });
+}
+
 // A fast run against a window that looks at its own rate: every refresh is taken in whole, once
 // and in order, and what the window gets is whole and newer each time. With a small ring and a
 // window that sleeps between looks, the worker takes refreshes in itself and never waits.
@@ -101,14 +115,7 @@ TEST(EnlaceHilo, UnaCorridaRapidaEntregaTodosLosRefrescosEnterosYEnOrden) {
     Registro registro;
     enlace.FijarConsumo(&registro);
     std::atomic<bool> acabado{false};
-    std::thread trabajador([&] {
-      esTrabajador = true;
-      for (int k = 1; k <= Refrescos; ++k) {
-        Llenar(enlace.Borrador(), k);
-        enlace.Publicar(false);
-      }
-      acabado.store(true, std::memory_order_release);
-    });
+    std::thread trabajador = Trabajador(enlace, Refrescos, false, acabado);
     int vistos = 0;
     long long ultimo = 0;
     bool enteros = true, enOrden = true;
@@ -151,14 +158,7 @@ TEST(EnlaceHilo, UnaCorridaLentaEsperaCadaPintura) {
   enlace.FijarConsumo(&registro);
   enlace.despertar = [&] { despertares.fetch_add(1); };
   std::atomic<bool> acabado{false};
-  std::thread trabajador([&] {
-    esTrabajador = true;
-    for (int k = 1; k <= Refrescos; ++k) {
-      Llenar(enlace.Borrador(), k);
-      enlace.Publicar(true);
-    }
-    acabado.store(true, std::memory_order_release);
-  });
+  std::thread trabajador = Trabajador(enlace, Refrescos, true, acabado);
   int siguiente = 1;
   bool todos = true;
   for (bool fin = false; siguiente <= Refrescos && !fin;) {
