@@ -2,10 +2,13 @@
 # Makes the guide's pictures of the windows again (src/ui/ayuda/imagenes) with the capture tool,
 # reduced to the width the guide shows them at. Run it when a window's look changes, look at
 # the result, and commit the pictures. Needs ImageMagick (convert) besides the build.
-#   bash scripts/capturas_ayuda.sh [build folder, default build/dev]
+#   bash scripts/capturas_ayuda.sh [build folder, default build/release, configured if new]
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$raiz/build/dev}"
+build="${1:-$raiz/build/release}"
+if [[ -z "${1:-}" ]]; then
+  cmake --preset release -S "$raiz" >/dev/null
+fi
 destino="$raiz/src/ui/ayuda/imagenes"
 
 command -v convert >/dev/null || { echo "Falta ImageMagick (apt-get install imagemagick)" >&2; exit 1; }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test:
+#   0. the README's first command (scripts/ejecutar.sh), built and started with --version;
 #   1. Release build: all tests, and a short run of the benchmarks;
 #   2. the core's unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the run's thread tests (worker, handshake, window) under ThreadSanitizer;
@@ -19,10 +20,22 @@ echo "== Formato (clang-format) =="
 (cd "$raiz" && git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' \
   'bench/*.h' 'fuzz/*.cpp' | xargs clang-format --dry-run -Werror)
 
+echo "== La primera orden del README: scripts/ejecutar.sh =="
+# As a newcomer runs it, from another folder, but with --version so that nobody has to close a
+# window: it must build the program, start it and exit 0, with no display at all. It shares the
+# Release build below.
+version="$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  bash "$raiz/scripts/ejecutar.sh" --version | tail -n 1)"
+if ! grep -Eqx 'Velunor [0-9]+[.][0-9]+([.][0-9]+)?' <<<"$version"; then
+  echo "scripts/ejecutar.sh --version no contestó con el nombre y la versión: «$version»" >&2
+  exit 1
+fi
+echo "$version"
+
 echo "== Release =="
 cmake --preset release -S "$raiz" >/dev/null
-cmake --build "$raiz/build/ci-release" -j "$trabajos"
-ctest --test-dir "$raiz/build/ci-release" -j "$trabajos" --output-on-failure
+cmake --build "$raiz/build/release" -j "$trabajos"
+ctest --test-dir "$raiz/build/release" -j "$trabajos" --output-on-failure
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer =="
 cmake --preset asan -S "$raiz" >/dev/null

@@ -4,6 +4,7 @@
 #include "analysis/Estacionario.h"
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "common/Version.h"
 #include "model/LeyesVelocidad.h"
 #include "simulation/MotorSimulacion.h"
 #include "storage/ArchivoModelo.h"
@@ -37,6 +38,7 @@ const char* const TextoUsoLote =
     "                   --points P] MODELO\n"
     "\n"
     "  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML\n"
+    "  --version         muestra la versión y termina\n"
     "  --iterations K    simula las iteraciones 0 a K (0 <= K <= 2140000000) desde las\n"
     "                    concentraciones actuales del modelo\n"
     "  --until-steady    se detiene en la primera iteración en estado estacionario\n"
@@ -540,6 +542,10 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
       salida << TextoUsoLote;
+      return SalidaBien;
+    }
+    if (a == "--version") {
+      salida << "velunor-batch (Velunor " << VersionPrograma << ")\n";
       return SalidaBien;
     }
   }

@@ -1,29 +1,90 @@
+#include "common/Version.h"
 #include "ui/AlmacenTablaModelos.h"
 #include "ui/DialogosArchivo.h"
 #include "ui/TForm1.h"
 #include "ui/comun/Estilo.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <clocale>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+
+namespace {
+
+QString Texto(const char* fuente) {
+  return QCoreApplication::translate("velunor", fuente);
+}
+
+void Escribir(std::FILE* destino, const QString& texto) {
+  std::fputs(texto.toLocal8Bit().constData(), destino);
+}
+
+QString TextoUso() {
+  return Texto("Uso: velunor [OPCIÓN] [MODELO]\n"
+               "Simulador docente de rutas metabólicas lineales.\n"
+               "\n"
+               "  MODELO       archivo de modelo que se abre al empezar (.lin, JSON o SBML)\n"
+               "  --version    muestra el nombre y la versión del programa y termina\n"
+               "  -h, --help   muestra esta ayuda y termina\n"
+               "\n"
+               "También admite las opciones de Qt, como -platform o -style.\n");
+}
+
+// --version and --help answer before any window or display is set up.
+bool EsOpcion(const char* a, const char* larga, const char* corta = nullptr) {
+  return std::strcmp(a, larga) == 0 || (corta != nullptr && std::strcmp(a, corta) == 0);
+}
+
+} // namespace
 
 // velunor [MODEL]: the model file (a model file, JSON or SBML) is opened at the start.
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (EsOpcion(argv[i], "--version", "-v")) {
+      Escribir(stdout, QStringLiteral("Velunor %1\n").arg(QLatin1String(velunor::VersionPrograma)));
+      return 0;
+    }
+    if (EsOpcion(argv[i], "--help", "-h")) {
+      Escribir(stdout, TextoUso());
+      return 0;
+    }
+  }
+
   QApplication app(argc, argv);
   // Qt sets the C library's locale from the environment; numbers written and read by the C and
   // C++ libraries (libSBML among them) keep the point whatever the user's language.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("Velunor"));
+  QApplication::setApplicationVersion(QLatin1String(velunor::VersionPrograma));
+
+  // What is left once Qt has taken its own options: at most one model file.
+  const QStringList argumentos = QApplication::arguments().mid(1);
+  QString modelo;
+  for (const QString& a : argumentos) {
+    if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+      Escribir(stderr, Texto("velunor: opción desconocida %1\n\n").arg(a) + TextoUso());
+      return 2;
+    }
+    if (!modelo.isEmpty()) {
+      Escribir(stderr,
+               Texto("velunor: sobra el argumento «%1»: solo se abre un modelo\n\n").arg(a) +
+                   TextoUso());
+      return 2;
+    }
+    modelo = a;
+  }
+
   velunor::SustituirFuentes();
   velunor::TraducirTextosQt();
   velunor::OpcionesVentana opciones;
   opciones.almacen = std::make_shared<velunor::AlmacenTablaModelos>();
   velunor::TForm1 ventana(opciones);
-  const QStringList argumentos = QApplication::arguments();
-  if (argumentos.size() > 1) {
-    ventana.AbrirAlEmpezar(argumentos.at(1));
+  if (!modelo.isEmpty()) {
+    ventana.AbrirAlEmpezar(modelo);
   }
   ventana.show();
   return app.exec();

@@ -48,7 +48,9 @@ set(esperados
   ./usr/share/mime/packages/velunor-modelo.xml
   ./usr/share/icons/hicolor/scalable/apps/velunor.svg
   ./usr/share/icons/hicolor/scalable/mimetypes/application-x-velunor-modelo.svg
-  ./usr/share/doc/velunor/guia/guia.html)
+  ./usr/share/doc/velunor/guia/guia.html
+  ./usr/share/doc/velunor/ejemplos/ruta3.json
+  ./usr/share/doc/velunor/ejemplos/ruta9.json)
 foreach(lado 16 24 32 48 64 128 256)
   list(APPEND esperados ./usr/share/icons/hicolor/${lado}x${lado}/apps/velunor.png)
 endforeach()
