@@ -11,6 +11,7 @@
 #include "ui/TFConcentraciones.h"
 #include "ui/analisis/DialogosGrafica.h"
 #include "ui/analisis/TFGrafica.h"
+#include "ui/analisis/TFTitulacion.h"
 #include "ui/analisis/UnitCoefOK.h"
 #include "ui/analisis/UnitFlujos.h"
 #include "ui/ayuda/TFAyuda.h"
@@ -30,6 +31,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDragMoveEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -111,6 +113,13 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
       g->Limpiar();
     }
   };
+  // Every view of the window follows the document; the run control, made above, repaints the
+  // display first.
+  connect(&sesion_, &SesionModelo::FaseCambiada, this,
+          [this](Fase nueva, Fase anterior) { SeguirFase(nueva, anterior); });
+  connect(&sesion_, &SesionModelo::ModeloCambiado, this,
+          [this](PartesModelo que) { SeguirModelo(que); });
+  connect(&sesion_, &SesionModelo::ModificadoCambiado, this, [this] { ActualizarTitulo(); });
   CrearDialogoCinetica = [](TForm1& f) -> std::unique_ptr<QDialog> {
     return std::make_unique<TFCinetica>(f);
   };
@@ -124,6 +133,8 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
 
 // A worker still running is abandoned and joined before the model it reads goes away.
 TForm1::~TForm1() {
+  // The document outlives the window's own members: it tells the window nothing more.
+  disconnect(&sesion_, nullptr, this, nullptr);
   // The plot reads the run's history, which goes with the run control.
   delete grafica_;
   corrida_.reset();
@@ -241,8 +252,35 @@ void TForm1::showEvent(QShowEvent* evento) {
 
 // ---- Closing -----------------------------------------------------------------------------------
 
+// With changes not saved, the question is whether to save them; never two questions in a row.
 void TForm1::FormCloseQuery(bool& CanClose) {
+  if (sesion_.Modificado()) {
+    CanClose = DescartarCambios();
+    return;
+  }
   CanClose = dialogos_->Preguntar(this, QString::fromUtf8("¿Quieres salir del programa?"));
+}
+
+QString TForm1::NombreVisible() const {
+  return nombreTitulo_.isEmpty() ? tr("modelo sin guardar") : QFileInfo(nombreTitulo_).fileName();
+}
+
+bool TForm1::DescartarCambios() {
+  if (!sesion_.Modificado()) {
+    return true;
+  }
+  const QString texto = nombreTitulo_.isEmpty()
+                            ? tr("¿Guardar los cambios del modelo?")
+                            : tr("¿Guardar los cambios de «%1»?").arg(NombreVisible());
+  switch (dialogos_->PreguntarGuardar(this, texto)) {
+  case Dialogos::Respuesta::Guardar:
+    return Guardarcomo1Click();
+  case Dialogos::Respuesta::NoGuardar:
+    return true;
+  case Dialogos::Respuesta::Cancelar:
+    break;
+  }
+  return false;
 }
 
 void TForm1::closeEvent(QCloseEvent* evento) {
@@ -289,19 +327,20 @@ void TForm1::TButCineticaClick() {
     return v;
   };
   const auto antes = leyes();
+  const Ruta modelo = sesion_.ruta;
   std::unique_ptr<QDialog> dialogo = CrearDialogoCinetica ? CrearDialogoCinetica(*this) : nullptr;
   // Not while the end-time box holds the focus.
   if (dialogo && EdTiempoTag != 1) {
     dialogos_->MostrarModal(*dialogo);
   }
   dialogo.reset();
-  // The records hold what the dialog stored, however it was closed: the drawing and a paused
-  // run follow them.
-  if (leyes() != antes) {
-    sesion_.estado.CineticaCambiada = true;
-    diagrama_->DibujarArcos();
-    diagrama_->DibujarFlechas();
-  }
+  // What the dialog stored, however it was closed, goes into the model as one edit: the drawing
+  // and a paused run follow the document.
+  const Ruta editada = sesion_.ruta;
+  sesion_.ruta.Cinetica = modelo.Cinetica;
+  static_cast<void>(antes);
+  sesion_.CambiarCinetica(editada);
+  cineticaHecha_ = true;
   TButConcentraciones->setEnabled(true);
   TButConcentraciones->setFocus();
 }
@@ -315,12 +354,17 @@ void TForm1::TButConcentracionesClick() {
     return v;
   };
   const auto antes = concentraciones();
+  const Ruta modelo = sesion_.ruta;
   {
     TFConcentraciones dialogo(*this);
     dialogos_->MostrarModal(dialogo);
   }
   const bool cambiadas = concentraciones() != antes;
-  if (BtDetener->text() == QLatin1String("&Detener")) {
+  // One edit of the document, which every view follows.
+  const Ruta editada = sesion_.ruta;
+  sesion_.ruta.Cinetica = modelo.Cinetica;
+  concentracionesHechas_ = true;
+  if (!sesion_.EnPausa()) {
     EdTiempo->setEnabled(true);
     LabTiempo->setEnabled(true);
     EdTiempo->setFocus();
@@ -328,13 +372,13 @@ void TForm1::TButConcentracionesClick() {
     if (BotonPorDefecto() == ButTerminar) {
       FijarBotonPorDefecto(nullptr);
     }
-  } else if (BtDetener->text() == QLatin1String("&Continuar")) {
+  } else {
     BtDetener->setFocus();
   }
-  EnmarcarBarras();
   if (cambiadas) {
-    corrida_->ConcentracionesCambiadas();
+    sesion_.CambiarConcentraciones(editada);
   }
+  EnmarcarBarras();
   HabilitarGuardar(true);
 }
 
@@ -489,12 +533,19 @@ void TForm1::EdEtapasExit() {
     dialogos_->MostrarError(this, Texto(e));
     return;
   }
-  sesion_.ruta.NumEtapas = n;
+  // An undoable edit; the window draws the pathway as it follows the document (SeguirFase).
+  sesion_.EntrarEtapas(n);
+}
+
+void TForm1::DibujarRutaNueva() {
+  const int n = sesion_.ruta.NumEtapas;
+  // The entry has run for this pathway, however it came (typed, opened, redone).
+  GuardaEtapas = 1;
+  EdEtapas->setText(QString::number(n));
+  nDibujadas_ = n;
 
   DimensionarVentana(n);
   ButSalirFalso->hide();
-  ToolButAbrir->setEnabled(false);
-  Abrir1->setEnabled(false);
   Salir1->setEnabled(true);
   FijarBotonPorDefecto(TButCinetica);
 
@@ -512,8 +563,6 @@ void TForm1::EdEtapasExit() {
   CrearEtiquetasMetabolitos(n);
   CrearBarrasConc(n);
 
-  AjustarModelo(sesion_.ruta, n);
-  QuitarEfectoresAusentes(sesion_.ruta);
   // Steps that kept their records keep their laws, and the drawing shows them.
   diagrama_->DibujarArcos();
   diagrama_->DibujarFlechas();
@@ -540,9 +589,105 @@ void TForm1::EdEtapasExit() {
   TButCinetica->setFocus();
   ScrollBarVel->setEnabled(true);
   Label3->setEnabled(true);
-  // A model exists from here on.
+  // A model exists from here on, and can be ended again (a wrong step count started over).
   ButEstacionario->setEnabled(true);
   ButGrafica->setEnabled(true);
+  ButTerminar->setEnabled(true);
+  Fin1->setEnabled(true);
+  for (int i = 0; i <= n; ++i) {
+    MarcarMetabolito(i, sesion_.ruta.Cinetica[static_cast<std::size_t>(i)].ConcCte);
+  }
+}
+
+// ---- Following the document
+// ----------------------------------------------------------------------
+
+void TForm1::SeguirFase(Fase nueva, Fase anterior) {
+  switch (nueva) {
+  case Fase::SinRuta:
+    // Terminar, or the step count undone: the run and the display go, the start state comes.
+    corrida_->Desmontar(nDibujadas_);
+    nDibujadas_ = -1;
+    intentosPrediccion_.clear();
+    AplicarEstado(EstadoVentana::Terminada);
+    break;
+  case Fase::Edicion:
+    if (anterior == Fase::SinRuta) {
+      DibujarRutaNueva();
+    } else {
+      AplicarEstado(EstadoVentana::Reinicio);
+    }
+    break;
+  case Fase::EnMarcha:
+    AplicarEstado(anterior == Fase::Edicion     ? EstadoVentana::EnMarcha
+                  : anterior == Fase::PasoAPaso ? EstadoVentana::SinPasoAPaso
+                                                : EstadoVentana::Continuada);
+    break;
+  case Fase::PasoAPaso:
+    AplicarEstado(EstadoVentana::PasoAPaso);
+    break;
+  case Fase::Pausa:
+    AplicarEstado(EstadoVentana::Pausa);
+    break;
+  case Fase::Fallo:
+    if (anterior == Fase::PasoAPaso) {
+      AplicarEstado(EstadoVentana::SinPasoAPaso);
+    }
+    AplicarEstado(EstadoVentana::Fallo);
+    break;
+  case Fase::Acabada:
+    AplicarEstado(EstadoVentana::Acabada);
+    break;
+  }
+  HabilitarSegunFase();
+  HabilitarEnsenanza();
+}
+
+void TForm1::HabilitarSegunFase() {
+  const bool libre = !sesion_.HayCorrida();
+  // Another model can be opened whenever no run is going; changes are asked about first.
+  HabilitarAbrir(libre);
+  Deshacer1->setEnabled(libre && sesion_.Pila().canUndo());
+  Rehacer1->setEnabled(libre && sesion_.Pila().canRedo());
+}
+
+void TForm1::SeguirModelo(PartesModelo que) {
+  ActualizarTitulo();
+  if (TFTitulacion* t = Titulacion(); t != nullptr && (que & ~partes::Archivo) != 0) {
+    t->ModeloCambiado(NombreVisible());
+  }
+  // Until the pathway of the document's step count is drawn there is nothing to follow.
+  if (!sesion_.HayRuta() || nDibujadas_ != sesion_.ruta.NumEtapas) {
+    return;
+  }
+  if (que & (partes::Cinetica | partes::Etapas)) {
+    diagrama_->DibujarArcos();
+    diagrama_->DibujarFlechas();
+  }
+  if (que & (partes::Concentraciones | partes::Etapas)) {
+    for (int i = 0; i <= nDibujadas_; ++i) {
+      MarcarMetabolito(i, sesion_.ruta.Cinetica[static_cast<std::size_t>(i)].ConcCte);
+    }
+  }
+  if (sesion_.HayEstacionario()) {
+    const SolucionEstacionaria& s = sesion_.UltimoEstacionario();
+    QString linea = QStringLiteral("Estacionario: %1, %2")
+                        .arg(QString::fromUtf8(TextoMetodo(s.Metodo)),
+                             QString::fromUtf8(TextoEstabilidad(s.Estab)));
+    if (s.Tipo != TipoEstacionario::Ninguno) {
+      linea += QStringLiteral(" (%1)").arg(QString::fromUtf8(TextoTipo(s.Tipo)));
+    }
+    PonerTexto(LabEstacionario, linea);
+    LabEstacionario->show();
+    Label7->show();
+  } else if (que & (partes::Cinetica | partes::Concentraciones | partes::Estacionario)) {
+    // The state shown is no longer a steady state known to be one.
+    LabEstacionario->hide();
+    if (que & (partes::Cinetica | partes::Concentraciones)) {
+      sesion_.estado.Estacionario.store(false, std::memory_order_relaxed);
+      Label7->hide();
+    }
+  }
 }
 
 // ---- Commands completed by the run control, the dialogs, the analysis and the model files ------
@@ -555,6 +700,13 @@ void TForm1::ButEmpezarClick() {
   corrida_->Empezar();
 }
 void TForm1::ButTerminarClick() {
+  // With changes not saved, the save question stands for Terminar's own.
+  if (sesion_.Modificado()) {
+    if (DescartarCambios()) {
+      corrida_->Terminar(false);
+    }
+    return;
+  }
   corrida_->Terminar();
 }
 void TForm1::BtDetenerClick() {
@@ -669,14 +821,12 @@ void TForm1::ButEstacionarioClick() {
     dialogos_->MostrarError(this, QString::fromStdString(TextoMotivo(s)));
     return;
   }
-  QString linea = QStringLiteral("Estacionario: %1, %2")
-                      .arg(QString::fromUtf8(TextoMetodo(s.Metodo)),
-                           QString::fromUtf8(TextoEstabilidad(s.Estab)));
-  if (s.Tipo != TipoEstacionario::Ninguno) {
-    linea += QStringLiteral(" (%1)").arg(QString::fromUtf8(TextoTipo(s.Tipo)));
+  // The labels and the display follow the document; a steady state found before any run can be
+  // looked at like a run's end.
+  if (sesion_.fase() == Fase::Edicion) {
+    ButFlujos->setEnabled(true);
+    ButCoef->setEnabled(true);
   }
-  PonerTexto(LabEstacionario, linea);
-  LabEstacionario->show();
 }
 
 TFGrafica* TForm1::Grafica() const {

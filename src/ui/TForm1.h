@@ -1,8 +1,10 @@
 #pragma once
-// The main window: the program's home. It owns the session (pathway model, rate results, run
-// state, model file), shows the pathway drawing, and holds every command. Controls keep their
-// design names (also as objectName) and are the window's own; handlers are named after control
-// and event and stay thin. The states of a run are set in one place, AplicarEstado.
+// The main window: the program's home. It owns the document (pathway model, rate results, run
+// state, model file, phase, history of edits), shows the pathway drawing, and holds every
+// command. Controls keep their design names (also as objectName) and are the window's own;
+// handlers are named after control and event and stay thin: an edit goes to the document, and
+// the window, like every other view, follows the document's signals. The states of a run are
+// set in one place, AplicarEstado, as the document's phase changes.
 
 #include "ui/analisis/DialogoPredecir.h"
 #include "ui/comun/Sesion.h"
@@ -91,6 +93,11 @@ public:
   bool InicioRepetido = false;
   int EdTiempoTag = 0; // 1 while the end-time box holds the focus
 
+  // ---- The "&Edición" menu ----------------------------------------------------------------------
+  QMenu* Edicion = nullptr;
+  QAction* Deshacer1 = nullptr;
+  QAction* Rehacer1 = nullptr;
+
   // ---- Handlers ------------------------------------------------------------------------------
   void FormCreate();
   void FormActivate();
@@ -110,7 +117,8 @@ public:
   // Filled by the run control, the concentrations dialog, the analysis windows and the model
   // files; wired to their commands already.
   void Abrir1Click();
-  void Guardarcomo1Click();
+  // True when the model was written (false: cancelled, or refused with a message).
+  bool Guardarcomo1Click();
   // The SBML exchange: the current model (initial concentrations) written as SBML, and an SBML
   // model opened as a model file is.
   void ExportarSbml1Click();
@@ -155,9 +163,6 @@ public:
   // ---- The run's view of the window (VentanaCorrida) ------------------------------------------
   // The enabled, disabled, shown and focused controls of each state of a run, all in one place.
   void AplicarEstado(EstadoVentana estado) override;
-  bool EnPausa() const override;
-  bool PasoAPasoActivado() const override;
-  bool PasoDisponible() const override;
   QString TextoTiempo() const override;
   void TiempoAceptado(int tiempo) override;
   int Velocidad() const override;
@@ -169,10 +174,13 @@ public:
   void Informar(const QString& texto) override;
   void MostrarError(const QString& texto) override;
 
+  // Held by the user or by a fault.
+  bool EnPausa() const;
+
   // ---- What the dialogs and the model files ask of the window ---------------------------------
   // The step count typed into EdEtapas and the entry run on it.
   void EntradaEtapas(int n);
-  // TButConcentraciones and EdTiempo can be used.
+  // TButConcentraciones and EdTiempo can be used (from the phase and the dialogs already through).
   bool ConcentracionesDisponibles() const;
   bool TiempoDisponible() const;
   // Metabolite i's letter in bold (fixed concentration) or not.
@@ -301,14 +309,37 @@ private:
   void CrearEtiquetasMetabolitos(int n);
   void CrearBarrasConc(int n);
   void Terminada();
+  // ---- Following the document -----------------------------------------------------------------
+  void SeguirFase(Fase nueva, Fase anterior);
+  void SeguirModelo(PartesModelo que);
+  // The pathway of the document's step count drawn, as the step-count entry draws it.
+  void DibujarRutaNueva();
+  // "Velunor - name", and "*" while there are changes not saved.
+  void ActualizarTitulo();
+  // The commands that depend on whether a run is going: open, import, undo and redo.
+  void HabilitarSegunFase();
+  // Unsaved changes: asks whether to save them. True when the command may go on (saved, or not
+  // wanted); false when cancelled or the save did not happen. No question without changes.
+  bool DescartarCambios();
+  // The name the model goes by in the caption and in other windows.
+  QString NombreVisible() const;
   // The window redrawn for a model just read from `origen` (the file named in the caption);
   // `nombre` is what "Guardar como..." proposes next.
   void MostrarModeloAbierto(Ruta ruta, const QString& origen, const QString& nombre);
+  // Before another model replaces this one: changes saved or given up, and the current pathway
+  // and run taken down. False when the user cancelled.
+  bool PrepararReemplazo();
   // Whether model files can be opened now; the message when not.
   bool PuedeAbrir();
 
   SesionModelo sesion_;
-  std::vector<IntentoPrediccion> intentosPrediccion_; // every "Comprobar" of the session
+  std::vector<IntentoPrediccion> intentosPrediccion_; // every "Comprobar" on the current model
+  // The kinetics and the concentrations dialogs have been through for the pathway drawn (or it
+  // came from a file, or a run was restarted): the next entry of the editing order is open.
+  bool cineticaHecha_ = false;
+  bool concentracionesHechas_ = false;
+  int nDibujadas_ = -1;  // the steps of the pathway drawn; -1: none
+  QString nombreTitulo_; // the file named in the caption (the one opened or saved)
   OpcionesVentana opciones_;
   std::shared_ptr<Dialogos> dialogos_;
   std::shared_ptr<GanchosAlmacen> almacen_;

@@ -47,10 +47,6 @@ QString DeBytes(const std::string& ruta) {
   return QFile::decodeName(QByteArray::fromStdString(ruta));
 }
 
-QLabel* Etiqueta(const std::vector<QPointer<QLabel>>& etiquetas, std::size_t i) {
-  return i < etiquetas.size() ? etiquetas[i].data() : nullptr;
-}
-
 // A JSON model starts with '{' after an optional byte-order mark and blanks.
 std::size_t InicioJson(const std::vector<std::uint8_t>& bytes) {
   return bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
@@ -89,29 +85,42 @@ QString MotivoSinArchivos(const QString& errorPreparacion) {
 
 } // namespace
 
-void TForm1::Guardarcomo1Click() {
+bool TForm1::Guardarcomo1Click() {
   const std::filesystem::path carpeta = almacen_->CarpetaDeTrabajo();
   if (!sinArchivos_.isEmpty() || carpeta.empty()) {
     dialogos_->MostrarError(this, QString::fromUtf8("No se pueden guardar modelos: ") +
                                       MotivoSinArchivos(sinArchivos_));
-    return;
+    return false;
   }
   // The concentrations as the run has last written them, never half-written by the worker.
   const Ruta modelo = Corrida().CopiaDelModelo();
   const QString nombre = archivos_->NombreGuardar(this, sesion_.NombreModelo);
   if (nombre.isEmpty()) {
-    return;
+    return false;
   }
   try {
     GuardarModeloEn(modelo, carpeta, Bytes(nombre));
   } catch (const std::exception& e) {
     // Name and caption stay as they were; the message says why.
     dialogos_->MostrarError(this, QString::fromUtf8(e.what()));
-    return;
+    return false;
   }
-  // Only a file actually written is named in the caption.
-  sesion_.NombreModelo = nombre;
-  setWindowTitle(DeBytes(TituloVentana(Bytes(nombre))));
+  // Only a file actually written is named in the caption; the history's clean point is here.
+  nombreTitulo_ = nombre;
+  sesion_.Guardado(nombre);
+  return true;
+}
+
+void TForm1::ActualizarTitulo() {
+  QString titulo = nombreTitulo_.isEmpty() ? QStringLiteral("Velunor")
+                                           : DeBytes(TituloVentana(Bytes(nombreTitulo_)));
+  if (sesion_.Modificado()) {
+    titulo += QLatin1Char('*');
+  }
+  setWindowTitle(titulo);
+  if (Deshacer1 != nullptr) {
+    HabilitarSegunFase();
+  }
 }
 
 bool TForm1::PuedeAbrir() {
@@ -124,13 +133,16 @@ bool TForm1::PuedeAbrir() {
 }
 
 void TForm1::Abrir1Click() {
-  if (!PuedeAbrir()) {
+  if (!PuedeAbrir() || !DescartarCambios()) {
     return;
   }
   const QString nombre = archivos_->NombreAbrir(this);
   if (nombre.isEmpty()) {
-    sesion_.NombreModelo.clear();
-    setWindowTitle(DeBytes(TituloVentana({})));
+    if (!sesion_.HayRuta()) {
+      sesion_.NombreModelo.clear();
+      nombreTitulo_.clear();
+      setWindowTitle(DeBytes(TituloVentana({})));
+    }
     return;
   }
   AbrirArchivo(nombre);
@@ -178,6 +190,9 @@ void TForm1::AbrirArchivo(const QString& archivo) {
 }
 
 void TForm1::ImportarSbml1Click() {
+  if (!DescartarCambios()) {
+    return;
+  }
   const QString nombre = archivos_->NombreImportarSbml(this);
   if (nombre.isEmpty()) {
     return;
@@ -209,29 +224,21 @@ void TForm1::ExportarSbml1Click() {
 }
 
 void TForm1::MostrarModeloAbierto(Ruta ruta, const QString& origen, const QString& nombre) {
-  sesion_.NombreModelo = nombre;
-  setWindowTitle(DeBytes(TituloVentana(Bytes(origen))));
+  // The model in memory goes first (its run abandoned, its drawing taken down): the file has
+  // already been read whole, and the question about unsaved changes answered.
+  if (sesion_.HayRuta()) {
+    Corrida().Terminar(false);
+  }
+  nombreTitulo_ = origen;
   sesion_.ModeloCargado = true;
   sesion_.ArchivoCargado = true;
-
-  // The step-count entry as if the user had typed N: the window sized and the pathway laid out
-  // for it, the run controls enabled (sesion_.ModeloCargado). The file's records then replace the
-  // ones it left.
-  const int n = ruta.NumEtapas;
-  EntradaEtapas(n);
-  sesion_.ruta = std::move(ruta);
-
-  for (std::size_t i = 0; i < sesion_.ruta.Cinetica.size(); ++i) {
-    const TipoCine& r = sesion_.ruta.Cinetica[i];
-    if (QLabel* conc = Etiqueta(Pantalla().EtiqConc, i)) {
-      PonerTexto(conc, QString::number(RedondearPar(r.ConcReact)));
-    }
-    MarcarMetabolito(static_cast<int>(i), r.ConcCte);
-  }
-  Diagrama().DibujarArcos();
-  Diagrama().DibujarFlechas();
+  // A new history: the window draws the pathway as the step-count entry would, with the run
+  // controls enabled (ModeloCargado), and every view follows.
+  sesion_.Abrir(std::move(ruta), nombre);
+  Pantalla().PonerEtiquetasConc();
   EnmarcarBarras();
   HabilitarGuardar(true);
+  ActualizarTitulo();
 }
 
 void TForm1::HabilitarAbrir(bool activo) {

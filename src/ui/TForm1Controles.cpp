@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 
 namespace velunor {
 namespace {
@@ -102,6 +103,29 @@ void TForm1::CrearMenu() {
   Archivo->addAction(Fin1);
   Archivo->addSeparator();
   Archivo->addAction(Salir1);
+
+  // Undo and redo over the document's history, named after the edit they take back or redo.
+  // Alt+E is "&Empezar"'s: the menu takes Alt+N.
+  Edicion = menuBar()->addMenu(tr("Edició&n"));
+  Edicion->setObjectName(QStringLiteral("Edicion"));
+  Deshacer1 = Accion(this, "Deshacer1", tr("&Deshacer"), false);
+  Deshacer1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Rehacer1 = Accion(this, "Rehacer1", tr("&Rehacer"), false);
+  Rehacer1->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  Edicion->addAction(Deshacer1);
+  Edicion->addAction(Rehacer1);
+  QUndoStack& pila = sesion_.Pila();
+  connect(Deshacer1, &QAction::triggered, &pila, &QUndoStack::undo);
+  connect(Rehacer1, &QAction::triggered, &pila, &QUndoStack::redo);
+  connect(&pila, &QUndoStack::undoTextChanged, this, [this](const QString& texto) {
+    Deshacer1->setText(texto.isEmpty() ? tr("&Deshacer") : tr("&Deshacer: %1").arg(texto));
+  });
+  connect(&pila, &QUndoStack::redoTextChanged, this, [this](const QString& texto) {
+    Rehacer1->setText(texto.isEmpty() ? tr("&Rehacer") : tr("&Rehacer: %1").arg(texto));
+  });
+  connect(&pila, &QUndoStack::canUndoChanged, this, [this] { HabilitarSegunFase(); });
+  connect(&pila, &QUndoStack::canRedoChanged, this, [this] { HabilitarSegunFase(); });
 
   Ayuda = menuBar()->addMenu(QStringLiteral("Ayuda"));
   Ayuda->setObjectName(QStringLiteral("Ayuda"));
@@ -221,7 +245,7 @@ void TForm1::CrearControles() {
   // At the window's font the caption is a few pixels wider than the button and loses its edges.
   ButCoef->setFont(Fuente(10));
   ButEstacionario =
-      Boton(c, "ButEstacionario", QStringLiteral("Estacio&nario"), {10, 392, 75, 25}, false);
+      Boton(c, "ButEstacionario", QStringLiteral("Est&acionario"), {10, 392, 75, 25}, false);
   // As for ButCoef: the smaller font keeps the caption inside the button.
   ButEstacionario->setFont(Fuente(10));
   ButEstacionario->setToolTip(

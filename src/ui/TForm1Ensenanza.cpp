@@ -31,7 +31,7 @@ void TForm1::HabilitarEnsenanza() {
   bool modelo = ruta.NumEtapas >= 1 && ruta.NumEtapas <= MaxEtapas;
   for (int i = 0; modelo && i < ruta.NumEtapas; ++i)
     modelo = BuscarLey(ruta.Cinetica[static_cast<std::size_t>(i)].Ecua).has_value();
-  const bool corriendo = corrida_ && corrida_->Corriendo();
+  const bool corriendo = sesion_.HayCorrida();
   Predecir1->setEnabled(modelo && !corriendo);
   Titulacion1->setEnabled(modelo && !corriendo);
 }
@@ -40,7 +40,7 @@ void TForm1::Predecir1Click() {
   HabilitarEnsenanza();
   if (!Predecir1->isEnabled())
     return;
-  DialogoPredecir d(sesion_.ruta, intentosPrediccion_, this);
+  DialogoPredecir d(sesion_.ruta, intentosPrediccion_, NombreVisible(), this);
   Mensajes().MostrarModal(d);
 }
 
@@ -64,6 +64,7 @@ void TForm1::Titulacion1Click() {
       return sesion_.ruta;
     };
     titulacion_ = new TFTitulacion(sesion_.ruta, fuente, *dialogos_, this);
+    titulacion_->setWindowTitle(QString::fromUtf8("Titulación — %1").arg(NombreVisible()));
   }
   titulacion_->show();
   titulacion_->raise();

@@ -45,19 +45,15 @@ void Activar(std::initializer_list<QAction*> acciones, bool activa) {
 
 void TForm1::AplicarEstado(EstadoVentana estado) {
   switch (estado) {
-  case EstadoVentana::Empezar:
-    GuardaEtapas = 0;
-    ToolButAbrir->setEnabled(false);
-    Abrir1->setEnabled(false);
-    ButCoef->setEnabled(false);
-    ButEstacionario->setEnabled(false);
-    break;
-
   case EstadoVentana::Reinicio:
     Label7->hide();
     LabEstacionario->hide();
-    // The model is there before the new run.
+    ButCoef->setEnabled(false);
+    // The model is there before the new run, and may be edited, saved, replaced or ended.
     ButEstacionario->setEnabled(true);
+    Activar({ButTerminar}, true);
+    Fin1->setEnabled(true);
+    cineticaHecha_ = concentracionesHechas_ = true;
     BtDetener->setText(Detener_);
     Activar({ButFlujos, ButSalir, ButSalirFalso}, false);
     Salir1->setEnabled(false);
@@ -73,6 +69,9 @@ void TForm1::AplicarEstado(EstadoVentana estado) {
     break;
 
   case EstadoVentana::EnMarcha:
+    // The step-count entry goes ahead again after Terminar.
+    GuardaEtapas = 0;
+    ButCoef->setEnabled(false);
     EdTiempo->setEnabled(false);
     ButEstacionario->setEnabled(false);
     LabEstacionario->hide();
@@ -184,18 +183,19 @@ void TForm1::Terminada() {
   ScrollBarVel->setValue(0);
   Activar({ScrollBarVel, Label3}, false);
 
-  const int n = sesion_.ruta.NumEtapas;
-  for (int i = 0; i <= n && static_cast<std::size_t>(i) < EtiqMetab.size(); ++i) {
-    if (EtiqMetab[static_cast<std::size_t>(i)]) {
-      EtiqMetab[static_cast<std::size_t>(i)]->hide();
+  for (const QPointer<QLabel>& letra : EtiqMetab) {
+    if (letra) {
+      letra->hide();
     }
   }
+  cineticaHecha_ = concentracionesHechas_ = false;
   ShapeMarco1->hide();
   ShapeMarco2->hide();
   if (sesion_.ArchivoCargado) {
-    sesion_.ruta.NumEtapas = 1;
     LabTiempoF->hide();
   }
+  // A new step count can be entered.
+  GuardaEtapas = 0;
   Image1->resize(870, Image1->height());
   ShapeMarco0->resize(870, ShapeMarco0->height());
   setMaximumWidth(AnchoMaximo);
@@ -205,15 +205,7 @@ void TForm1::Terminada() {
 }
 
 bool TForm1::EnPausa() const {
-  return BtDetener->text() == Continuar_;
-}
-
-bool TForm1::PasoAPasoActivado() const {
-  return ButPasoAPaso->text() != Activar_;
-}
-
-bool TForm1::PasoDisponible() const {
-  return ButPaso2->isEnabled();
+  return sesion_.EnPausa();
 }
 
 QString TForm1::TextoTiempo() const {
@@ -281,11 +273,13 @@ void TForm1::EntradaEtapas(int n) {
 }
 
 bool TForm1::ConcentracionesDisponibles() const {
-  return TButConcentraciones->isEnabled();
+  const Fase f = sesion_.fase();
+  return sesion_.EnPausa() || f == Fase::Acabada || (f == Fase::Edicion && cineticaHecha_);
 }
 
 bool TForm1::TiempoDisponible() const {
-  return EdTiempo->isEnabled();
+  const Fase f = sesion_.fase();
+  return f == Fase::Acabada || (f == Fase::Edicion && concentracionesHechas_);
 }
 
 void TForm1::MarcarMetabolito(int i, bool negrita) {

@@ -29,6 +29,13 @@ struct DialogosDePrueba : Dialogos {
   }
   void Informar(QWidget*, const QString& texto) override { informes << texto; }
   void MostrarError(QWidget*, const QString& texto) override { errores << texto; }
+  // The question about unsaved changes, and its scripted answer.
+  QStringList preguntasGuardar;
+  Respuesta respuestaGuardar = Respuesta::NoGuardar;
+  Respuesta PreguntarGuardar(QWidget*, const QString& texto) override {
+    preguntasGuardar << texto;
+    return respuestaGuardar;
+  }
   int MostrarModal(QDialog& dialogo) override {
     modales << dialogo.windowTitle();
     if (alMostrar) {

@@ -329,11 +329,9 @@ void ArchivosSbmlTest::habilitadosComoAbrirYGuardar() {
     QVERIFY(!v.Accion("ExportarSbml1")->isEnabled());
     ModeloDeTres(v);
     comprobar(v, "model given");
-    QVERIFY(!v.Accion("ImportarSbml1")->isEnabled());
+    // Like "&Abrir", importing stays offered while no run is going.
+    QVERIFY(v.Accion("ImportarSbml1")->isEnabled());
     QVERIFY(v.Accion("ExportarSbml1")->isEnabled());
-    // A disabled command does nothing, even asked directly.
-    v.Accion("ImportarSbml1")->trigger();
-    QCOMPARE(v.archivos->importaciones, 0);
   }
   // No working table: neither command.
   const QString archivo = raiz_.filePath(QStringLiteral("soy-un-archivo"));
@@ -352,6 +350,7 @@ void ArchivosSbmlTest::exportarConcentracionesIniciales() {
   VentanaConArchivos v;
   QVERIFY(v.lista);
   ModeloDeTres(v);
+  const QString titulo = v->windowTitle();
   Ruta& r = v->Sesion().ruta;
   for (std::size_t i = 0; i < r.Cinetica.size(); ++i) {
     r.Cinetica[i].ConcReact = 7.25 + static_cast<double>(i);
@@ -376,7 +375,7 @@ void ArchivosSbmlTest::exportarConcentracionesIniciales() {
   QCOMPARE(leida.Cinetica[1].Ki, 0.75);
   QCOMPARE(leida.Cinetica[1].RiaIndex, 3);
   // Nothing else changed: caption and name as they were.
-  QCOMPARE(v->windowTitle(), QStringLiteral("Velunor"));
+  QCOMPARE(v->windowTitle(), titulo);
   QCOMPARE(r.Cinetica[1].ConcReact, 8.25);
 
   // Cancelled: nothing written. After a model file, its name is proposed.

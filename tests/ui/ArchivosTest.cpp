@@ -265,13 +265,18 @@ std::vector<double> Concentraciones(const TForm1& f) {
 
 // Terminar, answered Yes, and what it leaves: the step-count entry again, no run and no model
 // display, open offered and save not.
+// With changes not saved, the save question (answered "&No guardar") stands for Terminar's own.
 void TerminarYComprobar(VentanaConArchivos& v) {
+  const bool cambios = v->Sesion().Modificado();
   v.dialogos->respuesta = true;
   v.dialogos->preguntas.clear();
+  v.dialogos->preguntasGuardar.clear();
   QTest::mouseClick(Controles(v).ButTerminar, Qt::LeftButton);
   v.dialogos->respuesta = false;
+  QCOMPARE(v.dialogos->preguntasGuardar.size(), cambios ? 1 : 0);
   QCOMPARE(v.dialogos->preguntas,
-           QStringList{QString::fromUtf8("¿Quieres terminar la simulación?")});
+           cambios ? QStringList{}
+                   : QStringList{QString::fromUtf8("¿Quieres terminar la simulación?")});
   QVERIFY(v->Corrida().HiloSimulacion() == nullptr);
   QVERIFY(Controles(v).EdEtapas->isVisible() && Controles(v).EdEtapas->isEnabled());
   QCOMPARE(Controles(v).EdEtapas->text(), QStringLiteral("1"));
@@ -423,9 +428,9 @@ void ArchivosTest::guardarYAbrirEnOtraSesion() {
     QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
   }
   QVERIFY(Controles(b).Ejecutar1->isEnabled());
-  QVERIFY(!Controles(b).Abrir1->isEnabled() && !Controles(b).ToolButAbrir->isEnabled());
+  // Another model can be opened whenever no run is going.
+  QVERIFY(Controles(b).Abrir1->isEnabled() && Controles(b).ToolButAbrir->isEnabled());
   QVERIFY(Controles(b).Guardarcomo1->isEnabled() && Controles(b).ToolButGuardarComo->isEnabled());
-  b.Atajo(Qt::Key_A); // swallowed by the disabled "&Abrir"
   QCOMPARE(b.archivos->aperturas, 1);
   // A run from the opened model reaches the very concentrations the saved one reaches.
   QVERIFY(MismosBits(Correr(b->Sesion().ruta, 400), antes));
@@ -604,6 +609,7 @@ void ArchivosTest::columnaRequeridaSinValor() {
   QFETCH(QString, mensaje);
   VentanaConArchivos v;
   ModeloDeTres(v);
+  const QString titulo = v->windowTitle();
   v.r(paso).Ecua.clear();
   if (sinEtapa) {
     v.r(paso).Etapa.clear();
@@ -615,7 +621,7 @@ void ArchivosTest::columnaRequeridaSinValor() {
   QCOMPARE(v.dialogos->errores, QStringList{mensaje});
   QVERIFY(!QFile::exists(archivo));
   QVERIFY(QDir(modelos_).entryList(QDir::Files | QDir::Hidden).isEmpty());
-  QCOMPARE(v->windowTitle(), QStringLiteral("Velunor"));
+  QCOMPARE(v->windowTitle(), titulo);
   QVERIFY(v->Sesion().NombreModelo.isEmpty());
   // The command stays offered: the user can give the step its law and save again.
   QVERIFY(Controles(v).Guardarcomo1->isEnabled());
@@ -865,7 +871,7 @@ void ArchivosTest::abrirTrasTerminarEnLaMismaVentana() {
     QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
   }
   QVERIFY(Controles(v).Ejecutar1->isEnabled());
-  QVERIFY(!Controles(v).Abrir1->isEnabled() && !Controles(v).ToolButAbrir->isEnabled());
+  QVERIFY(Controles(v).Abrir1->isEnabled() && Controles(v).ToolButAbrir->isEnabled());
   QVERIFY(Controles(v).Guardarcomo1->isEnabled() && Controles(v).ToolButGuardarComo->isEnabled());
 
   QVERIFY(Tiempo(v, QStringLiteral("200")));

@@ -48,9 +48,9 @@ struct Apertura {
     Controles(v).TButConcentraciones->setEnabled(true);
     QTest::mouseClick(Controles(v).TButConcentraciones, Qt::LeftButton);
   }
-  // The run control's paused state, as far as the dialog and the follow-up read it.
+  // The document's paused phase, as far as the dialog and the follow-up read it (no worker).
   void Pausa() {
-    Controles(v).BtDetener->setText(QStringLiteral("&Continuar"));
+    v->Sesion().FijarFase(Fase::Pausa);
     Controles(v).BtDetener->setEnabled(true);
   }
 };
@@ -179,7 +179,7 @@ void ConcentracionesTest::enPausaSoloActualesYMarcas() {
 void ConcentracionesTest::fueraDePausaActualVuelveAInicial() {
   Apertura a(1);
   QVERIFY(a.v.lista);
-  Controles(a.v).EdTiempo->setEnabled(true); // a run has finished: the dialog shows the model
+  a.v->Sesion().FijarFase(Fase::Acabada); // a run has finished: the dialog shows the model
   a.r(0).ConcReactIni = 2;
   a.r(0).ConcReact = 7;
   a.r(1).ConcReactIni = 0.5;
@@ -334,7 +334,7 @@ void ConcentracionesTest::pegarRespetaElLimite() {
   Apertura a(1);
   QVERIFY(a.v.lista);
   a.r(1).ConcReactIni = 123456.789012;
-  Controles(a.v).EdTiempo->setEnabled(true); // fill the boxes from the model
+  a.v->Sesion().FijarFase(Fase::Acabada); // fill the boxes from the model
   a.Abrir([](TFConcentraciones& c) {
     QGuiApplication::clipboard()->setText(QStringLiteral("1234567890123"));
     c.Inicial[0]->setFocus();

@@ -70,6 +70,8 @@ struct Corrida {
     }
     v->Sesion().estado.CineticaCambiada = true;
     v->BarrasConc();
+    // The prepared model counts as saved: the program's own questions, not the save question.
+    v->Sesion().Pila().setClean();
     lista = v.lista && Tiempo(tiempo);
   }
   TForm1* operator->() const { return v.form.get(); }
@@ -146,8 +148,10 @@ void ComprobarEstado(TForm1* f, const Estado& e) {
   QCOMPARE(Controles(f).EdTiempo->isEnabled(), e.tiempo);
   QCOMPARE(Controles(f).LabTiempo->isEnabled(), e.tiempo);
   QVERIFY(Controles(f).ScrollBarVel->isEnabled());
-  QVERIFY(!Controles(f).Abrir1->isEnabled());
-  QVERIFY(!Controles(f).ToolButAbrir->isEnabled());
+  // Another model can be opened whenever no run is going.
+  const bool corre = !e.flujos && !e.cinetica;
+  QCOMPARE(Controles(f).Abrir1->isEnabled(), !corre);
+  QCOMPARE(Controles(f).ToolButAbrir->isEnabled(), !corre);
 }
 
 // Everything the run display shows is the model as it stands: the iteration label is the last
@@ -446,8 +450,10 @@ void CorridaTest::reinicio() {
   c.Empezar();
   QCOMPARE(c.v.dialogos->preguntas,
            QStringList{QString::fromUtf8("¿Quieres empezar de nuevo la simulación?")});
-  QVERIFY(!Controles(c).ButCoef->isEnabled());
-  QVERIFY(!Controles(c).Abrir1->isEnabled());
+  // No leaves the run as it was, with its commands; Yes starts over, with no coefficients yet.
+  QCOMPARE(Controles(c).ButCoef->isEnabled(), !si);
+  QCOMPARE(Controles(c).ButEstacionario->isEnabled(), true);
+  QVERIFY(Controles(c).Abrir1->isEnabled());
   if (!si) {
     QCOMPARE(c.r(1).ConcReact, b);
     QCOMPARE(Controles(c).EtiqVde[0]->text(), rotulo);

@@ -234,8 +234,10 @@ void DiagramaRutaTest::dibujoSegunEtapas() {
   QVERIFY(Controles(v).LabTitulo->isHidden());
   QCOMPARE(Controles(v).LabTitulo.data(), titulo);
   QVERIFY(Controles(v).GroupBoxTiempo->isVisible());
-  QVERIFY(!Controles(v).Abrir1->isEnabled());
-  QVERIFY(!Controles(v).ToolButAbrir->isEnabled());
+  // Another model can be opened, and this one ended, whenever no run is going.
+  QVERIFY(Controles(v).Abrir1->isEnabled());
+  QVERIFY(Controles(v).ToolButAbrir->isEnabled());
+  QVERIFY(Controles(v).ButTerminar->isEnabled());
   QVERIFY(Controles(v).Salir1->isEnabled());
   QVERIFY(Controles(v).ButSalir->isEnabled());
   QVERIFY(Controles(v).TButCinetica->isEnabled());

@@ -64,7 +64,7 @@ void EstacionarioVentanaTest::botonYAtajo() {
   Ventana v;
   QVERIFY(v.lista);
   QPushButton* b = Controles(v).ButEstacionario;
-  QCOMPARE(b->text(), QStringLiteral("Estacio&nario"));
+  QCOMPARE(b->text(), QStringLiteral("Est&acionario"));
   QCOMPARE(b->geometry(), QRect(10, 392, 75, 25));
   QCOMPARE(b->toolTip(),
            QStringLiteral("Calcular el estado estacionario desde las concentraciones actuales"));
@@ -85,7 +85,7 @@ void EstacionarioVentanaTest::antesDeCorrer() {
   QVERIFY(Distancia(c.ruta(), esperada) > 1e-3);
   const auto antes = TextosConc(c.v.form.get());
 
-  c.Alt(Qt::Key_N);
+  c.Alt(Qt::Key_A);
   QVERIFY(c.v.dialogos->errores.isEmpty());
   QVERIFY(Distancia(c.ruta(), esperada) < 1e-12);
   QVERIFY(TextosConc(c.v.form.get()) != antes);
@@ -149,7 +149,7 @@ void EstacionarioVentanaTest::corridaAcabada() {
   QVERIFY(Controles(c.v).ButEstacionario->isEnabled());
   const SolucionEstacionaria esperada = ResolverEstacionario(c.ruta());
   QVERIFY2(esperada.Encontrado, TextoMotivo(esperada).c_str());
-  c.Alt(Qt::Key_N);
+  c.Alt(Qt::Key_A);
   QVERIFY(c.v.dialogos->errores.isEmpty());
   QVERIFY(Distancia(c.ruta(), esperada) < 1e-12);
   ComprobarNumeros(c.v.form.get());
@@ -172,7 +172,7 @@ void EstacionarioVentanaTest::sinEstadoEstacionario() {
   const Ruta antes = c.ruta();
   const auto textos = TextosConc(c.v.form.get());
 
-  c.Alt(Qt::Key_N);
+  c.Alt(Qt::Key_A);
   QCOMPARE(c.v.dialogos->errores, QStringList{QString::fromStdString(TextoMotivo(s))});
   for (int i = 0; i <= 1; ++i) {
     QCOMPARE(c.ruta().Cinetica[std::size_t(i)].ConcReact, antes.Cinetica[std::size_t(i)].ConcReact);

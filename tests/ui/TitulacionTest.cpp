@@ -171,7 +171,8 @@ void TitulacionTest::abrirConTeclasYClics() {
   QTRY_VERIFY(c->Titulacion() != nullptr);
   TFTitulacion* t = c->Titulacion();
   QVERIFY(QTest::qWaitForWindowExposed(t));
-  QCOMPARE(t->windowTitle(), QString::fromUtf8("Titulación"));
+  // It names the model it titrates.
+  QCOMPARE(t->windowTitle(), QString::fromUtf8("Titulación — modelo sin guardar"));
   QVERIFY(!t->isModal());
   QVERIFY(Esperar(*t));
   // The defaults, and the first curve computed with them at once.

@@ -47,6 +47,8 @@ struct VentanaConModelo {
     }
     v->Sesion().estado.CineticaCambiada = true;
     v->BarrasConc();
+    // The prepared model counts as saved: the program's own questions, not the save question.
+    v->Sesion().Pila().setClean();
     lista = v.lista && Tiempo(tiempo);
   }
   TForm1* operator->() const { return v.form.get(); }

@@ -127,7 +127,8 @@ void VentanaPrincipalTest::atajos_data() {
       altB(Qt::ALT | Qt::Key_B), altR(Qt::ALT | Qt::Key_R), altI(Qt::ALT | Qt::Key_I),
       altS(Qt::ALT | Qt::Key_S);
   QTest::newRow("Ctrl+A abre") << ctrlA << "Abrir1" << false << 1;
-  QTest::newRow("Ctrl+A con Abrir inactivo") << ctrlA << "Abrir1" << true << 0;
+  // Opening stays possible once a pathway is drawn (the unsaved changes are asked about).
+  QTest::newRow("Ctrl+A tras la entrada") << ctrlA << "Abrir1" << true << 1;
   QTest::newRow("Ctrl+G inactivo al inicio") << ctrlG << "Guardarcomo1" << false << 0;
   QTest::newRow("Alt+B al inicio") << altB << "ButIniAlt" << false << 1;
   QTest::newRow("Alt+B tras la entrada") << altB << "ButIniAlt" << true << 1;

@@ -51,8 +51,8 @@ QDoubleSpinBox* Porcentual(QWidget* padre, const char* nombre) {
 } // namespace
 
 DialogoPredecir::DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion>& intentos,
-                                 QWidget* padre)
-    : QDialog(padre), ruta_(ruta), intentos_(intentos) {
+                                 const QString& modelo, QWidget* padre)
+    : QDialog(padre), ruta_(ruta), intentos_(intentos), modelo_(modelo) {
   setObjectName(QStringLiteral("DialogoPredecir"));
   setWindowTitle(QStringLiteral("Predecir y comprobar"));
   setModal(true);
@@ -124,12 +124,13 @@ DialogoPredecir::DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion
   LabVeredicto->setWordWrap(true);
   marco->addWidget(LabVeredicto);
 
-  TablaIntentos = new QTableWidget(0, 9, this);
+  TablaIntentos = new QTableWidget(0, 10, this);
   TablaIntentos->setObjectName(QStringLiteral("TablaIntentos"));
   TablaIntentos->setHorizontalHeaderLabels(
-      {QStringLiteral("Etapa"), QStringLiteral("Factor"), QStringLiteral("J: tuya"),
-       QStringLiteral("J: control"), QStringLiteral("J: real"), QStringLiteral("Metabolito"),
-       QStringLiteral("[X]: tuya"), QStringLiteral("[X]: control"), QStringLiteral("[X]: real")});
+      {QStringLiteral("Modelo"), QStringLiteral("Etapa"), QStringLiteral("Factor"),
+       QStringLiteral("J: tuya"), QStringLiteral("J: control"), QStringLiteral("J: real"),
+       QStringLiteral("Metabolito"), QStringLiteral("[X]: tuya"), QStringLiteral("[X]: control"),
+       QStringLiteral("[X]: real")});
   TablaIntentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
   marco->addWidget(TablaIntentos, 1);
 
@@ -194,6 +195,7 @@ void DialogoPredecir::Comprobar() {
            QString::fromStdString(p.MotivoSinControl);
     LabVeredicto->setText(v);
   }
+  a.Modelo = modelo_;
   intentos_.push_back(a);
   LlenarIntentos();
 }
@@ -203,7 +205,8 @@ void DialogoPredecir::LlenarIntentos() {
   const QLocale es(QLocale::Spanish);
   for (int f = 0; f < static_cast<int>(intentos_.size()); ++f) {
     const IntentoPrediccion& a = intentos_[static_cast<std::size_t>(f)];
-    const QString celdas[] = {QString::number(a.Etapa + 1) + QStringLiteral(" (") + Letra(a.Etapa) +
+    const QString celdas[] = {a.Modelo,
+                              QString::number(a.Etapa + 1) + QStringLiteral(" (") + Letra(a.Etapa) +
                                   QStringLiteral(" = ") + Letra(a.Etapa + 1) + QLatin1Char(')'),
                               QString::fromUtf8("×") + es.toString(a.Factor),
                               Porcentaje(a.PrediccionFlujo),
@@ -213,7 +216,7 @@ void DialogoPredecir::LlenarIntentos() {
                               Porcentaje(a.PrediccionMetab),
                               Porcentaje(a.ControlMetab),
                               Porcentaje(a.RealMetab)};
-    for (int c = 0; c < 9; ++c)
+    for (int c = 0; c < 10; ++c)
       TablaIntentos->setItem(f, c, new QTableWidgetItem(celdas[c]));
   }
   TablaIntentos->resizeColumnsToContents();

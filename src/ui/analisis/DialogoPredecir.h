@@ -7,6 +7,7 @@
 #include "analysis/Ensenanza.h"
 
 #include <QDialog>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -22,7 +23,8 @@ namespace velunor {
 
 // One press of "Comprobar"; changes in percent, empty where there is none.
 struct IntentoPrediccion {
-  int Etapa = 0; // from 0
+  QString Modelo; // the model's name when it was made (its file, or "sin guardar")
+  int Etapa = 0;  // from 0
   double Factor = 2.0;
   double PrediccionFlujo = 0.0;
   std::optional<double> ControlFlujo, RealFlujo;
@@ -33,8 +35,9 @@ struct IntentoPrediccion {
 class DialogoPredecir : public QDialog {
   Q_OBJECT
 public:
-  // intentos: the attempts of the session, kept by the caller; each press adds one.
-  DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion>& intentos,
+  // intentos: the attempts made on the current model, kept by the caller; each press adds one,
+  // named `modelo`.
+  DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion>& intentos, const QString& modelo,
                   QWidget* padre = nullptr);
 
   void Comprobar();
@@ -56,6 +59,7 @@ private:
 
   const Ruta& ruta_;
   std::vector<IntentoPrediccion>& intentos_;
+  QString modelo_;
 };
 
 } // namespace velunor

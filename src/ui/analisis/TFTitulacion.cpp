@@ -16,6 +16,7 @@
 #include <QPen>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QShowEvent>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 #include <limits>
 #include <system_error>
 
@@ -334,6 +336,51 @@ bool TFTitulacion::LeerPeticion(PeticionTitulacion& p) {
   return true;
 }
 
+void TFTitulacion::ModeloCambiado(const QString& modelo) {
+  setWindowTitle(QString::fromUtf8("Titulación — %1").arg(modelo));
+  pendiente_ = true;
+  if (isVisible())
+    Recalcular();
+}
+
+void TFTitulacion::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  Recalcular();
+}
+
+void TFTitulacion::Recalcular() {
+  if (!pendiente_ || Calculando())
+    return;
+  pendiente_ = false;
+  QString porQueNo;
+  std::optional<Ruta> actual = fuente_ ? fuente_(porQueNo) : std::nullopt;
+  if (!actual) {
+    Vaciar(porQueNo);
+    return;
+  }
+  ruta_ = std::move(*actual);
+  LlenarListas();
+  PeticionTitulacion p;
+  if (LeerPeticion(p))
+    Empezar(ruta_, p);
+}
+
+// No curve: nothing of an earlier model stays on the screen.
+void TFTitulacion::Vaciar(const QString& motivo) {
+  resultado_ = {};
+  curva_.clear();
+  enCurvaConc_.clear();
+  for (QXYSeries* serie : std::initializer_list<QXYSeries*>{
+           SerieFlujo, SerieConc, TangenteFlujo, TangenteConc, MarcadorFlujo, MarcadorConc})
+    serie->clear();
+  LabPendiente->clear();
+  LabPendienteConc->clear();
+  LabPunto->clear();
+  SliderPunto->setEnabled(false);
+  LabEstado->setText(motivo);
+  LabEstado->setVisible(true);
+}
+
 bool TFTitulacion::ButCalcularClick() {
   if (Calculando())
     return false;
@@ -535,6 +582,9 @@ void TFTitulacion::Mostrar() {
   SliderPunto->setEnabled(n > 0);
   MoverMarcador(SliderPunto->value());
   emit Calculado();
+  // The model changed while this one was being computed.
+  if (pendiente_ && isVisible())
+    Recalcular();
 }
 
 int TFTitulacion::PuntoMarcado() const {

@@ -49,6 +49,10 @@ public:
   // current model is fetched and the computation starts. Returns whether it started.
   bool ButCalcularClick();
   bool Calculando() const { return calculando_; }
+  // The window's model changed (named `modelo`): the curve is computed again for it when the
+  // window is shown (at once if it is), or emptied with the reason when there is no model to
+  // compute.
+  void ModeloCambiado(const QString& modelo);
   // Computations started since the window was made.
   int CalculosEmpezados() const { return calculos_; }
   const ResultadoTitulacion& Resultado() const { return resultado_; }
@@ -83,7 +87,13 @@ signals:
   // A computation's results are on the screen.
   void Calculado();
 
+protected:
+  void showEvent(QShowEvent* evento) override;
+
 private:
+  // A computation for the newest model, if one is owed and none is under way.
+  void Recalcular();
+  void Vaciar(const QString& motivo);
   void LlenarListas();
   bool LeerPeticion(PeticionTitulacion& p);
   void Empezar(const Ruta& ruta, const PeticionTitulacion& p);
@@ -103,6 +113,7 @@ private:
   std::atomic<bool> listo_{false};
   QTimer espera_;
   bool calculando_ = false; // window thread only
+  bool pendiente_ = false;  // the model changed after the last computation began
   ResultadoTitulacion resultado_;
   int calculos_ = 0;
   // For each point of the flux curve, its index in resultado_.Puntos; and of the concentration

@@ -1,6 +1,7 @@
 #include "ui/comun/Dialogos.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
 
@@ -50,6 +51,26 @@ void Dialogos::MostrarError(QWidget* padre, const QString& texto) {
 
 int Dialogos::MostrarModal(QDialog& dialogo) {
   return dialogo.exec();
+}
+
+Dialogos::Respuesta Dialogos::PreguntarGuardar(QWidget* padre, const QString& texto) {
+  QMessageBox caja(QMessageBox::Warning, QString(), texto,
+                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, padre);
+  PrepararCaja(caja);
+  caja.button(QMessageBox::Save)->setText(QCoreApplication::translate("Dialogos", "&Guardar"));
+  caja.button(QMessageBox::Discard)
+      ->setText(QCoreApplication::translate("Dialogos", "&No guardar"));
+  caja.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Dialogos", "Cancelar"));
+  caja.setDefaultButton(QMessageBox::Save);
+  caja.setEscapeButton(QMessageBox::Cancel);
+  switch (caja.exec()) {
+  case QMessageBox::Save:
+    return Respuesta::Guardar;
+  case QMessageBox::Discard:
+    return Respuesta::NoGuardar;
+  default:
+    return Respuesta::Cancelar;
+  }
 }
 
 } // namespace velunor

@@ -21,6 +21,10 @@ public:
   virtual void MostrarError(QWidget* padre, const QString& texto);
   // Shows a dialog modally and returns its result.
   virtual int MostrarModal(QDialog& dialogo);
+
+  // Unsaved changes before they would be lost: "&Guardar", "&No guardar" or "Cancelar".
+  enum class Respuesta { Guardar, NoGuardar, Cancelar };
+  virtual Respuesta PreguntarGuardar(QWidget* padre, const QString& texto);
 };
 
 // Caption "Velunor" and the buttons' Spanish captions: every message box of the program gets them

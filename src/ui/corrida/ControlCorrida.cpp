@@ -18,6 +18,8 @@ ControlCorrida::ControlCorrida(SesionModelo& sesion, VentanaCorrida& ventana,
     : sesion_(sesion), ventana_(ventana), pantalla_(sesion.ruta, piezas) {
   reloj_.setInterval(IntervaloPintura);
   connect(&reloj_, &QTimer::timeout, this, [this] { Atender(); });
+  connect(&sesion_, &SesionModelo::ModeloCambiado, this,
+          [this](PartesModelo que) { MostrarModelo(que); });
 }
 
 ControlCorrida::~ControlCorrida() {
@@ -130,12 +132,12 @@ void ControlCorrida::FalloEnCorrida(const QString& mensaje) {
   DescartarCopiaInicial();
   MostrarUltima(true);
   retenido_ = true;
-  if (ventana_.PasoDisponible()) {
+  if (sesion_.fase() == Fase::PasoAPaso) {
     // Step mode ends: "&Continuar" must be able to release the worker.
     sesion_.estado.ModoPasoAPaso = false;
-    ventana_.AplicarEstado(EstadoVentana::SinPasoAPaso);
+    sesion_.PasoAPasoActivado = false;
   }
-  ventana_.AplicarEstado(EstadoVentana::Fallo);
+  sesion_.FijarFase(Fase::Fallo);
   ventana_.MostrarError(mensaje);
 }
 
@@ -152,19 +154,18 @@ void ControlCorrida::FinDeCorrida() {
 
 void ControlCorrida::TransicionFin() {
   sesion_.estado.ModoPasoAPaso = false;
-  ventana_.AplicarEstado(EstadoVentana::Acabada);
+  sesion_.FijarFase(Fase::Acabada);
 }
 
 // ---- Empezar -----------------------------------------------------------------------------------
 
 void ControlCorrida::Empezar() {
   pantalla_.OcultarBandaBlanca();
-  ventana_.AplicarEstado(EstadoVentana::Empezar);
   if (sesion_.ModeloCargado) {
     TiempoExit();
     sesion_.ModeloCargado = false;
   }
-  if (ventana_.EnPausa() || sesion_.estado.SimulacionAcabada) {
+  if (sesion_.EnPausa() || sesion_.estado.SimulacionAcabada) {
     if (ventana_.Preguntar(QString::fromUtf8("¿Quieres empezar de nuevo la simulación?"))) {
       Reiniciar();
     }
@@ -190,7 +191,7 @@ void ControlCorrida::Reiniciar() {
   // The numbers above the bars go back with them.
   pantalla_.PonerEtiquetasConc();
   pantalla_.VaciarElementos();
-  ventana_.AplicarEstado(EstadoVentana::Reinicio);
+  sesion_.FijarFase(Fase::Edicion);
 }
 
 void ControlCorrida::Iniciar() {
@@ -209,7 +210,7 @@ void ControlCorrida::Iniciar() {
     return;
   }
 
-  ventana_.AplicarEstado(EstadoVentana::EnMarcha);
+  sesion_.FijarFase(Fase::EnMarcha);
   // ButPaso2 is off in a new run, and ModoPasoAPaso with it.
   sesion_.estado.ModoPasoAPaso = false;
 
@@ -248,7 +249,7 @@ void ControlCorrida::Iniciar() {
 // ---- Detener / Continuar, step by step ---------------------------------------------------------
 
 void ControlCorrida::DetenerOContinuar() {
-  if (ventana_.EnPausa()) {
+  if (sesion_.EnPausa()) {
     Continuar();
   } else {
     Detener();
@@ -277,11 +278,11 @@ Ruta ControlCorrida::CopiaDelModelo() {
 }
 
 void ControlCorrida::EstadoPausa() {
-  ventana_.AplicarEstado(EstadoVentana::Pausa);
+  sesion_.FijarFase(Fase::Pausa);
 }
 
 void ControlCorrida::Continuar() {
-  ventana_.AplicarEstado(EstadoVentana::Continuada);
+  sesion_.FijarFase(Fase::EnMarcha);
   if (enlace_) {
     retenido_ = false;
     enlace_->Liberar();
@@ -289,7 +290,7 @@ void ControlCorrida::Continuar() {
 }
 
 void ControlCorrida::PasoAPaso() {
-  if (!ventana_.PasoAPasoActivado()) {
+  if (!sesion_.PasoAPasoActivado) {
     if (enlace_) {
       enlace_->Retener();
       DescartarCopiaInicial();
@@ -299,10 +300,18 @@ void ControlCorrida::PasoAPaso() {
     // Read once the worker is held: PasoActual is then the last iteration done.
     ventana_.MostrarIteracion(sesion_.estado.PasoActual);
     sesion_.estado.ModoPasoAPaso = true;
-    ventana_.AplicarEstado(EstadoVentana::PasoAPaso);
+    sesion_.PasoAPasoActivado = true;
+    sesion_.FijarFase(Fase::PasoAPaso);
   } else {
     sesion_.estado.ModoPasoAPaso = false;
-    ventana_.AplicarEstado(EstadoVentana::SinPasoAPaso);
+    sesion_.PasoAPasoActivado = false;
+    if (sesion_.fase() == Fase::PasoAPaso) {
+      sesion_.FijarFase(Fase::EnMarcha);
+    } else {
+      // A run that ended in step mode left the button offering to switch it off: pressing it
+      // in the next run only puts its caption back.
+      ventana_.AplicarEstado(EstadoVentana::SinPasoAPaso);
+    }
     if (enlace_ && retenido_) {
       retenido_ = false;
       enlace_->Liberar();
@@ -323,19 +332,26 @@ void ControlCorrida::Paso() {
 
 // ---- Terminar ----------------------------------------------------------------------------------
 
-void ControlCorrida::Terminar() {
-  if (!ventana_.Preguntar(QString::fromUtf8("¿Quieres terminar la simulación?"))) {
+void ControlCorrida::Terminar(bool preguntar) {
+  if (preguntar && !ventana_.Preguntar(QString::fromUtf8("¿Quieres terminar la simulación?"))) {
     return;
   }
+  // The window follows the document back to its start state, and Desmontar with it.
+  sesion_.Cerrar();
+}
+
+void ControlCorrida::Desmontar(int n) {
   // A paused worker never continues; after a finished run there is nothing left to stop.
   Abandonar();
   LimpiarHistorial();
   sesion_.evaluacion.EtapaActual = 0;
   sesion_.estado.TiempoFinal = 0;
   sesion_.estado.ModoPasoAPaso = false;
-  pantalla_.Retirar(sesion_.ruta.NumEtapas);
-  // The window hides the letters of the steps it had, then forgets them if a file was opened.
-  ventana_.AplicarEstado(EstadoVentana::Terminada);
+  sesion_.estado.SimulacionAcabada = false;
+  sesion_.PasoAPasoActivado = false;
+  if (n >= 0) {
+    pantalla_.Retirar(n);
+  }
 }
 
 // ---- Time entry, speed, initial concentrations -------------------------------------------------
@@ -370,12 +386,7 @@ void ControlCorrida::ConcentracionesIniciales() {
     sesion_.estado.CopiaInicialPedida = true;
     return;
   }
-  Ruta& ruta = sesion_.ruta;
-  const int n = ruta.NumEtapas;
-  for (int i = 0; i <= n && static_cast<std::size_t>(i) < ruta.Cinetica.size(); ++i) {
-    TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
-    r.ConcReact = r.ConcReactIni;
-  }
+  sesion_.VolverAIniciales();
 }
 
 // ---- The time course and the steady state -----------------------------------------------------
@@ -423,20 +434,28 @@ SolucionEstacionaria ControlCorrida::EstadoEstacionario() {
   if (Corriendo()) {
     return {};
   }
-  Ruta& ruta = sesion_.ruta;
-  const SolucionEstacionaria s = ResolverEstacionario(ruta);
-  if (!s.Encontrado) {
-    return s;
+  const SolucionEstacionaria s = ResolverEstacionario(sesion_.ruta);
+  if (s.Encontrado) {
+    // The display follows the document (MostrarModelo).
+    sesion_.AplicarEstacionario(s);
+  } else {
+    sesion_.OlvidarEstacionario();
   }
-  AplicarSolucion(s, ruta);
+  return s;
+}
+
+void ControlCorrida::MostrarModelo(PartesModelo que) {
+  if (Corriendo() || !sesion_.HayRuta() ||
+      (que & (partes::Concentraciones | partes::Etapas)) == 0) {
+    return;
+  }
+  if (!sesion_.HayEstacionario()) {
+    ConcentracionesCambiadas();
+    return;
+  }
+  Ruta& ruta = sesion_.ruta;
   Evaluacion& ev = sesion_.evaluacion;
   const int n = ruta.NumEtapas;
-  for (int i = 0; i < n; ++i) {
-    const auto j = static_cast<std::size_t>(i);
-    ev.VdeEtapa[j] = s.Vde[j];
-    ev.VizEtapa[j] = s.Viz[j];
-    ev.FlujoEtapa[j] = s.Flujo[j];
-  }
   // The display as a refresh of the solution, labelled with the last iteration done; the scale
   // rules go on from where the run left them.
   Instantanea r;
@@ -451,7 +470,6 @@ SolucionEstacionaria ControlCorrida::EstadoEstacionario() {
   pantalla_.Pintar(r);
   datosEnPantalla_ = sesion_.estado.PasoActual;
   ventana_.MostrarEstacionario(true);
-  return s;
 }
 
 } // namespace velunor

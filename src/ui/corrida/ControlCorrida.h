@@ -9,6 +9,7 @@
 #include "simulation/EnlaceCorrida.h"
 #include "simulation/EscalasBarras.h"
 #include "simulation/HistorialCorrida.h"
+#include "ui/comun/Sesion.h"
 #include "ui/corrida/PantallaCorrida.h"
 #include "ui/corrida/VentanaCorrida.h"
 
@@ -25,7 +26,6 @@ namespace velunor {
 class GanchosHilo;
 class MotorSimulacion;
 class TResultados;
-struct SesionModelo;
 
 class ControlCorrida : public QObject {
   Q_OBJECT
@@ -40,7 +40,11 @@ public:
   void DetenerOContinuar();
   void PasoAPaso();
   void Paso();
-  void Terminar();
+  // Terminar: after the question (when asked for), back to the start state.
+  void Terminar(bool preguntar = true);
+  // The document went back to the start state: the run abandoned, its history cleared, the
+  // display of the n steps drawn taken down (none when n < 0).
+  void Desmontar(int n);
   void TiempoExit();
   void VelocidadCambiada();
   void ConcentracionesIniciales();
@@ -82,6 +86,9 @@ public:
   // the solution, the display shows them with the steady-state banner, and a held run continues
   // from there. Not found: nothing changes. Throws what ResolverEstacionario throws.
   SolucionEstacionaria EstadoEstacionario();
+  // The display follows an edit of the model made while no worker computes: the concentration
+  // numbers and bars, and every rate too when the state is a steady state found.
+  void MostrarModelo(PartesModelo que);
 
 private:
   void Reiniciar();

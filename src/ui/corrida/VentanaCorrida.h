@@ -1,15 +1,15 @@
 #pragma once
 // What the run control needs of the main window, and nothing more: the window's states during a
-// run, by name; the few values it reads from the window's controls; the labels it updates; and
-// the program's messages. The window keeps its controls to itself and decides, in one place,
-// what each state enables, disables, shows and focuses.
+// run, by name (the window applies them as it follows the document's phase); the few values it
+// reads from the window's entries; the labels it updates; and the program's messages. The window
+// keeps its controls to itself and decides, in one place, what each state enables, disables,
+// shows and focuses.
 
 #include <QString>
 
 namespace velunor {
 
 enum class EstadoVentana {
-  Empezar,      // Empezar was given: no opening and no coefficients until the run is settled
   Reinicio,     // a restart was accepted: the window is ready for a new run
   EnMarcha,     // a new run has started
   Continuada,   // a held run goes on (Continuar)
@@ -26,13 +26,6 @@ public:
   virtual ~VentanaCorrida() = default;
 
   virtual void AplicarEstado(EstadoVentana estado) = 0;
-
-  // BtDetener offers "&Continuar": the run is held by the user or by a fault.
-  virtual bool EnPausa() const = 0;
-  // ButPasoAPaso offers to deactivate step-by-step mode.
-  virtual bool PasoAPasoActivado() const = 0;
-  // ButPaso2 can be pressed.
-  virtual bool PasoDisponible() const = 0;
 
   // The end-time box and what it shows once accepted (0 or TiempoInfinito: no end).
   virtual QString TextoTiempo() const = 0;

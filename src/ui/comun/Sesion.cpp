@@ -1,0 +1,278 @@
+#include "ui/comun/Sesion.h"
+
+#include <QCoreApplication>
+#include <QUndoCommand>
+
+#include <algorithm>
+#include <utility>
+
+namespace velunor {
+
+namespace {
+
+QString Tr(const char* fuente) {
+  return QCoreApplication::translate("SesionModelo", fuente);
+}
+
+bool MismaCinetica(const TipoCine& a, const TipoCine& b) {
+  return a.Ecua == b.Ecua && a.Etapa == b.Etapa && a.Reversible == b.Reversible && a.Vmd == b.Vmd &&
+         a.Kmd == b.Kmd && a.Vmi == b.Vmi && a.Kmi == b.Kmi && a.Keq == b.Keq && a.Ki == b.Ki &&
+         a.Ka == b.Ka && a.L == b.L && a.nH == b.nH && a.Ria == b.Ria && a.RiaIndex == b.RiaIndex;
+}
+
+bool MismasConcentraciones(const TipoCine& a, const TipoCine& b) {
+  return a.ConcReact == b.ConcReact && a.ConcReactIni == b.ConcReactIni && a.ConcCte == b.ConcCte;
+}
+
+void CopiarCinetica(const TipoCine& de, TipoCine& a) {
+  a.Etapa = de.Etapa;
+  a.Ecua = de.Ecua;
+  a.Reversible = de.Reversible;
+  a.Vmd = de.Vmd;
+  a.Kmd = de.Kmd;
+  a.Vmi = de.Vmi;
+  a.Kmi = de.Kmi;
+  a.Keq = de.Keq;
+  a.Ki = de.Ki;
+  a.Ka = de.Ka;
+  a.L = de.L;
+  a.nH = de.nH;
+  a.Ria = de.Ria;
+  a.RiaIndex = de.RiaIndex;
+}
+
+// "B = C": the step's substrate and product.
+QString NombreEtapa(int i) {
+  return QStringLiteral("%1 = %2").arg(QString::fromStdString(NombreMetabolito(i)),
+                                       QString::fromStdString(NombreMetabolito(i + 1)));
+}
+
+} // namespace
+
+// One edit of the model: the model before and after it, and what it changed. Undo and redo copy
+// the changed parts in place.
+class CambioModelo : public QUndoCommand {
+public:
+  CambioModelo(SesionModelo& s, Ruta despues, PartesModelo que, const QString& texto,
+               const Evaluacion* ratesDespues, const SolucionEstacionaria* solucion)
+      : QUndoCommand(texto), s_(s), antes_(s.ruta), despues_(std::move(despues)), que_(que),
+        faseAntes_(s.fase()), estAntes_(s.HayEstacionario()), solAntes_(s.UltimoEstacionario()),
+        evAntes_(s.evaluacion) {
+    if (ratesDespues != nullptr) {
+      evDespues_ = *ratesDespues;
+      conRates_ = true;
+    }
+    if (solucion != nullptr) {
+      solDespues_ = *solucion;
+      estDespues_ = true;
+    }
+  }
+
+  void undo() override {
+    s_.Restaurar(antes_, conRates_ ? &evAntes_ : nullptr, que_, estAntes_, &solAntes_);
+    if (que_ & partes::Etapas) {
+      s_.FijarFase(faseAntes_);
+    }
+  }
+  void redo() override {
+    s_.Restaurar(despues_, conRates_ ? &evDespues_ : nullptr, que_, estDespues_, &solDespues_);
+    if (que_ & partes::Etapas) {
+      s_.FijarFase(Fase::Edicion);
+    }
+  }
+
+private:
+  SesionModelo& s_;
+  Ruta antes_, despues_;
+  PartesModelo que_;
+  Fase faseAntes_;
+  bool estAntes_;
+  SolucionEstacionaria solAntes_;
+  bool estDespues_ = false;
+  SolucionEstacionaria solDespues_;
+  Evaluacion evAntes_, evDespues_;
+  bool conRates_ = false;
+};
+
+SesionModelo::SesionModelo(QObject* padre) : QObject(padre) {
+  connect(&pila_, &QUndoStack::cleanChanged, this,
+          [this] { emit ModificadoCambiado(Modificado()); });
+}
+
+SesionModelo::~SesionModelo() {
+  // The views are going too: the history's commands go without a word.
+  pila_.blockSignals(true);
+}
+
+void SesionModelo::FijarFase(Fase nueva) {
+  if (nueva == fase_) {
+    return;
+  }
+  const bool modificado = Modificado();
+  const Fase anterior = std::exchange(fase_, nueva);
+  if (nueva == Fase::EnMarcha || nueva == Fase::SinRuta) {
+    // The run moves the concentrations away from any state found.
+    OlvidarEstacionario();
+  }
+  emit FaseCambiada(nueva, anterior);
+  if (Modificado() != modificado) {
+    emit ModificadoCambiado(Modificado());
+  }
+}
+
+void SesionModelo::OlvidarEstacionario() {
+  if (hayEstacionario_) {
+    hayEstacionario_ = false;
+    emit ModeloCambiado(partes::Estacionario);
+  }
+}
+
+void SesionModelo::Guardado(const QString& nombre) {
+  NombreModelo = nombre;
+  pila_.setClean();
+  emit ModeloCambiado(partes::Archivo);
+}
+
+void SesionModelo::Restaurar(const Ruta& de, const Evaluacion* rates, PartesModelo que,
+                             bool estacionario, const SolucionEstacionaria* solucion) {
+  if (que & partes::Etapas) {
+    ruta = de;
+  } else {
+    const std::size_t n = std::min(de.Cinetica.size(), ruta.Cinetica.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      TipoCine& r = ruta.Cinetica[i];
+      const TipoCine& d = de.Cinetica[i];
+      if (que & partes::Cinetica) {
+        if (r.Ecua != d.Ecua || r.RiaIndex != d.RiaIndex) {
+          // A paused run takes up the new laws at its next iteration.
+          estado.CineticaCambiada = true;
+        }
+        CopiarCinetica(d, r);
+      }
+      if (que & partes::Concentraciones) {
+        r.ConcReact = d.ConcReact;
+        r.ConcReactIni = d.ConcReactIni;
+        r.ConcCte = d.ConcCte;
+      }
+    }
+  }
+  if (rates != nullptr) {
+    evaluacion.VdeEtapa = rates->VdeEtapa;
+    evaluacion.VizEtapa = rates->VizEtapa;
+    evaluacion.FlujoEtapa = rates->FlujoEtapa;
+  }
+  hayEstacionario_ = estacionario;
+  if (estacionario && solucion != nullptr) {
+    estacionario_ = *solucion;
+  }
+  emit ModeloCambiado(que | partes::Estacionario);
+}
+
+void SesionModelo::Empujar(Ruta despues, PartesModelo que, const QString& texto,
+                           const Evaluacion* ratesDespues, const SolucionEstacionaria* solucion) {
+  pila_.push(new CambioModelo(*this, std::move(despues), que, texto, ratesDespues, solucion));
+}
+
+void SesionModelo::EntrarEtapas(int n) {
+  Ruta despues = ruta;
+  despues.NumEtapas = n;
+  AjustarModelo(despues, n);
+  QuitarEfectoresAusentes(despues);
+  const bool nueva = pila_.count() == 0;
+  Empujar(std::move(despues), partes::Todo & ~partes::Archivo, Tr("número de etapas"));
+  if (nueva) {
+    // A pathway just entered has nothing to lose yet.
+    pila_.setClean();
+  }
+}
+
+void SesionModelo::CambiarCinetica(const Ruta& editada) {
+  std::vector<int> cambiadas;
+  const std::size_t n = std::min(editada.Cinetica.size(), ruta.Cinetica.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!MismaCinetica(editada.Cinetica[i], ruta.Cinetica[i])) {
+      cambiadas.push_back(static_cast<int>(i));
+    }
+  }
+  if (cambiadas.empty()) {
+    return;
+  }
+  const QString texto = cambiadas.size() == 1
+                            ? Tr("cinética de %1").arg(NombreEtapa(cambiadas.front()))
+                            : Tr("cinética de %1 etapas").arg(cambiadas.size());
+  Ruta despues = ruta;
+  for (int i : cambiadas) {
+    CopiarCinetica(editada.Cinetica[static_cast<std::size_t>(i)],
+                   despues.Cinetica[static_cast<std::size_t>(i)]);
+  }
+  Empujar(std::move(despues), partes::Cinetica, texto);
+}
+
+void SesionModelo::CambiarConcentraciones(const Ruta& editada) {
+  Ruta despues = ruta;
+  bool cambio = false;
+  const std::size_t n = std::min(editada.Cinetica.size(), ruta.Cinetica.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const TipoCine& e = editada.Cinetica[i];
+    TipoCine& d = despues.Cinetica[i];
+    if (!MismasConcentraciones(e, d)) {
+      d.ConcReact = e.ConcReact;
+      d.ConcReactIni = e.ConcReactIni;
+      d.ConcCte = e.ConcCte;
+      cambio = true;
+    }
+  }
+  if (cambio) {
+    Empujar(std::move(despues), partes::Concentraciones, Tr("concentraciones"));
+  }
+}
+
+void SesionModelo::AplicarEstacionario(const SolucionEstacionaria& s) {
+  Ruta despues = ruta;
+  AplicarSolucion(s, despues);
+  Evaluacion ev = evaluacion;
+  const int n = ruta.NumEtapas;
+  for (int i = 0; i < n; ++i) {
+    const auto j = static_cast<std::size_t>(i);
+    ev.VdeEtapa[j] = s.Vde[j];
+    ev.VizEtapa[j] = s.Viz[j];
+    ev.FlujoEtapa[j] = s.Flujo[j];
+  }
+  Empujar(std::move(despues), partes::Concentraciones, Tr("estado estacionario aplicado"), &ev, &s);
+}
+
+void SesionModelo::VolverAIniciales() {
+  Ruta despues = ruta;
+  bool cambio = false;
+  for (TipoCine& r : despues.Cinetica) {
+    cambio = cambio || r.ConcReact != r.ConcReactIni;
+    r.ConcReact = r.ConcReactIni;
+  }
+  if (cambio) {
+    Empujar(std::move(despues), partes::Concentraciones,
+            Tr("volver a las concentraciones iniciales"));
+  }
+}
+
+void SesionModelo::Abrir(Ruta nueva, const QString& nombre) {
+  pila_.clear();
+  ruta = std::move(nueva);
+  NombreModelo = nombre;
+  hayEstacionario_ = false;
+  FijarFase(Fase::Edicion);
+  emit ModeloCambiado(partes::Todo);
+  emit ModificadoCambiado(false);
+}
+
+void SesionModelo::Cerrar() {
+  pila_.clear();
+  hayEstacionario_ = false;
+  if (ArchivoCargado) {
+    // After a model file, the step-count entry starts from one step.
+    ruta.NumEtapas = 1;
+  }
+  FijarFase(Fase::SinRuta);
+  emit ModificadoCambiado(false);
+}
+
+} // namespace velunor
