@@ -2,9 +2,7 @@
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
-#include "ui/DiagramaRuta.h"
 #include "ui/GruposCinetica.h"
-#include "ui/TForm1.h"
 #include "ui/ayuda/Pistas.h"
 #include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Dialogos.h"
@@ -61,12 +59,14 @@ template <class F> bool TFCinetica::Comando(F&& f) {
     f();
     return true;
   } catch (const std::exception& e) {
-    form_.Mensajes().MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
+    mensajes_.MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
     return false;
   }
 }
 
-TFCinetica::TFCinetica(TForm1& form) : QDialog(&form), form_(form), ruta_(form.Sesion().ruta) {
+TFCinetica::TFCinetica(Ruta modelo, bool aceptarDisponible, Dialogos& mensajes, QWidget* padre)
+    : QDialog(padre), ruta_(std::move(modelo)), aceptarDisponible_(aceptarDisponible),
+      mensajes_(mensajes) {
   setObjectName(QStringLiteral("FCinetica"));
   setWindowTitle(QString::fromUtf8("Cinética"));
   setFont(FuentePixeles(FuenteVentana, 11));
@@ -360,7 +360,7 @@ void TFCinetica::FormShow() {
 
 void TFCinetica::FormActivate() {
   move(x(), ArribaActivacion);
-  if (form_.Sesion().ModeloCargado || form_.ConcentracionesDisponibles() || form_.EnPausa()) {
+  if (aceptarDisponible_) {
     Button2->setEnabled(true);
   }
 }
@@ -586,9 +586,7 @@ void TFCinetica::ButCinSalirClick() {
     SalirDelGrupo();
   }
   cerrando_ = true;
-  form_.Sesion().estado.CineticaCambiada = true;
-  form_.Diagrama().DibujarArcos();
-  form_.Diagrama().DibujarFlechas();
+  aceptado_ = true;
   accept();
 }
 

@@ -2,7 +2,8 @@
 // The kinetics dialog: every step of the pathway gets its rate law, the law's parameters and,
 // for the laws that have one, its effector. It walks the user through the steps: pick a step,
 // pick its law, fill in the law's group of fields; leaving the group stores it and moves the
-// selection to the next step. It edits the main window's model in place.
+// selection to the next step. It edits a copy of the model: the caller takes what was stored
+// from Modelo() and applies it, whether or not "&Aceptar" closed the dialog.
 
 #include "model/Modelo.h"
 
@@ -18,7 +19,7 @@ class QPushButton;
 
 namespace velunor {
 
-class TForm1;
+class Dialogos;
 
 class TFCinetica : public QDialog {
   Q_OBJECT
@@ -27,12 +28,19 @@ public:
   static constexpr int Alto = 302;
   static constexpr int ArribaActivacion = 150;
 
-  explicit TFCinetica(TForm1& form);
+  // With `aceptarDisponible` "&Aceptar" is offered as soon as the dialog is active; otherwise
+  // once the last step is reached. Errors are shown through `mensajes`.
+  TFCinetica(Ruta modelo, bool aceptarDisponible, Dialogos& mensajes, QWidget* padre = nullptr);
   ~TFCinetica() override;
+
+  // The model as edited: every group stored so far, however the dialog was closed.
+  const Ruta& Modelo() const { return ruta_; }
+  // Whether "&Aceptar" closed the dialog.
+  bool Aceptado() const { return aceptado_; }
 
   // ---- Handlers ------------------------------------------------------------------------------
   // They throw what ends a command (a field that is not a number, a division by zero); the
-  // events that run them show the message through the window's error display.
+  // events that run them show the message through `mensajes`.
   void FormShow();
   void FormActivate();
   void ListBox1Enter();
@@ -85,8 +93,10 @@ private:
   void SeleccionarSinClic(QListWidget* lista, int fila);
   TipoCine& Registro(int k);
 
-  TForm1& form_;
-  Ruta& ruta_;
+  Ruta ruta_;
+  const bool aceptarDisponible_;
+  Dialogos& mensajes_;
+  bool aceptado_ = false;
   bool mostrado_ = false;
   bool barridoHecho_ = false;
   bool barriendo_ = false;

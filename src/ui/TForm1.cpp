@@ -111,8 +111,8 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
       g->Limpiar();
     }
   };
-  CrearDialogoCinetica = [](TForm1& f) -> std::unique_ptr<QDialog> {
-    return std::make_unique<TFCinetica>(f);
+  CrearDialogoCinetica = [this](const Ruta& modelo, bool aceptarDisponible) {
+    return std::make_unique<TFCinetica>(modelo, aceptarDisponible, *dialogos_, this);
   };
 
   setMinimumHeight(Alto);
@@ -289,21 +289,52 @@ void TForm1::TButCineticaClick() {
     return v;
   };
   const auto antes = leyes();
-  std::unique_ptr<QDialog> dialogo = CrearDialogoCinetica ? CrearDialogoCinetica(*this) : nullptr;
+  const bool aceptarDisponible = sesion_.ModeloCargado || TButConcentraciones->isEnabled() ||
+                                 BtDetener->text() == QLatin1String("&Continuar");
+  std::unique_ptr<TFCinetica> dialogo =
+      CrearDialogoCinetica ? CrearDialogoCinetica(sesion_.ruta, aceptarDisponible) : nullptr;
+  bool aceptado = false;
   // Not while the end-time box holds the focus.
   if (dialogo && EdTiempoTag != 1) {
     dialogos_->MostrarModal(*dialogo);
+    // The records take what the dialog stored, however it was closed: the drawing and a paused
+    // run follow them.
+    AplicarCinetica(dialogo->Modelo());
+    aceptado = dialogo->Aceptado();
   }
   dialogo.reset();
-  // The records hold what the dialog stored, however it was closed: the drawing and a paused
-  // run follow them.
-  if (leyes() != antes) {
+  if (aceptado || leyes() != antes) {
     sesion_.estado.CineticaCambiada = true;
     diagrama_->DibujarArcos();
     diagrama_->DibujarFlechas();
   }
   TButConcentraciones->setEnabled(true);
   TButConcentraciones->setFocus();
+}
+
+void TForm1::AplicarCinetica(const Ruta& editada) {
+  for (int i = 0; i < sesion_.ruta.NumEtapas; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    if (u >= sesion_.ruta.Cinetica.size() || u >= editada.Cinetica.size()) {
+      break;
+    }
+    TipoCine& r = sesion_.ruta.Cinetica[u];
+    const TipoCine& e = editada.Cinetica[u];
+    r.Etapa = e.Etapa;
+    r.Ecua = e.Ecua;
+    r.Reversible = e.Reversible;
+    r.Vmd = e.Vmd;
+    r.Kmd = e.Kmd;
+    r.Vmi = e.Vmi;
+    r.Kmi = e.Kmi;
+    r.Keq = e.Keq;
+    r.Ki = e.Ki;
+    r.Ka = e.Ka;
+    r.L = e.L;
+    r.nH = e.nH;
+    r.Ria = e.Ria;
+    r.RiaIndex = e.RiaIndex;
+  }
 }
 
 void TForm1::TButConcentracionesClick() {

@@ -39,6 +39,7 @@ class DiagramaRuta;
 class Dialogos;
 class DialogosArchivo;
 class DialogosGrafica;
+class TFCinetica;
 class TFGrafica;
 class TFTitulacion;
 class GanchosAlmacen;
@@ -142,8 +143,9 @@ public:
   void SalidaDeTiempo(Qt::FocusReason razon);
   void ScrollBarVelChange();
 
-  // Creates the kinetics dialog for TButCineticaClick; null while there is none.
-  std::function<std::unique_ptr<QDialog>(TForm1&)> CrearDialogoCinetica;
+  // Creates the kinetics dialog for TButCineticaClick on a copy of the model, "&Aceptar" offered
+  // from the start or not; null while there is none.
+  std::function<std::unique_ptr<TFCinetica>(const Ruta&, bool)> CrearDialogoCinetica;
 
   // ---- Concentration bars (the live display's) ------------------------------------------------
   void BarrasConc();
@@ -306,6 +308,9 @@ private:
   void MostrarModeloAbierto(Ruta ruta, const QString& origen, const QString& nombre);
   // Whether model files can be opened now; the message when not.
   bool PuedeAbrir();
+  // The kinetics of every step (law, parameters, effector) taken from a model the kinetics dialog
+  // edited; the concentrations stay as they are.
+  void AplicarCinetica(const Ruta& editada);
 
   SesionModelo sesion_;
   std::vector<IntentoPrediccion> intentosPrediccion_; // every "Comprobar" of the session

@@ -19,24 +19,29 @@ namespace {
 
 const std::string MMR = "Michaelis-Menten (Reversible)";
 
-// A pathway of n steps with the dialog open on it, shown and active.
+// A pathway of n steps (the window's model, then `preparar`) with the dialog open on a copy of
+// it, shown and active, over the main window as the window opens it.
 struct Abierto {
   Ventana v;
   std::unique_ptr<TFCinetica> d;
   bool listo = false;
 
-  explicit Abierto(int n, const std::function<void(Ruta&)>& preparar = {}) {
+  explicit Abierto(int n, const std::function<void(Ruta&)>& preparar = {},
+                   bool aceptarDisponible = false) {
     v.Entrada(n);
+    Ruta modelo = v->Sesion().ruta;
     if (preparar) {
-      preparar(v->Sesion().ruta);
+      preparar(modelo);
     }
-    d = std::make_unique<TFCinetica>(*v.form);
+    d = std::make_unique<TFCinetica>(std::move(modelo), aceptarDisponible, *v.dialogos,
+                                     v.form.get());
     d->show();
     d->activateWindow();
     // A dialog counts as active with its parent; wait until it holds the activation itself.
     listo = v.lista && QTest::qWaitFor([this] { return QApplication::activeWindow() == d.get(); });
   }
-  TipoCine& r(int k) { return v->Sesion().ruta.Cinetica.at(static_cast<std::size_t>(k)); }
+  // Step k's record in the dialog's model.
+  const TipoCine& r(int k) const { return d->Modelo().Cinetica.at(static_cast<std::size_t>(k)); }
   QLineEdit* campo(const char* nombre) { return d->Campo(nombre); }
   QWidget* foco() const { return QApplication::focusWidget(); }
 };
@@ -86,7 +91,9 @@ private slots:
   void introsHastaElFinalNoCierran();
   void efectorFueraDeLaRuta();
   void leyDesconocida();
+  void desdeLaVentanaPrincipal_data();
   void desdeLaVentanaPrincipal();
+  void aceptarOfrecidoPorLaVentana();
   void clicEnFondoGuardaUnaVez();
   void aceptarConMnemonicoGuardaElGrupo();
   void listaVuelveAlTecladoTrasError();
@@ -94,16 +101,19 @@ private slots:
 
 void CineticaTest::apertura_data() {
   QTest::addColumn<int>("n");
+  QTest::addColumn<bool>("disponible"); // the caller offers "&Aceptar" from the start
   QTest::addColumn<bool>("aceptar");
-  QTest::newRow("1 etapa: Aceptar al abrir") << 1 << true;
-  QTest::newRow("3 etapas") << 3 << false;
-  QTest::newRow("9 etapas") << 9 << false;
+  QTest::newRow("1 etapa: Aceptar al abrir") << 1 << false << true;
+  QTest::newRow("3 etapas") << 3 << false << false;
+  QTest::newRow("9 etapas") << 9 << false << false;
+  QTest::newRow("3 etapas, Aceptar ofrecido") << 3 << true << true;
 }
 
 void CineticaTest::apertura() {
   QFETCH(int, n);
+  QFETCH(bool, disponible);
   QFETCH(bool, aceptar);
-  Abierto a(n);
+  Abierto a(n, {}, disponible);
   QVERIFY(a.listo);
   QCOMPARE(a.d->windowTitle(), QString::fromUtf8("Cinética"));
   QCOMPARE(a.d->size(), QSize(612, 302));
@@ -375,6 +385,7 @@ void CineticaTest::aceptarFrenteACierre() {
   Abierto a(1);
   QVERIFY(a.listo);
   const QImage antes = Controles(a.v).Image1->Imagen();
+  const TipoCine previo = a.v->Sesion().ruta.Cinetica[0];
   ClicEnLey(a.d->ListBox2, "Inhibición comp. (Reversible)");
   QTest::mouseClick(a.campo("EdICRVmd"), Qt::LeftButton);
   Teclear(a.foco(), QStringLiteral("6"));
@@ -388,11 +399,15 @@ void CineticaTest::aceptarFrenteACierre() {
     a.d->close();
   }
   QVERIFY(!a.d->isVisible());
+  QCOMPARE(a.d->Aceptado(), aceptar);
   QCOMPARE(a.r(0).Vmd, 6.0);
   QCOMPARE(a.r(0).Ecua, std::string("Inhibición comp. (Reversible)"));
-  QCOMPARE(a.v->Sesion().estado.CineticaCambiada.load(), aceptar);
-  // The arc and the arrow of the new law are drawn only on acceptance.
-  QCOMPARE(Controles(a.v).Image1->Imagen() != antes, aceptar);
+  // The main window is the caller's to update: its model, its state and its drawing are left
+  // as they were.
+  QCOMPARE(a.v->Sesion().ruta.Cinetica[0].Vmd, previo.Vmd);
+  QCOMPARE(a.v->Sesion().ruta.Cinetica[0].Ecua, previo.Ecua);
+  QVERIFY(!a.v->Sesion().estado.CineticaCambiada.load());
+  QCOMPARE(Controles(a.v).Image1->Imagen(), antes);
 }
 
 void CineticaTest::salirDeAceptarConTabulador() {
@@ -403,7 +418,7 @@ void CineticaTest::salirDeAceptarConTabulador() {
   QTest::keyClick(a.d->Button2, Qt::Key_Tab);
   QVERIFY(!a.d->isVisible());
   QCOMPARE(a.d->result(), int(QDialog::Accepted));
-  QVERIFY(a.v->Sesion().estado.CineticaCambiada.load());
+  QVERIFY(a.d->Aceptado());
 }
 
 // A record kept from a larger model names an effector this pathway does not have.
@@ -449,23 +464,90 @@ void CineticaTest::leyDesconocida() {
   QCOMPARE(a.r(0).Ecua, MMR);
 }
 
+void CineticaTest::desdeLaVentanaPrincipal_data() {
+  QTest::addColumn<bool>("aceptar");
+  QTest::addColumn<bool>("otraLey");
+  QTest::newRow("Aceptar, otra ley") << true << true;
+  QTest::newRow("cuadro de cierre, otra ley") << false << true;
+  QTest::newRow("Aceptar, solo Vmax") << true << false;
+  QTest::newRow("cuadro de cierre, solo Vmax") << false << false;
+}
+
+// The window opens the dialog on a copy of its model and takes back what was stored however the
+// dialog was closed; the run is told, and the drawing redone, on acceptance or a new law.
 void CineticaTest::desdeLaVentanaPrincipal() {
+  QFETCH(bool, aceptar);
+  QFETCH(bool, otraLey);
   Ventana v;
   v.Entrada(1);
+  // The step has its law already, as after an earlier opening: a first one gives it one.
+  v->Sesion().ruta.Cinetica[0].Ecua = MMR;
+  const QImage antes = Controles(v).Image1->Imagen();
+  const std::string ley = otraLey ? "Inhibición comp. (Reversible)" : MMR;
   bool activo = false;
-  v.dialogos->alMostrar = [&](QDialog& d) {
+  double vmaxVentanaAbierto = 0.0;
+  v.dialogos->alMostrar = [&](QDialog& dialogo) {
+    auto& d = static_cast<TFCinetica&>(dialogo);
     d.show();
     d.activateWindow();
     activo = QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; });
-    auto* aceptar = d.findChild<QPushButton*>(QStringLiteral("Button2"));
-    QTest::mouseClick(aceptar, Qt::LeftButton);
+    if (otraLey) {
+      ClicEnLey(d.ListBox2, ley);
+    }
+    QLineEdit* vmax = d.Campo(otraLey ? "EdICRVmd" : "EdVmaxDcha");
+    QTest::mouseClick(vmax, Qt::LeftButton);
+    Teclear(vmax, QStringLiteral("6"));
+    if (aceptar) {
+      QTest::mouseClick(d.Button2, Qt::LeftButton);
+    } else {
+      // Back to the steps, which stores the group, then the close box.
+      QTest::mouseClick(d.ListBox1->viewport(), Qt::LeftButton, {},
+                        d.ListBox1->visualItemRect(d.ListBox1->item(0)).center());
+      vmaxVentanaAbierto = v->Sesion().ruta.Cinetica[0].Vmd;
+      d.close();
+    }
   };
   QTest::mouseClick(Controles(v).TButCinetica, Qt::LeftButton);
   QVERIFY(activo);
   QCOMPARE(v.dialogos->modales, QStringList{QString::fromUtf8("Cinética")});
-  QVERIFY(v->Sesion().estado.CineticaCambiada.load());
-  QCOMPARE(v->Sesion().ruta.Cinetica[0].Ecua, MMR);
+  QVERIFY(v.dialogos->errores.isEmpty());
+  if (!aceptar) {
+    QCOMPARE(vmaxVentanaAbierto, 1.0); // the window's model waits for the dialog to close
+  }
+  const TipoCine& r = v->Sesion().ruta.Cinetica[0];
+  QCOMPARE(r.Vmd, 6.0);
+  QCOMPARE(r.Ecua, ley);
+  QCOMPARE(r.Etapa, EtiquetaEtapa(0));
+  QCOMPARE(r.Reversible, true);
+  QCOMPARE(v->Sesion().estado.CineticaCambiada.load(), aceptar || otraLey);
+  if (otraLey) {
+    QVERIFY(Controles(v).Image1->Imagen() != antes); // the effector's arc and arrow
+  } else if (!aceptar) {
+    QCOMPARE(Controles(v).Image1->Imagen(), antes);
+  }
   QVERIFY(Controles(v).TButConcentraciones->isEnabled());
+}
+
+// "&Aceptar" is offered from the start once the window has concentrations to offer: from the
+// second opening on, after the first one enabled them.
+void CineticaTest::aceptarOfrecidoPorLaVentana() {
+  Ventana v;
+  v.Entrada(3);
+  QVERIFY(!Controles(v).TButConcentraciones->isEnabled());
+  QList<bool> ofrecido;
+  v.dialogos->alMostrar = [&](QDialog& dialogo) {
+    auto& d = static_cast<TFCinetica&>(dialogo);
+    d.show();
+    d.activateWindow();
+    if (QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; })) {
+      ofrecido << d.Button2->isEnabled();
+    }
+    d.close();
+  };
+  for (int i = 0; i < 2; ++i) {
+    QTest::mouseClick(Controles(v).TButCinetica, Qt::LeftButton);
+  }
+  QCOMPARE(ofrecido, (QList<bool>{false, true}));
 }
 
 void CineticaTest::introsHastaElFinalNoCierran_data() {
@@ -506,7 +588,7 @@ void CineticaTest::introsHastaElFinalNoCierran() {
     Intro();
   }
   QVERIFY2(a.d->isVisible(), "the dialog closed by itself");
-  QCOMPARE(a.v->Sesion().estado.CineticaCambiada.load(), false);
+  QVERIFY(!a.d->Aceptado());
   QVERIFY(a.d->Button2->isEnabled());
   QCOMPARE(a.d->ListBox1->currentRow(), 1);
   QCOMPARE(a.foco(), a.d->ListBox1);
@@ -514,7 +596,7 @@ void CineticaTest::introsHastaElFinalNoCierran() {
   // "&Aceptar" still closes it.
   QTest::mouseClick(a.d->Button2, Qt::LeftButton);
   QVERIFY(!a.d->isVisible());
-  QVERIFY(a.v->Sesion().estado.CineticaCambiada.load());
+  QVERIFY(a.d->Aceptado());
 }
 
 // A click on the background of the reversible Michaelis-Menten group stores step 0 and shows
@@ -551,12 +633,12 @@ void CineticaTest::aceptarConMnemonicoGuardaElGrupo() {
   QTest::keyClick(a.foco(), Qt::Key_A, Qt::AltModifier);
   QVERIFY(QTest::qWaitFor([&] { return !a.v.dialogos->errores.isEmpty(); }, 1000));
   QVERIFY(a.d->isVisible());
-  QVERIFY(!a.v->Sesion().estado.CineticaCambiada);
+  QVERIFY(!a.d->Aceptado());
   Teclear(a.foco(), QStringLiteral("9"));
   QTest::keyClick(a.foco(), Qt::Key_A, Qt::AltModifier);
   QVERIFY(QTest::qWaitFor([&] { return !a.d->isVisible(); }, 1000));
   QCOMPARE(a.r(0).Vmd, 9.0);
-  QVERIFY(a.v->Sesion().estado.CineticaCambiada);
+  QVERIFY(a.d->Aceptado());
 }
 
 // A press on a law while the group holds a bad field raises the error box, which takes the
