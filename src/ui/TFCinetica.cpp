@@ -340,7 +340,7 @@ bool TFCinetica::eventFilter(QObject* objeto, QEvent* evento) {
     // A click on the background of this group stores it too, once: the group counts as left,
     // and the step now selected is shown.
     Comando([this] {
-      GrupoExit(Ley::MMR);
+      GuardarGrupo(Ley::MMR);
       grupoConFoco_ = -1;
       ListBox1Click();
     });
@@ -395,15 +395,19 @@ void TFCinetica::ListBox1Click() {
   if (k < 0) {
     return;
   }
+  ListBox2->setFocus();
+  MostrarEtapa(k);
+  ListBox1->setFocus();
+}
+
+void TFCinetica::MostrarEtapa(int k) {
   TipoCine& r = Registro(k);
   if (r.Ecua.empty()) {
     r.Ecua = std::string(NombreLey(Ley::MMR));
   }
-  ListBox2->setFocus();
   const auto encontrados = ListBox2->findItems(QString::fromStdString(r.Ecua), Qt::MatchExactly);
   SeleccionarSinClic(ListBox2, encontrados.isEmpty() ? -1 : ListBox2->row(encontrados.front()));
   ListBox2Click();
-  ListBox1->setFocus();
 }
 
 void TFCinetica::ListBox2Click() {
@@ -460,9 +464,15 @@ void TFCinetica::MostrarLey(Ley ley) {
 }
 
 void TFCinetica::GrupoExit(Ley ley) {
+  if (GuardarGrupo(ley)) {
+    MostrarEtapa(ListBox1->currentRow());
+  }
+}
+
+bool TFCinetica::GuardarGrupo(Ley ley) {
   const int k = ListBox1->currentRow();
   if (k < 0) {
-    return;
+    return false;
   }
   TipoCine& r = Registro(k);
   const DefGrupo& def = DefinicionGrupos()[Indice(ley)];
@@ -501,16 +511,27 @@ void TFCinetica::GrupoExit(Ley ley) {
   r.Reversible = Datos(ley).reversible;
   if (k < ruta_.NumEtapas - 1) {
     SeleccionarSinClic(ListBox1, k + 1);
+    return true;
   }
+  return false;
+}
+
+bool TFCinetica::GuardarGrupoConFoco() {
+  if (grupoConFoco_ < 0) {
+    return false;
+  }
+  const bool avanza = GuardarGrupo(static_cast<Ley>(grupoConFoco_));
+  // Only a stored group is left behind; after an error it is stored again when next left.
+  grupoConFoco_ = -1;
+  return avanza;
 }
 
 void TFCinetica::SalirDelGrupo() {
-  if (grupoConFoco_ < 0) {
-    return;
+  // Whatever moves the selection on shows the step it moves to: its law and its values, never
+  // the fields of the step just stored.
+  if (GuardarGrupoConFoco()) {
+    MostrarEtapa(ListBox1->currentRow());
   }
-  GrupoExit(static_cast<Ley>(grupoConFoco_));
-  // Only a stored group is left behind; after an error it is stored again when next left.
-  grupoConFoco_ = -1;
 }
 
 void TFCinetica::EdINCRKeqExit() {
@@ -532,8 +553,9 @@ void TFCinetica::MoverSiguiente(bool intro) {
   if (ultima) {
     Button2->setEnabled(true);
   }
-  // The focus is about to leave the group: it is stored, and the selection advances, first.
-  SalirDelGrupo();
+  // The focus is about to leave the group: it is stored, and the selection advances, first; the
+  // step is shown once the focus has left the group.
+  GuardarGrupoConFoco();
   ListBox1->setFocus();
   if (!ultima) {
     focusNextChild();
@@ -583,7 +605,7 @@ void TFCinetica::ButCinSalirClick() {
   // The mnemonic presses the button without taking the focus from a group: the group is stored
   // first, and a field that is no number keeps the dialog open.
   if (grupoConFoco_ >= 0 && DentroDeGrupo(QApplication::focusWidget(), grupoConFoco_)) {
-    SalirDelGrupo();
+    GuardarGrupoConFoco();
   }
   cerrando_ = true;
   aceptado_ = true;

@@ -46,7 +46,8 @@ public:
   void ListBox1Enter();
   void ListBox1Click();
   void ListBox2Click();
-  // GroupBoxMMRExit and its eleven twins: stores the group of `ley` for the selected step.
+  // GroupBoxMMRExit and its eleven twins: stores the group of `ley` for the selected step, and
+  // shows the next step when the selection moves on to it.
   void GrupoExit(Ley ley);
   void EdFocoExit();
   void EdINCRKeqExit();
@@ -86,7 +87,16 @@ private:
   template <class F> bool Comando(F&& f);
   // Moving on from a group's last field (Enter in EdKeq selects step 0 at the last step).
   void MoverSiguiente(bool intro);
-  // The group holding the focus is being left: store it.
+  // Stores the group of `ley` for the selected step; true when the selection moved on to the
+  // next step, which is not shown yet.
+  bool GuardarGrupo(Ley ley);
+  // Step k's law selected in the law list and its group shown with k's values. No focus moves:
+  // it also runs while the focus is leaving a group for another control.
+  void MostrarEtapa(int k);
+  // The group holding the focus: stored, and left behind. True when the selection moved on to
+  // the next step, which is not shown yet.
+  bool GuardarGrupoConFoco();
+  // The focus has left the group it held: store the group, and show the step it moves on to.
   void SalirDelGrupo();
   int GrupoDe(const QObject* control) const;
   bool DentroDeGrupo(const QWidget* w, int grupo) const;

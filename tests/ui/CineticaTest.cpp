@@ -3,6 +3,7 @@
 
 #include "Apoyo.h"
 
+#include "ui/GruposCinetica.h"
 #include "ui/TFCinetica.h"
 #include "ui/comun/TImage.h"
 
@@ -95,6 +96,8 @@ private slots:
   void desdeLaVentanaPrincipal();
   void aceptarOfrecidoPorLaVentana();
   void clicEnFondoGuardaUnaVez();
+  void tabuladorMuestraLaEtapaSiguiente_data();
+  void tabuladorMuestraLaEtapaSiguiente();
   void aceptarConMnemonicoGuardaElGrupo();
   void listaVuelveAlTecladoTrasError();
 };
@@ -619,6 +622,57 @@ void CineticaTest::clicEnFondoGuardaUnaVez() {
                     a.d->ListBox1->visualItemRect(a.d->ListBox1->item(1)).center());
   QCOMPARE(a.r(1).Vmd, 1.0);
   QCOMPARE(a.d->ListBox1->currentRow(), 1);
+  QVERIFY(a.v.dialogos->errores.isEmpty());
+}
+
+void CineticaTest::tabuladorMuestraLaEtapaSiguiente_data() {
+  QTest::addColumn<QString>("ley"); // step 1's
+  QTest::addColumn<QString>("campo");
+  QTest::addColumn<bool>("atras"); // Shift+Tab
+  QTest::addColumn<bool>("aceptarDisponible");
+  const QString mmr = QString::fromStdString(MMR);
+  const QString mmir = QStringLiteral("Michaelis-Menten (Irreversible)");
+  QTest::newRow("Tab desde Keq, misma ley") << mmr << "EdKeq" << false << false;
+  QTest::newRow("Tab desde Keq, otra ley") << mmir << "EdKeq" << false << false;
+  QTest::newRow("Tab desde Keq hacia Aceptar") << mmir << "EdKeq" << false << true;
+  QTest::newRow("Mayús+Tab desde Vmax ->") << mmr << "EdVmaxDcha" << true << false;
+}
+
+// Leaving step 0's group by the keyboard stores it and moves on to step 1, which is then shown:
+// its law selected and its own values in its group's fields.
+void CineticaTest::tabuladorMuestraLaEtapaSiguiente() {
+  QFETCH(QString, ley);
+  QFETCH(QString, campo);
+  QFETCH(bool, atras);
+  QFETCH(bool, aceptarDisponible);
+  Abierto a(
+      3,
+      [&](Ruta& r) {
+        TipoCine& c = r.Cinetica[1];
+        c.Ecua = ley.toStdString();
+        c.Vmd = 3;
+        c.Vmi = 2;
+        c.Kmd = 5;
+        c.Keq = 4;
+        c.Kmi = 6;
+      },
+      aceptarDisponible);
+  QVERIFY(a.listo);
+  QTest::mouseClick(a.campo("EdVmaxDcha"), Qt::LeftButton);
+  Teclear(a.foco(), QStringLiteral("7"));
+  QTest::mouseClick(a.campo(campo.toLatin1().constData()), Qt::LeftButton);
+  QTest::keyClick(a.foco(), atras ? Qt::Key_Backtab : Qt::Key_Tab);
+  QVERIFY(!a.d->Grupo(Ley::MMR)->isAncestorOf(a.foco()));
+  QCOMPARE(a.r(0).Vmd, 7.0);
+  QCOMPARE(a.d->ListBox1->currentRow(), 1);
+  QCOMPARE(a.d->ListBox2->currentItem()->text(), ley);
+  const Ley ley1 = BuscarLey(ley.toStdString()).value();
+  QVERIFY(a.d->Grupo(ley1)->isVisible());
+  QCOMPARE(a.d->Grupo(Ley::MMR)->isVisible(), ley1 == Ley::MMR);
+  for (const CampoGrupo& c : DefinicionGrupos()[static_cast<std::size_t>(ley1)].campos) {
+    QCOMPARE(a.campo(c.nombre)->text(), QString::number(a.r(1).*c.destino));
+  }
+  QCOMPARE(a.r(1).Vmd, 3.0);
   QVERIFY(a.v.dialogos->errores.isEmpty());
 }
 
