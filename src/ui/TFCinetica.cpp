@@ -52,6 +52,17 @@ std::size_t Indice(Ley ley) {
   return static_cast<std::size_t>(ley);
 }
 
+// The values a derived Kmi comes from.
+bool FuenteDeKmi(double TipoCine::*campo) {
+  return campo == &TipoCine::Vmd || campo == &TipoCine::Vmi || campo == &TipoCine::Kmd ||
+         campo == &TipoCine::Keq;
+}
+
+bool DerivaKmi(const DefGrupo& def) {
+  return std::any_of(def.campos.begin(), def.campos.end(),
+                     [](const CampoGrupo& c) { return c.tipo == TipoCampo::Derivado; });
+}
+
 } // namespace
 
 template <class F> bool TFCinetica::Comando(F&& f) {
@@ -209,9 +220,15 @@ void TFCinetica::Conectar() {
   for (const DefGrupo& def : DefinicionGrupos()) {
     QGroupBox* grupo = Grupo(def.ley);
     grupo->installEventFilter(this);
+    const bool derivaKmi = DerivaKmi(def);
     for (const CampoGrupo& c : def.campos) {
       auto* control = grupo->findChild<QWidget*>(QString::fromLatin1(c.nombre));
       control->installEventFilter(this);
+      if (derivaKmi && c.tipo == TipoCampo::Numero && FuenteDeKmi(c.destino)) {
+        // Any change but the dialog's own filling of the group (MostrarLey) counts as an edit.
+        connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this,
+                [this] { fuentesKmiEditadas_ = true; });
+      }
       if (std::string_view(c.nombre) == "EdKeq") {
         new FiltroTeclas(control, [this](QChar& tecla) { UltimaKeyPress(tecla); });
       } else {
@@ -461,6 +478,8 @@ void TFCinetica::MostrarLey(Ley ley) {
     // An index kept from a larger model selects nothing: no metabolite is offered in its place.
     lista->setCurrentIndex(r.RiaIndex >= 0 && r.RiaIndex <= ruta_.NumEtapas ? r.RiaIndex : -1);
   }
+  // The fields hold the record's own values: its Kmi stands until the user edits one of them.
+  fuentesKmiEditadas_ = false;
 }
 
 void TFCinetica::GrupoExit(Ley ley) {
@@ -490,10 +509,11 @@ bool TFCinetica::GuardarGrupo(Ley ley) {
   std::stable_sort(leidos.begin(), leidos.end(), [](const CampoGrupo* a, const CampoGrupo* b) {
     return OrdenEnRegistro(a->destino) < OrdenEnRegistro(b->destino);
   });
-  // Each value is stored as soon as it is read: a bad field ends the store there.
+  // Each value is stored as soon as it is read: a bad field ends the store there. Kmi is derived
+  // once Keq is read, and only from values the user edited.
   for (const CampoGrupo* c : leidos) {
     r.*c->destino = Leer(grupo->findChild<QLineEdit*>(QString::fromLatin1(c->nombre)));
-    if (derivado != nullptr && c->destino == &TipoCine::Keq) {
+    if (derivado != nullptr && c->destino == &TipoCine::Keq && fuentesKmiEditadas_) {
       r.Kmi = KmiDerivado(r.Kmd, r.Keq, r.Vmi, r.Vmd);
       grupo->findChild<QLineEdit*>(QString::fromLatin1(derivado->nombre))->setText(Numero(r.Kmi));
     }
@@ -536,7 +556,8 @@ void TFCinetica::SalirDelGrupo() {
 
 void TFCinetica::EdINCRKeqExit() {
   const int k = ListBox1->currentRow();
-  if (k < 0) {
+  // A mere focus pass keeps the record's Kmi.
+  if (k < 0 || !fuentesKmiEditadas_) {
     return;
   }
   const double vmd = Leer(Campo("EdINCRVmd"));

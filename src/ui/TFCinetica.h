@@ -107,6 +107,9 @@ private:
   const bool aceptarDisponible_;
   Dialogos& mensajes_;
   bool aceptado_ = false;
+  // A field Kmi is derived from (Vmax ->, Vmax <-, Km ->, Keq) was edited since the group shown
+  // was filled: only then is Kmi derived again.
+  bool fuentesKmiEditadas_ = false;
   bool mostrado_ = false;
   bool barridoHecho_ = false;
   bool barriendo_ = false;

@@ -83,6 +83,8 @@ private slots:
   void numeroMaloDetieneElGuardado_data();
   void numeroMaloDetieneElGuardado();
   void keqNoCompetitivaDerivaKmi();
+  void kmiDerivadaSoloTrasEditar_data();
+  void kmiDerivadaSoloTrasEditar();
   void filtroDeTeclas_data();
   void filtroDeTeclas();
   void aceptarFrenteACierre_data();
@@ -354,6 +356,69 @@ void CineticaTest::keqNoCompetitivaDerivaKmi() {
                                          "división por cero.\n(Floating point division by zero)")});
   QCOMPARE(a.r(0).Kmi, 3.0);
   QCOMPARE(a.campo("EdINCRKmi")->text(), QStringLiteral("3"));
+}
+
+void CineticaTest::kmiDerivadaSoloTrasEditar_data() {
+  QTest::addColumn<QString>("ley");
+  QTest::addColumn<QString>("editado"); // the field typed into before the pass; none when empty
+  QTest::addColumn<QString>("texto");
+  QTest::addColumn<double>("kmi");
+  QTest::addColumn<QString>("kmiMostrada"); // in the non-competitive group, once Keq is left
+  // The record's Kmi is 1,5; derived from Vmax -> 5, Km -> 1, Vmax <- 1 and Keq 1 it would be
+  // 0,2.
+  const QString mmr = QString::fromStdString(MMR);
+  const QString incr = QString::fromUtf8("Inhibición no comp. (Reversible)");
+  QTest::newRow("MMR, paso sin teclear") << mmr << ""
+                                         << "" << 1.5 << "";
+  QTest::newRow("MMR, Keq tecleada") << mmr << "EdKeq"
+                                     << "2" << 0.4 << "";
+  QTest::newRow("MMR, Vmax -> tecleada") << mmr << "EdVmaxDcha"
+                                         << "2" << 0.5 << "";
+  QTest::newRow("no comp., paso sin teclear") << incr << ""
+                                              << "" << 1.5 << "1,5";
+  QTest::newRow("no comp., Keq tecleada") << incr << "EdINCRKeq"
+                                          << "2" << 0.4 << "0,4";
+  QTest::newRow("no comp., Km -> tecleada") << incr << "EdINCRKmd"
+                                            << "3" << 0.6 << "0,6";
+}
+
+// Kmi is derived again only from values the user edited: a focus pass through "Keq" keeps the
+// record's own Kmi, which need not match the derivation.
+void CineticaTest::kmiDerivadaSoloTrasEditar() {
+  QFETCH(QString, ley);
+  QFETCH(QString, editado);
+  QFETCH(QString, texto);
+  QFETCH(double, kmi);
+  QFETCH(QString, kmiMostrada);
+  Abierto a(2, [&](Ruta& r) {
+    TipoCine& c = r.Cinetica[0];
+    c.Ecua = ley.toStdString();
+    c.Vmd = 5;
+    c.Kmd = 1;
+    c.Vmi = 1;
+    c.Keq = 1;
+    c.Kmi = 1.5;
+  });
+  QVERIFY(a.listo);
+  const bool mmr = ley.toStdString() == MMR;
+  const char* keq = mmr ? "EdKeq" : "EdINCRKeq";
+  QCOMPARE(a.campo(mmr ? "EdKmIzda" : "EdINCRKmi")->text(), QStringLiteral("1,5"));
+  if (!editado.isEmpty()) {
+    QTest::mouseClick(a.campo(editado.toLatin1().constData()), Qt::LeftButton);
+    Teclear(a.foco(), texto);
+  }
+  QTest::mouseClick(a.campo(keq), Qt::LeftButton);
+  QTest::keyClick(a.foco(), Qt::Key_Tab);
+  if (!mmr) {
+    // Still in the group, on the inhibitor; then on through "Ki", which moves on.
+    QCOMPARE(a.foco(), a.d->Efector(Ley::InhNCR));
+    QCOMPARE(a.campo("EdINCRKmi")->text(), kmiMostrada);
+    Intro();
+    Intro();
+  }
+  QCOMPARE(a.d->ListBox1->currentRow(), 1);
+  QCOMPARE(a.r(0).Kmi, kmi);
+  QVERIFY(a.v.dialogos->errores.isEmpty());
 }
 
 void CineticaTest::filtroDeTeclas_data() {
