@@ -12,7 +12,8 @@ namespace velunor {
 
 enum class TipoCampo {
   Numero,   // typed by the user, read into `destino`
-  Derivado, // Kmi from the Haldane relation: the dialog writes it, the user cannot edit it
+  Derivado, // Kmi from the Haldane relation: the dialog writes it once a value it comes from is
+            // edited; the user cannot edit it
   Efector,  // the drop-down list of metabolites
 };
 

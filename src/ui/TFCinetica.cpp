@@ -2,9 +2,7 @@
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
-#include "ui/DiagramaRuta.h"
 #include "ui/GruposCinetica.h"
-#include "ui/TForm1.h"
 #include "ui/ayuda/Pistas.h"
 #include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Dialogos.h"
@@ -54,6 +52,17 @@ std::size_t Indice(Ley ley) {
   return static_cast<std::size_t>(ley);
 }
 
+// The values a derived Kmi comes from.
+bool FuenteDeKmi(double TipoCine::*campo) {
+  return campo == &TipoCine::Vmd || campo == &TipoCine::Vmi || campo == &TipoCine::Kmd ||
+         campo == &TipoCine::Keq;
+}
+
+bool DerivaKmi(const DefGrupo& def) {
+  return std::any_of(def.campos.begin(), def.campos.end(),
+                     [](const CampoGrupo& c) { return c.tipo == TipoCampo::Derivado; });
+}
+
 } // namespace
 
 template <class F> bool TFCinetica::Comando(F&& f) {
@@ -61,12 +70,14 @@ template <class F> bool TFCinetica::Comando(F&& f) {
     f();
     return true;
   } catch (const std::exception& e) {
-    form_.Mensajes().MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
+    mensajes_.MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
     return false;
   }
 }
 
-TFCinetica::TFCinetica(TForm1& form) : QDialog(&form), form_(form), ruta_(form.Sesion().ruta) {
+TFCinetica::TFCinetica(Ruta modelo, bool aceptarDisponible, Dialogos& mensajes, QWidget* padre)
+    : QDialog(padre), ruta_(std::move(modelo)), aceptarDisponible_(aceptarDisponible),
+      mensajes_(mensajes) {
   setObjectName(QStringLiteral("FCinetica"));
   setWindowTitle(QString::fromUtf8("Cinética"));
   setFont(FuentePixeles(FuenteVentana, 11));
@@ -209,9 +220,15 @@ void TFCinetica::Conectar() {
   for (const DefGrupo& def : DefinicionGrupos()) {
     QGroupBox* grupo = Grupo(def.ley);
     grupo->installEventFilter(this);
+    const bool derivaKmi = DerivaKmi(def);
     for (const CampoGrupo& c : def.campos) {
       auto* control = grupo->findChild<QWidget*>(QString::fromLatin1(c.nombre));
       control->installEventFilter(this);
+      if (derivaKmi && c.tipo == TipoCampo::Numero && FuenteDeKmi(c.destino)) {
+        // Any change but the dialog's own filling of the group (MostrarLey) counts as an edit.
+        connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this,
+                [this] { fuentesKmiEditadas_ = true; });
+      }
       if (std::string_view(c.nombre) == "EdKeq") {
         new FiltroTeclas(control, [this](QChar& tecla) { UltimaKeyPress(tecla); });
       } else {
@@ -340,7 +357,7 @@ bool TFCinetica::eventFilter(QObject* objeto, QEvent* evento) {
     // A click on the background of this group stores it too, once: the group counts as left,
     // and the step now selected is shown.
     Comando([this] {
-      GrupoExit(Ley::MMR);
+      GuardarGrupo(Ley::MMR);
       grupoConFoco_ = -1;
       ListBox1Click();
     });
@@ -360,7 +377,7 @@ void TFCinetica::FormShow() {
 
 void TFCinetica::FormActivate() {
   move(x(), ArribaActivacion);
-  if (form_.Sesion().ModeloCargado || form_.ConcentracionesDisponibles() || form_.EnPausa()) {
+  if (aceptarDisponible_) {
     Button2->setEnabled(true);
   }
 }
@@ -395,15 +412,19 @@ void TFCinetica::ListBox1Click() {
   if (k < 0) {
     return;
   }
+  ListBox2->setFocus();
+  MostrarEtapa(k);
+  ListBox1->setFocus();
+}
+
+void TFCinetica::MostrarEtapa(int k) {
   TipoCine& r = Registro(k);
   if (r.Ecua.empty()) {
     r.Ecua = std::string(NombreLey(Ley::MMR));
   }
-  ListBox2->setFocus();
   const auto encontrados = ListBox2->findItems(QString::fromStdString(r.Ecua), Qt::MatchExactly);
   SeleccionarSinClic(ListBox2, encontrados.isEmpty() ? -1 : ListBox2->row(encontrados.front()));
   ListBox2Click();
-  ListBox1->setFocus();
 }
 
 void TFCinetica::ListBox2Click() {
@@ -457,12 +478,20 @@ void TFCinetica::MostrarLey(Ley ley) {
     // An index kept from a larger model selects nothing: no metabolite is offered in its place.
     lista->setCurrentIndex(r.RiaIndex >= 0 && r.RiaIndex <= ruta_.NumEtapas ? r.RiaIndex : -1);
   }
+  // The fields hold the record's own values: its Kmi stands until the user edits one of them.
+  fuentesKmiEditadas_ = false;
 }
 
 void TFCinetica::GrupoExit(Ley ley) {
+  if (GuardarGrupo(ley)) {
+    MostrarEtapa(ListBox1->currentRow());
+  }
+}
+
+bool TFCinetica::GuardarGrupo(Ley ley) {
   const int k = ListBox1->currentRow();
   if (k < 0) {
-    return;
+    return false;
   }
   TipoCine& r = Registro(k);
   const DefGrupo& def = DefinicionGrupos()[Indice(ley)];
@@ -480,10 +509,11 @@ void TFCinetica::GrupoExit(Ley ley) {
   std::stable_sort(leidos.begin(), leidos.end(), [](const CampoGrupo* a, const CampoGrupo* b) {
     return OrdenEnRegistro(a->destino) < OrdenEnRegistro(b->destino);
   });
-  // Each value is stored as soon as it is read: a bad field ends the store there.
+  // Each value is stored as soon as it is read: a bad field ends the store there. Kmi is derived
+  // once Keq is read, and only from values the user edited.
   for (const CampoGrupo* c : leidos) {
     r.*c->destino = Leer(grupo->findChild<QLineEdit*>(QString::fromLatin1(c->nombre)));
-    if (derivado != nullptr && c->destino == &TipoCine::Keq) {
+    if (derivado != nullptr && c->destino == &TipoCine::Keq && fuentesKmiEditadas_) {
       r.Kmi = KmiDerivado(r.Kmd, r.Keq, r.Vmi, r.Vmd);
       grupo->findChild<QLineEdit*>(QString::fromLatin1(derivado->nombre))->setText(Numero(r.Kmi));
     }
@@ -501,21 +531,33 @@ void TFCinetica::GrupoExit(Ley ley) {
   r.Reversible = Datos(ley).reversible;
   if (k < ruta_.NumEtapas - 1) {
     SeleccionarSinClic(ListBox1, k + 1);
+    return true;
   }
+  return false;
+}
+
+bool TFCinetica::GuardarGrupoConFoco() {
+  if (grupoConFoco_ < 0) {
+    return false;
+  }
+  const bool avanza = GuardarGrupo(static_cast<Ley>(grupoConFoco_));
+  // Only a stored group is left behind; after an error it is stored again when next left.
+  grupoConFoco_ = -1;
+  return avanza;
 }
 
 void TFCinetica::SalirDelGrupo() {
-  if (grupoConFoco_ < 0) {
-    return;
+  // Whatever moves the selection on shows the step it moves to: its law and its values, never
+  // the fields of the step just stored.
+  if (GuardarGrupoConFoco()) {
+    MostrarEtapa(ListBox1->currentRow());
   }
-  GrupoExit(static_cast<Ley>(grupoConFoco_));
-  // Only a stored group is left behind; after an error it is stored again when next left.
-  grupoConFoco_ = -1;
 }
 
 void TFCinetica::EdINCRKeqExit() {
   const int k = ListBox1->currentRow();
-  if (k < 0) {
+  // A mere focus pass keeps the record's Kmi.
+  if (k < 0 || !fuentesKmiEditadas_) {
     return;
   }
   const double vmd = Leer(Campo("EdINCRVmd"));
@@ -532,8 +574,9 @@ void TFCinetica::MoverSiguiente(bool intro) {
   if (ultima) {
     Button2->setEnabled(true);
   }
-  // The focus is about to leave the group: it is stored, and the selection advances, first.
-  SalirDelGrupo();
+  // The focus is about to leave the group: it is stored, and the selection advances, first; the
+  // step is shown once the focus has left the group.
+  GuardarGrupoConFoco();
   ListBox1->setFocus();
   if (!ultima) {
     focusNextChild();
@@ -583,12 +626,10 @@ void TFCinetica::ButCinSalirClick() {
   // The mnemonic presses the button without taking the focus from a group: the group is stored
   // first, and a field that is no number keeps the dialog open.
   if (grupoConFoco_ >= 0 && DentroDeGrupo(QApplication::focusWidget(), grupoConFoco_)) {
-    SalirDelGrupo();
+    GuardarGrupoConFoco();
   }
   cerrando_ = true;
-  form_.Sesion().estado.CineticaCambiada = true;
-  form_.Diagrama().DibujarArcos();
-  form_.Diagrama().DibujarFlechas();
+  aceptado_ = true;
   accept();
 }
 

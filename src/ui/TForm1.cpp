@@ -120,8 +120,8 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
   connect(&sesion_, &SesionModelo::ModeloCambiado, this,
           [this](PartesModelo que) { SeguirModelo(que); });
   connect(&sesion_, &SesionModelo::ModificadoCambiado, this, [this] { ActualizarTitulo(); });
-  CrearDialogoCinetica = [](TForm1& f) -> std::unique_ptr<QDialog> {
-    return std::make_unique<TFCinetica>(f);
+  CrearDialogoCinetica = [this](const Ruta& modelo, bool aceptarDisponible) {
+    return std::make_unique<TFCinetica>(modelo, aceptarDisponible, *dialogos_, this);
   };
 
   setMinimumHeight(Alto);
@@ -319,27 +319,22 @@ void TForm1::Acercade1Click() {
 }
 
 void TForm1::TButCineticaClick() {
-  auto leyes = [this] {
-    std::vector<std::pair<std::string, int>> v;
-    for (const TipoCine& r : sesion_.ruta.Cinetica) {
-      v.emplace_back(r.Ecua, r.RiaIndex);
-    }
-    return v;
-  };
-  const auto antes = leyes();
-  const Ruta modelo = sesion_.ruta;
-  std::unique_ptr<QDialog> dialogo = CrearDialogoCinetica ? CrearDialogoCinetica(*this) : nullptr;
+  // The dialog edits a copy; what it stored, however it was closed, goes into the model as one
+  // edit, and the drawing and a paused run follow the document.
+  std::unique_ptr<TFCinetica> dialogo =
+      CrearDialogoCinetica ? CrearDialogoCinetica(sesion_.ruta, sesion_.ModeloCargado ||
+                                                                    ConcentracionesDisponibles())
+                           : nullptr;
   // Not while the end-time box holds the focus.
   if (dialogo && EdTiempoTag != 1) {
     dialogos_->MostrarModal(*dialogo);
+    sesion_.CambiarCinetica(dialogo->Modelo());
+    if (dialogo->Aceptado()) {
+      // "&Aceptar" tells a paused run to take up the laws, changed or not.
+      sesion_.estado.CineticaCambiada = true;
+    }
   }
   dialogo.reset();
-  // What the dialog stored, however it was closed, goes into the model as one edit: the drawing
-  // and a paused run follow the document.
-  const Ruta editada = sesion_.ruta;
-  sesion_.ruta.Cinetica = modelo.Cinetica;
-  static_cast<void>(antes);
-  sesion_.CambiarCinetica(editada);
   cineticaHecha_ = true;
   TButConcentraciones->setEnabled(true);
   TButConcentraciones->setFocus();

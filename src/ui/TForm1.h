@@ -41,6 +41,7 @@ class DiagramaRuta;
 class Dialogos;
 class DialogosArchivo;
 class DialogosGrafica;
+class TFCinetica;
 class TFGrafica;
 class TFTitulacion;
 class GanchosAlmacen;
@@ -150,8 +151,9 @@ public:
   void SalidaDeTiempo(Qt::FocusReason razon);
   void ScrollBarVelChange();
 
-  // Creates the kinetics dialog for TButCineticaClick; null while there is none.
-  std::function<std::unique_ptr<QDialog>(TForm1&)> CrearDialogoCinetica;
+  // Creates the kinetics dialog for TButCineticaClick on a copy of the model, "&Aceptar" offered
+  // from the start or not; null while there is none.
+  std::function<std::unique_ptr<TFCinetica>(const Ruta&, bool)> CrearDialogoCinetica;
 
   // ---- Concentration bars (the live display's) ------------------------------------------------
   void BarrasConc();
@@ -331,7 +333,6 @@ private:
   bool PrepararReemplazo();
   // Whether model files can be opened now; the message when not.
   bool PuedeAbrir();
-
   SesionModelo sesion_;
   std::vector<IntentoPrediccion> intentosPrediccion_; // every "Comprobar" on the current model
   // The kinetics and the concentrations dialogs have been through for the pathway drawn (or it

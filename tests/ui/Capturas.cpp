@@ -323,13 +323,16 @@ int main(int argc, char** argv) {
     auto form = NuevaVentana();
     Entrada(*form, n);
     {
-      TFCinetica cinetica(*form);
+      Ruta modelo = form->Sesion().ruta;
+      if (n == 3) {
+        modelo.Cinetica[1].RiaIndex = 2;
+      }
+      TFCinetica cinetica(std::move(modelo), false, form->Mensajes(), form.get());
       cinetica.show();
       cinetica.activateWindow();
       Esperar(100);
       if (n == 3) {
         // Every law's group, shown for step 1 (its effector list holds A to D).
-        form->Sesion().ruta.Cinetica[1].RiaIndex = 2;
         cinetica.ListBox1->setCurrentRow(1);
         for (int j = 0; j < cinetica.ListBox2->count(); ++j) {
           cinetica.ListBox2->setCurrentRow(j);

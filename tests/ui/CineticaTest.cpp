@@ -3,6 +3,7 @@
 
 #include "Apoyo.h"
 
+#include "ui/GruposCinetica.h"
 #include "ui/TFCinetica.h"
 #include "ui/comun/TImage.h"
 
@@ -19,24 +20,29 @@ namespace {
 
 const std::string MMR = "Michaelis-Menten (Reversible)";
 
-// A pathway of n steps with the dialog open on it, shown and active.
+// A pathway of n steps (the window's model, then `preparar`) with the dialog open on a copy of
+// it, shown and active, over the main window as the window opens it.
 struct Abierto {
   Ventana v;
   std::unique_ptr<TFCinetica> d;
   bool listo = false;
 
-  explicit Abierto(int n, const std::function<void(Ruta&)>& preparar = {}) {
+  explicit Abierto(int n, const std::function<void(Ruta&)>& preparar = {},
+                   bool aceptarDisponible = false) {
     v.Entrada(n);
+    Ruta modelo = v->Sesion().ruta;
     if (preparar) {
-      preparar(v->Sesion().ruta);
+      preparar(modelo);
     }
-    d = std::make_unique<TFCinetica>(*v.form);
+    d = std::make_unique<TFCinetica>(std::move(modelo), aceptarDisponible, *v.dialogos,
+                                     v.form.get());
     d->show();
     d->activateWindow();
     // A dialog counts as active with its parent; wait until it holds the activation itself.
     listo = v.lista && QTest::qWaitFor([this] { return QApplication::activeWindow() == d.get(); });
   }
-  TipoCine& r(int k) { return v->Sesion().ruta.Cinetica.at(static_cast<std::size_t>(k)); }
+  // Step k's record in the dialog's model.
+  const TipoCine& r(int k) const { return d->Modelo().Cinetica.at(static_cast<std::size_t>(k)); }
   QLineEdit* campo(const char* nombre) { return d->Campo(nombre); }
   QWidget* foco() const { return QApplication::focusWidget(); }
 };
@@ -77,6 +83,8 @@ private slots:
   void numeroMaloDetieneElGuardado_data();
   void numeroMaloDetieneElGuardado();
   void keqNoCompetitivaDerivaKmi();
+  void kmiDerivadaSoloTrasEditar_data();
+  void kmiDerivadaSoloTrasEditar();
   void filtroDeTeclas_data();
   void filtroDeTeclas();
   void aceptarFrenteACierre_data();
@@ -86,24 +94,31 @@ private slots:
   void introsHastaElFinalNoCierran();
   void efectorFueraDeLaRuta();
   void leyDesconocida();
+  void desdeLaVentanaPrincipal_data();
   void desdeLaVentanaPrincipal();
+  void aceptarOfrecidoPorLaVentana();
   void clicEnFondoGuardaUnaVez();
+  void tabuladorMuestraLaEtapaSiguiente_data();
+  void tabuladorMuestraLaEtapaSiguiente();
   void aceptarConMnemonicoGuardaElGrupo();
   void listaVuelveAlTecladoTrasError();
 };
 
 void CineticaTest::apertura_data() {
   QTest::addColumn<int>("n");
+  QTest::addColumn<bool>("disponible"); // the caller offers "&Aceptar" from the start
   QTest::addColumn<bool>("aceptar");
-  QTest::newRow("1 etapa: Aceptar al abrir") << 1 << true;
-  QTest::newRow("3 etapas") << 3 << false;
-  QTest::newRow("9 etapas") << 9 << false;
+  QTest::newRow("1 etapa: Aceptar al abrir") << 1 << false << true;
+  QTest::newRow("3 etapas") << 3 << false << false;
+  QTest::newRow("9 etapas") << 9 << false << false;
+  QTest::newRow("3 etapas, Aceptar ofrecido") << 3 << true << true;
 }
 
 void CineticaTest::apertura() {
   QFETCH(int, n);
+  QFETCH(bool, disponible);
   QFETCH(bool, aceptar);
-  Abierto a(n);
+  Abierto a(n, {}, disponible);
   QVERIFY(a.listo);
   QCOMPARE(a.d->windowTitle(), QString::fromUtf8("Cinética"));
   QCOMPARE(a.d->size(), QSize(612, 302));
@@ -343,6 +358,69 @@ void CineticaTest::keqNoCompetitivaDerivaKmi() {
   QCOMPARE(a.campo("EdINCRKmi")->text(), QStringLiteral("3"));
 }
 
+void CineticaTest::kmiDerivadaSoloTrasEditar_data() {
+  QTest::addColumn<QString>("ley");
+  QTest::addColumn<QString>("editado"); // the field typed into before the pass; none when empty
+  QTest::addColumn<QString>("texto");
+  QTest::addColumn<double>("kmi");
+  QTest::addColumn<QString>("kmiMostrada"); // in the non-competitive group, once Keq is left
+  // The record's Kmi is 1,5; derived from Vmax -> 5, Km -> 1, Vmax <- 1 and Keq 1 it would be
+  // 0,2.
+  const QString mmr = QString::fromStdString(MMR);
+  const QString incr = QString::fromUtf8("Inhibición no comp. (Reversible)");
+  QTest::newRow("MMR, paso sin teclear") << mmr << ""
+                                         << "" << 1.5 << "";
+  QTest::newRow("MMR, Keq tecleada") << mmr << "EdKeq"
+                                     << "2" << 0.4 << "";
+  QTest::newRow("MMR, Vmax -> tecleada") << mmr << "EdVmaxDcha"
+                                         << "2" << 0.5 << "";
+  QTest::newRow("no comp., paso sin teclear") << incr << ""
+                                              << "" << 1.5 << "1,5";
+  QTest::newRow("no comp., Keq tecleada") << incr << "EdINCRKeq"
+                                          << "2" << 0.4 << "0,4";
+  QTest::newRow("no comp., Km -> tecleada") << incr << "EdINCRKmd"
+                                            << "3" << 0.6 << "0,6";
+}
+
+// Kmi is derived again only from values the user edited: a focus pass through "Keq" keeps the
+// record's own Kmi, which need not match the derivation.
+void CineticaTest::kmiDerivadaSoloTrasEditar() {
+  QFETCH(QString, ley);
+  QFETCH(QString, editado);
+  QFETCH(QString, texto);
+  QFETCH(double, kmi);
+  QFETCH(QString, kmiMostrada);
+  Abierto a(2, [&](Ruta& r) {
+    TipoCine& c = r.Cinetica[0];
+    c.Ecua = ley.toStdString();
+    c.Vmd = 5;
+    c.Kmd = 1;
+    c.Vmi = 1;
+    c.Keq = 1;
+    c.Kmi = 1.5;
+  });
+  QVERIFY(a.listo);
+  const bool mmr = ley.toStdString() == MMR;
+  const char* keq = mmr ? "EdKeq" : "EdINCRKeq";
+  QCOMPARE(a.campo(mmr ? "EdKmIzda" : "EdINCRKmi")->text(), QStringLiteral("1,5"));
+  if (!editado.isEmpty()) {
+    QTest::mouseClick(a.campo(editado.toLatin1().constData()), Qt::LeftButton);
+    Teclear(a.foco(), texto);
+  }
+  QTest::mouseClick(a.campo(keq), Qt::LeftButton);
+  QTest::keyClick(a.foco(), Qt::Key_Tab);
+  if (!mmr) {
+    // Still in the group, on the inhibitor; then on through "Ki", which moves on.
+    QCOMPARE(a.foco(), a.d->Efector(Ley::InhNCR));
+    QCOMPARE(a.campo("EdINCRKmi")->text(), kmiMostrada);
+    Intro();
+    Intro();
+  }
+  QCOMPARE(a.d->ListBox1->currentRow(), 1);
+  QCOMPARE(a.r(0).Kmi, kmi);
+  QVERIFY(a.v.dialogos->errores.isEmpty());
+}
+
 void CineticaTest::filtroDeTeclas_data() {
   QTest::addColumn<QString>("campo");
   QTest::newRow("Vmax ->") << "EdVmaxDcha";
@@ -375,6 +453,7 @@ void CineticaTest::aceptarFrenteACierre() {
   Abierto a(1);
   QVERIFY(a.listo);
   const QImage antes = Controles(a.v).Image1->Imagen();
+  const TipoCine previo = a.v->Sesion().ruta.Cinetica[0];
   ClicEnLey(a.d->ListBox2, "Inhibición comp. (Reversible)");
   QTest::mouseClick(a.campo("EdICRVmd"), Qt::LeftButton);
   Teclear(a.foco(), QStringLiteral("6"));
@@ -388,11 +467,15 @@ void CineticaTest::aceptarFrenteACierre() {
     a.d->close();
   }
   QVERIFY(!a.d->isVisible());
+  QCOMPARE(a.d->Aceptado(), aceptar);
   QCOMPARE(a.r(0).Vmd, 6.0);
   QCOMPARE(a.r(0).Ecua, std::string("Inhibición comp. (Reversible)"));
-  QCOMPARE(a.v->Sesion().estado.CineticaCambiada.load(), aceptar);
-  // The arc and the arrow of the new law are drawn only on acceptance.
-  QCOMPARE(Controles(a.v).Image1->Imagen() != antes, aceptar);
+  // The main window is the caller's to update: its model, its state and its drawing are left
+  // as they were.
+  QCOMPARE(a.v->Sesion().ruta.Cinetica[0].Vmd, previo.Vmd);
+  QCOMPARE(a.v->Sesion().ruta.Cinetica[0].Ecua, previo.Ecua);
+  QVERIFY(!a.v->Sesion().estado.CineticaCambiada.load());
+  QCOMPARE(Controles(a.v).Image1->Imagen(), antes);
 }
 
 void CineticaTest::salirDeAceptarConTabulador() {
@@ -403,7 +486,7 @@ void CineticaTest::salirDeAceptarConTabulador() {
   QTest::keyClick(a.d->Button2, Qt::Key_Tab);
   QVERIFY(!a.d->isVisible());
   QCOMPARE(a.d->result(), int(QDialog::Accepted));
-  QVERIFY(a.v->Sesion().estado.CineticaCambiada.load());
+  QVERIFY(a.d->Aceptado());
 }
 
 // A record kept from a larger model names an effector this pathway does not have.
@@ -449,23 +532,90 @@ void CineticaTest::leyDesconocida() {
   QCOMPARE(a.r(0).Ecua, MMR);
 }
 
+void CineticaTest::desdeLaVentanaPrincipal_data() {
+  QTest::addColumn<bool>("aceptar");
+  QTest::addColumn<bool>("otraLey");
+  QTest::newRow("Aceptar, otra ley") << true << true;
+  QTest::newRow("cuadro de cierre, otra ley") << false << true;
+  QTest::newRow("Aceptar, solo Vmax") << true << false;
+  QTest::newRow("cuadro de cierre, solo Vmax") << false << false;
+}
+
+// The window opens the dialog on a copy of its model and takes back what was stored however the
+// dialog was closed; the run is told, and the drawing redone, on acceptance or a new law.
 void CineticaTest::desdeLaVentanaPrincipal() {
+  QFETCH(bool, aceptar);
+  QFETCH(bool, otraLey);
   Ventana v;
   v.Entrada(1);
+  // The step has its law already, as after an earlier opening: a first one gives it one.
+  v->Sesion().ruta.Cinetica[0].Ecua = MMR;
+  const QImage antes = Controles(v).Image1->Imagen();
+  const std::string ley = otraLey ? "Inhibición comp. (Reversible)" : MMR;
   bool activo = false;
-  v.dialogos->alMostrar = [&](QDialog& d) {
+  double vmaxVentanaAbierto = 0.0;
+  v.dialogos->alMostrar = [&](QDialog& dialogo) {
+    auto& d = static_cast<TFCinetica&>(dialogo);
     d.show();
     d.activateWindow();
     activo = QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; });
-    auto* aceptar = d.findChild<QPushButton*>(QStringLiteral("Button2"));
-    QTest::mouseClick(aceptar, Qt::LeftButton);
+    if (otraLey) {
+      ClicEnLey(d.ListBox2, ley);
+    }
+    QLineEdit* vmax = d.Campo(otraLey ? "EdICRVmd" : "EdVmaxDcha");
+    QTest::mouseClick(vmax, Qt::LeftButton);
+    Teclear(vmax, QStringLiteral("6"));
+    if (aceptar) {
+      QTest::mouseClick(d.Button2, Qt::LeftButton);
+    } else {
+      // Back to the steps, which stores the group, then the close box.
+      QTest::mouseClick(d.ListBox1->viewport(), Qt::LeftButton, {},
+                        d.ListBox1->visualItemRect(d.ListBox1->item(0)).center());
+      vmaxVentanaAbierto = v->Sesion().ruta.Cinetica[0].Vmd;
+      d.close();
+    }
   };
   QTest::mouseClick(Controles(v).TButCinetica, Qt::LeftButton);
   QVERIFY(activo);
   QCOMPARE(v.dialogos->modales, QStringList{QString::fromUtf8("Cinética")});
-  QVERIFY(v->Sesion().estado.CineticaCambiada.load());
-  QCOMPARE(v->Sesion().ruta.Cinetica[0].Ecua, MMR);
+  QVERIFY(v.dialogos->errores.isEmpty());
+  if (!aceptar) {
+    QCOMPARE(vmaxVentanaAbierto, 1.0); // the window's model waits for the dialog to close
+  }
+  const TipoCine& r = v->Sesion().ruta.Cinetica[0];
+  QCOMPARE(r.Vmd, 6.0);
+  QCOMPARE(r.Ecua, ley);
+  QCOMPARE(r.Etapa, EtiquetaEtapa(0));
+  QCOMPARE(r.Reversible, true);
+  QCOMPARE(v->Sesion().estado.CineticaCambiada.load(), aceptar || otraLey);
+  if (otraLey) {
+    QVERIFY(Controles(v).Image1->Imagen() != antes); // the effector's arc and arrow
+  } else if (!aceptar) {
+    QCOMPARE(Controles(v).Image1->Imagen(), antes);
+  }
   QVERIFY(Controles(v).TButConcentraciones->isEnabled());
+}
+
+// "&Aceptar" is offered from the start once the window has concentrations to offer: from the
+// second opening on, after the first one enabled them.
+void CineticaTest::aceptarOfrecidoPorLaVentana() {
+  Ventana v;
+  v.Entrada(3);
+  QVERIFY(!Controles(v).TButConcentraciones->isEnabled());
+  QList<bool> ofrecido;
+  v.dialogos->alMostrar = [&](QDialog& dialogo) {
+    auto& d = static_cast<TFCinetica&>(dialogo);
+    d.show();
+    d.activateWindow();
+    if (QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; })) {
+      ofrecido << d.Button2->isEnabled();
+    }
+    d.close();
+  };
+  for (int i = 0; i < 2; ++i) {
+    QTest::mouseClick(Controles(v).TButCinetica, Qt::LeftButton);
+  }
+  QCOMPARE(ofrecido, (QList<bool>{false, true}));
 }
 
 void CineticaTest::introsHastaElFinalNoCierran_data() {
@@ -506,7 +656,7 @@ void CineticaTest::introsHastaElFinalNoCierran() {
     Intro();
   }
   QVERIFY2(a.d->isVisible(), "the dialog closed by itself");
-  QCOMPARE(a.v->Sesion().estado.CineticaCambiada.load(), false);
+  QVERIFY(!a.d->Aceptado());
   QVERIFY(a.d->Button2->isEnabled());
   QCOMPARE(a.d->ListBox1->currentRow(), 1);
   QCOMPARE(a.foco(), a.d->ListBox1);
@@ -514,7 +664,7 @@ void CineticaTest::introsHastaElFinalNoCierran() {
   // "&Aceptar" still closes it.
   QTest::mouseClick(a.d->Button2, Qt::LeftButton);
   QVERIFY(!a.d->isVisible());
-  QVERIFY(a.v->Sesion().estado.CineticaCambiada.load());
+  QVERIFY(a.d->Aceptado());
 }
 
 // A click on the background of the reversible Michaelis-Menten group stores step 0 and shows
@@ -540,6 +690,57 @@ void CineticaTest::clicEnFondoGuardaUnaVez() {
   QVERIFY(a.v.dialogos->errores.isEmpty());
 }
 
+void CineticaTest::tabuladorMuestraLaEtapaSiguiente_data() {
+  QTest::addColumn<QString>("ley"); // step 1's
+  QTest::addColumn<QString>("campo");
+  QTest::addColumn<bool>("atras"); // Shift+Tab
+  QTest::addColumn<bool>("aceptarDisponible");
+  const QString mmr = QString::fromStdString(MMR);
+  const QString mmir = QStringLiteral("Michaelis-Menten (Irreversible)");
+  QTest::newRow("Tab desde Keq, misma ley") << mmr << "EdKeq" << false << false;
+  QTest::newRow("Tab desde Keq, otra ley") << mmir << "EdKeq" << false << false;
+  QTest::newRow("Tab desde Keq hacia Aceptar") << mmir << "EdKeq" << false << true;
+  QTest::newRow("Mayús+Tab desde Vmax ->") << mmr << "EdVmaxDcha" << true << false;
+}
+
+// Leaving step 0's group by the keyboard stores it and moves on to step 1, which is then shown:
+// its law selected and its own values in its group's fields.
+void CineticaTest::tabuladorMuestraLaEtapaSiguiente() {
+  QFETCH(QString, ley);
+  QFETCH(QString, campo);
+  QFETCH(bool, atras);
+  QFETCH(bool, aceptarDisponible);
+  Abierto a(
+      3,
+      [&](Ruta& r) {
+        TipoCine& c = r.Cinetica[1];
+        c.Ecua = ley.toStdString();
+        c.Vmd = 3;
+        c.Vmi = 2;
+        c.Kmd = 5;
+        c.Keq = 4;
+        c.Kmi = 6;
+      },
+      aceptarDisponible);
+  QVERIFY(a.listo);
+  QTest::mouseClick(a.campo("EdVmaxDcha"), Qt::LeftButton);
+  Teclear(a.foco(), QStringLiteral("7"));
+  QTest::mouseClick(a.campo(campo.toLatin1().constData()), Qt::LeftButton);
+  QTest::keyClick(a.foco(), atras ? Qt::Key_Backtab : Qt::Key_Tab);
+  QVERIFY(!a.d->Grupo(Ley::MMR)->isAncestorOf(a.foco()));
+  QCOMPARE(a.r(0).Vmd, 7.0);
+  QCOMPARE(a.d->ListBox1->currentRow(), 1);
+  QCOMPARE(a.d->ListBox2->currentItem()->text(), ley);
+  const Ley ley1 = BuscarLey(ley.toStdString()).value();
+  QVERIFY(a.d->Grupo(ley1)->isVisible());
+  QCOMPARE(a.d->Grupo(Ley::MMR)->isVisible(), ley1 == Ley::MMR);
+  for (const CampoGrupo& c : DefinicionGrupos()[static_cast<std::size_t>(ley1)].campos) {
+    QCOMPARE(a.campo(c.nombre)->text(), QString::number(a.r(1).*c.destino));
+  }
+  QCOMPARE(a.r(1).Vmd, 3.0);
+  QVERIFY(a.v.dialogos->errores.isEmpty());
+}
+
 // Alt+A while a field holds the focus stores the field's group before accepting; a bad field
 // keeps the dialog open.
 void CineticaTest::aceptarConMnemonicoGuardaElGrupo() {
@@ -551,12 +752,12 @@ void CineticaTest::aceptarConMnemonicoGuardaElGrupo() {
   QTest::keyClick(a.foco(), Qt::Key_A, Qt::AltModifier);
   QVERIFY(QTest::qWaitFor([&] { return !a.v.dialogos->errores.isEmpty(); }, 1000));
   QVERIFY(a.d->isVisible());
-  QVERIFY(!a.v->Sesion().estado.CineticaCambiada);
+  QVERIFY(!a.d->Aceptado());
   Teclear(a.foco(), QStringLiteral("9"));
   QTest::keyClick(a.foco(), Qt::Key_A, Qt::AltModifier);
   QVERIFY(QTest::qWaitFor([&] { return !a.d->isVisible(); }, 1000));
   QCOMPARE(a.r(0).Vmd, 9.0);
-  QVERIFY(a.v->Sesion().estado.CineticaCambiada);
+  QVERIFY(a.d->Aceptado());
 }
 
 // A press on a law while the group holds a bad field raises the error box, which takes the

@@ -5,6 +5,7 @@
 
 #include "ui/AreaCliente.h"
 #include "ui/DiagramaRuta.h"
+#include "ui/TFCinetica.h"
 #include "ui/comun/TImage.h"
 #include "ui/comun/TShape.h"
 
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -450,9 +452,16 @@ void DiagramaRutaTest::cierrePorLaCajaDeCierre() {
   v->Sesion().estado.CineticaCambiada = false;
   v.dialogos->alMostrar = [&](QDialog& d) {
     d.show();
-    auto& etapa = v->Sesion().ruta.Cinetica[1];
-    etapa.Ecua = "Activación alostérica (Irreversible)";
-    etapa.RiaIndex = 0;
+    // Step 1 given a law in the dialog (stored at once), then the close box.
+    auto& c = static_cast<TFCinetica&>(d);
+    c.ListBox1->setCurrentRow(1);
+    c.ListBox1Click();
+    const auto ley = c.ListBox2->findItems(
+        QString::fromUtf8("Activación alostérica (Irreversible)"), Qt::MatchExactly);
+    QCOMPARE(ley.size(), 1);
+    c.ListBox2->setCurrentItem(ley.front());
+    c.ListBox2Click();
+    QCOMPARE(c.Modelo().Cinetica[1].RiaIndex, 0);
     d.close();
   };
   QTest::mouseClick(Controles(v).TButCinetica, Qt::LeftButton);

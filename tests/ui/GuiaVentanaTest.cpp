@@ -59,8 +59,9 @@ struct Cinetica {
 
   explicit Cinetica(Ley ley) {
     v.Entrada(2);
-    PonerLey(v->Sesion().ruta.Cinetica.at(0), ley);
-    d = std::make_unique<TFCinetica>(*v.form);
+    Ruta modelo = v->Sesion().ruta;
+    PonerLey(modelo.Cinetica.at(0), ley);
+    d = std::make_unique<TFCinetica>(std::move(modelo), false, *v.dialogos, v.form.get());
     d->show();
     d->activateWindow();
     listo = v.lista && QTest::qWaitFor([this] { return QApplication::activeWindow() == d.get(); });
@@ -154,7 +155,7 @@ void GuiaVentanaTest::f1EnCinetica() {
   if (clicEn) {
     ClicEnLey(c.d->ListBox2, otra);
   }
-  const Ruta antes = c.v->Sesion().ruta;
+  const Ruta antes = c.d->Modelo();
   PulsarF1();
   TFAyuda* guia = GuiaDe(c.d.get());
   QVERIFY2(guia != nullptr, "F1 opens the guide beside the dialog");
@@ -163,7 +164,7 @@ void GuiaVentanaTest::f1EnCinetica() {
   // The dialog is still open and the model untouched by the key.
   QVERIFY(c.d->isVisible());
   for (std::size_t i = 0; i < antes.Cinetica.size(); ++i) {
-    QCOMPARE(c.v->Sesion().ruta.Cinetica[i].Ecua, antes.Cinetica[i].Ecua);
+    QCOMPARE(c.d->Modelo().Cinetica[i].Ecua, antes.Cinetica[i].Ecua);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Apoyo.h"
 
+#include "ui/TFCinetica.h"
 #include "ui/comun/TImage.h"
 
 #include <QAction>
@@ -337,11 +338,9 @@ void VentanaPrincipalTest::cineticaSinDialogoConTiempoEnfocado() {
   for (int tag : {0, 1}) {
     Ventana v;
     int creados = 0;
-    v->CrearDialogoCinetica = [&](TForm1& f) {
+    v->CrearDialogoCinetica = [&](const Ruta& modelo, bool aceptarDisponible) {
       ++creados;
-      auto d = std::make_unique<QDialog>(&f);
-      d->setWindowTitle(QStringLiteral("Cinética"));
-      return d;
+      return std::make_unique<TFCinetica>(modelo, aceptarDisponible, *v.dialogos, v.form.get());
     };
     v.Entrada(2);
     v->EdTiempoTag = tag;

@@ -15,7 +15,7 @@ inline const QString Velocidad = QString::fromUtf8(
 // "Inhibición no comp. (Reversible)".
 inline const QString KmDerivada = QString::fromUtf8(
     "Km <- no se escribe: se calcula con la relación de Haldane, Km<- = Km-> · Keq · Vmax<- / "
-    "Vmax->, al salir del grupo");
+    "Vmax->, al salir del grupo si se ha cambiado alguno de esos valores");
 
 // The legend of the bars.
 inline const QString BarraVde = QString::fromUtf8("Vde: velocidad directa de cada etapa (S → P)");
