@@ -2,11 +2,9 @@
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
-#include "ui/TForm1.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 #include "ui/comun/FiltroTeclas.h"
-#include "ui/corrida/PantallaCorrida.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -61,7 +59,9 @@ void LimitarInsercion(QLineEdit* caja, int maximo) {
 
 } // namespace
 
-TFConcentraciones::TFConcentraciones(TForm1& form) : QDialog(&form), form_(form) {
+TFConcentraciones::TFConcentraciones(Ruta modelo, Contexto contexto, Dialogos& mensajes,
+                                     QWidget* padre)
+    : QDialog(padre), ruta_(std::move(modelo)), contexto_(contexto), mensajes_(mensajes) {
   setObjectName(QStringLiteral("FConcentraciones"));
   setWindowTitle(QStringLiteral("Concentraciones"));
   setFont(FuentePixeles(FuenteVentana, 11));
@@ -107,7 +107,7 @@ void TFConcentraciones::CrearFijos() {
 }
 
 void TFConcentraciones::CrearFilas() {
-  const int n = form_.Sesion().ruta.NumEtapas;
+  const int n = ruta_.NumEtapas;
   const QFont letra = FuentePixeles(FuenteArial, PixelesDePuntos(13));
   const QFont numero = FuentePixeles(FuenteVentana, PixelesDePuntos(13));
   QWidget* anterior = ButActIni;
@@ -167,7 +167,7 @@ bool TFConcentraciones::event(QEvent* evento) {
     try {
       FormActivate();
     } catch (const std::exception& e) {
-      form_.Mensajes().MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
+      mensajes_.MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
     }
   }
   return QDialog::event(evento);
@@ -188,7 +188,7 @@ void TFConcentraciones::done(int resultado) {
   try {
     FormClose();
   } catch (const std::exception& e) {
-    form_.Mensajes().MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
+    mensajes_.MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
     return;
   }
   QDialog::done(resultado);
@@ -197,11 +197,11 @@ void TFConcentraciones::done(int resultado) {
 // ---- Handlers ----------------------------------------------------------------------------------
 
 bool TFConcentraciones::EnPausa() const {
-  return form_.EnPausa();
+  return contexto_.pausa;
 }
 
 void TFConcentraciones::FormActivate() {
-  setFixedHeight(AltoPara(form_.Sesion().ruta.NumEtapas));
+  setFixedHeight(AltoPara(ruta_.NumEtapas));
   move(x(), ArribaActivacion);
   // The rows are built once: coming back from a message box must not undo what was typed.
   if (filasHechas_) {
@@ -210,10 +210,10 @@ void TFConcentraciones::FormActivate() {
   filasHechas_ = true;
   CrearFilas();
   const bool pausa = EnPausa();
-  if (pausa || form_.TiempoDisponible() || form_.Sesion().ModeloCargado) {
+  if (pausa || contexto_.conValores || contexto_.modeloCargado) {
     MostrarRegistros();
     for (std::size_t i = 0; i < Fija.size(); ++i) {
-      Fija[i]->setChecked(form_.Sesion().ruta.Cinetica.at(i).ConcCte);
+      Fija[i]->setChecked(ruta_.Cinetica.at(i).ConcCte);
     }
     if (pausa) {
       for (std::size_t i = 0; i < Inicial.size(); ++i) {
@@ -247,7 +247,7 @@ void TFConcentraciones::FormActivate() {
 
 void TFConcentraciones::MostrarRegistros() {
   for (std::size_t i = 0; i < Inicial.size(); ++i) {
-    const TipoCine& r = form_.Sesion().ruta.Cinetica.at(i);
+    const TipoCine& r = ruta_.Cinetica.at(i);
     Inicial[i]->setText(Numero(r.ConcReactIni));
     Actual[i]->setText(Numero(r.ConcReact));
   }
@@ -272,14 +272,14 @@ void TFConcentraciones::FormKeyPress(QLineEdit* caja, QChar& Key) {
 }
 
 void TFConcentraciones::ButIniActClick() {
-  for (TipoCine& r : form_.Sesion().ruta.Cinetica) {
+  for (TipoCine& r : ruta_.Cinetica) {
     r.ConcReact = r.ConcReactIni;
   }
   MostrarRegistros();
 }
 
 void TFConcentraciones::ButActIniClick() {
-  for (TipoCine& r : form_.Sesion().ruta.Cinetica) {
+  for (TipoCine& r : ruta_.Cinetica) {
     r.ConcReactIni = r.ConcReact;
   }
   MostrarRegistros();
@@ -290,17 +290,9 @@ void TFConcentraciones::ButConcSalirClick() {
 }
 
 void TFConcentraciones::FormClose() {
-  auto& registros = form_.Sesion().ruta.Cinetica;
+  auto& registros = ruta_.Cinetica;
   const std::size_t filas = Inicial.size();
-  auto marcar = [this](std::size_t i) {
-    const TipoCine& r = form_.Sesion().ruta.Cinetica.at(i);
-    form_.MarcarMetabolito(static_cast<int>(i), r.ConcCte);
-    const std::vector<QPointer<QLabel>>& conc = form_.Pantalla().EtiqConc;
-    if (i < conc.size() && conc[i]) {
-      PonerTexto(conc[i], QString::number(RedondearPar(r.ConcReact)));
-    }
-  };
-  if (!form_.Sesion().ModeloCargado) {
+  if (!contexto_.modeloCargado) {
     for (std::size_t i = 0; i < filas; ++i) {
       const double v = Leer(Inicial[i]);
       registros.at(i).ConcReactIni = v;
@@ -312,7 +304,6 @@ void TFConcentraciones::FormClose() {
       TipoCine& r = registros.at(i);
       r.ConcReact = Leer(Actual[i]);
       r.ConcCte = Fija[i]->isChecked();
-      marcar(i);
     }
   } else {
     // Outside a pause every current concentration starts again from its initial one.
@@ -322,7 +313,6 @@ void TFConcentraciones::FormClose() {
       r.ConcReact = Leer(Actual[i]);
       r.ConcReactIni = Leer(Inicial[i]);
       r.ConcCte = Fija[i]->isChecked();
-      marcar(i);
     }
   }
 }

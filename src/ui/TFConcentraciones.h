@@ -1,7 +1,10 @@
 #pragma once
 // The concentrations dialog: every metabolite's initial concentration, whether it is held fixed
-// and, while a run is paused, its current concentration. The values go into the main window's
-// model when the dialog closes, whichever way it is closed.
+// and, while a run is paused, its current concentration. It edits its own copy of the model; the
+// values go into that copy when the dialog closes, whichever way it is closed, and the caller
+// applies them.
+
+#include "model/Modelo.h"
 
 #include <QDialog>
 
@@ -14,7 +17,7 @@ class QPushButton;
 
 namespace velunor {
 
-class TForm1;
+class Dialogos;
 
 class TFConcentraciones : public QDialog {
   Q_OBJECT
@@ -23,7 +26,16 @@ public:
   static constexpr int ArribaActivacion = 150;
   static constexpr int MaxCaracteres = 9; // typed into an initial or current box
 
-  explicit TFConcentraciones(TForm1& form);
+  // What the dialog needs to know of the session.
+  struct Contexto {
+    bool pausa = false;         // a run is held: only the current concentrations are typed
+    bool conValores = false;    // the boxes start from the model (else every value is 1)
+    bool modeloCargado = false; // the model came from a file: its initial values stay
+  };
+
+  TFConcentraciones(Ruta modelo, Contexto contexto, Dialogos& mensajes, QWidget* padre = nullptr);
+  // The model with every value written back so far.
+  const Ruta& Modelo() const { return ruta_; }
   ~TFConcentraciones() override;
 
   static int AltoPara(int n) { return 35 * n + 120; }
@@ -58,7 +70,9 @@ private:
   void MostrarRegistros();
   bool EnPausa() const;
 
-  TForm1& form_;
+  Ruta ruta_;
+  Contexto contexto_;
+  Dialogos& mensajes_;
   bool filasHechas_ = false;
 };
 

@@ -294,7 +294,7 @@ void TForm1::closeEvent(QCloseEvent* evento) {
 }
 
 void TForm1::ButSalirClick() {
-  if (EdEtapas->isEnabled()) {
+  if (!sesion_.HayRuta()) {
     EdEtapas->setFocus();
     return;
   }
@@ -341,23 +341,16 @@ void TForm1::TButCineticaClick() {
 }
 
 void TForm1::TButConcentracionesClick() {
-  auto concentraciones = [this] {
-    std::vector<std::pair<double, bool>> v;
-    for (const TipoCine& r : sesion_.ruta.Cinetica) {
-      v.emplace_back(r.ConcReact, r.ConcCte);
-    }
-    return v;
-  };
-  const auto antes = concentraciones();
-  const Ruta modelo = sesion_.ruta;
+  TFConcentraciones::Contexto contexto;
+  contexto.pausa = sesion_.EnPausa();
+  contexto.conValores = TiempoDisponible();
+  contexto.modeloCargado = sesion_.ModeloCargado;
+  Ruta editada;
   {
-    TFConcentraciones dialogo(*this);
+    TFConcentraciones dialogo(sesion_.ruta, contexto, *dialogos_, this);
     dialogos_->MostrarModal(dialogo);
+    editada = dialogo.Modelo();
   }
-  const bool cambiadas = concentraciones() != antes;
-  // One edit of the document, which every view follows.
-  const Ruta editada = sesion_.ruta;
-  sesion_.ruta.Cinetica = modelo.Cinetica;
   concentracionesHechas_ = true;
   if (!sesion_.EnPausa()) {
     EdTiempo->setEnabled(true);
@@ -370,9 +363,8 @@ void TForm1::TButConcentracionesClick() {
   } else {
     BtDetener->setFocus();
   }
-  if (cambiadas) {
-    sesion_.CambiarConcentraciones(editada);
-  }
+  // One edit of the document, which every view follows.
+  sesion_.CambiarConcentraciones(editada);
   EnmarcarBarras();
   HabilitarGuardar(true);
 }
@@ -387,19 +379,19 @@ void TForm1::ActivarBarrasConc() {
 
 // Changing the display's mode is not done here: these buttons only hand the focus back.
 void TForm1::Button1Click() {
-  if (EdEtapas->isEnabled()) {
+  if (!sesion_.HayRuta()) {
     EdEtapas->setFocus();
   }
 }
 
 void TForm1::Button2Click() {
-  if (EdEtapas->isEnabled()) {
+  if (!sesion_.HayRuta()) {
     EdEtapas->setFocus();
   }
 }
 
 void TForm1::Button3Click() {
-  if (EdEtapas->text() == QLatin1String("1") && EdEtapas->isEnabled()) {
+  if (EdEtapas->text() == QLatin1String("1") && !sesion_.HayRuta()) {
     EdEtapas->setFocus();
   }
 }
@@ -689,7 +681,7 @@ void TForm1::SeguirModelo(PartesModelo que) {
 
 void TForm1::ButEmpezarClick() {
   // An end time typed but not yet taken is taken now; one that is no number ends the command.
-  if (EdTiempo->isEnabled() && EdTiempoTag == 1 && !TomarTiempo()) {
+  if (EdTiempoTag == 1 && !TomarTiempo()) {
     return;
   }
   corrida_->Empezar();
@@ -781,9 +773,8 @@ void TForm1::SalidaDeTiempo(Qt::FocusReason razon) {
   if (EdTiempoTag == 1) {
     // Not taken: the focus goes back to the box once this focus move is over.
     QTimer::singleShot(0, EdTiempo, [this] {
-      if (EdTiempo->isEnabled()) {
-        EdTiempo->setFocus();
-      }
+      // A box disabled since takes no focus.
+      EdTiempo->setFocus();
     });
   }
 }

@@ -85,6 +85,8 @@ public:
   QAction* Predecir1 = nullptr;
   QAction* Titulacion1 = nullptr;
   void HabilitarEnsenanza();
+  // A pathway whose every step has a law, and no run going.
+  bool EnsenanzaDisponible() const;
   void Predecir1Click();
   // Opens the titration window with a copy of the model, or raises the one already open.
   void Titulacion1Click();

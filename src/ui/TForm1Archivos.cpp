@@ -245,12 +245,15 @@ void TForm1::HabilitarAbrir(bool activo) {
   const bool si = activo && sinArchivos_.isEmpty();
   Abrir1->setEnabled(si);
   ToolButAbrir->setEnabled(si);
+  // The SBML commands go with the model-file commands.
+  ImportarSbml1->setEnabled(si);
 }
 
 void TForm1::HabilitarGuardar(bool activo) {
   const bool si = activo && sinArchivos_.isEmpty();
   Guardarcomo1->setEnabled(si);
   ToolButGuardarComo->setEnabled(si);
+  ExportarSbml1->setEnabled(si);
 }
 
 void TForm1::EnmarcarBarras() {

@@ -132,11 +132,6 @@ void TForm1::CrearMenu() {
   Ayuda->addAction(GuiaVelunor1);
   Ayuda->addAction(Acercade1);
 
-  // The SBML commands follow the model-file commands, whoever enables or disables those.
-  connect(Abrir1, &QAction::changed, this,
-          [this] { ImportarSbml1->setEnabled(Abrir1->isEnabled()); });
-  connect(Guardarcomo1, &QAction::changed, this,
-          [this] { ExportarSbml1->setEnabled(Guardarcomo1->isEnabled()); });
   CrearMenuEnsenanza();
 }
 

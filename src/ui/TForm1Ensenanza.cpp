@@ -26,19 +26,23 @@ void TForm1::CrearMenuEnsenanza() {
   HabilitarEnsenanza();
 }
 
-void TForm1::HabilitarEnsenanza() {
+bool TForm1::EnsenanzaDisponible() const {
   const Ruta& ruta = sesion_.ruta;
-  bool modelo = ruta.NumEtapas >= 1 && ruta.NumEtapas <= MaxEtapas;
+  bool modelo = sesion_.HayRuta() && ruta.NumEtapas >= 1 && ruta.NumEtapas <= MaxEtapas;
   for (int i = 0; modelo && i < ruta.NumEtapas; ++i)
     modelo = BuscarLey(ruta.Cinetica[static_cast<std::size_t>(i)].Ecua).has_value();
-  const bool corriendo = sesion_.HayCorrida();
-  Predecir1->setEnabled(modelo && !corriendo);
-  Titulacion1->setEnabled(modelo && !corriendo);
+  return modelo && !sesion_.HayCorrida();
+}
+
+void TForm1::HabilitarEnsenanza() {
+  const bool si = EnsenanzaDisponible();
+  Predecir1->setEnabled(si);
+  Titulacion1->setEnabled(si);
 }
 
 void TForm1::Predecir1Click() {
   HabilitarEnsenanza();
-  if (!Predecir1->isEnabled())
+  if (!EnsenanzaDisponible())
     return;
   DialogoPredecir d(sesion_.ruta, intentosPrediccion_, NombreVisible(), this);
   Mensajes().MostrarModal(d);
@@ -51,12 +55,11 @@ TFTitulacion* TForm1::Titulacion() const {
 void TForm1::Titulacion1Click() {
   HabilitarEnsenanza();
   if (!titulacion_) {
-    if (!Titulacion1->isEnabled())
+    if (!EnsenanzaDisponible())
       return;
     // "Calcular" takes the model as it is then, on the same terms as the menu item.
     auto fuente = [this](QString& porQueNo) -> std::optional<Ruta> {
-      HabilitarEnsenanza();
-      if (!Titulacion1->isEnabled()) {
+      if (!EnsenanzaDisponible()) {
         porQueNo = QString::fromUtf8("Para calcular hace falta un modelo con todas sus etapas "
                                      "definidas y que la simulación no esté en marcha.");
         return std::nullopt;

@@ -351,7 +351,7 @@ int main(int argc, char** argv) {
       }
     }
     {
-      TFConcentraciones conc(*form);
+      TFConcentraciones conc(form->Sesion().ruta, {}, form->Mensajes(), form.get());
       conc.show();
       conc.activateWindow();
       Esperar(100);

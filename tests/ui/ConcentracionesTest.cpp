@@ -208,16 +208,24 @@ void ConcentracionesTest::botonesDeCopia() {
   a.r(1).ConcReact = 6;
   a.Pausa();
   a.Abrir([&a](TFConcentraciones& c) {
-    Teclear(c.Actual[0], QStringLiteral("9")); // overwritten: the copy works on the records
+    // The copies work on the dialog's records, not on what is typed: the 9 is overwritten.
+    Teclear(c.Actual[0], QStringLiteral("9"));
     QTest::mouseClick(c.ButActIni, Qt::LeftButton);
-    QCOMPARE(a.r(0).ConcReactIni, 5.0);
+    QCOMPARE(c.Modelo().Cinetica[0].ConcReactIni, 5.0);
     QCOMPARE(c.Inicial[0]->text(), QStringLiteral("5"));
     QCOMPARE(c.Actual[0]->text(), QStringLiteral("5"));
-    a.r(1).ConcReactIni = 4;
+    // The window's model is untouched until the dialog closes.
+    QCOMPARE(a.r(0).ConcReactIni, 2.0);
+  });
+  QCOMPARE(a.r(0).ConcReactIni, 5.0);
+  QCOMPARE(a.r(1).ConcReactIni, 6.0);
+  a.r(1).ConcReactIni = 4;
+  a.Abrir([](TFConcentraciones& c) {
     QTest::mouseClick(c.ButIniAct, Qt::LeftButton);
-    QCOMPARE(a.r(1).ConcReact, 4.0);
+    QCOMPARE(c.Modelo().Cinetica[1].ConcReact, 4.0);
     QCOMPARE(c.Actual[1]->text(), QStringLiteral("4"));
   });
+  QCOMPARE(a.r(1).ConcReact, 4.0);
 }
 
 void ConcentracionesTest::etiquetaRedondeaAlPar_data() {
@@ -253,10 +261,12 @@ void ConcentracionesTest::numeroMaloMantieneAbierto() {
     Teclear(c.Inicial[2], QStringLiteral("5"));
     QTest::mouseClick(c.ButConcSalir, Qt::LeftButton);
     abiertoTrasError = c.isVisible();
-    // Rows before the faulty one are written; the faulty one and those after it are not.
-    QCOMPARE(a.r(0).ConcReactIni, 3.0);
-    QCOMPARE(a.r(1).ConcReactIni, 0.0);
-    QCOMPARE(a.r(2).ConcReactIni, 0.0);
+    // Rows before the faulty one are written to the dialog's records; the faulty one and those
+    // after it are not, and the window's model waits for the dialog to close.
+    QCOMPARE(c.Modelo().Cinetica[0].ConcReactIni, 3.0);
+    QCOMPARE(c.Modelo().Cinetica[1].ConcReactIni, 0.0);
+    QCOMPARE(c.Modelo().Cinetica[2].ConcReactIni, 0.0);
+    QCOMPARE(a.r(0).ConcReactIni, 0.0);
     QCOMPARE(c.Inicial[1]->text(), QStringLiteral("1,,2"));
     Teclear(c.Inicial[1], QStringLiteral("4"));
   });
