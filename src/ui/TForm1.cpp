@@ -35,6 +35,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -421,6 +422,15 @@ void TForm1::keyPressEvent(QKeyEvent* evento) {
 
 bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
   const QEvent::Type tipo = evento->type();
+  if (tipo == QEvent::ShortcutOverride && (objeto == EdEtapas || objeto == EdTiempo)) {
+    // Undo and redo are the document's, not the undo of the few digits in the box.
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->matches(QKeySequence::Undo) || tecla->matches(QKeySequence::Redo) ||
+        tecla->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
+      evento->ignore();
+      return true;
+    }
+  }
   if (objeto == EdEtapas && tipo == QEvent::MouseButtonDblClick) {
     EdEtapasExit();
   } else if (objeto == EdTiempo && tipo == QEvent::FocusIn) {
@@ -597,6 +607,10 @@ void TForm1::SeguirFase(Fase nueva, Fase anterior) {
     nDibujadas_ = -1;
     intentosPrediccion_.clear();
     AplicarEstado(EstadoVentana::Terminada);
+    if (TFTitulacion* t = Titulacion()) {
+      // No model to titrate: its curve goes.
+      t->ModeloCambiado(NombreVisible());
+    }
     break;
   case Fase::Edicion:
     if (anterior == Fase::SinRuta) {
@@ -668,11 +682,11 @@ void TForm1::SeguirModelo(PartesModelo que) {
     LabEstacionario->show();
     Label7->show();
   } else if (que & (partes::Cinetica | partes::Concentraciones | partes::Estacionario)) {
-    // The state shown is no longer a steady state known to be one.
+    // The state shown is no longer a steady state known to be one (an edit, or none found).
     LabEstacionario->hide();
+    Label7->hide();
     if (que & (partes::Cinetica | partes::Concentraciones)) {
       sesion_.estado.Estacionario.store(false, std::memory_order_relaxed);
-      Label7->hide();
     }
   }
 }

@@ -29,7 +29,7 @@ struct AccesoVentana {
   explicit AccesoVentana(TForm1& f)
       : Archivo(f.Archivo), Ayuda(f.Ayuda), Abrir1(f.Abrir1), Guardarcomo1(f.Guardarcomo1),
         Ejecutar1(f.Ejecutar1), Fin1(f.Fin1), Salir1(f.Salir1), Acercade1(f.Acercade1),
-        ToolBar1(f.ToolBar1), ToolButAbrir(f.ToolButAbrir),
+        ImportarSbml1(f.ImportarSbml1), ToolBar1(f.ToolBar1), ToolButAbrir(f.ToolButAbrir),
         ToolButGuardarComo(f.ToolButGuardarComo), ToolButAyuda(f.ToolButAyuda), Button1(f.Button1),
         Button2(f.Button2), Button3(f.Button3), ButEmpezar(f.ButEmpezar),
         ButTerminar(f.ButTerminar), ButSalir(f.ButSalir), ButSalirFalso(f.ButSalirFalso),
@@ -62,6 +62,7 @@ struct AccesoVentana {
   QAction*& Fin1;
   QAction*& Salir1;
   QAction*& Acercade1;
+  QAction*& ImportarSbml1;
   QToolBar*& ToolBar1;
   QToolButton*& ToolButAbrir;
   QToolButton*& ToolButGuardarComo;

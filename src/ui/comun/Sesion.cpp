@@ -69,10 +69,11 @@ public:
   }
 
   void undo() override {
-    s_.Restaurar(antes_, conRates_ ? &evAntes_ : nullptr, que_, estAntes_, &solAntes_);
     if (que_ & partes::Etapas) {
+      // Back to no pathway first: a held run is abandoned before its records change size.
       s_.FijarFase(faseAntes_);
     }
+    s_.Restaurar(antes_, conRates_ ? &evAntes_ : nullptr, que_, estAntes_, &solAntes_);
   }
   void redo() override {
     s_.Restaurar(despues_, conRates_ ? &evDespues_ : nullptr, que_, estDespues_, &solDespues_);
