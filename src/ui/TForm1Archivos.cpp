@@ -149,10 +149,13 @@ void TForm1::Abrir1Click() {
 }
 
 void TForm1::AbrirAlEmpezar(const QString& archivo) {
+  // A name relative to the folder the program was started from stays so: the save dialog then
+  // proposes the model's own folder.
+  const QString ruta = archivo.isEmpty() ? archivo : QFileInfo(archivo).absoluteFilePath();
   if (activada_) {
-    AbrirArchivo(archivo);
+    AbrirArchivo(ruta);
   } else {
-    abrirAlEmpezar_ = archivo;
+    abrirAlEmpezar_ = ruta;
   }
 }
 

@@ -8,53 +8,7 @@
 set -u
 
 programa=${1:?falta la ruta del programa}
-for herramienta in Xvfb openbox xdotool xwininfo xprop import convert; do
-  if ! command -v "$herramienta" >/dev/null 2>&1; then
-    echo "SKIP: falta $herramienta (paquetes xvfb openbox xdotool x11-utils imagemagick)"
-    exit 77
-  fi
-done
-
-trabajo=$(mktemp -d /tmp/velunor-escritorio.XXXXXX)
-pids=()
-terminar() {
-  local p
-  for p in "${pids[@]}"; do
-    kill "$p" 2>/dev/null
-  done
-  for p in "${pids[@]}"; do
-    wait "$p" 2>/dev/null
-  done
-  rm -rf "$trabajo"
-}
-trap terminar EXIT
-
-fallo() {
-  echo "FALLO: $*"
-  exit 1
-}
-
-esperar() { # esperar SEGUNDOS ORDEN...: retries the command every 0.1 s
-  local limite=$(($1 * 10))
-  shift
-  local i
-  for ((i = 0; i < limite; ++i)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$trabajo/display" >"$trabajo/xvfb.log" 2>&1 &
-pids+=($!)
-esperar 10 grep -q . "$trabajo/display" || fallo "Xvfb no arrancó"
-export DISPLAY=:$(head -1 "$trabajo/display")
-
-openbox --sm-disable >"$trabajo/openbox.log" 2>&1 &
-pids+=($!)
-esperar 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-  fallo "openbox no arrancó"
+source "$(dirname "$0")/Escritorio.sh"
 
 # The working table goes to a folder of its own.
 XDG_DATA_HOME="$trabajo/datos" QT_QPA_PLATFORM=xcb "$programa" >"$trabajo/velunor.log" 2>&1 &
