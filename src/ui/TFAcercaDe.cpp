@@ -1,5 +1,7 @@
 #include "ui/TFAcercaDe.h"
 
+#include "common/Version.h"
+
 #include "ui/comun/Estilo.h"
 
 #include <QLabel>
@@ -9,7 +11,8 @@ namespace velunor {
 
 TFAcercaDe::TFAcercaDe(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("FAcercaDe"));
-  setWindowTitle(QStringLiteral("Velunor 2.0"));
+  // The one version of the program, set in the build (the package carries the same).
+  setWindowTitle(QStringLiteral("Velunor %1").arg(QLatin1String(VersionPrograma)));
   setFixedSize(482, 315);
   setFont(FuentePixeles(FuenteVentana, 11));
 

@@ -1,6 +1,7 @@
 // The students' guide: every law and section has its anchor and opens there, links and pictures
 // resolve inside the program's resources, and the guide can be used beside a modal dialog.
 
+#include "common/Version.h"
 #include "ui/ayuda/TFAyuda.h"
 
 #include <QDialog>
@@ -127,6 +128,10 @@ void AyudaTest::seccionesEnlacesEImagenes() {
     QVERIFY2(anclas.contains(ancla), qPrintable(ancla));
   }
   QCOMPARE(doc.metaInformation(QTextDocument::DocumentTitle), QString::fromUtf8("Guía de Velunor"));
+  // The guide names the program's one version, the build's.
+  QVERIFY2(
+      doc.toPlainText().contains(QStringLiteral("Velunor %1").arg(QLatin1String(VersionPrograma))),
+      VersionPrograma);
 
   const auto enlaces = Formatos(doc, [](const QTextCharFormat& f) { return f.isAnchor(); });
   int internos = 0;

@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace velunor {
 namespace {
@@ -29,7 +32,22 @@ namespace {
 
 int Caja(QWidget* padre, QMessageBox::Icon icono, const QString& texto,
          QMessageBox::StandardButtons botones) {
-  QMessageBox caja(icono, QString(), texto, botones, padre);
+  // What it means for the user first; the technical cause, after the first line break, below it
+  // and smaller.
+  const qsizetype salto = texto.indexOf(QLatin1Char('\n'));
+  QMessageBox caja(icono, QString(), salto < 0 ? texto : texto.left(salto), botones, padre);
+  if (salto >= 0) {
+    caja.setInformativeText(texto.mid(salto + 1));
+    if (auto* detalle = caja.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+      QFont fuente = detalle->font();
+      if (fuente.pixelSize() > 0) {
+        fuente.setPixelSize(std::max(9, fuente.pixelSize() * 85 / 100));
+      } else {
+        fuente.setPointSizeF(fuente.pointSizeF() * 0.85);
+      }
+      detalle->setFont(fuente);
+    }
+  }
   PrepararCaja(caja);
   return caja.exec();
 }
