@@ -10,11 +10,11 @@
 #include "storage/ArchivoModelo.h"
 #include "storage/Archivos.h"
 #include "storage/ErrorAlmacen.h"
+#include "storage/ModeloJson.h"
 #include "storage/ModeloSbml.h"
 #include "storage/TablaModelos.h"
 #include "tools/InformeEnsenanza.h"
 #include "tools/InformeEstacionario.h"
-#include "tools/ModeloJson.h"
 
 #include <nlohmann/json.hpp>
 

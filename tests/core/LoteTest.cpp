@@ -6,7 +6,7 @@
 #include "simulation/MotorSimulacion.h"
 #include "storage/ArchivoModelo.h"
 #include "storage/TablaModelos.h"
-#include "tools/ModeloJson.h"
+#include "storage/ModeloJson.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

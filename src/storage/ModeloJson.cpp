@@ -1,4 +1,4 @@
-#include "tools/ModeloJson.h"
+#include "storage/ModeloJson.h"
 
 #include "common/Formatos.h"
 
