@@ -125,14 +125,8 @@ TEST(ModeloJson, Rechazos) {
       {flujo, "[{'ConcReactIni': 1}, {'ConcReact': 1}]", "metabolites[1].ConcReactIni"},
       {flujo, "[{'ConcReactIni': 1}, {'ConcReactIni': 1, 'ConcCte': 1}]", "metabolites[1].ConcCte"},
       {flujo, "[{'ConcReactIni': 1}, {'ConcReactIni': 1, 'Fija': true}]", "'Fija'"},
-      // Negative concentrations and constants, each named by its place.
-      {flujo, "[{'ConcReactIni': 1}, {'ConcReactIni': -1}]", "metabolites[1].ConcReactIni"},
-      {flujo, "[{'ConcReactIni': 1, 'ConcReact': -0.5}, {'ConcReactIni': 1}]",
-       "metabolites[0].ConcReact"},
-      {"[{'Ecua': 'Flujo constante (Irreversible)', 'Vmd': -1}]", dos, "steps[0].Vmd"},
-      {"[{'Ecua': 'Michaelis-Menten (Reversible)', 'Kmi': -2}]", dos, "steps[0].Kmi"},
-      {"[{'Ecua': 'Inhibición comp. (Irreversible)', 'Ria': 'A', 'Ki': -1e-300}]", dos,
-       "steps[0].Ki"},
+      {"[{'Ecua': 'Flujo constante (Irreversible)', 'Etapa': 'A\\u0000B'}]", dos,
+       "steps[0].Etapa"},
   };
   for (const Caso& c : casos) {
     const std::string texto = J("{'format': 'velunor-model', 'version': 1, 'steps': " + c.pasos +
@@ -177,22 +171,26 @@ TEST(Lote, IdaYVueltaLinJsonLin) {
   }
 }
 
-TEST(Lote, UnModeloConNegativosSeAbrePeroNoPasaAJson) {
-  // A model file keeps opening as it always has; the JSON writer refuses what its reader would.
+TEST(Lote, UnModeloConNegativosPasaDeUnFormatoAOtro) {
+  // A model file may hold negative values; every format keeps them, as it keeps any finite
+  // number.
   Carpeta d;
   Ruta ruta = ModeloCompleto(2);
+  ruta.Cinetica[0].nH = 1.0; // a model file does not keep it
   ruta.Cinetica[0].Vmi = -2.5;
+  ruta.Cinetica[1].Ki = -1e-300;
+  ruta.Cinetica[2].ConcReact = -1;
   PrepararTablaModelos(d / "tabla");
   GuardarModeloEn(ruta, d / "tabla", d / "a.lin");
   EXPECT_EQ(Lote({"--iterations", "3", (d / "a.lin").string()}).codigo, 0);
   const Resultado r = Lote({"--save-as", (d / "b.json").string(), (d / "a.lin").string()});
-  EXPECT_NE(r.codigo, 0);
-  EXPECT_NE(r.errores.find("steps[0].Vmi: no puede ser negativo (-2,5)"), std::string::npos)
-      << r.errores;
-  EXPECT_FALSE(fs::exists(d / "b.json"));
-  ruta.Cinetica[0].Vmi = 2.5;
-  ruta.Cinetica[2].ConcReact = -1;
-  EXPECT_THROW(EscribirModeloJson(ruta), ErrorModeloJson);
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  const Ruta leida = LeerModeloJson(Leer(d / "b.json"));
+  EXPECT_EQ(leida.Cinetica[0].Vmi, -2.5);
+  EXPECT_EQ(leida.Cinetica[1].Ki, -1e-300);
+  EXPECT_EQ(leida.Cinetica[2].ConcReact, -1.0);
+  ASSERT_EQ(Lote({"--save-as", (d / "c.lin").string(), (d / "b.json").string()}).codigo, 0);
+  EXPECT_EQ(Leer(d / "a.lin"), Leer(d / "c.lin"));
 }
 
 TEST(Lote, ElJsonConservaNH) {
