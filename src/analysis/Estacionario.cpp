@@ -749,4 +749,23 @@ std::string_view TextoTipo(TipoEstacionario t) {
   return {};
 }
 
+bool NetosIguales(const Ruta& ruta, Evaluacion& ev) {
+  const int n = std::min(ruta.NumEtapas, static_cast<int>(ruta.Cinetica.size()) - 1);
+  double menor = 0.0, mayor = 0.0, escala = 0.0;
+  try {
+    Vigilado([&] {
+      for (int j = 0; j < n; ++j) {
+        EvaluarEtapa(ruta, ev, j);
+        const double f = ev.Flujo[static_cast<std::size_t>(j)];
+        menor = j == 0 ? f : std::min(menor, f);
+        mayor = j == 0 ? f : std::max(mayor, f);
+        escala = std::max(escala, std::fabs(f));
+      }
+    });
+  } catch (const ErrorNumerico&) {
+    return true;
+  }
+  return mayor - menor <= 1e-6 * escala;
+}
+
 } // namespace velunor

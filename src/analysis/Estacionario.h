@@ -97,6 +97,12 @@ struct SolucionEstacionaria {
 // points of the line search that fault are only rejected.
 SolucionEstacionaria ResolverEstacionario(const Ruta& ruta, const OpcionesEstacionario& op = {});
 
+// True when the net rates of all steps, evaluated now with the routines in the dispatch table,
+// agree within 1e-6 of the largest of them: the pathway is at a steady state (or at rest). A
+// step that cannot be evaluated answers true, leaving the fault to the elasticities. Uses the
+// scratch rates of ev only.
+bool NetosIguales(const Ruta& ruta, Evaluacion& ev);
+
 // The solution's concentrations into the model's ConcReact (the fixed ones are unchanged).
 void AplicarSolucion(const SolucionEstacionaria& s, Ruta& ruta);
 

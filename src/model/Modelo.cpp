@@ -1,9 +1,12 @@
 #include "model/Modelo.h"
 
 #include "common/ErrorNumerico.h"
+#include "model/Parametros.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace velunor {
 
@@ -13,7 +16,8 @@ void AjustarModelo(Ruta& ruta, int n) {
   ruta.Cinetica.resize(static_cast<std::size_t>(n) + 1);
   for (int i = 0; i < n; ++i) {
     TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
-    r.Vmd = r.Kmd = r.Vmi = r.Kmi = r.Keq = r.Ki = r.Ka = r.L = r.nH = 1.0;
+    for (const ParametroEtapa& p : ParametrosEtapa)
+      r.*p.campo = p.porDefecto;
   }
   ruta.NumEtapas = n;
 }
@@ -39,6 +43,38 @@ std::string EtiquetaEtapa(int i) {
 
 std::string EtapaEnTexto(int i) {
   return NombreMetabolito(i) + " = " + NombreMetabolito(i + 1);
+}
+
+const ParametroEtapa* BuscarParametro(std::string_view nombre) {
+  for (const ParametroEtapa& p : ParametrosEtapa)
+    if (p.nombre == nombre)
+      return &p;
+  return nullptr;
+}
+
+namespace {
+
+std::string TextoNoFinito(double v) {
+  return std::isnan(v) ? "nan" : v > 0 ? "inf" : "-inf";
+}
+
+} // namespace
+
+std::string PrimerValorNoFinito(const Ruta& ruta) {
+  const int n = std::min(ruta.NumEtapas, static_cast<int>(ruta.Cinetica.size()) - 1);
+  for (int i = 0; i <= n; ++i) {
+    const TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
+    if (i < n)
+      for (const ParametroEtapa& p : ParametrosEtapa)
+        if (!std::isfinite(r.*p.campo))
+          return "la etapa " + EtapaEnTexto(i) + " tiene " + std::string(p.nombre) + " = " +
+                 TextoNoFinito(r.*p.campo);
+    for (auto [nombre, v] : {std::pair{"ConcReactIni", r.ConcReactIni}, {"ConcReact", r.ConcReact}})
+      if (!std::isfinite(v))
+        return "el metabolito " + NombreMetabolito(i) + " tiene " + nombre + " = " +
+               TextoNoFinito(v);
+  }
+  return {};
 }
 
 const std::array<DatosLey, NumLeyes> CatalogoLeyes = {{

@@ -1,5 +1,6 @@
 #include "storage/ArchivoModelo.h"
 
+#include "model/Parametros.h"
 #include "storage/ArchivoParadox.h"
 #include "storage/Archivos.h"
 #include "storage/ErrorAlmacen.h"
@@ -12,18 +13,15 @@ namespace {
 constexpr int MinFilas = 2;
 constexpr int MaxFilas = MaxEtapas + 1;
 
+const std::string FraseNoEsModelo = "no es un modelo de Velunor.";
+const std::string FraseDanado = "está dañado y no se puede leer.";
+
 // The kinetic columns of a row, in the order the rows are written.
 void PonerCinetica(Tabla& t, const TipoCine& r) {
-  t.PonerTexto("Etapa", r.Etapa);
+  t.PonerTexto("Etapa", EtiquetaEnLin(r.Etapa));
   t.PonerTexto("Ecua", r.Ecua);
-  t.PonerReal("Vmd", r.Vmd);
-  t.PonerReal("Kmd", r.Kmd);
-  t.PonerReal("Vmi", r.Vmi);
-  t.PonerReal("Kmi", r.Kmi);
-  t.PonerReal("Keq", r.Keq);
-  t.PonerReal("Ki", r.Ki);
-  t.PonerReal("Ka", r.Ka);
-  t.PonerReal("L", r.L);
+  for (const ParametroEtapa& p : ParametrosConColumna())
+    t.PonerReal(p.nombre, r.*p.campo);
   t.PonerTexto("Ria", r.Ria);
   t.PonerEntero("RiaIndex", r.RiaIndex);
 }
@@ -46,14 +44,8 @@ void LeerFilas(Tabla& t, Ruta& ruta) {
     r.ConcReactIni = t.Real("ConcReactIni");
     r.ConcCte = t.Texto("ConcCte") == "Tr";
     r.Ecua = t.Texto("Ecua");
-    r.Vmd = t.Real("Vmd");
-    r.Kmd = t.Real("Kmd");
-    r.Vmi = t.Real("Vmi");
-    r.Kmi = t.Real("Kmi");
-    r.Keq = t.Real("Keq");
-    r.Ki = t.Real("Ki");
-    r.Ka = t.Real("Ka");
-    r.L = t.Real("L");
+    for (const ParametroEtapa& p : ParametrosConColumna())
+      r.*p.campo = t.Real(p.nombre);
     r.Ria = t.Texto("Ria");
     r.RiaIndex = t.Entero("RiaIndex");
     t.Siguiente();
@@ -88,6 +80,9 @@ void ComprobarModelo(const Ruta& ruta) {
     if (const std::string motivo = MotivoEfector(ruta, i, etapa); !motivo.empty())
       throw ErrorAlmacen("No se puede guardar el modelo: " + motivo + ".");
   }
+  // No model format holds a value that is not a finite number, and no reader takes one.
+  if (const std::string valor = PrimerValorNoFinito(ruta); !valor.empty())
+    throw ErrorAlmacen("No se puede guardar el modelo: " + valor + ", que no es un número.");
 }
 
 std::string Fila(std::size_t i) {
@@ -95,6 +90,16 @@ std::string Fila(std::size_t i) {
 }
 
 } // namespace
+
+std::string EtiquetaEnLin(std::string_view etiqueta) {
+  // Characters, not bytes: the end of the AnchoEtapa-th UTF-8 sequence.
+  int letras = 0;
+  for (std::size_t i = 0; i < etiqueta.size(); ++i) {
+    if ((static_cast<unsigned char>(etiqueta[i]) & 0xC0) != 0x80 && letras++ == AnchoEtapa)
+      return std::string(etiqueta.substr(0, i));
+  }
+  return std::string(etiqueta);
+}
 
 std::string TituloVentana(const std::string& nombre) {
   return "Velunor - " + std::filesystem::path(nombre).filename().string();
@@ -133,37 +138,85 @@ void GuardarModeloEn(const Ruta& ruta, const std::filesystem::path& carpetaDatos
   EscribirArchivoSeguro(destino, EscribirTablaModelos(ruta, carpetaDatos));
 }
 
-Ruta LeerModeloDeBytes(std::span<const std::uint8_t> bytes) {
+namespace {
+
+// What a user reads about a table the Paradox reader refused, after the file's name.
+std::string FraseParadox(FalloParadox fallo) {
+  switch (fallo) {
+  case FalloParadox::NoEsTabla:
+    return FraseNoEsModelo;
+  case FalloParadox::Cifrada:
+    return "está protegido con contraseña y Velunor no puede leerlo.";
+  case FalloParadox::Pagina:
+    return "está escrito en una página de códigos que Velunor no lee.";
+  case FalloParadox::Incompleta:
+    return "está dañado: le faltan datos (quizá se copió a medias).";
+  case FalloParadox::Danada:
+    break;
+  }
+  return FraseDanado;
+}
+
+Ruta LeerModelo(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty())
+    throw ErrorAlmacen("el archivo tiene 0 bytes", "está vacío.");
   const std::string diferencia =
       DiferenciaColumnas(LeerCabeceraParadox(bytes).campos, ColumnasModelo());
   if (!diferencia.empty())
-    throw ErrorAlmacen("no es un archivo de modelo: " + diferencia);
+    throw ErrorAlmacen("no es un archivo de modelo: " + diferencia, FraseNoEsModelo);
   Tabla t({}, ColumnasModelo());
   t.AbrirBytes(bytes);
   const int filas = t.NumFilas();
   if (filas < MinFilas || filas > MaxFilas)
-    throw ErrorAlmacen("tiene " + std::to_string(filas) +
-                       " filas y un modelo tiene de 2 a 10 (de 1 a 9 etapas)");
+    throw ErrorAlmacen(
+        "tiene " + std::to_string(filas) + " filas y un modelo tiene de 2 a 10 (de 1 a 9 etapas)",
+        filas < MinFilas
+            ? std::string("no tiene ninguna etapa.")
+            : "tiene " + std::to_string(filas - 1) + " etapas y una ruta de Velunor tiene de 1 a " +
+                  std::to_string(MaxEtapas) + ".");
   const int n = filas - 1;
   Ruta ruta;
   AjustarModelo(ruta, n);
   LeerFilas(t, ruta);
   for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
     const TipoCine& r = ruta.Cinetica[i];
+    const std::string etapa = EtapaEnTexto(static_cast<int>(i));
     if (!BuscarLey(r.Ecua))
-      throw ErrorAlmacen(Fila(i) + " tiene una ley de velocidad desconocida: «" + r.Ecua + "»");
+      throw ErrorAlmacen(Fila(i) + " tiene una ley de velocidad desconocida: «" + r.Ecua + "»",
+                         "tiene en la etapa " + etapa +
+                             " una ley de velocidad que Velunor no conoce («" + r.Ecua + "»).");
     if (const std::string motivo = MotivoEfector(ruta, i, Fila(i)); !motivo.empty())
-      throw ErrorAlmacen(motivo);
+      throw ErrorAlmacen(motivo, r.RiaIndex == SinEfector
+                                     ? "no tiene elegido el efector de la etapa " + etapa + "."
+                                     : "tiene en la etapa " + etapa +
+                                           " un efector que no está en la ruta.");
   }
+  if (const std::string valor = PrimerValorNoFinito(ruta); !valor.empty())
+    throw ErrorAlmacen("un número de la tabla no es finito: " + valor,
+                       "tiene un valor que no es un número: " + valor + ".");
   return ruta;
 }
 
-Ruta LeerArchivoModelo(const std::filesystem::path& archivo) {
-  const auto bytes = LeerArchivo(archivo, MaxBytesTabla);
+} // namespace
+
+Ruta LeerModeloDeBytes(std::span<const std::uint8_t> bytes) {
   try {
-    return LeerModeloDeBytes(bytes);
+    return LeerModelo(bytes);
+  } catch (const ErrorParadox& e) {
+    throw ErrorAlmacen(e.what(), FraseParadox(e.Fallo()));
   } catch (const ErrorAlmacen& e) {
-    throw ErrorAlmacen("No se puede abrir «" + archivo.string() + "»: " + e.what() + ".");
+    if (!e.Frase().empty())
+      throw;
+    // The table layer's own refusals: text that its code page does not define, and the like.
+    throw ErrorAlmacen(e.what(), FraseDanado);
+  }
+}
+
+Ruta LeerArchivoModelo(const std::filesystem::path& archivo) {
+  try {
+    return LeerModeloDeBytes(LeerArchivo(archivo, MaxBytesTabla));
+  } catch (const ErrorAlmacen& e) {
+    throw ErrorAlmacen(MensajeRechazo(archivo, e));
   }
 }
 
@@ -171,12 +224,13 @@ ModeloAbierto AbrirModelo(const std::filesystem::path& archivo,
                           const std::filesystem::path& carpetaDatos) {
   // Read once: the model is built from the bytes that were checked, and those same bytes, not
   // the working table read back, are what the working table then holds.
-  const auto bytes = LeerArchivo(archivo, MaxBytesTabla);
+  std::vector<std::uint8_t> bytes;
   ModeloAbierto abierto;
   try {
+    bytes = LeerArchivo(archivo, MaxBytesTabla);
     abierto.ruta = LeerModeloDeBytes(bytes);
   } catch (const ErrorAlmacen& e) {
-    throw ErrorAlmacen("No se puede abrir «" + archivo.string() + "»: " + e.what() + ".");
+    throw ErrorAlmacen(MensajeRechazo(archivo, e));
   }
   EscribirArchivoSeguro(RutaTablaModelos(carpetaDatos), bytes);
   abierto.nombre = archivo.string();

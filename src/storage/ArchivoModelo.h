@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velunor {
@@ -16,7 +17,8 @@ namespace velunor {
 // "Velunor - " and the file name without its folder.
 std::string TituloVentana(const std::string& nombre);
 
-// Save: the model checked as an open would check it, its N+1 rows into the working table
+// Save: the model checked as an open would check it (every value a finite number, as no model
+// format holds any other), its N+1 rows into the working table
 // (emptied first), and the table so built written to destino (whole or not at all). On an error
 // destino keeps its old contents; the working table holds the rows posted before a refused one,
 // or is untouched when the model itself is refused.
@@ -31,8 +33,8 @@ struct ModeloAbierto {
 
 // Open: the file read once, checked and turned into the model from those same bytes, which
 // then replace the working table. nH and Reversible have no column: every step's nH is 1.0 and
-// Reversible false, as in a newly sized model. A refused file changes nothing; the error names
-// the file.
+// Reversible false, as in a newly sized model. A refused file changes nothing; the error's text
+// is MensajeRechazo's two lines, the first naming the file.
 ModeloAbierto AbrirModelo(const std::filesystem::path& archivo,
                           const std::filesystem::path& carpetaDatos);
 
@@ -44,11 +46,16 @@ std::vector<std::uint8_t> EscribirTablaModelos(const Ruta& ruta,
                                                const std::filesystem::path& carpetaDatos);
 
 // Checks the bytes of a model file and reads them into a new model: a Paradox table with the
-// 17 columns, 2 to 10 rows, a known rate law on every step row and every effector within
-// 0 ... N. ErrorAlmacen with the reason otherwise. Touches no file.
+// 17 columns, 2 to 10 rows, a known rate law on every step row, every effector within 0 ... N
+// and every number finite. ErrorAlmacen otherwise, with the technical reason as its text and
+// a frase for the user (ErrorAlmacen::Frase). Touches no file.
 Ruta LeerModeloDeBytes(std::span<const std::uint8_t> bytes);
 
-// LeerModeloDeBytes on a file's contents; the error names the file.
+// LeerModeloDeBytes on a file's contents; the error's text is MensajeRechazo's two lines.
 Ruta LeerArchivoModelo(const std::filesystem::path& archivo);
+
+// A step's label as a model file keeps it: its first 3 characters (the column's width). The
+// save cuts it before the table's code page is asked to write it.
+std::string EtiquetaEnLin(std::string_view etiqueta);
 
 } // namespace velunor

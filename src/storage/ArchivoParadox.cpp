@@ -19,6 +19,10 @@ std::string Danada(const std::string& motivo) {
   return "la cabecera de la tabla está dañada (" + motivo + ")";
 }
 
+[[noreturn]] void Fallar(FalloParadox fallo, const std::string& motivo) {
+  throw ErrorParadox(fallo, motivo);
+}
+
 // Little-endian reads of the header and block headers, checked against a limit.
 class Lector {
 public:
@@ -46,14 +50,14 @@ public:
     while (fin < limite_ && datos_[fin] != 0)
       ++fin;
     if (fin >= limite_)
-      throw ErrorAlmacen(Danada("un nombre de la cabecera no termina"));
+      Fallar(FalloParadox::Danada, Danada("un nombre de la cabecera no termina"));
     std::string s(reinterpret_cast<const char*>(datos_.data() + pos), fin - pos);
     pos = fin + 1;
     return s;
   }
   void Comprobar(std::size_t pos, std::size_t n) const {
     if (pos > limite_ || n > limite_ - pos)
-      throw ErrorAlmacen(Danada("es más corta de lo que dicen sus campos"));
+      Fallar(FalloParadox::Danada, Danada("es más corta de lo que dicen sus campos"));
   }
 
 private:
@@ -117,7 +121,7 @@ CabeceraBloques LeerDatosBloques(std::span<const std::uint8_t> archivo) {
 
 TablaParadox LeerCabeceraParadox(std::span<const std::uint8_t> archivo) {
   if (archivo.size() < InicioVariableN3)
-    throw ErrorAlmacen("no es una tabla Paradox (el archivo es demasiado corto)");
+    Fallar(FalloParadox::NoEsTabla, "no es una tabla Paradox (el archivo es demasiado corto)");
   const Lector fijo(archivo, archivo.size());
 
   TablaParadox t;
@@ -128,37 +132,41 @@ TablaParadox LeerCabeceraParadox(std::span<const std::uint8_t> archivo) {
   t.version = fijo.U8(0x39);
 
   if (tipoArchivo != 0 && tipoArchivo != 2)
-    throw ErrorAlmacen("no es una tabla de datos Paradox (tipo de archivo " +
-                       std::to_string(tipoArchivo) + ")");
+    Fallar(FalloParadox::NoEsTabla, "no es una tabla de datos Paradox (tipo de archivo " +
+                                        std::to_string(tipoArchivo) + ")");
   if (t.version < 0x03 || t.version > 0x0C)
-    throw ErrorAlmacen("no es una tabla Paradox de un nivel conocido (versión " +
-                       std::to_string(t.version) + ")");
+    Fallar(FalloParadox::NoEsTabla, "no es una tabla Paradox de un nivel conocido (versión " +
+                                        std::to_string(t.version) + ")");
   const bool nivel4 = t.version >= 0x05;
   const std::size_t inicio = nivel4 ? InicioVariableN4 : InicioVariableN3;
   if (archivo.size() < inicio)
-    throw ErrorAlmacen("no es una tabla Paradox (el archivo es demasiado corto)");
+    Fallar(FalloParadox::NoEsTabla, "no es una tabla Paradox (el archivo es demasiado corto)");
 
   // Encrypted tables keep their key at 0x25 (level 3) or 0x5C (later levels).
   if ((!nivel4 && fijo.U32(0x25) != 0) || (nivel4 && fijo.U32(0x5C) != 0))
-    throw ErrorAlmacen("la tabla está cifrada con contraseña");
+    Fallar(FalloParadox::Cifrada, "la tabla está cifrada con contraseña");
   if (fijo.U8(0x14) != 0 || fijo.U8(0x2A) != 0)
-    throw ErrorAlmacen("la tabla quedó marcada como modificada y necesita reparación");
+    Fallar(FalloParadox::Danada, "la tabla quedó marcada como modificada y necesita reparación");
 
   // Up to 4 KB blocks before level 5, up to 32 KB after.
   if (t.bloqueKB < 1 || t.bloqueKB > (t.version >= 0x0A ? 32 : 4))
-    throw ErrorAlmacen(Danada("tamaño de bloque " + std::to_string(t.bloqueKB) + " KB"));
-  if (tamCabecera < inicio || tamCabecera > archivo.size())
-    throw ErrorAlmacen(Danada("tamaño de cabecera " + std::to_string(tamCabecera)));
+    Fallar(FalloParadox::Danada, Danada("tamaño de bloque " + std::to_string(t.bloqueKB) + " KB"));
+  if (tamCabecera < inicio)
+    Fallar(FalloParadox::Danada, Danada("tamaño de cabecera " + std::to_string(tamCabecera)));
+  if (tamCabecera > archivo.size())
+    Fallar(FalloParadox::Incompleta, "la cabecera ocupa " + std::to_string(tamCabecera) +
+                                         " bytes y el archivo solo tiene " +
+                                         std::to_string(archivo.size()));
 
   t.paginaCodigos = nivel4 ? fijo.U16(0x6A) : 437;
   if (!PaginaAdmitida(t.paginaCodigos))
-    throw ErrorAlmacen("la página de códigos " + std::to_string(t.paginaCodigos) +
-                       " de la tabla no está admitida (solo 437, 850 y 1252)");
+    Fallar(FalloParadox::Pagina, "la página de códigos " + std::to_string(t.paginaCodigos) +
+                                     " de la tabla no está admitida (solo 437, 850 y 1252)");
 
   const Lector l(archivo, tamCabecera);
   const int numCampos = l.U16(0x21);
   if (numCampos < 1 || numCampos > 255)
-    throw ErrorAlmacen(Danada(std::to_string(numCampos) + " campos"));
+    Fallar(FalloParadox::Danada, Danada(std::to_string(numCampos) + " campos"));
 
   std::size_t pos = inicio;
   int suma = 0;
@@ -168,16 +176,16 @@ TablaParadox LeerCabeceraParadox(std::span<const std::uint8_t> archivo) {
     const int n = l.U8(pos + 1);
     c.ancho = AnchoCampo(c.tipo, n);
     if (c.ancho == 0)
-      throw ErrorAlmacen(
-          Danada("campo de tipo " + std::to_string(c.tipo) + " y tamaño " + std::to_string(n)));
+      Fallar(FalloParadox::Danada,
+             Danada("campo de tipo " + std::to_string(c.tipo) + " y tamaño " + std::to_string(n)));
     suma += c.ancho;
     pos += 2;
   }
   const std::size_t tamBloque = static_cast<std::size_t>(t.bloqueKB) * 1024;
   if (suma != t.tamRegistro || t.tamRegistro == 0 ||
       static_cast<std::size_t>(t.tamRegistro) > tamBloque - TamCabeceraBloque)
-    throw ErrorAlmacen(Danada("el tamaño de registro " + std::to_string(t.tamRegistro) +
-                              " no corresponde a sus campos"));
+    Fallar(FalloParadox::Danada, Danada("el tamaño de registro " + std::to_string(t.tamRegistro) +
+                                        " no corresponde a sus campos"));
 
   // Pointers the engine keeps in memory: a table-name pointer and one per field name.
   pos += 4 + 4 * static_cast<std::size_t>(numCampos);
@@ -197,7 +205,7 @@ TablaParadox LeerCabeceraParadox(std::span<const std::uint8_t> archivo) {
     const std::string crudo = l.Cadena(pos);
     auto nombre = AUtf8(crudo, t.paginaCodigos);
     if (!nombre)
-      throw ErrorAlmacen(Danada("un nombre de campo no se puede leer"));
+      Fallar(FalloParadox::Danada, Danada("un nombre de campo no se puede leer"));
     c.nombre = std::move(*nombre);
   }
   if (nivel4) {
@@ -219,16 +227,18 @@ void LeerRegistrosParadox(std::span<const std::uint8_t> archivo, TablaParadox& t
   const std::size_t tamBloque = static_cast<std::size_t>(t.bloqueKB) * 1024;
   const std::size_t tamRegistro = static_cast<std::size_t>(t.tamRegistro);
   if (c.tamCabecera > archivo.size() || tamRegistro == 0 || t.bloqueKB < 1)
-    throw ErrorAlmacen(Danada("no corresponde a la tabla"));
+    Fallar(FalloParadox::Danada, Danada("no corresponde a la tabla"));
   const std::size_t disponibles = (archivo.size() - c.tamCabecera) / tamBloque;
   if (static_cast<std::size_t>(c.bloquesArchivo) > disponibles)
-    throw ErrorAlmacen(Danada("dice tener " + std::to_string(c.bloquesArchivo) +
-                              " bloques y el archivo solo tiene " + std::to_string(disponibles)));
+    Fallar(FalloParadox::Incompleta,
+           "la cabecera dice que hay " + std::to_string(c.bloquesArchivo) +
+               (c.bloquesArchivo == 1 ? " bloque" : " bloques") +
+               " de datos y el archivo solo tiene " + std::to_string(disponibles));
   // Enough blocks for the records the header claims: checked before any allocation.
   const std::size_t porBloque = (tamBloque - TamCabeceraBloque) / tamRegistro;
   if (c.numRegistros > porBloque * static_cast<std::size_t>(c.bloquesArchivo))
-    throw ErrorAlmacen("la cabecera dice que hay " + std::to_string(c.numRegistros) +
-                       " filas y los bloques no pueden tenerlas");
+    Fallar(FalloParadox::Danada, "la cabecera dice que hay " + std::to_string(c.numRegistros) +
+                                     " filas y los bloques no pueden tenerlas");
 
   t.registros.clear();
   t.registros.reserve(c.numRegistros * tamRegistro);
@@ -239,26 +249,27 @@ void LeerRegistrosParadox(std::span<const std::uint8_t> archivo, TablaParadox& t
   std::size_t leidos = 0;
   while (bloque != 0) {
     if (bloque > c.bloquesArchivo || visto[static_cast<std::size_t>(bloque)])
-      throw ErrorAlmacen("la cadena de bloques de datos de la tabla está dañada");
+      Fallar(FalloParadox::Danada, "la cadena de bloques de datos de la tabla está dañada");
     visto[static_cast<std::size_t>(bloque)] = true;
     const std::size_t base = c.tamCabecera + (static_cast<std::size_t>(bloque) - 1) * tamBloque;
     const int siguiente = l.U16(base);
     const int previo = l.U16(base + 2);
     const int masDatos = static_cast<std::int16_t>(l.U16(base + 4));
     if (previo != anterior)
-      throw ErrorAlmacen("la cadena de bloques de datos de la tabla está dañada");
+      Fallar(FalloParadox::Danada, "la cadena de bloques de datos de la tabla está dañada");
     std::size_t enBloque = 0;
     if (masDatos >= 0) {
       if (static_cast<std::size_t>(masDatos) % tamRegistro != 0)
-        throw ErrorAlmacen("un bloque de datos de la tabla está dañado");
+        Fallar(FalloParadox::Danada, "un bloque de datos de la tabla está dañado");
       enBloque = static_cast<std::size_t>(masDatos) / tamRegistro + 1;
     } else if (masDatos != -static_cast<int>(tamRegistro)) {
-      throw ErrorAlmacen("un bloque de datos de la tabla está dañado");
+      Fallar(FalloParadox::Danada, "un bloque de datos de la tabla está dañado");
     }
     if (enBloque > porBloque)
-      throw ErrorAlmacen("un bloque de datos de la tabla está dañado");
+      Fallar(FalloParadox::Danada, "un bloque de datos de la tabla está dañado");
     if (leidos + enBloque > c.numRegistros)
-      throw ErrorAlmacen("los bloques de la tabla tienen más filas de las que dice la cabecera");
+      Fallar(FalloParadox::Danada,
+             "los bloques de la tabla tienen más filas de las que dice la cabecera");
     const auto datos = archivo.subspan(base + TamCabeceraBloque, enBloque * tamRegistro);
     t.registros.insert(t.registros.end(), datos.begin(), datos.end());
     leidos += enBloque;
@@ -266,10 +277,10 @@ void LeerRegistrosParadox(std::span<const std::uint8_t> archivo, TablaParadox& t
     bloque = siguiente;
   }
   if (leidos != c.numRegistros)
-    throw ErrorAlmacen("la cabecera dice que hay " + std::to_string(c.numRegistros) +
-                       " filas y los bloques tienen " + std::to_string(leidos));
+    Fallar(FalloParadox::Danada, "la cabecera dice que hay " + std::to_string(c.numRegistros) +
+                                     " filas y los bloques tienen " + std::to_string(leidos));
   if (leidos > 0 && anterior != c.ultimoBloque)
-    throw ErrorAlmacen("la cadena de bloques de datos de la tabla está dañada");
+    Fallar(FalloParadox::Danada, "la cadena de bloques de datos de la tabla está dañada");
 }
 
 TablaParadox LeerParadox(std::span<const std::uint8_t> archivo) {

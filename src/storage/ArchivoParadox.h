@@ -3,8 +3,11 @@
 //
 // Reading takes levels 3 to 7, any block size and the code pages 437, 850 and 1252, and refuses
 // anything it cannot follow safely (encrypted tables, damaged headers or block chains) with an
-// ErrorAlmacen. Writing always produces what the BDE creates by default: level 4, unkeyed,
-// 2 KB blocks, code page 1252 with the ANSIINTL language driver.
+// ErrorParadox, an ErrorAlmacen that says which kind of fault it found. Writing always produces
+// what the BDE creates by default: level 4, unkeyed, 2 KB blocks, code page 1252 with the
+// ANSIINTL language driver.
+
+#include "storage/ErrorAlmacen.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +17,26 @@
 #include <vector>
 
 namespace velunor {
+
+// What kind of fault made a table unreadable, for the messages of the layers above.
+enum class FalloParadox {
+  NoEsTabla,  // not a Paradox data file, or of a level this reader does not follow
+  Cifrada,    // protected with a password
+  Pagina,     // text in a code page this reader does not convert
+  Incompleta, // shorter than its header says: data missing at the end
+  Danada,     // inconsistent header or block chain
+};
+
+// A table that cannot be read; what() is the technical reason, in Spanish.
+class ErrorParadox : public ErrorAlmacen {
+public:
+  ErrorParadox(FalloParadox fallo, const std::string& motivo)
+      : ErrorAlmacen(motivo), fallo_(fallo) {}
+  FalloParadox Fallo() const noexcept { return fallo_; }
+
+private:
+  FalloParadox fallo_;
+};
 
 // Field type codes as stored in the header.
 namespace TipoParadox {
@@ -48,7 +71,7 @@ struct TablaParadox {
 };
 
 // Header and field list only: enough to decide whether the table has an expected layout before
-// its blocks are followed. Throws ErrorAlmacen.
+// its blocks are followed. Throws ErrorParadox.
 TablaParadox LeerCabeceraParadox(std::span<const std::uint8_t> archivo);
 // Fills tabla.registros by following the block chain of a header read by LeerCabeceraParadox.
 void LeerRegistrosParadox(std::span<const std::uint8_t> archivo, TablaParadox& tabla);

@@ -2,6 +2,7 @@
 
 #include "storage/ErrorAlmacen.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -44,7 +45,8 @@ namespace {
 
 [[noreturn]] void Fallo(const std::string& accion, const std::filesystem::path& ruta, int error) {
   throw ErrorAlmacen("No se pudo " + accion + " «" + ruta.string() + "»: " + MotivoSistema(error) +
-                     ".");
+                         ".",
+                     "no se puede " + accion + ": " + MotivoSistema(error) + ".");
 }
 
 class Descriptor {
@@ -89,6 +91,19 @@ std::string SinEscritura(const std::filesystem::path& ruta) {
   return {};
 }
 
+bool PareceTextoQueEmpiezaPor(std::span<const std::uint8_t> bytes, char inicial) {
+  const auto principio = bytes.first(std::min<std::size_t>(bytes.size(), 256));
+  if (std::find(principio.begin(), principio.end(), 0) != principio.end())
+    return false;
+  std::size_t i = 0;
+  if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
+    i = 3;
+  while (i < bytes.size() &&
+         (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
+    ++i;
+  return i < bytes.size() && bytes[i] == static_cast<std::uint8_t>(inicial);
+}
+
 std::vector<std::uint8_t> LeerArchivo(const std::filesystem::path& ruta, std::size_t maxBytes) {
   Descriptor fd(::open(ruta.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0)
@@ -99,10 +114,13 @@ std::vector<std::uint8_t> LeerArchivo(const std::filesystem::path& ruta, std::si
   if (S_ISDIR(st.st_mode))
     Fallo("leer", ruta, EISDIR);
   if (!S_ISREG(st.st_mode))
-    throw ErrorAlmacen("No se pudo leer «" + ruta.string() + "»: no es un archivo normal.");
+    throw ErrorAlmacen("No se pudo leer «" + ruta.string() + "»: no es un archivo normal.",
+                       "no es un archivo que se pueda abrir.");
   if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
-    throw ErrorAlmacen("No se pudo leer «" + ruta.string() +
-                       "»: es demasiado grande para ser un modelo.");
+    throw ErrorAlmacen("No se pudo leer «" + ruta.string() + "»: tiene " +
+                           std::to_string(st.st_size) + " bytes, más de los " +
+                           std::to_string(maxBytes) + " que puede tener un modelo.",
+                       "es demasiado grande para ser un modelo de Velunor.");
   std::vector<std::uint8_t> datos(static_cast<std::size_t>(st.st_size));
   std::size_t hecho = 0;
   while (hecho < datos.size()) {

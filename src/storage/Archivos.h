@@ -28,6 +28,12 @@ void EscribirArchivoSeguro(const std::filesystem::path& destino,
 // folder marked read-only stays as it is for every user.
 std::string SinEscritura(const std::filesystem::path& ruta);
 
+// True when the bytes look like a text document that begins with `inicial`: that character
+// after an optional UTF-8 byte-order mark and blanks, and no null byte among the first 256
+// (text never holds one; a table's binary header always does, even when its first byte happens
+// to be that character).
+bool PareceTextoQueEmpiezaPor(std::span<const std::uint8_t> bytes, char inicial);
+
 // The reason for an errno value, in Spanish.
 std::string MotivoSistema(int error);
 

@@ -1,5 +1,7 @@
 #include "storage/LeyesSbml.h"
 
+#include "model/Parametros.h"
+
 #include <sbml/math/ASTNode.h>
 #include <sbml/math/L3Parser.h>
 
@@ -65,8 +67,6 @@ std::string FormaFactorizada(Ley ley) {
   return "(Vmd * S / Kmd - Vmi * P / Kmi) / " + d;
 }
 
-constexpr std::array<std::string_view, 8> kCampos = {"Vmd", "Kmd", "Vmi", "Kmi",
-                                                     "Ki",  "Ka",  "L",   "nH"};
 constexpr int kProfundidadMaxima = 64;
 
 bool EsEspecie(const std::string& n) {
@@ -368,9 +368,9 @@ std::vector<std::string> CamposLey(Ley ley) {
     if (p.ley == ley)
       Marcadores(p.forma, nombres);
   std::vector<std::string> campos;
-  for (std::string_view c : kCampos)
-    if (nombres.count(std::string(c)))
-      campos.emplace_back(c);
+  for (const ParametroEtapa& p : ParametrosEtapa)
+    if (nombres.count(std::string(p.nombre)))
+      campos.emplace_back(p.nombre);
   return campos;
 }
 

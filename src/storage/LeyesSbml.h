@@ -24,7 +24,7 @@ namespace velunor {
 // the reversible laws as forward minus reverse rate).
 std::string_view FormulaLey(Ley ley);
 
-// The record fields the law reads, in the order Vmd, Kmd, Vmi, Kmi, Ki, Ka, L, nH.
+// The record fields the law reads, in the order of ParametrosEtapa (no law reads Keq).
 std::vector<std::string> CamposLey(Ley ley);
 
 // What a name in a kinetic law stands for, as the reaction's scope resolves it.

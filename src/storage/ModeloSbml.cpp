@@ -1,5 +1,6 @@
 #include "storage/ModeloSbml.h"
 
+#include "model/Parametros.h"
 #include "storage/Archivos.h"
 #include "storage/LeyesSbml.h"
 
@@ -24,28 +25,12 @@ const std::string kEspacio(EspacioVelunorSbml);
 const std::string kPrefijo = "velunor";
 const std::string kCompartimento = "compartimento";
 
-// The nine parameters of a step record, by field name.
-constexpr std::array<std::string_view, 9> kParametros = {"Vmd", "Kmd", "Vmi", "Kmi", "Keq",
-                                                         "Ki",  "Ka",  "L",   "nH"};
-
+// A step record's parameter by the name the laws and our annotations use.
 double& Campo(TipoCine& r, std::string_view nombre) {
-  if (nombre == "Vmd")
-    return r.Vmd;
-  if (nombre == "Kmd")
-    return r.Kmd;
-  if (nombre == "Vmi")
-    return r.Vmi;
-  if (nombre == "Kmi")
-    return r.Kmi;
-  if (nombre == "Keq")
-    return r.Keq;
-  if (nombre == "Ki")
-    return r.Ki;
-  if (nombre == "Ka")
-    return r.Ka;
-  if (nombre == "L")
-    return r.L;
-  return r.nH;
+  const ParametroEtapa* p = BuscarParametro(nombre);
+  if (p == nullptr)
+    throw std::logic_error("campo de ley desconocido: " + std::string(nombre));
+  return r.*p->campo;
 }
 
 double Campo(const TipoCine& r, std::string_view nombre) {
@@ -191,10 +176,13 @@ std::string UnaLinea(std::string s) {
 
 [[noreturn]] void RechazarLectura(const SBMLError& e) {
   const std::string donde = "(línea " + std::to_string(e.getLine()) + ")";
+  const std::string frase = "no es un documento SBML válido " + donde + ".";
   if (e.getCategory() == LIBSBML_CAT_XML)
     throw ErrorSbml("El archivo no es un XML bien formado " + donde + ": " +
-                    UnaLinea(e.getShortMessage()) + ".");
-  throw ErrorSbml("El archivo no es un SBML válido " + donde + ": " + UnaLinea(e.getMessage()));
+                        UnaLinea(e.getShortMessage()) + ".",
+                    frase);
+  throw ErrorSbml("El archivo no es un SBML válido " + donde + ": " + UnaLinea(e.getMessage()),
+                  frase);
 }
 
 [[noreturn]] void NoLineal(const Reaction& r) {
@@ -269,7 +257,8 @@ Ruta Importar(SBMLDocument& doc) {
       RechazarLectura(*e);
   }
   if (doc.getModel() == nullptr)
-    throw ErrorSbml("El archivo no contiene ningún modelo SBML.");
+    throw ErrorSbml("El archivo no contiene ningún modelo SBML.",
+                    "es un documento SBML sin ningún modelo.");
   if (doc.getModel()->getNumFunctionDefinitions() > 0) {
     ConversionProperties opciones;
     opciones.addOption("expandFunctionDefinitions", true);
@@ -370,7 +359,8 @@ Ruta Importar(SBMLDocument& doc) {
       r.Etapa = anot.count("Etapa") ? anot.at("Etapa") : std::string();
     else
       r.Etapa = EtiquetaEtapa(i);
-    for (std::string_view campo : kParametros) {
+    for (const ParametroEtapa& parametro : ParametrosEtapa) {
+      const std::string_view campo = parametro.nombre;
       const std::string c(campo);
       double exacto = 0.0;
       const bool hayExacto = nuestra && LeerExacto(anot, c, exacto);
@@ -403,6 +393,9 @@ Ruta Importar(SBMLDocument& doc) {
       break;
     }
   }
+  // Values the math does not read come from our annotation alone.
+  if (const std::string valor = PrimerValorNoFinito(ruta); !valor.empty())
+    throw ErrorSbml("Un valor del modelo no es un número finito: " + valor + ".");
   return ruta;
 }
 
@@ -412,6 +405,8 @@ std::string EscribirModeloSbml(const Ruta& ruta, ConcentracionesSbml conc) {
   const int n = ruta.NumEtapas;
   if (n < 1 || n > MaxEtapas || ruta.Cinetica.size() != static_cast<std::size_t>(n) + 1)
     throw ErrorSbml("No hay ningún modelo que exportar.");
+  if (const std::string valor = PrimerValorNoFinito(ruta); !valor.empty())
+    throw ErrorSbml("No se puede exportar el modelo: " + valor + ", que no es un número.");
   SBMLDocument doc(3, 2);
   Model* m = doc.createModel();
   Comprobar(m->setId("velunor"), "el modelo");
@@ -460,9 +455,10 @@ std::string EscribirModeloSbml(const Ruta& ruta, ConcentracionesSbml conc) {
     Comprobar(b->setConstant(true), "el producto");
     AnadirLeyCinetica(*re, r, *ley, i, n);
 
-    std::vector<std::pair<std::string, std::string>> atributos{{"ley", r.Ecua}, {"Etapa", r.Etapa}};
-    for (std::string_view campo : kParametros)
-      atributos.emplace_back(campo, Exacto(Campo(r, campo)));
+    std::vector<std::pair<std::string, std::string>> atributos{{"ley", r.Ecua},
+                                                               {"Etapa", EtiquetaEnSbml(r.Etapa)}};
+    for (const ParametroEtapa& parametro : ParametrosEtapa)
+      atributos.emplace_back(parametro.nombre, Exacto(r.*parametro.campo));
     const XMLNode anot = Anotacion("etapa", atributos);
     Comprobar(re->appendAnnotation(&anot), "la anotación");
   }
@@ -485,12 +481,21 @@ void ExportarSbml(const Ruta& ruta, const std::filesystem::path& destino,
 Ruta LeerModeloSbml(std::string_view texto) {
   if (texto.size() > MaxBytesSbml)
     throw ErrorSbml("El archivo es demasiado grande para un modelo SBML (más de " +
-                    std::to_string(MaxBytesSbml >> 20) + " MB).");
+                        std::to_string(MaxBytesSbml >> 20) + " MB).",
+                    "es demasiado grande para ser un modelo de Velunor.");
   const std::string copia(texto);
   const std::unique_ptr<SBMLDocument> doc(readSBMLFromString(copia.c_str()));
   if (!doc)
-    throw ErrorSbml("El archivo no se puede leer como SBML.");
-  return Importar(*doc);
+    throw ErrorSbml("El archivo no se puede leer como SBML.", "no es un documento SBML válido.");
+  try {
+    return Importar(*doc);
+  } catch (const ErrorSbml& e) {
+    if (!e.Frase().empty())
+      throw;
+    // A document that reads, whose model is not a pathway of ours: the reason is our own
+    // sentence.
+    throw ErrorSbml(e.what(), "es un documento SBML, pero no una ruta que Velunor pueda abrir.");
+  }
 }
 
 Ruta LeerModeloSbml(std::span<const std::uint8_t> bytes) {
@@ -499,22 +504,31 @@ Ruta LeerModeloSbml(std::span<const std::uint8_t> bytes) {
 }
 
 Ruta ImportarSbml(const std::filesystem::path& archivo) {
-  const auto bytes = LeerArchivo(archivo, MaxBytesSbml);
   try {
-    return LeerModeloSbml(bytes);
-  } catch (const ErrorSbml& e) {
-    throw ErrorSbml("No se puede importar «" + archivo.string() + "». " + e.what());
+    return LeerModeloSbml(LeerArchivo(archivo, MaxBytesSbml));
+  } catch (const ErrorAlmacen& e) {
+    throw ErrorSbml(MensajeRechazo(archivo, e));
   }
 }
 
+std::string EtiquetaEnSbml(std::string_view etiqueta) {
+  // An XML attribute keeps no control character: tabs and line ends come back as spaces, the
+  // others and U+FFFE, U+FFFF make the document unreadable.
+  std::string s(etiqueta);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x20) {
+      s[i] = ' ';
+    } else if (c == 0xEF && i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xBF &&
+               (static_cast<unsigned char>(s[i + 2]) & 0xFE) == 0xBE) {
+      s.replace(i, 3, " ");
+    }
+  }
+  return s;
+}
+
 bool PareceXml(std::span<const std::uint8_t> bytes) {
-  std::size_t i = 0;
-  if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
-    i = 3;
-  while (i < bytes.size() &&
-         (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
-    ++i;
-  return i < bytes.size() && bytes[i] == '<';
+  return PareceTextoQueEmpiezaPor(bytes, '<');
 }
 
 } // namespace velunor

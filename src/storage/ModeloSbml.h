@@ -48,15 +48,22 @@ std::string EscribirModeloSbml(const Ruta& ruta,
 void ExportarSbml(const Ruta& ruta, const std::filesystem::path& destino,
                   ConcentracionesSbml conc = ConcentracionesSbml::Iniciales);
 
-// A new model from an SBML document; ErrorSbml with the reason otherwise. Touches no file.
+// A new model from an SBML document; ErrorSbml otherwise, with the technical reason (libSBML's
+// text for a document that does not read, our own sentence for a model that is not a pathway)
+// and a frase for the user (ErrorAlmacen::Frase). Touches no file.
 Ruta LeerModeloSbml(std::string_view texto);
 Ruta LeerModeloSbml(std::span<const std::uint8_t> bytes);
 
-// LeerModeloSbml on a file's contents; the error names the file.
+// LeerModeloSbml on a file's contents; the error's text is MensajeRechazo's two lines.
 Ruta ImportarSbml(const std::filesystem::path& archivo);
 
-// True when the bytes look like an XML document (after a byte-order mark and blanks, a '<'):
-// what the batch tool hands to LeerModeloSbml.
+// A step's label as our annotation keeps it: XML attributes hold no control characters, so
+// they are written as spaces (tab and line ends come back as spaces anyway).
+std::string EtiquetaEnSbml(std::string_view etiqueta);
+
+// True when the bytes look like an XML document: a '<' after an optional byte-order mark and
+// blanks, and no null byte near the start (PareceTextoQueEmpiezaPor). LeerModelo hands such
+// bytes to LeerModeloSbml.
 bool PareceXml(std::span<const std::uint8_t> bytes);
 
 } // namespace velunor

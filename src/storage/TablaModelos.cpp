@@ -11,28 +11,48 @@
 
 namespace velunor {
 
+namespace {
+
+// A model file has a column for every step parameter but the Hill coefficient.
+constexpr std::string_view ParametroSinColumna = "nH";
+
+// The parameters every step row must hold; the others may be left blank (and read 0).
+bool ParametroRequerido(std::string_view nombre) {
+  return nombre == "Vmd" || nombre == "Kmd" || nombre == "Vmi";
+}
+
+} // namespace
+
 const std::vector<Columna>& ColumnasModelo() {
   using T = TipoColumna;
-  static const std::vector<Columna> columnas = {
-      {"Etapa", T::Texto, 3, true, ""},
-      {"Reactivos", T::Texto, 1, true, std::string(ReactivosPorDefecto)},
-      {"ConcReact", T::Real, 8, false, ""},
-      {"ConcReactIni", T::Real, 8, false, ""},
-      {"ConcCte", T::Texto, 2, false, ""},
-      {"Productos", T::Texto, 1, false, ""},
-      {"Ecua", T::Texto, 40, true, ""},
-      {"Vmd", T::Real, 8, true, ""},
-      {"Kmd", T::Real, 8, true, ""},
-      {"Vmi", T::Real, 8, true, ""},
-      {"Kmi", T::Real, 8, false, ""},
-      {"Keq", T::Real, 8, false, ""},
-      {"Ki", T::Real, 8, false, ""},
-      {"Ka", T::Real, 8, false, ""},
-      {"L", T::Real, 8, false, ""},
-      {"Ria", T::Texto, 1, false, ""},
-      {"RiaIndex", T::Entero, 2, false, ""},
-  };
+  static const std::vector<Columna> columnas = [] {
+    std::vector<Columna> c = {
+        {"Etapa", T::Texto, AnchoEtapa, true, ""},
+        {"Reactivos", T::Texto, 1, true, std::string(ReactivosPorDefecto)},
+        {"ConcReact", T::Real, 8, false, ""},
+        {"ConcReactIni", T::Real, 8, false, ""},
+        {"ConcCte", T::Texto, 2, false, ""},
+        {"Productos", T::Texto, 1, false, ""},
+        {"Ecua", T::Texto, 40, true, ""},
+    };
+    for (const ParametroEtapa& p : ParametrosConColumna())
+      c.push_back({std::string(p.nombre), T::Real, 8, ParametroRequerido(p.nombre), ""});
+    c.push_back({"Ria", T::Texto, 1, false, ""});
+    c.push_back({"RiaIndex", T::Entero, 2, false, ""});
+    return c;
+  }();
   return columnas;
+}
+
+const std::vector<ParametroEtapa>& ParametrosConColumna() {
+  static const std::vector<ParametroEtapa> conColumna = [] {
+    std::vector<ParametroEtapa> v;
+    for (const ParametroEtapa& p : ParametrosEtapa)
+      if (p.nombre != ParametroSinColumna)
+        v.push_back(p);
+    return v;
+  }();
+  return conColumna;
 }
 
 std::filesystem::path CarpetaDatos() {

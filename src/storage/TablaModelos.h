@@ -1,6 +1,7 @@
 #pragma once
 // The working table "TablaModelos.db": its 17 columns, where it lives and its set-up at start.
 
+#include "model/Parametros.h"
 #include "storage/Tabla.h"
 
 #include <filesystem>
@@ -15,8 +16,17 @@ inline constexpr std::string_view NombreTablaModelos = "TablaModelos.db";
 // (only the last row gets "X"); no reader uses it.
 inline constexpr std::string_view ReactivosPorDefecto = "-";
 
-// The 17 columns in order, with types, widths, required flags and defaults.
+// Characters of a step's label ("A=B") that a model file keeps.
+inline constexpr int AnchoEtapa = 3;
+
+// The 17 columns in order, with types, widths, required flags and defaults: the label, the
+// reactant and concentration columns, the law, the step parameters a model file keeps (in the
+// order of ParametrosEtapa), and the effector.
 const std::vector<Columna>& ColumnasModelo();
+
+// The step parameters that have a column: all but nH, which a model file does not keep (a step
+// read from one gets the parameter's default).
+const std::vector<ParametroEtapa>& ParametrosConColumna();
 
 // $XDG_DATA_HOME/velunor when XDG_DATA_HOME is set and absolute, else $HOME/.local/share/velunor
 // (the program's own folder is not writable once installed). ErrorAlmacen when neither is set.

@@ -3,6 +3,7 @@
 #include "common/Formatos.h"
 #include "model/Modelo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -134,12 +135,12 @@ void InformePerturbacionTexto(std::ostream& out, const ResultadoPerturbacion& p)
   }
 }
 
-Json TitulacionJson(int etapa, int numEtapas, const std::vector<PuntoTitulacion>& puntos,
-                    std::optional<double> controlReferencia) {
+Json TitulacionJson(const ResultadoTitulacion& t, int numEtapas) {
   Json j;
-  j["step"] = etapa + 1;
+  j["step"] = t.Peticion.Etapa + 1;
   Json l = Json::array();
-  for (const PuntoTitulacion& p : puntos) {
+  for (std::size_t k = 0; k < t.Puntos.size(); ++k) {
+    const PuntoTitulacion& p = t.Puntos[k];
     Json q;
     q["factor"] = Numero(p.Factor);
     q["found"] = p.Encontrado;
@@ -149,33 +150,33 @@ Json TitulacionJson(int etapa, int numEtapas, const std::vector<PuntoTitulacion>
       for (int i = 0; i <= numEtapas; ++i)
         c.push_back(Numero(p.Conc[U(i)]));
       q["concentrations"] = c;
+      q["reason"] = nullptr;
     } else {
       q["flux"] = nullptr;
       q["concentrations"] = nullptr;
+      q["reason"] = k < t.Motivos.size() ? Json(t.Motivos[k]) : Json(nullptr);
     }
     l.push_back(q);
   }
   j["points"] = l;
-  j["flux_control_at_reference"] = Opcional(controlReferencia);
+  j["flux_control_at_reference"] = Opcional(t.ControlFlujo);
   return j;
 }
 
-void InformeTitulacionTexto(std::ostream& out, int etapa, int numEtapas,
-                            const std::vector<PuntoTitulacion>& puntos,
-                            std::optional<double> controlReferencia) {
+void InformeTitulacionTexto(std::ostream& out, const ResultadoTitulacion& t) {
+  const int etapa = t.Peticion.Etapa;
   out << "\nTitulación de la enzima de la etapa " << etapa + 1 << " (" << Etapa(etapa) << ")\n"
       << "  Coeficiente de control del flujo en el punto de referencia: "
-      << (controlReferencia ? FormatoGeneral(*controlReferencia, 6) : std::string(TextoNoDefinido))
+      << (t.ControlFlujo ? FormatoGeneral(*t.ControlFlujo, 6) : std::string(TextoNoDefinido))
       << "\n  Factor          Flujo\n";
   int sin = 0;
-  for (const PuntoTitulacion& p : puntos) {
+  for (const PuntoTitulacion& p : t.Puntos) {
     std::string f = FormatoGeneral(p.Factor, 6);
     f.resize(std::max<std::size_t>(f.size(), 16), ' ');
     out << "  " << f << (p.Encontrado ? FormatoGeneral(p.Flujo, 10) : "sin estado estacionario")
         << '\n';
     sin += !p.Encontrado;
   }
-  (void)numEtapas;
   if (sin > 0)
     out << "  Puntos sin estado estacionario: " << sin << '\n';
 }

@@ -1,7 +1,9 @@
 #pragma once
 // What velunor-batch writes about the control theorems, a perturbation of one enzyme and a
-// titration: their JSON objects and the lines of the Spanish report.
+// titration (CalcularTitulacion, as the titration window computes it): their JSON objects and
+// the lines of the Spanish report.
 
+#include "analysis/CalculoTitulacion.h"
 #include "analysis/Ensenanza.h"
 
 #include <nlohmann/json.hpp>
@@ -20,13 +22,9 @@ void InformeTeoremasTexto(std::ostream& out, const TeoremasControl& t);
 nlohmann::ordered_json PerturbacionJson(const ResultadoPerturbacion& p);
 void InformePerturbacionTexto(std::ostream& out, const ResultadoPerturbacion& p);
 
-// {"step" (from 1), "points": [{"factor", "found", "flux", "concentrations"}],
-//  "flux_control_at_reference"}.
-nlohmann::ordered_json TitulacionJson(int etapa, int numEtapas,
-                                      const std::vector<PuntoTitulacion>& puntos,
-                                      std::optional<double> controlReferencia);
-void InformeTitulacionTexto(std::ostream& out, int etapa, int numEtapas,
-                            const std::vector<PuntoTitulacion>& puntos,
-                            std::optional<double> controlReferencia);
+// {"step" (from 1), "points": [{"factor", "found", "flux", "concentrations", "reason"}],
+//  "flux_control_at_reference"}: reason says why a point has no steady state (null when found).
+nlohmann::ordered_json TitulacionJson(const ResultadoTitulacion& t, int numEtapas);
+void InformeTitulacionTexto(std::ostream& out, const ResultadoTitulacion& t);
 
 } // namespace velunor

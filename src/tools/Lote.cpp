@@ -1,5 +1,6 @@
 #include "tools/Lote.h"
 
+#include "analysis/CalculoTitulacion.h"
 #include "analysis/ControlMetabolico.h"
 #include "analysis/Estacionario.h"
 #include "common/ErrorNumerico.h"
@@ -7,14 +8,10 @@
 #include "common/Version.h"
 #include "model/LeyesVelocidad.h"
 #include "simulation/MotorSimulacion.h"
-#include "storage/ArchivoModelo.h"
-#include "storage/Archivos.h"
 #include "storage/ErrorAlmacen.h"
-#include "storage/ModeloSbml.h"
-#include "storage/TablaModelos.h"
+#include "storage/Modelos.h"
 #include "tools/InformeEnsenanza.h"
 #include "tools/InformeEstacionario.h"
-#include "tools/ModeloJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +23,6 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
-#include <unistd.h>
 
 namespace velunor {
 
@@ -37,7 +33,8 @@ const char* const TextoUsoLote =
     "                   [--perturb ETAPA --factor F] [--titrate ETAPA --from F1 --to F2\n"
     "                   --points P] MODELO\n"
     "\n"
-    "  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML\n"
+    "  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML,\n"
+    "                    reconocido por su contenido\n"
     "  --version         muestra la versión y termina\n"
     "  --iterations K    simula las iteraciones 0 a K (0 <= K <= 2140000000) desde las\n"
     "                    concentraciones actuales del modelo\n"
@@ -53,20 +50,22 @@ const char* const TextoUsoLote =
     "  --factor F        el factor de --perturb (positivo)\n"
     "  --titrate ETAPA   estados estacionarios con la enzima de la etapa multiplicada por P\n"
     "                    factores en progresión geométrica de F1 a F2 (--from, --to,\n"
-    "                    --points; con --steady-state)\n"
+    "                    --points; con --steady-state), y por 1 si no está entre ellos\n"
     "  --json            escribe un objeto JSON en lugar del informe\n"
     "  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos\n"
     "  --every M         una fila de cada M iteraciones (y siempre la última)\n"
-    "  --save-as SALIDA  guarda el modelo final como .lin o .json\n"
+    "  --save-as SALIDA  guarda el modelo final en el formato de la extensión de SALIDA:\n"
+    "                    .lin, .json, o .xml o .sbml (SBML); si el formato no guarda algún\n"
+    "                    valor (el .lin no guarda nH), lo guarda igual y avisa en la salida\n"
+    "                    de errores de cada valor que se pierde\n"
     "  --export-sbml SALIDA\n"
     "                    exporta el modelo final a SBML (nivel 3, versión 2) con sus\n"
     "                    concentraciones iniciales\n"
     "\n"
-    "Salida: 0 bien; 1 modelo ilegible; 2 uso incorrecto; 3 error numérico.\n";
+    "Salida: 0 bien; 1 modelo ilegible (o resultado que no se puede escribir); 2 uso\n"
+    "incorrecto; 3 error numérico.\n";
 
 namespace {
-
-constexpr std::size_t MaxBytesModelo = 4u << 20;
 
 struct Opciones {
   std::optional<long long> iteraciones;
@@ -107,14 +106,6 @@ double Real(const std::string& opcion, const std::string& texto) {
   if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || !std::isfinite(v) || v <= 0.0)
     throw ErrorUso(opcion + " espera un número positivo, no \"" + texto + "\"");
   return v;
-}
-
-std::string Extension(const std::string& ruta) {
-  std::string e = std::filesystem::path(ruta).extension().string();
-  for (char& c : e)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  return e;
 }
 
 Opciones LeerOpciones(const std::vector<std::string>& args) {
@@ -188,38 +179,22 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
     throw ErrorUso("--from, --to y --points van con --titrate");
   if (o.titular && !o.estacionario)
     throw ErrorUso("--titrate va con --steady-state");
-  if (!o.guardarComo.empty()) {
-    const std::string e = Extension(o.guardarComo);
-    if (e != ".lin" && e != ".json")
-      throw ErrorUso("--save-as escribe un .lin o un .json, no \"" + o.guardarComo + "\"");
-  }
+  if (!o.guardarComo.empty() && !FormatoPorExtension(o.guardarComo))
+    throw ErrorUso("--save-as escribe un .lin, un .json, un .xml o un .sbml, no \"" +
+                   o.guardarComo + "\"");
   return o;
 }
 
-bool EsJson(const std::vector<std::uint8_t>& bytes) {
-  std::size_t i = 0;
-  if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
-    i = 3;
-  while (i < bytes.size() &&
-         (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
-    ++i;
-  return i < bytes.size() && bytes[i] == '{';
-}
-
-Ruta LeerModelo(const std::string& archivo) {
-  const std::vector<std::uint8_t> bytes = LeerArchivo(archivo, MaxBytesModelo);
-  try {
-    if (EsJson(bytes)) {
-      std::size_t desde = bytes.size() >= 3 && bytes[0] == 0xEF ? 3 : 0;
-      return LeerModeloJson(std::string_view(reinterpret_cast<const char*>(bytes.data()) + desde,
-                                             bytes.size() - desde));
-    }
-    if (PareceXml(bytes))
-      return LeerModeloSbml(bytes);
-    return LeerModeloDeBytes(bytes);
-  } catch (const std::exception& e) {
-    throw ErrorAlmacen("El modelo \"" + archivo + "\" no se puede usar: " + e.what());
+// A message on standard error: its first line after the tool's name, the others (the technical
+// cause of a refused file) indented below it.
+void Error(std::ostream& errores, const std::string& texto) {
+  errores << "velunor-batch: ";
+  for (char c : texto) {
+    errores << c;
+    if (c == '\n')
+      errores << "  ";
   }
+  errores << '\n';
 }
 
 // Doubles as the tool writes them: 17 significant digits, a point, never the locale's comma.
@@ -326,29 +301,14 @@ void AdoptarSolucion(const SolucionEstacionaria& s, Ruta& ruta, Evaluacion& ev) 
   }
 }
 
-void Guardar(const Ruta& ruta, const std::string& destino) {
-  if (Extension(destino) == ".json") {
-    const std::string texto = EscribirModeloJson(ruta);
-    EscribirArchivoSeguro(
-        destino, std::span(reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()));
-    return;
-  }
-  // A model file is a copy of the working table; the tool keeps its own in a temporary folder
-  // so that the program's working table is left alone.
-  std::string plantilla = (std::filesystem::temp_directory_path() / "velunor-lote-XXXXXX").string();
-  if (::mkdtemp(plantilla.data()) == nullptr)
-    throw ErrorAlmacen("No se puede crear una carpeta temporal: " + MotivoSistema(errno));
-  const std::filesystem::path carpeta = plantilla;
-  try {
-    PrepararTablaModelos(carpeta);
-    GuardarModeloEn(ruta, carpeta, destino);
-  } catch (...) {
-    std::error_code ec;
-    std::filesystem::remove_all(carpeta, ec);
-    throw;
-  }
-  std::error_code ec;
-  std::filesystem::remove_all(carpeta, ec);
+// The model written in formato, and a warning for every value that format does not keep. The
+// tool's own working table, when a model file needs one, lies in a temporary folder: the
+// program's is left alone.
+void Guardar(const Ruta& ruta, const std::string& destino, FormatoModelo formato,
+             std::ostream& errores) {
+  EscribirModelo(ruta, destino, formato, {});
+  for (const ValorPerdido& v : LoQueNoGuarda(ruta, formato))
+    errores << "velunor-batch: aviso: " << TextoPerdido(v, formato) << '\n';
 }
 
 // What the tool has to report besides the model.
@@ -361,9 +321,7 @@ struct Resultados {
   std::optional<SolucionEstacionaria> estacionario;
   std::optional<TeoremasControl> teoremas;
   std::optional<ResultadoPerturbacion> perturbacion;
-  int etapaTitulacion = -1;
-  std::vector<PuntoTitulacion> titulacion;
-  std::optional<double> controlReferencia;
+  std::optional<ResultadoTitulacion> titulacion;
 };
 
 void InformeJson(std::ostream& out, const Ruta& ruta, const Evaluacion& ev, const Resultados& r) {
@@ -426,8 +384,8 @@ void InformeJson(std::ostream& out, const Ruta& ruta, const Evaluacion& ev, cons
     j["theorems"] = nullptr;
   if (r.perturbacion)
     j["perturbation"] = PerturbacionJson(*r.perturbacion);
-  if (r.etapaTitulacion >= 0)
-    j["titration"] = TitulacionJson(r.etapaTitulacion, n, r.titulacion, r.controlReferencia);
+  if (r.titulacion)
+    j["titration"] = TitulacionJson(*r.titulacion, n);
   out << j.dump() << '\n';
 }
 
@@ -530,9 +488,8 @@ void InformeTexto(std::ostream& out, const std::string& archivo, const Ruta& rut
     InformeTeoremasTexto(out, *r.teoremas);
   if (r.perturbacion)
     InformePerturbacionTexto(out, *r.perturbacion);
-  if (r.etapaTitulacion >= 0)
-    InformeTitulacionTexto(out, r.etapaTitulacion, ruta.NumEtapas, r.titulacion,
-                           r.controlReferencia);
+  if (r.titulacion)
+    InformeTitulacionTexto(out, *r.titulacion);
 }
 
 } // namespace
@@ -559,9 +516,10 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
 
   Ruta ruta;
   try {
-    ruta = LeerModelo(o.modelo);
+    // No working table: a model file is read without touching the program's.
+    ruta = LeerModelo(o.modelo, {}).ruta;
   } catch (const std::exception& e) {
-    errores << "velunor-batch: " << e.what() << '\n';
+    Error(errores, e.what());
     return SalidaModelo;
   }
 
@@ -618,28 +576,29 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
     try {
       if (o.perturbar)
         res.perturbacion = Perturbar(ruta, static_cast<int>(*o.perturbar - 1), *o.factor);
-      if (o.titular) {
-        res.etapaTitulacion = static_cast<int>(*o.titular - 1);
-        const std::vector<double> f =
-            RejillaGeometrica(*o.desde, *o.hasta, static_cast<int>(*o.puntos));
-        Titular(ruta, res.etapaTitulacion, f, res.titulacion);
-        if (res.estacionario->Encontrado) {
-          const ResultadoControl c = ControlEnEstacionario(ruta, *res.estacionario);
-          if (c.CoefControlFlujo)
-            res.controlReferencia =
-                (*c.CoefControlFlujo)[static_cast<std::size_t>(res.etapaTitulacion)];
-        }
-      }
     } catch (const ErrorNumerico& e) {
       errores << "velunor-batch: " << DescribirFallo(e, "estado estacionario") << '\n';
       return SalidaNumerica;
     }
+    if (o.titular) {
+      // The titration window's own computation, from the final state.
+      PeticionTitulacion p;
+      p.Etapa = static_cast<int>(*o.titular - 1);
+      p.Desde = *o.desde;
+      p.Hasta = *o.hasta;
+      p.Puntos = static_cast<int>(*o.puntos);
+      res.titulacion = CalcularTitulacion(ruta, p);
+      if (!res.titulacion->Error.empty()) {
+        Error(errores, res.titulacion->Error);
+        return SalidaNumerica;
+      }
+    }
     if (!o.guardarComo.empty())
-      Guardar(ruta, o.guardarComo);
+      Guardar(ruta, o.guardarComo, *FormatoPorExtension(o.guardarComo), errores);
     if (!o.exportarSbml.empty())
-      ExportarSbml(ruta, o.exportarSbml);
+      Guardar(ruta, o.exportarSbml, FormatoModelo::Sbml, errores);
   } catch (const std::exception& e) {
-    errores << "velunor-batch: " << e.what() << '\n';
+    Error(errores, e.what());
     return SalidaModelo;
   }
 

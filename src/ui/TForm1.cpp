@@ -1,5 +1,6 @@
 #include "ui/TForm1.h"
 
+#include "analysis/Estacionario.h"
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
 #include "ui/AreaCliente.h"

@@ -9,10 +9,8 @@
 
 #include "common/Formatos.h"
 #include "storage/ArchivoModelo.h"
-#include "storage/Archivos.h"
 #include "storage/ModeloSbml.h"
-#include "storage/Tabla.h"
-#include "tools/ModeloJson.h"
+#include "storage/Modelos.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/DialogosArchivo.h"
 #include "ui/GanchosAlmacen.h"
@@ -28,12 +26,9 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include <cstdint>
 #include <exception>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace velunor {
 namespace {
@@ -45,25 +40,6 @@ std::string Bytes(const QString& ruta) {
 
 QString DeBytes(const std::string& ruta) {
   return QFile::decodeName(QByteArray::fromStdString(ruta));
-}
-
-// A JSON model starts with '{' after an optional byte-order mark and blanks.
-std::size_t InicioJson(const std::vector<std::uint8_t>& bytes) {
-  return bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
-}
-
-bool PareceJson(const std::vector<std::uint8_t>& bytes) {
-  std::size_t i = InicioJson(bytes);
-  while (i < bytes.size() &&
-         (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r')) {
-    ++i;
-  }
-  return i < bytes.size() && bytes[i] == '{';
-}
-
-std::string_view TextoJson(const std::vector<std::uint8_t>& bytes) {
-  const std::size_t desde = InicioJson(bytes);
-  return {reinterpret_cast<const char*>(bytes.data()) + desde, bytes.size() - desde};
 }
 
 QString ConExtension(const QString& ruta, const char* extension) {
@@ -165,26 +141,14 @@ void TForm1::AbrirArchivo(const QString& archivo) {
   }
   const std::filesystem::path ruta = Bytes(archivo);
   try {
-    // Told apart by the contents, whatever the file's name says.
-    const std::vector<std::uint8_t> bytes = LeerArchivo(ruta, MaxBytesTabla);
-    if (PareceJson(bytes)) {
-      Ruta modelo;
-      try {
-        modelo = LeerModeloJson(TextoJson(bytes));
-      } catch (const std::exception& e) {
-        std::string motivo = e.what();
-        if (!motivo.empty() && motivo.back() == '.') {
-          motivo.pop_back();
-        }
-        throw ErrorAlmacen("No se puede abrir «" + ruta.string() + "»: " + motivo + ".");
-      }
-      MostrarModeloAbierto(std::move(modelo), archivo, ModeloPropuesto(archivo));
-    } else if (PareceXml(bytes)) {
-      MostrarModeloAbierto(ImportarSbml(ruta), archivo, ModeloPropuesto(archivo));
+    // Told apart by the contents, whatever the file's name says; a model file also fills the
+    // working table.
+    ModeloLeido leido = LeerModelo(ruta, almacen_->CarpetaDeTrabajo());
+    if (leido.formato == FormatoModelo::Lin) {
+      const QString nombre = DeBytes(leido.nombre);
+      MostrarModeloAbierto(std::move(leido.ruta), nombre, nombre);
     } else {
-      ModeloAbierto abierto = AbrirModelo(ruta, almacen_->CarpetaDeTrabajo());
-      const QString nombre = DeBytes(abierto.nombre);
-      MostrarModeloAbierto(std::move(abierto.ruta), nombre, nombre);
+      MostrarModeloAbierto(std::move(leido.ruta), archivo, ModeloPropuesto(archivo));
     }
   } catch (const std::exception& e) {
     // A refused file is refused before anything changes.

@@ -664,7 +664,7 @@ TEST_F(Almacen, ArchivoRechazadoNoCambiaNada) {
              }),
        "metabolito 7"},
       {"cifrada", cifrada, "cifrada"},
-      {"cortada", cortada, "bloques"},
+      {"cortada", cortada, "bloque de datos"},
       {"texto no válido en su página", textoInvalido, "no es válido en la página de códigos"},
   };
 

@@ -5,8 +5,9 @@
 #include "apoyo/RutaMixta.h"
 #include "simulation/MotorSimulacion.h"
 #include "storage/ArchivoModelo.h"
+#include "storage/ModeloJson.h"
+#include "storage/Modelos.h"
 #include "storage/TablaModelos.h"
-#include "tools/ModeloJson.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -125,14 +126,7 @@ TEST(ModeloJson, Rechazos) {
       {flujo, "[{'ConcReactIni': 1}, {'ConcReact': 1}]", "metabolites[1].ConcReactIni"},
       {flujo, "[{'ConcReactIni': 1}, {'ConcReactIni': 1, 'ConcCte': 1}]", "metabolites[1].ConcCte"},
       {flujo, "[{'ConcReactIni': 1}, {'ConcReactIni': 1, 'Fija': true}]", "'Fija'"},
-      // Negative concentrations and constants, each named by its place.
-      {flujo, "[{'ConcReactIni': 1}, {'ConcReactIni': -1}]", "metabolites[1].ConcReactIni"},
-      {flujo, "[{'ConcReactIni': 1, 'ConcReact': -0.5}, {'ConcReactIni': 1}]",
-       "metabolites[0].ConcReact"},
-      {"[{'Ecua': 'Flujo constante (Irreversible)', 'Vmd': -1}]", dos, "steps[0].Vmd"},
-      {"[{'Ecua': 'Michaelis-Menten (Reversible)', 'Kmi': -2}]", dos, "steps[0].Kmi"},
-      {"[{'Ecua': 'Inhibición comp. (Irreversible)', 'Ria': 'A', 'Ki': -1e-300}]", dos,
-       "steps[0].Ki"},
+      {"[{'Ecua': 'Flujo constante (Irreversible)', 'Etapa': 'A\\u0000B'}]", dos, "steps[0].Etapa"},
   };
   for (const Caso& c : casos) {
     const std::string texto = J("{'format': 'velunor-model', 'version': 1, 'steps': " + c.pasos +
@@ -177,22 +171,70 @@ TEST(Lote, IdaYVueltaLinJsonLin) {
   }
 }
 
-TEST(Lote, UnModeloConNegativosSeAbrePeroNoPasaAJson) {
-  // A model file keeps opening as it always has; the JSON writer refuses what its reader would.
+TEST(Lote, UnModeloConNegativosPasaDeUnFormatoAOtro) {
+  // A model file may hold negative values; every format keeps them, as it keeps any finite
+  // number.
   Carpeta d;
   Ruta ruta = ModeloCompleto(2);
+  ruta.Cinetica[0].nH = 1.0; // a model file does not keep it
   ruta.Cinetica[0].Vmi = -2.5;
+  ruta.Cinetica[1].Ki = -1e-300;
+  ruta.Cinetica[2].ConcReact = -1;
   PrepararTablaModelos(d / "tabla");
   GuardarModeloEn(ruta, d / "tabla", d / "a.lin");
   EXPECT_EQ(Lote({"--iterations", "3", (d / "a.lin").string()}).codigo, 0);
   const Resultado r = Lote({"--save-as", (d / "b.json").string(), (d / "a.lin").string()});
-  EXPECT_NE(r.codigo, 0);
-  EXPECT_NE(r.errores.find("steps[0].Vmi: no puede ser negativo (-2,5)"), std::string::npos)
-      << r.errores;
-  EXPECT_FALSE(fs::exists(d / "b.json"));
-  ruta.Cinetica[0].Vmi = 2.5;
-  ruta.Cinetica[2].ConcReact = -1;
-  EXPECT_THROW(EscribirModeloJson(ruta), ErrorModeloJson);
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  const Ruta leida = LeerModeloJson(Leer(d / "b.json"));
+  EXPECT_EQ(leida.Cinetica[0].Vmi, -2.5);
+  EXPECT_EQ(leida.Cinetica[1].Ki, -1e-300);
+  EXPECT_EQ(leida.Cinetica[2].ConcReact, -1.0);
+  ASSERT_EQ(Lote({"--save-as", (d / "c.lin").string(), (d / "b.json").string()}).codigo, 0);
+  EXPECT_EQ(Leer(d / "a.lin"), Leer(d / "c.lin"));
+}
+
+// A format that cannot hold a value still gets the file, and a warning per value lost.
+TEST(Lote, GuardarEnUnFormatoQuePierdeUnValorAvisa) {
+  Carpeta d;
+  Ruta ruta;
+  AjustarModelo(ruta, 2);
+  for (int i = 0; i <= 2; ++i) {
+    TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
+    r.ConcReactIni = r.ConcReact = 1.0 + i;
+    if (i < 2) {
+      r.Ecua = std::string(NombreLey(Ley::CoHI));
+      r.Etapa = EtiquetaEtapa(i);
+    }
+  }
+  ruta.Cinetica[1].nH = 3;
+  Escribir(d / "hill.json", EscribirModeloJson(ruta));
+  const Resultado lin = Lote({"--save-as", (d / "hill.lin").string(), (d / "hill.json").string()});
+  EXPECT_EQ(lin.codigo, 0);
+  EXPECT_EQ(lin.errores, "velunor-batch: aviso: el formato .lin no guarda el coeficiente de Hill: "
+                         "la etapa B = C pasa de nH = 3 a nH = 1\n");
+  EXPECT_EQ(LeerArchivoModelo(d / "hill.lin").Cinetica[1].nH, 1.0);
+  // SBML and JSON keep it, silently; the name's extension chooses the format.
+  for (const char* nombre : {"hill.xml", "hill.SBML", "otra.json"}) {
+    SCOPED_TRACE(nombre);
+    const Resultado r = Lote({"--save-as", (d / nombre).string(), (d / "hill.json").string()});
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_EQ(r.errores, "");
+    const ModeloLeido leido = LeerModelo(d / nombre, {});
+    EXPECT_EQ(leido.formato, *FormatoPorExtension(nombre));
+    EXPECT_EQ(leido.ruta.Cinetica[1].nH, 3.0);
+  }
+  EXPECT_NE(Lote({"--help"}).salida.find(".lin, .json, o .xml o .sbml"), std::string::npos);
+}
+
+// A file that cannot be read: the plain sentence naming the file, the cause indented below.
+TEST(Lote, UnModeloIlegibleEnDosLineas) {
+  Carpeta d;
+  Escribir(d / "notas.lin", "notas de la clase\n");
+  const Resultado r = Lote({(d / "notas.lin").string()});
+  EXPECT_EQ(r.codigo, SalidaModelo);
+  EXPECT_EQ(r.errores.substr(0, r.errores.find('\n')),
+            "velunor-batch: «notas.lin» no es un modelo de Velunor.");
+  EXPECT_EQ(r.errores.substr(r.errores.find('\n') + 1, 4), "  no");
 }
 
 TEST(Lote, ElJsonConservaNH) {
@@ -323,6 +365,7 @@ TEST(Lote, CodigosDeSalida) {
       {{"--until-steady", m}, SalidaUso, "--until-steady"},
       {{"--iterations", "3", "--every", "2", m}, SalidaUso, "--every"},
       {{"--save-as", "x.txt", m}, SalidaUso, "x.txt"},
+      {{"--save-as", "x.lin.bak", m}, SalidaUso, "x.lin.bak"},
       {{"--otra", m}, SalidaUso, "--otra"},
       {{m, m}, SalidaUso, "sobra"},
       {{(d / "no-existe.lin").string()}, SalidaModelo, "no-existe.lin"},
@@ -563,7 +606,30 @@ TEST(LoteEnsenanza, SinEstadoEstacionarioLosValoresSonNulos) {
   EXPECT_TRUE(j["perturbation"]["predicted_flux_change"].is_null());
   EXPECT_FALSE(j["titration"]["points"][0]["found"].get<bool>());
   EXPECT_TRUE(j["titration"]["points"][0]["flux"].is_null());
+  // Why, as the titration window says it.
+  EXPECT_NE(j["titration"]["points"][0]["reason"].get<std::string>().find("crece sin límite"),
+            std::string::npos)
+      << j["titration"]["points"][0]["reason"];
   EXPECT_TRUE(j["titration"]["flux_control_at_reference"].is_null());
+}
+
+// The titration is the window's: factor 1, the reference, is among the points even when the
+// grid misses it.
+TEST(LoteEnsenanza, LaTitulacionIncluyeElFactorUno) {
+  Carpeta d;
+  Escribir(d / "m.json", EscribirModeloJson(ModeloCompleto(3)));
+  const Resultado r = Lote({"--steady-state", "--mca", "--titrate", "2", "--from", "2", "--to", "4",
+                            "--points", "2", "--json", (d / "m.json").string()});
+  ASSERT_EQ(r.codigo, 0) << r.errores;
+  const json j = json::parse(r.salida);
+  const json& puntos = j["titration"]["points"];
+  ASSERT_EQ(puntos.size(), 3u);
+  EXPECT_EQ(puntos[0]["factor"], 1.0);
+  EXPECT_EQ(puntos[1]["factor"], 2.0);
+  EXPECT_EQ(puntos[2]["factor"], 4.0);
+  ASSERT_TRUE(puntos[0]["found"].get<bool>());
+  EXPECT_TRUE(puntos[0]["reason"].is_null());
+  EXPECT_EQ(j["titration"]["flux_control_at_reference"], j["mca"]["flux_control"][1]);
 }
 
 TEST(LoteEnsenanza, ErroresDeUso) {

@@ -1,7 +1,12 @@
 #include "model/Modelo.h"
 #include "common/ErrorNumerico.h"
+#include "model/Parametros.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace velunor {
 namespace {
@@ -9,6 +14,33 @@ namespace {
 void ExpectParametrosUno(const TipoCine& r) {
   for (double v : {r.Vmd, r.Kmd, r.Vmi, r.Kmi, r.Keq, r.Ki, r.Ka, r.L, r.nH})
     EXPECT_EQ(v, 1.0);
+}
+
+// The values every format writes, and only those: the final product's record has no step.
+TEST(PrimerValorNoFinito, NombraElPrimeroDeLosQueSeEscriben) {
+  struct Caso {
+    std::function<void(Ruta&)> cambio;
+    const char* texto;
+  };
+  const std::vector<Caso> casos = {
+      {[](Ruta&) {}, ""},
+      {[](Ruta& r) { r.Cinetica[1].Ka = NAN; }, "la etapa B = C tiene Ka = nan"},
+      {[](Ruta& r) {
+         r.Cinetica[2].L = -INFINITY;
+         r.Cinetica[1].ConcReact = INFINITY;
+       },
+       "el metabolito B tiene ConcReact = inf"},
+      {[](Ruta& r) { r.Cinetica[3].ConcReactIni = -INFINITY; },
+       "el metabolito D tiene ConcReactIni = -inf"},
+      {[](Ruta& r) { r.Cinetica[3].Vmd = r.Cinetica[3].nH = NAN; }, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    Ruta ruta;
+    AjustarModelo(ruta, 3);
+    c.cambio(ruta);
+    EXPECT_EQ(PrimerValorNoFinito(ruta), c.texto);
+  }
 }
 
 TEST(AjustarModelo, TamanosYNombresDeLosExtremos) {

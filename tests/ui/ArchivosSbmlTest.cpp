@@ -5,7 +5,7 @@
 #include "Apoyo.h"
 
 #include "storage/ModeloSbml.h"
-#include "tools/ModeloJson.h"
+#include "storage/ModeloJson.h"
 #include "ui/AlmacenTablaModelos.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/DialogosArchivo.h"

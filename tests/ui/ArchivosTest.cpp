@@ -403,7 +403,7 @@ void ArchivosTest::archivoRechazadoNoCambiaNada_data() {
     t.Cerrar();
   }
   QTest::newRow("texto") << QByteArray("no es un modelo\n") << "no es una tabla Paradox";
-  QTest::newRow("vacío") << QByteArray() << "No se puede abrir";
+  QTest::newRow("vacío") << QByteArray() << QString::fromUtf8("está vacío.");
   QTest::newRow("ley desconocida")
       << Contenido(QFile::decodeName(QByteArray::fromStdString(construida.string())))
       << QString::fromUtf8("la fila 2 tiene una ley de velocidad desconocida: «Michaelis-Menten»");

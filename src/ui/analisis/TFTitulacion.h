@@ -7,7 +7,7 @@
 // The steady states are solved on a worker thread (the nine-step pathway takes a good part of a
 // second), which gets its own copy of the model; the slider only moves the marker.
 
-#include "ui/analisis/CalculoTitulacion.h"
+#include "analysis/CalculoTitulacion.h"
 
 #include <QChartView>
 #include <QDialog>

@@ -77,25 +77,6 @@ int TopButton4(int n) {
 
 } // namespace
 
-bool NetosIguales(const Ruta& ruta, Evaluacion& ev) {
-  const int n = std::min(ruta.NumEtapas, static_cast<int>(ruta.Cinetica.size()) - 1);
-  double menor = 0.0, mayor = 0.0, escala = 0.0;
-  try {
-    Vigilado([&] {
-      for (int j = 0; j < n; ++j) {
-        EvaluarEtapa(ruta, ev, j);
-        const double f = ev.Flujo[U(j)];
-        menor = j == 0 ? f : std::min(menor, f);
-        mayor = j == 0 ? f : std::max(mayor, f);
-        escala = std::max(escala, std::fabs(f));
-      }
-    });
-  } catch (const ErrorNumerico&) {
-    return true;
-  }
-  return mayor - menor <= 1e-6 * escala;
-}
-
 TFCoefOK::TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos, QWidget* padre)
     : QDialog(padre), control_(control), n_(numEtapas), dialogos_(dialogos) {
   setObjectName(QStringLiteral("FCoefOK"));

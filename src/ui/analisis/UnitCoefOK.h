@@ -21,12 +21,6 @@ namespace velunor {
 
 class Dialogos;
 
-// True when the net rates of all steps, evaluated now with the routines in the dispatch table,
-// agree within 1e-6 of the largest of them: the pathway is at a steady state (or at rest). A
-// step that cannot be evaluated answers true, leaving the fault to the elasticities. Uses the
-// scratch rates of ev only.
-bool NetosIguales(const Ruta& ruta, Evaluacion& ev);
-
 class TFCoefOK : public QDialog {
   Q_OBJECT
 public:

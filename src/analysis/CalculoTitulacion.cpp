@@ -1,4 +1,4 @@
-#include "ui/analisis/CalculoTitulacion.h"
+#include "analysis/CalculoTitulacion.h"
 
 #include "common/ErrorNumerico.h"
 

@@ -1,7 +1,8 @@
 #pragma once
-// The computation behind the titration window, with no Qt in it: the steady states over a range of
-// factors of one step's enzyme, factor 1 among them, why each point left out has none, and the
-// control coefficients at factor 1. It runs on a worker thread over its own copy of the model.
+// A titration as the titration window and velunor-batch's --titrate show it: the steady states
+// over a range of factors of one step's enzyme, factor 1 among them, why each point left out has
+// none, and the control coefficients at factor 1. The window runs it on a worker thread over its
+// own copy of the model.
 
 #include "analysis/Ensenanza.h"
 
