@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace velunor {
 namespace {
@@ -60,13 +63,33 @@ QString CarpetaInicialModelos() {
 }
 
 std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* padre, const QString& nombre) {
-  return ParaGuardar(DialogoModelos(padre, QStringLiteral("Guardar Modelo")),
-                     QStringLiteral("SaveDialog1"), nombre);
+  auto dialogo = ParaGuardar(DialogoModelos(padre, QStringLiteral("Guardar Modelo")),
+                             QStringLiteral("SaveDialog1"), nombre);
+  const QStringList filtros{FiltroLin, FiltroJson, FiltroXml};
+  const QStringList extensiones{ExtensionModelos, QStringLiteral("json"), ExtensionSbml};
+  dialogo->setNameFilters(filtros);
+  // The kind of the name proposed is the one offered first; choosing another kind gives a name
+  // typed without an extension that kind's.
+  const QString propia = QFileInfo(nombre).suffix().toLower();
+  const qsizetype k = std::max<qsizetype>(
+      0, extensiones.indexOf(propia == QLatin1String("sbml") ? ExtensionSbml : propia));
+  dialogo->selectNameFilter(filtros[k]);
+  dialogo->setDefaultSuffix(extensiones[k]);
+  QFileDialog* d = dialogo.get();
+  QObject::connect(d, &QFileDialog::filterSelected, d, [d, filtros, extensiones](const QString& f) {
+    const qsizetype i = filtros.indexOf(f);
+    if (i >= 0) {
+      d->setDefaultSuffix(extensiones[i]);
+    }
+  });
+  return dialogo;
 }
 
 std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* padre) {
   // No title of ours: the dialog keeps the platform's own.
-  return ParaAbrir(DialogoModelos(padre, QString()), QStringLiteral("OpenDialog1"));
+  auto dialogo = ParaAbrir(DialogoModelos(padre, QString()), QStringLiteral("OpenDialog1"));
+  dialogo->setNameFilters({FiltroModelos, FiltroLin, FiltroJson, FiltroSbml});
+  return dialogo;
 }
 
 std::unique_ptr<QFileDialog> CrearDialogoExportarSbml(QWidget* padre, const QString& nombre) {

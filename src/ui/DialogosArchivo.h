@@ -14,7 +14,8 @@ namespace velunor {
 class DialogosArchivo {
 public:
   virtual ~DialogosArchivo() = default;
-  // The save dialog with nombre as its file name; the chosen path, empty when cancelled.
+  // The save dialog with nombre as its file name; the chosen path, empty when cancelled. A name
+  // typed without an extension gets the one of the kind chosen, which then decides the format.
   virtual QString NombreGuardar(QWidget* padre, const QString& nombre);
   // The open dialog with no file name; the chosen existing file, empty when cancelled.
   virtual QString NombreAbrir(QWidget* padre);
@@ -23,7 +24,11 @@ public:
   virtual QString NombreImportarSbml(QWidget* padre);
 };
 
-inline const QString FiltroModelos = QStringLiteral("Modelos (*.lin)");
+// Every model the program opens, then each kind alone; a model is saved in one of three.
+inline const QString FiltroModelos = QStringLiteral("Modelos (*.lin *.json *.xml *.sbml)");
+inline const QString FiltroLin = QStringLiteral("Modelo Velunor (*.lin)");
+inline const QString FiltroJson = QStringLiteral("Modelo JSON (*.json)");
+inline const QString FiltroXml = QStringLiteral("SBML (*.xml)");
 inline const QString ExtensionModelos = QStringLiteral("lin");
 inline const QString FiltroSbml = QStringLiteral("SBML (*.xml *.sbml)");
 inline const QString ExtensionSbml = QStringLiteral("xml");

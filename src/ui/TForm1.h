@@ -6,6 +6,7 @@
 // the window, like every other view, follows the document's signals. The states of a run are
 // set in one place, AplicarEstado, as the document's phase changes.
 
+#include "storage/Modelos.h"
 #include "ui/analisis/DialogoPredecir.h"
 #include "ui/comun/Sesion.h"
 #include "ui/comun/TShape.h"
@@ -335,6 +336,9 @@ private:
   bool PrepararReemplazo();
   // Whether model files can be opened now; the message when not.
   bool PuedeAbrir();
+  // The values the format would not keep, asked about first: false when cancelled; "Guardar como
+  // JSON" turns the name and format to JSON.
+  bool FormatoSinPerdidas(const Ruta& modelo, FormatoModelo& formato, QString& nombre);
   SesionModelo sesion_;
   std::vector<IntentoPrediccion> intentosPrediccion_; // every "Comprobar" on the current model
   // The kinetics and the concentrations dialogs have been through for the pathway drawn (or it

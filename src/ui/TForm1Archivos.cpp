@@ -70,12 +70,17 @@ bool TForm1::Guardarcomo1Click() {
   }
   // The concentrations as the run has last written them, never half-written by the worker.
   const Ruta modelo = Corrida().CopiaDelModelo();
-  const QString nombre = archivos_->NombreGuardar(this, sesion_.NombreModelo);
+  QString nombre = archivos_->NombreGuardar(this, sesion_.NombreModelo);
   if (nombre.isEmpty()) {
     return false;
   }
+  // The kind chosen in the dialog, or the extension typed, decides the format.
+  FormatoModelo formato = FormatoPorExtension(Bytes(nombre)).value_or(FormatoModelo::Lin);
+  if (!FormatoSinPerdidas(modelo, formato, nombre)) {
+    return false;
+  }
   try {
-    GuardarModeloEn(modelo, carpeta, Bytes(nombre));
+    EscribirModelo(modelo, Bytes(nombre), formato, carpeta);
   } catch (const std::exception& e) {
     // Name and caption stay as they were; the message says why.
     dialogos_->MostrarError(this, QString::fromUtf8(e.what()));
@@ -97,6 +102,52 @@ void TForm1::ActualizarTitulo() {
   if (Deshacer1 != nullptr) {
     HabilitarSegunFase();
   }
+}
+
+bool TForm1::FormatoSinPerdidas(const Ruta& modelo, FormatoModelo& formato, QString& nombre) {
+  const std::vector<ValorPerdido> perdidos = LoQueNoGuarda(modelo, formato);
+  if (perdidos.empty()) {
+    return true;
+  }
+  const QString formatoTexto = QString::fromUtf8(NombreFormato(formato));
+  QStringList frases;
+  for (const ValorPerdido& p : perdidos) {
+    const QString etapa = QString::fromStdString(p.NombreEtapa);
+    const QString antes = QString::fromStdString(p.Valor);
+    const QString despues = QString::fromStdString(p.Queda);
+    if (p.Campo == "nH") {
+      frases << tr("El formato %1 no guarda el coeficiente de Hill: la etapa %2 pasaría de nH = %3 "
+                   "a nH = %4.")
+                    .arg(formatoTexto, etapa, antes, despues);
+    } else if (p.Campo == "Etapa") {
+      frases << tr("El formato %1 no guarda entero el nombre de la etapa %2: %3 pasaría a ser %4.")
+                    .arg(formatoTexto, etapa, antes, despues);
+    } else {
+      frases << tr("El formato %1 no guarda %2 de la etapa %3: pasaría de %4 a %5.")
+                    .arg(formatoTexto, QString::fromStdString(p.Campo), etapa, antes, despues);
+    }
+  }
+  // JSON keeps every value of a model.
+  const QString texto =
+      frases.join(QLatin1Char(' ')) + QLatin1Char(' ') + tr("¿Guardarlo como JSON?");
+  const int respuesta = dialogos_->Elegir(
+      this, texto,
+      {tr("Guardar como &JSON"), tr("Guardar %1 &igualmente").arg(formatoTexto), tr("Cancelar")});
+  if (respuesta == 1) {
+    return true;
+  }
+  if (respuesta != 0) {
+    return false;
+  }
+  const QString json = ConExtension(nombre, "json");
+  if (QFileInfo::exists(json) &&
+      !dialogos_->Preguntar(
+          this, tr("«%1» ya existe. ¿Quieres reemplazarlo?").arg(QFileInfo(json).fileName()))) {
+    return false;
+  }
+  nombre = json;
+  formato = FormatoModelo::Json;
+  return true;
 }
 
 bool TForm1::PuedeAbrir() {

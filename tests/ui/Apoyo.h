@@ -36,6 +36,13 @@ struct DialogosDePrueba : Dialogos {
     preguntasGuardar << texto;
     return respuestaGuardar;
   }
+  // Questions with buttons of their own: the texts asked, and the index answered.
+  QStringList elecciones;
+  int eleccion = 0;
+  int Elegir(QWidget*, const QString& texto, const QStringList&) override {
+    elecciones << texto;
+    return eleccion;
+  }
   int MostrarModal(QDialog& dialogo) override {
     modales << dialogo.windowTitle();
     if (alMostrar) {

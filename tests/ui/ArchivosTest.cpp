@@ -7,6 +7,7 @@
 #include "simulation/MotorSimulacion.h"
 #include "storage/ArchivoModelo.h"
 #include "storage/Archivos.h"
+#include "storage/Modelos.h"
 #include "storage/Tabla.h"
 #include "storage/TablaModelos.h"
 #include "ui/AlmacenTablaModelos.h"
@@ -226,6 +227,10 @@ private slots:
   void terminarTrasAbrir();
   void efectorQuitadoAlAcortarLaRuta();
   void guardarSobreUnArchivoDeSoloLectura();
+  void formatosAlGuardar_data();
+  void formatosAlGuardar();
+  void hillAlGuardarLin_data();
+  void hillAlGuardarLin();
 
 private:
   QTemporaryDir raiz_;
@@ -512,9 +517,11 @@ void ArchivosTest::columnaRequeridaSinValor_data() {
   QTest::addColumn<int>("paso");
   QTest::addColumn<bool>("sinEtapa");
   QTest::addColumn<QString>("mensaje");
-  // Etapa is the first column written, so a step the kinetics dialog never visited fails on it.
-  QTest::newRow("sin ley") << 1 << false << "Field 'Ecua' must have a value";
-  QTest::newRow("paso sin visitar") << 2 << true << "Field 'Etapa' must have a value";
+  // What it means for the user, whichever required column the table would have refused first.
+  QTest::newRow("sin ley")
+      << 1 << false << "No se puede guardar el modelo: la etapa B=C no tiene ley de velocidad.";
+  QTest::newRow("paso sin visitar")
+      << 2 << true << "No se puede guardar el modelo: la etapa C=D no tiene ley de velocidad.";
 }
 
 void ArchivosTest::columnaRequeridaSinValor() {
@@ -532,7 +539,8 @@ void ArchivosTest::columnaRequeridaSinValor() {
   v.archivos->guardarComo = archivo;
   v.Atajo(Qt::Key_G);
   QCOMPARE(v.archivos->nombresGuardar.size(), 1);
-  QCOMPARE(v.dialogos->errores, QStringList{mensaje});
+  QCOMPARE(v.dialogos->errores.size(), 1);
+  QCOMPARE(v.dialogos->errores.front().section(QLatin1Char('\n'), 0, 0), mensaje);
   QVERIFY(!QFile::exists(archivo));
   QVERIFY(QDir(modelos_).entryList(QDir::Files | QDir::Hidden).isEmpty());
   QCOMPARE(v->windowTitle(), titulo);
@@ -630,7 +638,9 @@ void ArchivosTest::dialogosReales() {
   a.Atajo(Qt::Key_G);
   QVERIFY(guardar.vista);
   QCOMPARE(guardar.titulo, QStringLiteral("Guardar Modelo"));
-  QCOMPARE(guardar.filtros, QStringList{"Modelos (*.lin)"});
+  // Each format the program writes; the name typed without an extension takes the first's.
+  QCOMPARE(guardar.filtros,
+           (QStringList{"Modelo Velunor (*.lin)", "Modelo JSON (*.json)", "SBML (*.xml)"}));
   QCOMPARE(guardar.sufijo, QStringLiteral("lin"));
   QCOMPARE(guardar.modo, QFileDialog::AcceptSave);
   QVERIFY(guardar.confirma);
@@ -663,8 +673,8 @@ void ArchivosTest::dialogosReales() {
     QCOMPARE(Contenido(archivo) == primero, !reemplazar);
   }
 
-  // Open in a new window: the platform's title, existing files only, the same filter; the
-  // name typed without its extension finds the model.
+  // Open in a new window: the platform's title, existing files only; the name typed without its
+  // extension finds the model.
   VentanaConArchivos b(true);
   Vista abrir;
   AlAparecer<QFileDialog>([&](QFileDialog& d) { Teclear(d, abrir, QStringLiteral("modelo")); });
@@ -673,7 +683,10 @@ void ArchivosTest::dialogosReales() {
   QVERIFY(!abrir.titulo.isEmpty());
   QCOMPARE(abrir.modo, QFileDialog::AcceptOpen);
   QCOMPARE(abrir.archivos, QFileDialog::ExistingFile);
-  QCOMPARE(abrir.filtros, QStringList{"Modelos (*.lin)"});
+  // Every kind of model the program opens, together first, then each alone.
+  QCOMPARE(abrir.filtros,
+           (QStringList{"Modelos (*.lin *.json *.xml *.sbml)", "Modelo Velunor (*.lin)",
+                        "Modelo JSON (*.json)", "SBML (*.xml *.sbml)"}));
   QCOMPARE(abrir.carpeta, documentos);
   QVERIFY(abrir.nombre.isEmpty());
   QVERIFY2(b.dialogos->errores.isEmpty(), qPrintable(b.dialogos->errores.join('\n')));
@@ -927,6 +940,78 @@ void ArchivosTest::guardarSobreUnArchivoDeSoloLectura() {
   QCOMPARE(v->windowTitle(), QStringLiteral("Velunor - protegido.lin"));
   QCOMPARE(v->Sesion().NombreModelo, archivo);
   QCOMPARE(QDir(modelos_).entryList(QDir::Files | QDir::Hidden), QStringList{"protegido.lin"});
+}
+
+// The name's extension decides the format written; the file opens again as the same model.
+void ArchivosTest::formatosAlGuardar_data() {
+  QTest::addColumn<QString>("archivo");
+  QTest::addColumn<int>("formato");
+  QTest::newRow(".lin") << "modelo.lin" << int(FormatoModelo::Lin);
+  QTest::newRow(".json") << "modelo.json" << int(FormatoModelo::Json);
+  QTest::newRow(".xml") << "modelo.xml" << int(FormatoModelo::Sbml);
+}
+
+void ArchivosTest::formatosAlGuardar() {
+  QFETCH(QString, archivo);
+  QFETCH(int, formato);
+  VentanaConArchivos v;
+  QVERIFY(v.lista);
+  ModeloDeTres(v);
+  const QString destino = QDir(modelos_).filePath(archivo);
+  v.archivos->guardarComo = destino;
+  v.Atajo(Qt::Key_G);
+  QVERIFY2(v.dialogos->errores.isEmpty(), qPrintable(v.dialogos->errores.join('\n')));
+  QCOMPARE(v->windowTitle(), QStringLiteral("Velunor - ") + archivo);
+  const ModeloLeido leido = LeerModelo(QFile::encodeName(destino).toStdString(), {});
+  QCOMPARE(int(leido.formato), formato);
+  for (int i = 0; i < 3; ++i) {
+    QCOMPARE(leido.ruta.Cinetica[std::size_t(i)].Ecua, v.r(i).Ecua);
+    QCOMPARE(leido.ruta.Cinetica[std::size_t(i)].Vmd, v.r(i).Vmd);
+    QCOMPARE(leido.ruta.Cinetica[std::size_t(i)].ConcReactIni, v.r(i).ConcReactIni);
+  }
+}
+
+// A Hill step with nH = 3 saved as a model file: the question names the step and the value;
+// each answer does what it says.
+void ArchivosTest::hillAlGuardarLin_data() {
+  QTest::addColumn<int>("eleccion");
+  QTest::newRow("Guardar como JSON") << 0;
+  QTest::newRow("Guardar .lin igualmente") << 1;
+  QTest::newRow("Cancelar") << 2;
+}
+
+void ArchivosTest::hillAlGuardarLin() {
+  QFETCH(int, eleccion);
+  VentanaConArchivos v;
+  QVERIFY(v.lista);
+  v.Entrada(2);
+  v.Leyes({[](TipoCine& c) { c.Ecua = "Michaelis-Menten (Reversible)"; },
+           [](TipoCine& c) {
+             c.Ecua = "Coop. Hill (Irreversible)";
+             c.nH = 3;
+           }});
+  v.Concentraciones({QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("1")},
+                    {true, false, false});
+  const QString lin = QDir(modelos_).filePath(QStringLiteral("hill.lin"));
+  const QString json = QDir(modelos_).filePath(QStringLiteral("hill.json"));
+  v.archivos->guardarComo = lin;
+  v.dialogos->eleccion = eleccion;
+  v.Atajo(Qt::Key_G);
+  QCOMPARE(v.dialogos->elecciones,
+           QStringList{QString::fromUtf8(
+               "El formato .lin no guarda el coeficiente de Hill: la etapa B = C pasaría de nH = 3 "
+               "a nH = 1. ¿Guardarlo como JSON?")});
+  QVERIFY2(v.dialogos->errores.isEmpty(), qPrintable(v.dialogos->errores.join('\n')));
+  QCOMPARE(QFile::exists(json), eleccion == 0);
+  QCOMPARE(QFile::exists(lin), eleccion == 1);
+  if (eleccion == 2) {
+    QCOMPARE(v->windowTitle(), QStringLiteral("Velunor*"));
+    return;
+  }
+  const QString escrito = eleccion == 0 ? json : lin;
+  QCOMPARE(v->windowTitle(), QStringLiteral("Velunor - ") + QFileInfo(escrito).fileName());
+  const ModeloLeido leido = LeerModelo(QFile::encodeName(escrito).toStdString(), {});
+  QCOMPARE(leido.ruta.Cinetica[1].nH, eleccion == 0 ? 3.0 : 1.0);
 }
 
 QTEST_MAIN(ArchivosTest)

@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace velunor {
 namespace {
@@ -69,6 +71,25 @@ void Dialogos::MostrarError(QWidget* padre, const QString& texto) {
 
 int Dialogos::MostrarModal(QDialog& dialogo) {
   return dialogo.exec();
+}
+
+int Dialogos::Elegir(QWidget* padre, const QString& texto, const QStringList& botones) {
+  QMessageBox caja(QMessageBox::Question, QString(), texto, QMessageBox::NoButton, padre);
+  PrepararCaja(caja);
+  std::vector<QPushButton*> pulsables;
+  for (qsizetype i = 0; i < botones.size(); ++i) {
+    const bool ultimo = i + 1 == botones.size();
+    pulsables.push_back(
+        caja.addButton(botones[i], ultimo ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+  }
+  if (!pulsables.empty()) {
+    caja.setDefaultButton(pulsables.front());
+    caja.setEscapeButton(pulsables.back());
+  }
+  caja.exec();
+  const auto elegido = std::find(pulsables.begin(), pulsables.end(), caja.clickedButton());
+  return elegido == pulsables.end() ? static_cast<int>(botones.size()) - 1
+                                    : static_cast<int>(elegido - pulsables.begin());
 }
 
 Dialogos::Respuesta Dialogos::PreguntarGuardar(QWidget* padre, const QString& texto) {

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -25,6 +26,9 @@ public:
   // Unsaved changes before they would be lost: "&Guardar", "&No guardar" or "Cancelar".
   enum class Respuesta { Guardar, NoGuardar, Cancelar };
   virtual Respuesta PreguntarGuardar(QWidget* padre, const QString& texto);
+  // A question with buttons of its own, the last one the cancel (Escape); the index of the one
+  // pressed.
+  virtual int Elegir(QWidget* padre, const QString& texto, const QStringList& botones);
 };
 
 // Caption "Velunor" and the buttons' Spanish captions: every message box of the program gets them
