@@ -215,15 +215,16 @@ void TForm1::ImportarSbml1Click() {
   if (nombre.isEmpty()) {
     return;
   }
-  Ruta modelo;
+  ModeloLeido leido;
   try {
-    modelo = ImportarSbml(Bytes(nombre));
+    // The one reader, with no working table: the refusal names the file and says first what it
+    // means; nothing has changed.
+    leido = LeerModelo(Bytes(nombre), {});
   } catch (const std::exception& e) {
-    // ErrorSbml names the file and the first thing that does not fit; nothing has changed.
     dialogos_->MostrarError(this, QString::fromUtf8(e.what()));
     return;
   }
-  MostrarModeloAbierto(std::move(modelo), nombre, ModeloPropuesto(nombre));
+  MostrarModeloAbierto(std::move(leido.ruta), nombre, ModeloPropuesto(nombre));
 }
 
 void TForm1::ExportarSbml1Click() {
