@@ -2,10 +2,10 @@
 // named on the command line, over the real working table in a temporary data folder with the
 // file dialogs answered by name.
 
-#include "Apoyo.h"
+#include "VentanaConArchivos.h"
 
-#include "storage/ModeloSbml.h"
 #include "storage/ModeloJson.h"
+#include "storage/ModeloSbml.h"
 #include "ui/AlmacenTablaModelos.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/DialogosArchivo.h"
@@ -34,128 +34,6 @@ using namespace velunor;
 using namespace velunor::prueba;
 
 namespace {
-
-// The file dialogs answered with the names a test sets; every call is recorded.
-struct ArchivosDePrueba : DialogosArchivo {
-  QString guardarComo, abrir, exportar, importar; // empty: cancelled
-  QStringList propuestosSbml;                     // the name each export dialog started with
-  int importaciones = 0;
-  QString NombreGuardar(QWidget*, const QString&) override { return guardarComo; }
-  QString NombreAbrir(QWidget*) override { return abrir; }
-  QString NombreExportarSbml(QWidget*, const QString& nombre) override {
-    propuestosSbml << nombre;
-    return exportar;
-  }
-  QString NombreImportarSbml(QWidget*) override {
-    ++importaciones;
-    return importar;
-  }
-};
-
-// Messages recorded with whether the window had its start state set up when each came.
-struct DialogosConMomento : DialogosDePrueba {
-  TForm1* form = nullptr;
-  std::vector<bool> activadaAlError;
-  void MostrarError(QWidget* padre, const QString& texto) override {
-    activadaAlError.push_back(form != nullptr && form->Activada());
-    DialogosDePrueba::MostrarError(padre, texto);
-  }
-};
-
-struct VentanaConArchivos {
-  std::shared_ptr<DialogosConMomento> dialogos = std::make_shared<DialogosConMomento>();
-  std::shared_ptr<ArchivosDePrueba> archivos = std::make_shared<ArchivosDePrueba>();
-  std::unique_ptr<TForm1> form;
-  bool lista = false;
-
-  // alEmpezar: a model file given as on the command line.
-  explicit VentanaConArchivos(const QString& alEmpezar = {}) {
-    SustituirFuentes();
-    OpcionesVentana opciones;
-    opciones.CarpetaPrograma = QStringLiteral(VELUNOR_CARPETA_PROGRAMA);
-    opciones.dialogos = dialogos;
-    opciones.almacen = std::make_shared<AlmacenTablaModelos>();
-    opciones.archivos = archivos;
-    opciones.TamanoPantalla = [] { return QSize(1024, 768); };
-    form = std::make_unique<TForm1>(opciones);
-    dialogos->form = form.get();
-    if (!alEmpezar.isEmpty()) {
-      form->AbrirAlEmpezar(alEmpezar);
-    }
-    form->show();
-    lista = QTest::qWaitFor([this] { return form->Activada(); }) &&
-            QTest::qWaitForWindowActive(form.get());
-  }
-  TForm1* operator->() const { return form.get(); }
-  QAction* Accion(const char* nombre) const {
-    return form->findChild<QAction*>(QString::fromLatin1(nombre));
-  }
-
-  void Entrada(int n) {
-    Controles(form).EdEtapas->setText(QString::number(n));
-    QTest::mouseDClick(Controles(form).EdEtapas, Qt::LeftButton);
-  }
-};
-
-// A 3-step model given as the dialogs give it: reversible Michaelis-Menten, competitive
-// inhibition of B=C by D, irreversible Michaelis-Menten; A fixed at 5; then 1, 0,5 and 2,5.
-void ModeloDeTres(VentanaConArchivos& v) {
-  v.Entrada(3);
-  Ruta& r = v->Sesion().ruta;
-  auto paso = [&](int i) -> TipoCine& {
-    TipoCine& c = r.Cinetica.at(static_cast<std::size_t>(i));
-    c.Etapa = EtiquetaEtapa(i);
-    return c;
-  };
-  {
-    TipoCine& c = paso(0);
-    c.Ecua = "Michaelis-Menten (Reversible)";
-    c.Vmd = 10;
-    c.Kmd = 2;
-    c.Vmi = 4;
-    c.Kmi = 3;
-    c.Keq = 5;
-  }
-  {
-    TipoCine& c = paso(1);
-    c.Ecua = "Inhibición comp. (Reversible)";
-    c.Vmd = 6;
-    c.Kmd = 1.5;
-    c.Vmi = 2;
-    c.Kmi = 2.5;
-    c.Keq = 3;
-    c.Ki = 0.75;
-    c.Ria = "D";
-    c.RiaIndex = 3;
-  }
-  {
-    TipoCine& c = paso(2);
-    c.Ecua = "Michaelis-Menten (Irreversible)";
-    c.Vmd = 8;
-    c.Kmd = 1;
-  }
-  v->Diagrama().DibujarArcos();
-  v->Diagrama().DibujarFlechas();
-  Controles(v.form).TButConcentraciones->setEnabled(true);
-  const QStringList iniciales{"5", "1", "0,5", "2,5"};
-  v.dialogos->alMostrar = [&](QDialog& d) {
-    auto& c = static_cast<TFConcentraciones&>(d);
-    c.show();
-    c.activateWindow();
-    QVERIFY(QTest::qWaitFor([&c] { return QApplication::activeWindow() == &c; }));
-    for (qsizetype i = 0; i < iniciales.size(); ++i) {
-      QLineEdit* caja = c.Inicial.at(static_cast<std::size_t>(i));
-      caja->selectAll();
-      QTest::keyClicks(caja, iniciales[i]);
-      c.Fija.at(static_cast<std::size_t>(i))->setChecked(i == 0);
-    }
-    QTest::mouseClick(c.ButConcSalir, Qt::LeftButton);
-  };
-  QTest::mouseClick(Controles(v.form).TButConcentraciones, Qt::LeftButton);
-  v.dialogos->alMostrar = nullptr;
-  v->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(v.form.get()));
-}
 
 void Escribir(const QString& ruta, const QByteArray& bytes) {
   QFile f(ruta);
@@ -482,7 +360,7 @@ void ArchivosSbmlTest::lineaDeOrdenes() {
   QFETCH(int, formato);
   Preparar();
   const QString archivo = formato == 0 ? lin_ : formato == 1 ? json_ : sbml_;
-  VentanaConArchivos v(archivo);
+  VentanaConArchivos v(false, archivo);
   QVERIFY(v.lista);
   QVERIFY(QTest::qWaitFor([&] { return v->Sesion().ModeloCargado; }));
   QVERIFY2(v.dialogos->errores.isEmpty(), qPrintable(v.dialogos->errores.join('\n')));
@@ -532,7 +410,7 @@ void ArchivosSbmlTest::lineaDeOrdenesRechazada() {
   if (!bytes.isEmpty()) {
     Escribir(archivo, bytes);
   }
-  VentanaConArchivos v(archivo);
+  VentanaConArchivos v(false, archivo);
   QVERIFY(v.lista);
   QVERIFY(QTest::qWaitFor([&] { return !v.dialogos->errores.isEmpty(); }));
   QTest::qWait(50);

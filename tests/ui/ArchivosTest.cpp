@@ -118,39 +118,6 @@ template <typename T> void AlAparecer(std::function<void(T&)> accion) {
   reloj->start();
 }
 
-// A 3-step model: reversible Michaelis-Menten, competitive inhibition of B=C by D, irreversible
-// Michaelis-Menten; A fixed at 5; the other concentrations 1, 0,5 and 2,5.
-void ModeloDeTres(VentanaConArchivos& v) {
-  v.Entrada(3);
-  v.Leyes({[](TipoCine& c) {
-             c.Ecua = "Michaelis-Menten (Reversible)";
-             c.Vmd = 10;
-             c.Kmd = 2;
-             c.Vmi = 4;
-             c.Kmi = 3;
-             c.Keq = 5;
-           },
-           [](TipoCine& c) {
-             c.Ecua = "Inhibición comp. (Reversible)";
-             c.Vmd = 6;
-             c.Kmd = 1.5;
-             c.Vmi = 2;
-             c.Kmi = 2.5;
-             c.Keq = 3;
-             c.Ki = 0.75;
-             c.Ria = "D";
-             c.RiaIndex = 3;
-           },
-           [](TipoCine& c) {
-             c.Ecua = "Michaelis-Menten (Irreversible)";
-             c.Vmd = 8;
-             c.Kmd = 1;
-           }});
-  v.Concentraciones(
-      {QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("0,5"), QStringLiteral("2,5")},
-      {true, false, false, false});
-}
-
 // The time box typed into and confirmed with Enter, as a user does before Empezar.
 bool Tiempo(VentanaConArchivos& v, const QString& texto) {
   Controles(v).EdTiempo->setFocus();
