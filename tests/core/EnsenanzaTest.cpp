@@ -3,6 +3,7 @@
 
 #include "analysis/Ensenanza.h"
 #include "analysis/SinEstacionario.h"
+#include "apoyo/RutaAleatoria.h"
 #include "apoyo/RutaMixta.h"
 #include "common/ErrorNumerico.h"
 
@@ -18,35 +19,16 @@ std::size_t U(int i) {
   return static_cast<std::size_t>(i);
 }
 
-// A random pathway of 1 to 9 steps whose laws are drawn from all twelve.
+// A random pathway of 1 to 9 steps whose laws are drawn from all twelve: A fixed, the last
+// metabolite most often, any other now and then; nH 1, 2 or 3.
 Ruta Aleatoria(std::mt19937& gen) {
-  std::uniform_int_distribution<int> pasos(1, MaxEtapas), ley(0, NumLeyes - 1);
   std::uniform_real_distribution<double> u(0.0, 1.0);
-  auto entre = [&](double a, double b) { return a + (b - a) * u(gen); };
-  const int n = pasos(gen);
-  Ruta ruta;
-  AjustarModelo(ruta, n);
-  for (int i = 0; i <= n; ++i) {
-    TipoCine& r = ruta.Cinetica[U(i)];
-    r.ConcReact = r.ConcReactIni = entre(0.1, 5);
-    r.ConcCte = i == 0 || (i == n && u(gen) < 0.7) || u(gen) < 0.05;
-    if (i == n)
-      break;
-    const Ley l = static_cast<Ley>(ley(gen));
-    r.Ecua = std::string(NombreLey(l));
-    r.Reversible = EsReversible(r.Ecua);
-    r.Vmd = entre(0.5, 5);
-    r.Kmd = entre(0.2, 3);
-    r.Vmi = entre(0.1, 3);
-    r.Kmi = entre(0.2, 3);
-    r.Ki = entre(0.2, 5);
-    r.Ka = entre(0.2, 3);
-    r.L = entre(0.1, 5);
-    r.nH = 1.0 + static_cast<double>(gen() % 3);
-    r.RiaIndex = l == Ley::IES ? i : std::uniform_int_distribution<int>(0, n)(gen);
-    r.Ria = NombreMetabolito(r.RiaIndex);
-  }
-  return ruta;
+  return prueba::RutaAleatoria(
+      gen,
+      [&u](std::mt19937& g, int i, int n) {
+        return i == 0 || (i == n && u(g) < 0.7) || u(g) < 0.05;
+      },
+      [](std::mt19937& g) { return 1.0 + static_cast<double>(g() % 3); });
 }
 
 void TodosSeCumplen(const TeoremasControl& t, int n) {

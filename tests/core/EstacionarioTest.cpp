@@ -1,5 +1,6 @@
 #include "analysis/Estacionario.h"
 #include "analysis/Autovalores.h"
+#include "apoyo/RutaAleatoria.h"
 #include "apoyo/RutaConstruida.h"
 #include "apoyo/RutaMixta.h"
 #include "common/ErrorNumerico.h"
@@ -496,35 +497,19 @@ TEST(Estacionario, FallosComoLosDelMotor) {
 
 // ---- Random pathways of all twelve laws --------------------------------------------------------
 
+// A fixed at 85 %, the last metabolite at 60 %, any other at 10 %; nH 1, 1,5, 2 or 3.
 Ruta Aleatoria(std::mt19937& gen) {
-  std::uniform_int_distribution<int> pasos(1, MaxEtapas), ley(0, NumLeyes - 1);
   std::uniform_real_distribution<double> u(0.0, 1.0);
-  auto entre = [&](double a, double b) { return a + (b - a) * u(gen); };
-  const int n = pasos(gen);
-  Ruta ruta;
-  AjustarModelo(ruta, n);
-  for (int i = 0; i <= n; ++i) {
-    TipoCine& r = ruta.Cinetica[U(i)];
-    r.ConcReact = r.ConcReactIni = entre(0.1, 5);
-    const double pFija = i == 0 ? 0.85 : i == n ? 0.6 : 0.1;
-    r.ConcCte = u(gen) < pFija;
-    if (i == n)
-      break;
-    const Ley l = static_cast<Ley>(ley(gen));
-    r.Ecua = std::string(NombreLey(l));
-    r.Reversible = Datos(l).reversible;
-    r.Vmd = entre(0.5, 5);
-    r.Kmd = entre(0.2, 3);
-    r.Vmi = entre(0.1, 3);
-    r.Kmi = entre(0.2, 3);
-    r.Ki = entre(0.2, 5);
-    r.Ka = entre(0.2, 3);
-    r.L = entre(0.1, 5);
-    const double hill[] = {1, 1.5, 2, 3};
-    r.nH = hill[std::uniform_int_distribution<int>(0, 3)(gen)];
-    r.RiaIndex = l == Ley::IES ? i : std::uniform_int_distribution<int>(0, n)(gen);
-  }
-  return ruta;
+  return prueba::RutaAleatoria(
+      gen,
+      [&u](std::mt19937& g, int i, int n) {
+        const double pFija = i == 0 ? 0.85 : i == n ? 0.6 : 0.1;
+        return u(g) < pFija;
+      },
+      [](std::mt19937& g) {
+        const double hill[] = {1, 1.5, 2, 3};
+        return hill[std::uniform_int_distribution<int>(0, 3)(g)];
+      });
 }
 
 TEST(Estacionario, ResiduoEnRutasAleatoriasDeLasDoceLeyes) {
