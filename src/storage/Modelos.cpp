@@ -195,6 +195,12 @@ std::vector<ValorPerdido> LoQueNoGuarda(const Ruta& ruta, FormatoModelo formato)
     } else if (formato == FormatoModelo::Sbml) {
       etiqueta = EtiquetaEnSbml(r.Etapa);
     }
+    // JSON and SBML name no effector for the substrate-excess law: it is its own substrate.
+    const auto ley = BuscarLey(r.Ecua);
+    if (formato != FormatoModelo::Lin && ley && Datos(*ley).efector == TipoEfector::Sustrato &&
+        r.RiaIndex != i)
+      perdidos.push_back(
+          {i, EtapaEnTexto(i), "Ria", NombreMetabolito(r.RiaIndex), NombreMetabolito(i)});
     if (etiqueta != r.Etapa)
       perdidos.push_back(
           {i, EtapaEnTexto(i), "Etapa", EntreComillas(r.Etapa), EntreComillas(etiqueta)});
@@ -206,6 +212,8 @@ std::string TextoPerdido(const ValorPerdido& perdido, FormatoModelo formato) {
   std::string que;
   if (perdido.Campo == "nH")
     que = "el coeficiente de Hill";
+  else if (perdido.Campo == "Ria")
+    que = "otro efector que el propio sustrato en la inhibición por exceso de sustrato";
   else if (perdido.Campo != "Etapa")
     que = "el parámetro " + perdido.Campo;
   else if (formato == FormatoModelo::Sbml)

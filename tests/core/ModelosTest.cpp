@@ -96,6 +96,8 @@ std::set<std::pair<int, std::string>> Cambiados(const Ruta& original, const Ruta
         cambiados.emplace(i, std::string(p.nombre));
     if (a.Etapa != b.Etapa)
       cambiados.emplace(i, "Etapa");
+    if (TieneEfector(a.Ecua) && a.RiaIndex != b.RiaIndex)
+      cambiados.emplace(i, "Ria");
   }
   return cambiados;
 }
@@ -122,8 +124,7 @@ void ExpectVueltaFiel(const Ruta& original, const Ruta& leido, FormatoModelo for
       break;
     EXPECT_EQ(a.Ecua, b.Ecua);
     if (TieneEfector(a.Ecua)) {
-      EXPECT_EQ(a.RiaIndex, b.RiaIndex);
-      EXPECT_EQ(a.Ria, b.Ria);
+      EXPECT_EQ(b.Ria, NombreMetabolito(b.RiaIndex));
     }
   }
   EXPECT_EQ(Cambiados(original, leido), Listados(LoQueNoGuarda(original, formato)));
@@ -189,7 +190,7 @@ TEST(LoQueNoGuarda, CadaFormatoListaLoQuePierde) {
     FormatoModelo formato;
     std::vector<ValorPerdido> perdidos;
   };
-  const std::vector<Caso> casos = {
+  std::vector<Caso> casos = {
       {"nH de Hill en un .lin",
        [](Ruta& r) { r.Cinetica[1].nH = 3; },
        FormatoModelo::Lin,
@@ -226,6 +227,25 @@ TEST(LoQueNoGuarda, CadaFormatoListaLoQuePierde) {
        {}},
       {"nada que perder", [](Ruta&) {}, FormatoModelo::Lin, {}},
   };
+  // The substrate-excess law with another effector index than its substrate's, as a model
+  // file may hold it.
+  const auto otroEfector = [](Ruta& r) {
+    r.Cinetica[1].Ecua = std::string(NombreLey(Ley::IES));
+    r.Cinetica[1].RiaIndex = 3;
+    r.Cinetica[1].Ria = "D";
+  };
+  const std::vector<Caso> exceso = {
+      {"exceso de sustrato en JSON",
+       otroEfector,
+       FormatoModelo::Json,
+       {{1, "B = C", "Ria", "D", "B"}}},
+      {"exceso de sustrato en SBML",
+       otroEfector,
+       FormatoModelo::Sbml,
+       {{1, "B = C", "Ria", "D", "B"}}},
+      {"exceso de sustrato en un .lin", otroEfector, FormatoModelo::Lin, {}},
+  };
+  casos.insert(casos.end(), exceso.begin(), exceso.end());
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Ruta ruta = ModeloDeLey(Ley::CoHI, 3);
