@@ -67,6 +67,12 @@ std::string EntreComillas(const std::string& texto) {
   return "«" + texto + "»";
 }
 
+// The label a model file keeps for step i: its first characters, or the step's own label when
+// it has none (the column may not be left empty).
+std::string EtiquetaQueGuardaUnLin(const std::string& etiqueta, int i) {
+  return etiqueta.empty() ? EtiquetaEtapa(i) : EtiquetaEnLin(etiqueta);
+}
+
 } // namespace
 
 std::string_view ExtensionFormato(FormatoModelo formato) {
@@ -162,10 +168,15 @@ std::vector<std::uint8_t> ModeloEnBytes(const Ruta& ruta, FormatoModelo formato,
   case FormatoModelo::Lin:
     break;
   }
+  Ruta copia = ruta;
+  for (int i = 0; i < std::min(copia.NumEtapas, static_cast<int>(copia.Cinetica.size())); ++i) {
+    std::string& etiqueta = copia.Cinetica[static_cast<std::size_t>(i)].Etapa;
+    etiqueta = EtiquetaQueGuardaUnLin(etiqueta, i);
+  }
   if (!carpetaDatos.empty())
-    return EscribirTablaModelos(ruta, carpetaDatos);
+    return EscribirTablaModelos(copia, carpetaDatos);
   const TablaTemporal propia;
-  return EscribirTablaModelos(ruta, propia.Carpeta());
+  return EscribirTablaModelos(copia, propia.Carpeta());
 }
 
 void EscribirModelo(const Ruta& ruta, const std::filesystem::path& destino, FormatoModelo formato,
@@ -191,7 +202,7 @@ std::vector<ValorPerdido> LoQueNoGuarda(const Ruta& ruta, FormatoModelo formato)
           perdidos.push_back({i, EtapaEnTexto(i), std::string(p.nombre),
                               FormatoGeneral(r.*p.campo, 15), FormatoGeneral(p.porDefecto, 15)});
       }
-      etiqueta = EtiquetaEnLin(r.Etapa);
+      etiqueta = EtiquetaQueGuardaUnLin(r.Etapa, i);
     } else if (formato == FormatoModelo::Sbml) {
       etiqueta = EtiquetaEnSbml(r.Etapa);
     }
@@ -218,6 +229,8 @@ std::string TextoPerdido(const ValorPerdido& perdido, FormatoModelo formato) {
     que = "el parámetro " + perdido.Campo;
   else if (formato == FormatoModelo::Sbml)
     que = "los caracteres de control de la etiqueta de una etapa";
+  else if (perdido.Valor == "«»")
+    que = "una etiqueta vacía";
   else
     que = "la etiqueta entera de una etapa";
   return "el formato " + std::string(NombreFormato(formato)) + " no guarda " + que + ": la etapa " +

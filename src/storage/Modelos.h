@@ -8,7 +8,8 @@
 // NaN): every reader refuses the file and every writer the model, naming the step or metabolite
 // and the value. So every model the program opens can be written in each format. What a format
 // has no place for is written as the format can (LoQueNoGuarda lists it): a model file has no
-// column for nH and keeps 3 characters of a step's label; an SBML document keeps no control
+// column for nH and keeps 3 characters of a step's label (the step's own, "A=B", for an empty
+// one); an SBML document keeps no control
 // character in a label; JSON and SBML give the substrate-excess law no effector but its own
 // substrate.
 

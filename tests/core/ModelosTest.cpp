@@ -225,6 +225,16 @@ TEST(LoQueNoGuarda, CadaFormatoListaLoQuePierde) {
        [](Ruta& r) { r.Cinetica[0].Etapa = "A\tB"; },
        FormatoModelo::Lin,
        {}},
+      // A model read from SBML or JSON may have a step without a label; a model file's column
+      // may not be empty.
+      {"etiqueta vacía en un .lin",
+       [](Ruta& r) { r.Cinetica[2].Etapa.clear(); },
+       FormatoModelo::Lin,
+       {{2, "C = D", "Etapa", "«»", "«C=D»"}}},
+      {"etiqueta vacía en SBML",
+       [](Ruta& r) { r.Cinetica[2].Etapa.clear(); },
+       FormatoModelo::Sbml,
+       {}},
       {"nada que perder", [](Ruta&) {}, FormatoModelo::Lin, {}},
   };
   // The substrate-excess law with another effector index than its substrate's, as a model
@@ -295,10 +305,15 @@ struct Rechazo {
 };
 
 // The refusal of LeerModelo: the first line is «name» and the frase, the second the technical
-// cause; empty when the file was read.
+// cause; empty when the file was read, and then the model is written in each format and comes
+// back as the fuzzers want it.
 std::string Rechazado(const fs::path& archivo, const Rechazo* esperado) {
   try {
-    (void)LeerModelo(archivo, {});
+    const Ruta ruta = LeerModelo(archivo, {}).ruta;
+    for (FormatoModelo f : Formatos) {
+      SCOPED_TRACE(Nombre(f));
+      ExpectVueltaFiel(ruta, LeerModeloDeMemoria(ModeloEnBytes(ruta, f, {})).ruta, f);
+    }
   } catch (const ErrorAlmacen& e) {
     const std::string m = e.what();
     const auto salto = m.find('\n');
@@ -330,6 +345,8 @@ TEST(LeerModelo, LasEntradasDelFuzzerYLasTablasAjenas) {
       {"modelo-9-etapas.lin", std::nullopt},
       {"math-dentro-de-apply-fuga-libsbml.xml",
        Rechazo{"no es un documento SBML válido (línea 2).", true}},
+      // A step without a label, which a model file's column may not leave empty.
+      {"sin-etiqueta-al-guardar-lin.xml", std::nullopt},
       {"README.md", Rechazo{noEsModelo}},
       {"db_AREACODES.DB", Rechazo{noEsModelo}},
       {"db_DECIMAL.DB", Rechazo{noEsModelo}},
@@ -342,8 +359,12 @@ TEST(LeerModelo, LasEntradasDelFuzzerYLasTablasAjenas) {
       {"mtdemo_AMOUNT.DB", Rechazo{noEsModelo}},
   };
   std::set<std::string> vistos;
-  const fs::path carpetas[] = {EntradasFuzz() / "semillas", EntradasFuzz() / "regresiones",
-                               EntradasFuzz() / "regresiones-sbml", VELUNOR_TABLAS_AJENAS};
+  const fs::path carpetas[] = {EntradasFuzz() / "semillas",
+                               EntradasFuzz() / "regresiones",
+                               EntradasFuzz() / "semillas-sbml",
+                               EntradasFuzz() / "regresiones-sbml",
+                               EntradasFuzz() / ".." / "docs" / "ejemplos",
+                               VELUNOR_TABLAS_AJENAS};
   for (const fs::path& carpeta : carpetas) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(carpeta, ec)) {

@@ -4,8 +4,8 @@
 
 #include "Apoyo.h"
 
-#include "storage/ModeloSbml.h"
 #include "storage/ModeloJson.h"
+#include "storage/ModeloSbml.h"
 #include "ui/AlmacenTablaModelos.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/DialogosArchivo.h"
