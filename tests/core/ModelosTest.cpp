@@ -181,6 +181,17 @@ INSTANTIATE_TEST_SUITE_P(Leyes, CadaLey, ::testing::ValuesIn(kLeyes), [](const a
   return std::string(kNombresCortos[static_cast<int>(info.param)]);
 });
 
+// Model files the program wrote before the formats looped over the parameter table read and
+// write back the very same bytes.
+TEST(EscribirModelo, UnArchivoDeModeloGuardadoSeReescribeIgual) {
+  for (const char* nombre : {"modelo-1-etapas.lin", "modelo-3-etapas.lin", "modelo-9-etapas.lin"}) {
+    SCOPED_TRACE(nombre);
+    const Bytes archivo =
+        LeerArchivo(fs::path(VELUNOR_ENTRADAS_FUZZ) / "semillas" / nombre, 1u << 20);
+    EXPECT_EQ(ModeloEnBytes(LeerModeloDeMemoria(archivo).ruta, FormatoModelo::Lin, {}), archivo);
+  }
+}
+
 // ---- What a format does not keep ---------------------------------------------------------------
 
 TEST(LoQueNoGuarda, CadaFormatoListaLoQuePierde) {
