@@ -7,6 +7,7 @@
 #include "storage/ErrorAlmacen.h"
 #include "storage/ModeloJson.h"
 #include "storage/ModeloSbml.h"
+#include "storage/PaginaCodigos.h"
 #include "storage/Tabla.h"
 #include "storage/TablaModelos.h"
 
@@ -18,6 +19,9 @@
 namespace velunor {
 
 static_assert(MaxBytesModelo >= MaxBytesTabla && MaxBytesModelo >= MaxBytesSbml);
+
+// The code page every model file is written in.
+constexpr int PaginaDeUnLin = 1252;
 
 namespace {
 
@@ -172,6 +176,10 @@ std::vector<std::uint8_t> ModeloEnBytes(const Ruta& ruta, FormatoModelo formato,
   for (int i = 0; i < std::min(copia.NumEtapas, static_cast<int>(copia.Cinetica.size())); ++i) {
     std::string& etiqueta = copia.Cinetica[static_cast<std::size_t>(i)].Etapa;
     etiqueta = EtiquetaQueGuardaUnLin(etiqueta, i);
+    if (!DeUtf8(etiqueta, PaginaDeUnLin))
+      throw ErrorAlmacen("No se puede guardar el modelo como .lin: la etiqueta «" + etiqueta +
+                         "» de la etapa " + EtapaEnTexto(i) +
+                         " tiene letras que un archivo .lin no puede escribir.");
   }
   if (!carpetaDatos.empty())
     return EscribirTablaModelos(copia, carpetaDatos);

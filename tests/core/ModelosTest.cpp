@@ -546,7 +546,7 @@ TEST(EscribirModelo, UnModeloRechazadoNoTocaElArchivo) {
       {"efector fuera de la ruta", [](Ruta& r) { r.Cinetica[0].RiaIndex = 7; }, "efector", todos},
       {"etiqueta fuera de la página de códigos",
        [](Ruta& r) { r.Cinetica[0].Etapa = "→AB"; },
-       "«→AB»",
+       "la etiqueta «→AB» de la etapa A = B tiene letras que un archivo .lin no puede escribir",
        {FormatoModelo::Lin}},
   };
   Carpeta d;
