@@ -22,9 +22,10 @@
 namespace velunor::fuzz {
 
 // The working table a model file is written through, in memory-backed storage when there is
-// one: a save writes the table once per row.
-inline const std::filesystem::path& CarpetaDeTrabajo() {
-  static const std::filesystem::path carpeta = [] {
+// one (a save writes the table once per row); removed when the target exits.
+class CarpetaPropia {
+public:
+  CarpetaPropia() {
     std::error_code ec;
     const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
                                            ? std::filesystem::path("/dev/shm")
@@ -32,10 +33,24 @@ inline const std::filesystem::path& CarpetaDeTrabajo() {
     std::string plantilla = (base / "velunor-fuzz-XXXXXX").string();
     if (::mkdtemp(plantilla.data()) == nullptr)
       std::abort();
-    PrepararTablaModelos(plantilla);
-    return std::filesystem::path(plantilla);
-  }();
-  return carpeta;
+    ruta_ = plantilla;
+    PrepararTablaModelos(ruta_);
+  }
+  ~CarpetaPropia() {
+    std::error_code ec;
+    std::filesystem::remove_all(ruta_, ec);
+  }
+  CarpetaPropia(const CarpetaPropia&) = delete;
+  CarpetaPropia& operator=(const CarpetaPropia&) = delete;
+  const std::filesystem::path& Camino() const { return ruta_; }
+
+private:
+  std::filesystem::path ruta_;
+};
+
+inline const std::filesystem::path& CarpetaDeTrabajo() {
+  static const CarpetaPropia carpeta;
+  return carpeta.Camino();
 }
 
 inline bool MismoNumero(double a, double b) {
