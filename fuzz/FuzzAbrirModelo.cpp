@@ -1,10 +1,14 @@
-// libFuzzer target over what opening a stranger's file runs: the model-file validation and
-// reading, and the general Paradox reader under it. Only a refusal (ErrorAlmacen) is an
-// acceptable way out; anything else escapes and counts as a finding.
+// libFuzzer target over what opening a stranger's file runs: the one model reader (a model
+// file, a JSON model or an SBML document, told by the content) and the general Paradox reader
+// under a model file. Only a refusal (ErrorAlmacen) is an acceptable way out; anything else
+// escapes and counts as a finding. A model that is accepted is written in each format and read
+// back (GuardarEnCadaFormato).
 
-#include "storage/ArchivoModelo.h"
+#include "GuardarEnCadaFormato.h"
+
 #include "storage/ArchivoParadox.h"
 #include "storage/ErrorAlmacen.h"
+#include "storage/Modelos.h"
 #include "storage/PaginaCodigos.h"
 
 #include <cstddef>
@@ -38,10 +42,15 @@ void LeerTodo(std::span<const std::uint8_t> bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
   const std::span<const std::uint8_t> bytes(datos, tam);
+  velunor::Ruta ruta;
+  bool leido = true;
   try {
-    (void)velunor::LeerModeloDeBytes(bytes);
+    ruta = velunor::LeerModeloDeMemoria(bytes).ruta;
   } catch (const velunor::ErrorAlmacen&) {
+    leido = false;
   }
+  if (leido)
+    velunor::fuzz::GuardarEnCadaFormato(ruta);
   try {
     LeerTodo(bytes);
   } catch (const velunor::ErrorAlmacen&) {

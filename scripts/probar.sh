@@ -64,7 +64,9 @@ cmake --build "$raiz/build/ci-fuzz" -j "$trabajos" --target velunor_fuzz_modelo 
 # of other programs are read only.
 corpus="$raiz/build/ci-fuzz/corpus"
 mkdir -p "$corpus" "$raiz/build/ci-fuzz/hallazgos"
-semillas=("$raiz/fuzz/semillas" "$raiz/fuzz/regresiones")
+# One reader for the three formats: model files, the example JSON models and the SBML seeds.
+semillas=("$raiz/fuzz/semillas" "$raiz/fuzz/regresiones" "$raiz/docs/ejemplos"
+  "$raiz/fuzz/semillas-sbml")
 if [[ -d "$raiz/../shared/testdata/paradox-foreign" ]]; then
   semillas+=("$raiz/../shared/testdata/paradox-foreign")
 fi

@@ -233,9 +233,6 @@ std::string EscribirModeloJson(const Ruta& ruta) {
                                  ? std::string(" no tiene efector elegido.")
                                  : " tiene como efector el metabolito " +
                                        std::to_string(r.RiaIndex) + ", que no existe."));
-    if (efector == TipoEfector::Sustrato && r.RiaIndex != i)
-      throw ErrorModeloJson("No se puede guardar el modelo: " + etapa +
-                            " se inhibe con un metabolito que no es su sustrato.");
     if (r.Etapa.find('\0') != std::string::npos)
       throw ErrorModeloJson("No se puede guardar el modelo: la etiqueta de " + etapa +
                             " tiene un carácter nulo.");
@@ -249,8 +246,11 @@ std::string EscribirModeloJson(const Ruta& ruta) {
     nlohmann::ordered_json p = {{"Etapa", r.Etapa}, {"Ecua", r.Ecua}};
     for (const ParametroEtapa& parametro : ParametrosEtapa)
       p[std::string(parametro.nombre)] = r.*parametro.campo;
-    if (TieneEfector(r.Ecua))
-      p["Ria"] = NombreMetabolito(r.RiaIndex);
+    // The substrate-excess law is inhibited by its own substrate, whatever index the record
+    // keeps (LoQueNoGuarda lists another one as lost).
+    if (const TipoEfector efector = Datos(*BuscarLey(r.Ecua)).efector;
+        efector != TipoEfector::Ninguno)
+      p["Ria"] = NombreMetabolito(efector == TipoEfector::Sustrato ? i : r.RiaIndex);
     pasos.push_back(std::move(p));
   }
   nlohmann::ordered_json metabolitos = nlohmann::ordered_json::array();

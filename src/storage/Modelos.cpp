@@ -7,6 +7,7 @@
 #include "storage/ErrorAlmacen.h"
 #include "storage/ModeloJson.h"
 #include "storage/ModeloSbml.h"
+#include "storage/PaginaCodigos.h"
 #include "storage/Tabla.h"
 #include "storage/TablaModelos.h"
 
@@ -18,6 +19,9 @@
 namespace velunor {
 
 static_assert(MaxBytesModelo >= MaxBytesTabla && MaxBytesModelo >= MaxBytesSbml);
+
+// The code page every model file is written in.
+constexpr int PaginaDeUnLin = 1252;
 
 namespace {
 
@@ -65,6 +69,12 @@ void ComprobarLeyes(const Ruta& ruta) {
 
 std::string EntreComillas(const std::string& texto) {
   return "«" + texto + "»";
+}
+
+// The label a model file keeps for step i: its first characters, or the step's own label when
+// it has none (the column may not be left empty).
+std::string EtiquetaQueGuardaUnLin(const std::string& etiqueta, int i) {
+  return etiqueta.empty() ? EtiquetaEtapa(i) : EtiquetaEnLin(etiqueta);
 }
 
 } // namespace
@@ -162,10 +172,19 @@ std::vector<std::uint8_t> ModeloEnBytes(const Ruta& ruta, FormatoModelo formato,
   case FormatoModelo::Lin:
     break;
   }
+  Ruta copia = ruta;
+  for (int i = 0; i < std::min(copia.NumEtapas, static_cast<int>(copia.Cinetica.size())); ++i) {
+    std::string& etiqueta = copia.Cinetica[static_cast<std::size_t>(i)].Etapa;
+    etiqueta = EtiquetaQueGuardaUnLin(etiqueta, i);
+    if (!DeUtf8(etiqueta, PaginaDeUnLin))
+      throw ErrorAlmacen("No se puede guardar el modelo como .lin: la etiqueta «" + etiqueta +
+                         "» de la etapa " + EtapaEnTexto(i) +
+                         " tiene letras que un archivo .lin no puede escribir.");
+  }
   if (!carpetaDatos.empty())
-    return EscribirTablaModelos(ruta, carpetaDatos);
+    return EscribirTablaModelos(copia, carpetaDatos);
   const TablaTemporal propia;
-  return EscribirTablaModelos(ruta, propia.Carpeta());
+  return EscribirTablaModelos(copia, propia.Carpeta());
 }
 
 void EscribirModelo(const Ruta& ruta, const std::filesystem::path& destino, FormatoModelo formato,
@@ -191,10 +210,16 @@ std::vector<ValorPerdido> LoQueNoGuarda(const Ruta& ruta, FormatoModelo formato)
           perdidos.push_back({i, EtapaEnTexto(i), std::string(p.nombre),
                               FormatoGeneral(r.*p.campo, 15), FormatoGeneral(p.porDefecto, 15)});
       }
-      etiqueta = EtiquetaEnLin(r.Etapa);
+      etiqueta = EtiquetaQueGuardaUnLin(r.Etapa, i);
     } else if (formato == FormatoModelo::Sbml) {
       etiqueta = EtiquetaEnSbml(r.Etapa);
     }
+    // JSON and SBML name no effector for the substrate-excess law: it is its own substrate.
+    const auto ley = BuscarLey(r.Ecua);
+    if (formato != FormatoModelo::Lin && ley && Datos(*ley).efector == TipoEfector::Sustrato &&
+        r.RiaIndex != i)
+      perdidos.push_back(
+          {i, EtapaEnTexto(i), "Ria", NombreMetabolito(r.RiaIndex), NombreMetabolito(i)});
     if (etiqueta != r.Etapa)
       perdidos.push_back(
           {i, EtapaEnTexto(i), "Etapa", EntreComillas(r.Etapa), EntreComillas(etiqueta)});
@@ -206,10 +231,14 @@ std::string TextoPerdido(const ValorPerdido& perdido, FormatoModelo formato) {
   std::string que;
   if (perdido.Campo == "nH")
     que = "el coeficiente de Hill";
+  else if (perdido.Campo == "Ria")
+    que = "otro efector que el propio sustrato en la inhibición por exceso de sustrato";
   else if (perdido.Campo != "Etapa")
     que = "el parámetro " + perdido.Campo;
   else if (formato == FormatoModelo::Sbml)
     que = "los caracteres de control de la etiqueta de una etapa";
+  else if (perdido.Valor == "«»")
+    que = "una etiqueta vacía";
   else
     que = "la etiqueta entera de una etapa";
   return "el formato " + std::string(NombreFormato(formato)) + " no guarda " + que + ": la etapa " +

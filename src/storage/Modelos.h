@@ -6,10 +6,13 @@
 // One rule holds for the values of every format: any finite number is taken and kept, negative
 // ones and zero included; no format takes a value that is not a finite number (infinities,
 // NaN): every reader refuses the file and every writer the model, naming the step or metabolite
-// and the value. So every model the program opens can be written in each format. What a format
-// has no place for is written as the format can (LoQueNoGuarda lists it): a model file has no
-// column for nH and keeps 3 characters of a step's label; an SBML document keeps no control
-// character in a label.
+// and the value. So every model the program opens can be written in each format, with one
+// exception a message names: a model file cannot write a label (from a JSON or SBML model) whose
+// first 3 characters are outside its code page (Windows-1252). What a format has no place for
+// is written as the format can, and LoQueNoGuarda lists it: a model file has no column for nH
+// (the step opens with 1) and keeps 3 characters of a step's label (the step's own, "A=B", for
+// an empty one); an SBML document keeps no control character in a label; JSON and SBML give
+// the substrate-excess law no effector but its own substrate.
 
 #include "model/Modelo.h"
 
@@ -78,9 +81,9 @@ void EscribirModelo(const Ruta& ruta, const std::filesystem::path& destino, Form
 struct ValorPerdido {
   int Etapa = 0;           // from 0
   std::string NombreEtapa; // "B = C", as messages name the step
-  std::string Campo;       // as the formats name it: "nH", or "Etapa" for the step's label
-  std::string Valor;       // the model's value as messages write it: "3", "«Hexoquinasa»"
-  std::string Queda;       // what the file opens with: "1", "«Hex»"
+  std::string Campo;       // as the formats name it: "nH"; "Etapa" (the label); "Ria" (effector)
+  std::string Valor;       // the model's value as messages write it: "3", "«Hexoquinasa»", "D"
+  std::string Queda;       // what the file opens with: "1", "«Hex»", "B"
 };
 
 // Every value the format does not keep, step by step.

@@ -96,6 +96,8 @@ std::set<std::pair<int, std::string>> Cambiados(const Ruta& original, const Ruta
         cambiados.emplace(i, std::string(p.nombre));
     if (a.Etapa != b.Etapa)
       cambiados.emplace(i, "Etapa");
+    if (TieneEfector(a.Ecua) && a.RiaIndex != b.RiaIndex)
+      cambiados.emplace(i, "Ria");
   }
   return cambiados;
 }
@@ -122,8 +124,7 @@ void ExpectVueltaFiel(const Ruta& original, const Ruta& leido, FormatoModelo for
       break;
     EXPECT_EQ(a.Ecua, b.Ecua);
     if (TieneEfector(a.Ecua)) {
-      EXPECT_EQ(a.RiaIndex, b.RiaIndex);
-      EXPECT_EQ(a.Ria, b.Ria);
+      EXPECT_EQ(b.Ria, NombreMetabolito(b.RiaIndex));
     }
   }
   EXPECT_EQ(Cambiados(original, leido), Listados(LoQueNoGuarda(original, formato)));
@@ -180,6 +181,17 @@ INSTANTIATE_TEST_SUITE_P(Leyes, CadaLey, ::testing::ValuesIn(kLeyes), [](const a
   return std::string(kNombresCortos[static_cast<int>(info.param)]);
 });
 
+// Model files the program wrote before the formats looped over the parameter table read and
+// write back the very same bytes.
+TEST(EscribirModelo, UnArchivoDeModeloGuardadoSeReescribeIgual) {
+  for (const char* nombre : {"modelo-1-etapas.lin", "modelo-3-etapas.lin", "modelo-9-etapas.lin"}) {
+    SCOPED_TRACE(nombre);
+    const Bytes archivo =
+        LeerArchivo(fs::path(VELUNOR_ENTRADAS_FUZZ) / "semillas" / nombre, 1u << 20);
+    EXPECT_EQ(ModeloEnBytes(LeerModeloDeMemoria(archivo).ruta, FormatoModelo::Lin, {}), archivo);
+  }
+}
+
 // ---- What a format does not keep ---------------------------------------------------------------
 
 TEST(LoQueNoGuarda, CadaFormatoListaLoQuePierde) {
@@ -189,7 +201,7 @@ TEST(LoQueNoGuarda, CadaFormatoListaLoQuePierde) {
     FormatoModelo formato;
     std::vector<ValorPerdido> perdidos;
   };
-  const std::vector<Caso> casos = {
+  std::vector<Caso> casos = {
       {"nH de Hill en un .lin",
        [](Ruta& r) { r.Cinetica[1].nH = 3; },
        FormatoModelo::Lin,
@@ -224,8 +236,37 @@ TEST(LoQueNoGuarda, CadaFormatoListaLoQuePierde) {
        [](Ruta& r) { r.Cinetica[0].Etapa = "A\tB"; },
        FormatoModelo::Lin,
        {}},
+      // A model read from SBML or JSON may have a step without a label; a model file's column
+      // may not be empty.
+      {"etiqueta vacía en un .lin",
+       [](Ruta& r) { r.Cinetica[2].Etapa.clear(); },
+       FormatoModelo::Lin,
+       {{2, "C = D", "Etapa", "«»", "«C=D»"}}},
+      {"etiqueta vacía en SBML",
+       [](Ruta& r) { r.Cinetica[2].Etapa.clear(); },
+       FormatoModelo::Sbml,
+       {}},
       {"nada que perder", [](Ruta&) {}, FormatoModelo::Lin, {}},
   };
+  // The substrate-excess law with another effector index than its substrate's, as a model
+  // file may hold it.
+  const auto otroEfector = [](Ruta& r) {
+    r.Cinetica[1].Ecua = std::string(NombreLey(Ley::IES));
+    r.Cinetica[1].RiaIndex = 3;
+    r.Cinetica[1].Ria = "D";
+  };
+  const std::vector<Caso> exceso = {
+      {"exceso de sustrato en JSON",
+       otroEfector,
+       FormatoModelo::Json,
+       {{1, "B = C", "Ria", "D", "B"}}},
+      {"exceso de sustrato en SBML",
+       otroEfector,
+       FormatoModelo::Sbml,
+       {{1, "B = C", "Ria", "D", "B"}}},
+      {"exceso de sustrato en un .lin", otroEfector, FormatoModelo::Lin, {}},
+  };
+  casos.insert(casos.end(), exceso.begin(), exceso.end());
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Ruta ruta = ModeloDeLey(Ley::CoHI, 3);
@@ -275,10 +316,15 @@ struct Rechazo {
 };
 
 // The refusal of LeerModelo: the first line is «name» and the frase, the second the technical
-// cause; empty when the file was read.
+// cause; empty when the file was read, and then the model is written in each format and comes
+// back as the fuzzers want it.
 std::string Rechazado(const fs::path& archivo, const Rechazo* esperado) {
   try {
-    (void)LeerModelo(archivo, {});
+    const Ruta ruta = LeerModelo(archivo, {}).ruta;
+    for (FormatoModelo f : Formatos) {
+      SCOPED_TRACE(Nombre(f));
+      ExpectVueltaFiel(ruta, LeerModeloDeMemoria(ModeloEnBytes(ruta, f, {})).ruta, f);
+    }
   } catch (const ErrorAlmacen& e) {
     const std::string m = e.what();
     const auto salto = m.find('\n');
@@ -310,6 +356,8 @@ TEST(LeerModelo, LasEntradasDelFuzzerYLasTablasAjenas) {
       {"modelo-9-etapas.lin", std::nullopt},
       {"math-dentro-de-apply-fuga-libsbml.xml",
        Rechazo{"no es un documento SBML válido (línea 2).", true}},
+      // A step without a label, which a model file's column may not leave empty.
+      {"sin-etiqueta-al-guardar-lin.xml", std::nullopt},
       {"README.md", Rechazo{noEsModelo}},
       {"db_AREACODES.DB", Rechazo{noEsModelo}},
       {"db_DECIMAL.DB", Rechazo{noEsModelo}},
@@ -322,8 +370,12 @@ TEST(LeerModelo, LasEntradasDelFuzzerYLasTablasAjenas) {
       {"mtdemo_AMOUNT.DB", Rechazo{noEsModelo}},
   };
   std::set<std::string> vistos;
-  const fs::path carpetas[] = {EntradasFuzz() / "semillas", EntradasFuzz() / "regresiones",
-                               EntradasFuzz() / "regresiones-sbml", VELUNOR_TABLAS_AJENAS};
+  const fs::path carpetas[] = {EntradasFuzz() / "semillas",
+                               EntradasFuzz() / "regresiones",
+                               EntradasFuzz() / "semillas-sbml",
+                               EntradasFuzz() / "regresiones-sbml",
+                               EntradasFuzz() / ".." / "docs" / "ejemplos",
+                               VELUNOR_TABLAS_AJENAS};
   for (const fs::path& carpeta : carpetas) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(carpeta, ec)) {
@@ -494,7 +546,7 @@ TEST(EscribirModelo, UnModeloRechazadoNoTocaElArchivo) {
       {"efector fuera de la ruta", [](Ruta& r) { r.Cinetica[0].RiaIndex = 7; }, "efector", todos},
       {"etiqueta fuera de la página de códigos",
        [](Ruta& r) { r.Cinetica[0].Etapa = "→AB"; },
-       "«→AB»",
+       "la etiqueta «→AB» de la etapa A = B tiene letras que un archivo .lin no puede escribir",
        {FormatoModelo::Lin}},
   };
   Carpeta d;
