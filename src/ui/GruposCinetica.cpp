@@ -1,5 +1,7 @@
 #include "ui/GruposCinetica.h"
 
+#include "model/Parametros.h"
+
 namespace velunor {
 namespace {
 
@@ -104,10 +106,8 @@ const std::array<DefGrupo, NumLeyes>& DefinicionGrupos() {
 }
 
 int OrdenEnRegistro(double TipoCine::*campo) {
-  constexpr std::array<double TipoCine::*, 9> orden{&T::Vmd, &T::Kmd, &T::Vmi, &T::Kmi, &T::Keq,
-                                                    &T::Ki,  &T::Ka,  &T::L,   &T::nH};
-  for (std::size_t i = 0; i < orden.size(); ++i) {
-    if (orden[i] == campo) {
+  for (std::size_t i = 0; i < ParametrosEtapa.size(); ++i) {
+    if (ParametrosEtapa[i].campo == campo) {
       return static_cast<int>(i);
     }
   }

@@ -36,7 +36,7 @@ struct DefGrupo {
 // between the "Inhibición no comp. (Reversible)" group and the "Coop. Hill" one.
 const std::array<DefGrupo, NumLeyes>& DefinicionGrupos();
 
-// Position of a parameter in the record (Vmd 0, Kmd 1, Vmi 2, Kmi 3, Keq 4, Ki 5, Ka 6, L 7,
+// Position of a parameter in the step parameters' table (ParametrosEtapa: Vmd 0, Kmd 1, ...,
 // nH 8): a group reads its fields in this order.
 int OrdenEnRegistro(double TipoCine::*campo);
 

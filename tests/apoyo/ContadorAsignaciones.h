@@ -1,25 +1,10 @@
 #pragma once
-// Counts every allocation made through the global operator new of the test program that
-// includes this header. It replaces the global operators: include it in one source file of a
-// program only.
+// Counts every allocation made through the global operator new of a test program that links
+// ContadorAsignaciones.cpp, which replaces the global operators (one program of its own: the
+// sanitizers' allocator hooks would be counted too).
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
 
 namespace velunor::prueba {
-inline std::atomic<long> gAsignaciones{0};
+extern std::atomic<long> gAsignaciones;
 } // namespace velunor::prueba
-
-void* operator new(std::size_t n) {
-  velunor::prueba::gAsignaciones.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1))
-    return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}

@@ -1,23 +1,16 @@
 // The worker appends to the run's history at every display refresh: that must not touch the
-// heap. Every allocation made through the global operator new is counted here.
+// heap. Every allocation made through the global operator new is counted (the program's own
+// check that the counter sees allocations is in AsignacionesTest.cpp).
 
 #include "apoyo/ContadorAsignaciones.h"
 #include "simulation/HistorialCorrida.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 using velunor::prueba::gAsignaciones;
 
 namespace velunor {
 namespace {
-
-TEST(HistorialAsignaciones, ElContadorVeLasAsignaciones) {
-  const long antes = gAsignaciones.load();
-  std::string largo(200, 'x');
-  EXPECT_GT(gAsignaciones.load(), antes);
-}
 
 TEST(HistorialAsignaciones, AnotarNoAsignaNada) {
   // Long enough to merge the buckets many times over, with a hand-over asked for now and then.
