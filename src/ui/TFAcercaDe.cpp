@@ -30,10 +30,6 @@ TFAcercaDe::TFAcercaDe(QWidget* padre) : QDialog(padre) {
   CrearEtiqueta(this, QStringLiteral("LabContacto"), QStringLiteral("Contacto:"), 24, 92, rotulo);
   CrearEtiqueta(this, QStringLiteral("LabDireccion"),
                 QStringLiteral("repositorio del proyecto Velunor"), 112, 88, rojo, colores::Rojo);
-  CrearEtiqueta(this, QStringLiteral("LabPeticion1"),
-                QStringLiteral("(Por favor, enviar comentarios, sugerencias "), 112, 116, nota);
-  CrearEtiqueta(this, QStringLiteral("LabPeticion2"),
-                QString::fromUtf8("o errores a esta dirección)"), 112, 132, nota);
   CrearEtiqueta(this, QStringLiteral("LabDepartamento"),
                 QString::fromUtf8("Enseñanza de la bioquímica y del metabolismo"), 24, 172, pie,
                 colores::Verde);

@@ -653,6 +653,19 @@ void TForm1::HabilitarSegunFase() {
   Rehacer1->setEnabled(libre && sesion_.Pila().canRedo());
 }
 
+QString TForm1::LineaEstacionario(const SolucionEstacionaria& s) {
+  const QString metodo = s.Metodo == MetodoEstacionario::IntegracionNewton
+                             ? tr("integración y Newton")
+                             : tr("método de Newton");
+  QString estabilidad = s.Estab == Estabilidad::Inestable ? tr("inestable") : tr("estable");
+  if (s.Tipo == TipoEstacionario::Nodo) {
+    estabilidad = s.Estab == Estabilidad::Inestable ? tr("inestable (nodo)") : tr("estable (nodo)");
+  } else if (s.Tipo == TipoEstacionario::Foco) {
+    estabilidad = s.Estab == Estabilidad::Inestable ? tr("inestable (foco)") : tr("estable (foco)");
+  }
+  return tr("Estado estacionario calculado (%1): %2.").arg(metodo, estabilidad);
+}
+
 void TForm1::SeguirModelo(PartesModelo que) {
   ActualizarTitulo();
   if (TFTitulacion* t = Titulacion(); t != nullptr && (que & ~partes::Archivo) != 0) {
@@ -672,15 +685,10 @@ void TForm1::SeguirModelo(PartesModelo que) {
     }
   }
   if (sesion_.HayEstacionario()) {
-    const SolucionEstacionaria& s = sesion_.UltimoEstacionario();
-    QString linea = QStringLiteral("Estacionario: %1, %2")
-                        .arg(QString::fromUtf8(TextoMetodo(s.Metodo)),
-                             QString::fromUtf8(TextoEstabilidad(s.Estab)));
-    if (s.Tipo != TipoEstacionario::Ninguno) {
-      linea += QStringLiteral(" (%1)").arg(QString::fromUtf8(TextoTipo(s.Tipo)));
-    }
-    PonerTexto(LabEstacionario, linea);
+    PonerTexto(LabEstacionario, LineaEstacionario(sesion_.UltimoEstacionario()));
     LabEstacionario->show();
+    // Above the bars' frame it stands on.
+    LabEstacionario->raise();
     Label7->show();
   } else if (que & (partes::Cinetica | partes::Concentraciones | partes::Estacionario)) {
     // The state shown is no longer a steady state known to be one (an edit, or none found).

@@ -328,6 +328,12 @@ private:
   bool DescartarCambios();
   // The name the model goes by in the caption and in other windows.
   QString NombreVisible() const;
+
+public:
+  // The steady-state line in words: "Estado estacionario calculado (método de Newton): estable."
+  static QString LineaEstacionario(const SolucionEstacionaria& s);
+
+private:
   // The window redrawn for a model just read from `origen` (the file named in the caption);
   // `nombre` is what "Guardar como..." proposes next.
   void MostrarModeloAbierto(Ruta ruta, const QString& origen, const QString& nombre);

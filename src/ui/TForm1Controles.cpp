@@ -247,7 +247,8 @@ void TForm1::CrearControles() {
       QStringLiteral("Calcular el estado estacionario desde las concentraciones actuales"));
   ButEstacionario->setStatusTip(ButEstacionario->toolTip());
   ButGrafica = Boton(c, "ButGrafica", QString::fromUtf8("&Gráfica"), {10, 424, 75, 25}, false);
-  LabEstacionario = CrearEtiqueta(g, QStringLiteral("LabEstacionario"), QString(), 606, 64,
+  // Under the steady-state banner, inside the drawing whatever the window's width.
+  LabEstacionario = CrearEtiqueta(g, QStringLiteral("LabEstacionario"), QString(), 121, 272,
                                   Fuente(11, true), colores::Purpura);
   LabEstacionario->hide();
 

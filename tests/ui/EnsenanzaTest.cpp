@@ -185,8 +185,13 @@ void EnsenanzaTest::predecirYComprobar() {
     QCOMPARE(d.TablaComparacion->item(1, 0)->text(), QStringLiteral("-50 %"));
     QCOMPARE(d.TablaComparacion->item(1, 1)->text(), QStringLiteral("-300 %"));
     QCOMPARE(d.TablaComparacion->item(1, 2)->text(), QStringLiteral("-75 %"));
+    // Percentage points; and the analysis' -300 % against the true -75 % of a doubled enzyme
+    // gets its why.
     QCOMPARE(d.LabVeredicto->text(),
-             QString::fromUtf8("Tu predicción se aleja un 10 % del valor real."));
+             QString::fromUtf8("Tu predicción se aleja 10 puntos porcentuales del valor real.\n"
+                               "El análisis de control predice la respuesta a cambios pequeños; "
+                               "con un cambio grande la respuesta se curva y se aparta de la "
+                               "predicción (prueba con un factor de 1,1 para verlas coincidir)."));
     QCOMPARE(d.TablaIntentos->rowCount(), vistos + 1);
     Guardar(d, "ensenanza-predecir.png");
     ++vistos;

@@ -58,6 +58,8 @@ private slots:
   void enPausaYContinuacion();
   void corridaAcabada();
   void sinEstadoEstacionario();
+  void lineaEnPalabras_data();
+  void lineaEnPalabras();
 };
 
 void EstacionarioVentanaTest::botonYAtajo() {
@@ -92,11 +94,19 @@ void EstacionarioVentanaTest::antesDeCorrer() {
   ComprobarNumeros(c.v.form.get());
   QVERIFY(Controles(c.v).Label7->isVisible());
   QVERIFY(Controles(c.v).LabEstacionario->isVisible());
-  QCOMPARE(Controles(c.v).LabEstacionario->text(),
-           QStringLiteral("Estacionario: %1, %2 (%3)")
-               .arg(QString::fromUtf8(TextoMetodo(esperada.Metodo)),
-                    QString::fromUtf8(TextoEstabilidad(esperada.Estab)),
-                    QString::fromUtf8(TextoTipo(esperada.Tipo))));
+  // In words, no solver tokens, and inside the window under the banner.
+  const QString linea = Controles(c.v).LabEstacionario->text();
+  QVERIFY2(linea.startsWith(QString::fromUtf8("Estado estacionario calculado (")),
+           qPrintable(linea));
+  QVERIFY2(!linea.contains(QStringLiteral("newton")) && !linea.contains(QLatin1Char('+')),
+           qPrintable(linea));
+  QCOMPARE(linea, TForm1::LineaEstacionario(esperada));
+  const QRect lugar = Controles(c.v).LabEstacionario->geometry();
+  QVERIFY(lugar.top() >= Controles(c.v).Label7->geometry().bottom());
+  QVERIFY2(lugar.right() < Controles(c.v).Image1->geometry().right(),
+           qPrintable(QStringLiteral("%1 > %2")
+                          .arg(lugar.right())
+                          .arg(Controles(c.v).Image1->geometry().right())));
   // The fluxes window reads the rates at the solution.
   for (int i = 0; i < 3; ++i) {
     QCOMPARE(c->Sesion().evaluacion.FlujoEtapa[std::size_t(i)], esperada.Flujo[std::size_t(i)]);
@@ -180,6 +190,38 @@ void EstacionarioVentanaTest::sinEstadoEstacionario() {
   QCOMPARE(TextosConc(c.v.form.get()), textos);
   QVERIFY(!Controles(c.v).Label7->isVisible());
   QVERIFY(!Controles(c.v).LabEstacionario->isVisible());
+}
+
+void EstacionarioVentanaTest::lineaEnPalabras_data() {
+  QTest::addColumn<int>("metodo");
+  QTest::addColumn<int>("estabilidad");
+  QTest::addColumn<int>("tipo");
+  QTest::addColumn<QString>("linea");
+  QTest::newRow("Newton, estable")
+      << int(MetodoEstacionario::Newton) << int(Estabilidad::Estable)
+      << int(TipoEstacionario::Ninguno)
+      << QString::fromUtf8("Estado estacionario calculado (método de Newton): estable.");
+  QTest::newRow("integración, foco inestable")
+      << int(MetodoEstacionario::IntegracionNewton) << int(Estabilidad::Inestable)
+      << int(TipoEstacionario::Foco)
+      << QString::fromUtf8(
+             "Estado estacionario calculado (integración y Newton): inestable (foco).");
+  QTest::newRow("Newton, nodo estable")
+      << int(MetodoEstacionario::Newton) << int(Estabilidad::Estable) << int(TipoEstacionario::Nodo)
+      << QString::fromUtf8("Estado estacionario calculado (método de Newton): estable (nodo).");
+}
+
+void EstacionarioVentanaTest::lineaEnPalabras() {
+  QFETCH(int, metodo);
+  QFETCH(int, estabilidad);
+  QFETCH(int, tipo);
+  QFETCH(QString, linea);
+  SolucionEstacionaria s;
+  s.Encontrado = true;
+  s.Metodo = static_cast<MetodoEstacionario>(metodo);
+  s.Estab = static_cast<Estabilidad>(estabilidad);
+  s.Tipo = static_cast<TipoEstacionario>(tipo);
+  QCOMPARE(TForm1::LineaEstacionario(s), linea);
 }
 
 QTEST_MAIN(EstacionarioVentanaTest)

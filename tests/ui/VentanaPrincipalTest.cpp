@@ -243,11 +243,11 @@ void VentanaPrincipalTest::acercaDe() {
   QCOMPARE(v.dialogos->modales, QStringList{QStringLiteral("Velunor 2.0")});
   QCOMPARE(tamano, QSize(482, 315));
   QVERIFY(cerrada);
-  for (const char* texto :
-       {"Autor:", "Contacto:", "(Por favor, enviar comentarios, sugerencias "}) {
+  for (const char* texto : {"Autor:", "Contacto:"}) {
     QVERIFY2(textos.contains(QString::fromLatin1(texto)), texto);
   }
-  QVERIFY(textos.contains(QString::fromUtf8("o errores a esta dirección)")));
+  // No request to write to an address the box does not give.
+  QVERIFY(textos.filter(QString::fromUtf8("esta dirección")).isEmpty());
   QVERIFY(textos.filter(QStringLiteral("Equipo Velunor")).size() >= 2);
 }
 

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -188,8 +189,22 @@ void DialogoPredecir::Comprobar() {
                           QString::fromStdString(TextoMotivo(p.Despues)));
   } else if (a.RealFlujo) {
     const double d = std::fabs(a.PrediccionFlujo - *a.RealFlujo);
-    QString v = QString::fromUtf8("Tu predicción se aleja un %1 % del valor real.")
-                    .arg(QLocale(QLocale::Spanish).toString(std::round(d), 'f', 0));
+    const QString puntos = QLocale(QLocale::Spanish).toString(std::round(d), 'f', 0);
+    QString v = std::round(d) == 1.0
+                    ? QString::fromUtf8("Tu predicción se aleja 1 punto porcentual del valor real.")
+                    : QString::fromUtf8("Tu predicción se aleja %1 puntos porcentuales del valor "
+                                        "real.")
+                          .arg(puntos);
+    // The control coefficient is the slope at the model's own state: far from it the response
+    // bends, and the prediction of the analysis misses too.
+    auto lejos = [](const std::optional<double>& control, const std::optional<double>& real) {
+      return control && real &&
+             std::fabs(*control - *real) > std::max(1.0, 0.05 * std::fabs(*real));
+    };
+    if (lejos(a.ControlFlujo, a.RealFlujo) || lejos(a.ControlMetab, a.RealMetab))
+      v += QString::fromUtf8("\nEl análisis de control predice la respuesta a cambios pequeños; "
+                             "con un cambio grande la respuesta se curva y se aparta de la "
+                             "predicción (prueba con un factor de 1,1 para verlas coincidir).");
     if (!p.MotivoSinControl.empty())
       v += QString::fromUtf8("\nSin predicción del análisis de control: ") +
            QString::fromStdString(p.MotivoSinControl);
