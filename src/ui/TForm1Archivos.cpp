@@ -99,9 +99,6 @@ void TForm1::ActualizarTitulo() {
     titulo += QLatin1Char('*');
   }
   setWindowTitle(titulo);
-  if (Deshacer1 != nullptr) {
-    HabilitarSegunFase();
-  }
 }
 
 bool TForm1::FormatoSinPerdidas(const Ruta& modelo, FormatoModelo& formato, QString& nombre) {

@@ -262,7 +262,6 @@ void SesionModelo::Abrir(Ruta nueva, const QString& nombre) {
   hayEstacionario_ = false;
   FijarFase(Fase::Edicion);
   emit ModeloCambiado(partes::Todo);
-  emit ModificadoCambiado(false);
 }
 
 void SesionModelo::Cerrar() {
@@ -272,8 +271,8 @@ void SesionModelo::Cerrar() {
     // After a model file, the step-count entry starts from one step.
     ruta.NumEtapas = 1;
   }
+  // Clearing the history and leaving the pathway tell the views that nothing is unsaved.
   FijarFase(Fase::SinRuta);
-  emit ModificadoCambiado(false);
 }
 
 } // namespace velunor
