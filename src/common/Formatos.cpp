@@ -169,6 +169,28 @@ std::string FormatoGeneral(double x, int P) {
   return s;
 }
 
+std::string FormatoCifras(double x, int P) {
+  if (!std::isfinite(x))
+    return NoFinito(x);
+  if (x == 0.0)
+    return "0";
+  P = AjustarCifras(P);
+  Decimal d = Redondear(x, P);
+  const bool negativo = std::signbit(x);
+  if (d.exponente < -3 || d.exponente > 3)
+    return Exponencial(negativo, d);
+  d.cifras.resize(static_cast<std::size_t>(P), '0');
+  std::string entera, fraccion;
+  PartesFijas(d, entera, fraccion);
+  std::string s = negativo ? "-" : "";
+  s += entera;
+  if (!fraccion.empty()) {
+    s += ',';
+    s += fraccion;
+  }
+  return s;
+}
+
 std::string FormatoNumero(double x, int P, int D) {
   if (!std::isfinite(x))
     return NoFinito(x);

@@ -22,6 +22,11 @@ std::string FormatoGeneral(double x, int P);
 // zero on the digits of the first; a result of zero has no sign.
 std::string FormatoNumero(double x, int P, int D);
 
+// A measured value with P significant digits, trailing zeros kept (8.64 "8,64", 12 "12,0",
+// 0.335 "0,335" for P = 3), no thousands separator; the exponent form of FormatoGeneral when the
+// rounded magnitude is 10 000 or more or under 0,001. Zero is "0".
+std::string FormatoCifras(double x, int P);
+
 // Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4), in the current rounding mode as
 // std::nearbyint; may raise the inexact flag, never a fault flag. Saturates outside int64; NaN
 // gives 0. Inline, and with no library call: the worker rounds some 60 numbers at every refresh.

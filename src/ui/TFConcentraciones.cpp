@@ -6,6 +6,7 @@
 #include "ui/comun/Estilo.h"
 #include "ui/comun/FiltroTeclas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -231,13 +232,26 @@ void TFConcentraciones::FormActivate() {
   for (QLineEdit* c : Nombre) {
     new FiltroTeclas(c, [this, c](QChar& tecla) { FormKeyPress(c, tecla); });
   }
-  for (QCheckBox* c : Fija) {
+  for (std::size_t i = 0; i < Fija.size(); ++i) {
     // Enter moves on; the space bar still ticks, as it acts on key release, not as a character.
-    new FiltroTeclas(c, [this](QChar& tecla) {
+    // A number typed here is meant for the next box: it goes there rather than into nothing.
+    new FiltroTeclas(Fija[i], [this, i](QChar& tecla) {
       if (tecla == QLatin1Char('\r')) {
         focusNextChild();
         tecla = QChar();
+        return;
       }
+      PuntoDecimal(tecla);
+      if (tecla == QLatin1Char('\b') || !TeclaDeNumero(tecla)) {
+        return;
+      }
+      if (QLineEdit* siguiente = CajaDesde(i + 1)) {
+        siguiente->setFocus(Qt::TabFocusReason); // selects the value, which the digit replaces
+        siguiente->insert(QString(tecla));
+      } else {
+        QApplication::beep();
+      }
+      tecla = QChar();
     });
   }
   // The focus goes to the first box last, once it holds its value and its key filter, which
@@ -253,9 +267,38 @@ void TFConcentraciones::MostrarRegistros() {
   }
 }
 
+QLineEdit* TFConcentraciones::CajaDesde(std::size_t fila) const {
+  for (std::size_t i = fila; i < Inicial.size(); ++i) {
+    for (QLineEdit* c : {Inicial[i], Actual[i]}) {
+      if (c->isEnabled()) {
+        return c;
+      }
+    }
+  }
+  return nullptr;
+}
+
+void TFConcentraciones::SiguienteCaja(QLineEdit* caja) {
+  for (std::size_t i = 0; i < Inicial.size(); ++i) {
+    if (caja == Inicial[i] && Actual[i]->isEnabled()) {
+      Actual[i]->setFocus(Qt::TabFocusReason);
+      return;
+    }
+    if (caja == Inicial[i] || caja == Actual[i]) {
+      if (QLineEdit* siguiente = CajaDesde(i + 1)) {
+        siguiente->setFocus(Qt::TabFocusReason);
+      } else {
+        ButConcSalir->setFocus(Qt::TabFocusReason);
+      }
+      return;
+    }
+  }
+  focusNextChild();
+}
+
 void TFConcentraciones::FormKeyPress(QLineEdit* caja, QChar& Key) {
   if (Key == QLatin1Char('\r')) {
-    focusNextChild();
+    SiguienteCaja(caja);
     Key = QChar();
     return;
   }

@@ -69,6 +69,11 @@ private:
   void CrearFilas();
   void MostrarRegistros();
   bool EnPausa() const;
+  // The first number box that takes input in a row after `fila`; null past the last row.
+  QLineEdit* CajaDesde(std::size_t fila) const;
+  // Enter in a number box: the next box of the same row, or of the next rows; check boxes on the
+  // way are skipped, and after the last box the focus goes to the accept button.
+  void SiguienteCaja(QLineEdit* caja);
 
   Ruta ruta_;
   Contexto contexto_;

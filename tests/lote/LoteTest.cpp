@@ -667,3 +667,61 @@ TEST(LoteEnsenanza, ErroresDeUso) {
 
 } // namespace
 } // namespace velunor
+
+namespace velunor {
+namespace {
+
+// The examples are for lessons: each reaches its steady state, by the run and by the solver,
+// except the one named for the lesson on why a pathway may have none.
+TEST(Ejemplos, CadaUnoLlegaAlEstadoEstacionarioSalvoElQueLoDice) {
+  std::vector<fs::path> modelos;
+  for (const auto& e : fs::directory_iterator(VELUNOR_EJEMPLOS))
+    if (e.path().extension() == ".json")
+      modelos.push_back(e.path());
+  std::sort(modelos.begin(), modelos.end());
+  ASSERT_GE(modelos.size(), 4u);
+  bool hayProductoFijoCero = false, haySinEstacionario = false;
+  for (const fs::path& m : modelos) {
+    SCOPED_TRACE(m.filename().string());
+    const bool sinEstacionario = m.filename() == "sin_estacionario.json";
+    haySinEstacionario = haySinEstacionario || sinEstacionario;
+    const Resultado r = Lote({"--steady-state", "--json", m.string()});
+    ASSERT_EQ(r.codigo, SalidaBien) << r.errores;
+    const json j = json::parse(r.salida);
+    const json& s = j["steady_state_solution"];
+    EXPECT_EQ(s["found"], !sinEstacionario) << s.dump();
+    if (sinEstacionario) {
+      EXPECT_NE(s["reason"].get<std::string>().find("crece sin límite"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(s["stability"], "estable");
+    const Resultado c =
+        Lote({"--iterations", "2140000000", "--until-steady", "--json", m.string()});
+    ASSERT_EQ(c.codigo, SalidaBien) << c.errores;
+    EXPECT_TRUE(json::parse(c.salida)["steady_state"].get<bool>());
+    const Ruta ruta = LeerModelo(m, {}).ruta;
+    const TipoCine& ultimo = ruta.Cinetica[static_cast<std::size_t>(ruta.NumEtapas)];
+    hayProductoFijoCero = hayProductoFijoCero || (ultimo.ConcCte && ultimo.ConcReact == 0.0);
+  }
+  EXPECT_TRUE(hayProductoFijoCero);
+  EXPECT_TRUE(haySinEstacionario);
+}
+
+// The nine-step example still shows the variety of the catalogue: several laws and effectors.
+TEST(Ejemplos, LaRutaDeNueveEtapasMezclaLeyesYEfectores) {
+  const Ruta ruta = LeerModelo(fs::path(VELUNOR_EJEMPLOS) / "ruta9.json", {}).ruta;
+  ASSERT_EQ(ruta.NumEtapas, 9);
+  std::vector<std::string> leyes;
+  int efectores = 0;
+  for (int i = 0; i < ruta.NumEtapas; ++i) {
+    const TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
+    if (std::find(leyes.begin(), leyes.end(), r.Ecua) == leyes.end())
+      leyes.push_back(r.Ecua);
+    efectores += TieneEfector(r.Ecua) ? 1 : 0;
+  }
+  EXPECT_GE(leyes.size(), 6u);
+  EXPECT_GE(efectores, 1);
+}
+
+} // namespace
+} // namespace velunor

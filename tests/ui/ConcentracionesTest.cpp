@@ -79,8 +79,8 @@ private slots:
   void enPausaSoloActualesYMarcas();
   void fueraDePausaActualVuelveAInicial();
   void botonesDeCopia();
-  void etiquetaRedondeaAlPar_data();
-  void etiquetaRedondeaAlPar();
+  void etiquetaTresCifras_data();
+  void etiquetaTresCifras();
   void numeroMaloMantieneAbierto();
   void filtroDeTeclas();
   void cierreConLaCajaDeCierreTambienEscribe();
@@ -116,7 +116,7 @@ void ConcentracionesTest::primeraApertura() {
     QCOMPARE(a.r(i).ConcReactIni, 1.0);
     QCOMPARE(a.r(i).ConcReact, 1.0);
     QVERIFY(!a.r(i).ConcCte);
-    QCOMPARE(Controles(a.v).EtiqConc[std::size_t(i)]->text(), QStringLiteral("1"));
+    QCOMPARE(Controles(a.v).EtiqConc[std::size_t(i)]->text(), QStringLiteral("1,00"));
   }
   // The window's follow-up: time entry, frames, bars on the frame's bottom edge, saving.
   QVERIFY(Controles(a.v).EdTiempo->isEnabled());
@@ -170,7 +170,7 @@ void ConcentracionesTest::enPausaSoloActualesYMarcas() {
   QCOMPARE(a.r(1).ConcReact, 3.0);
   QVERIFY(Controles(a.v).EtiqMetab[0]->font().bold());
   QVERIFY(!Controles(a.v).EtiqMetab[1]->font().bold());
-  QCOMPARE(Controles(a.v).EtiqConc[0]->text(), QStringLiteral("4")); // 4.5: halves go to even
+  QCOMPARE(Controles(a.v).EtiqConc[0]->text(), QStringLiteral("4,50"));
   // Paused: the focus goes back to the run button; the time entry stays as it was.
   QCOMPARE(a.v->focusWidget(), Controles(a.v).BtDetener);
   QVERIFY(!Controles(a.v).EdTiempo->isEnabled());
@@ -228,27 +228,32 @@ void ConcentracionesTest::botonesDeCopia() {
   QCOMPARE(a.r(1).ConcReact, 4.0);
 }
 
-void ConcentracionesTest::etiquetaRedondeaAlPar_data() {
+void ConcentracionesTest::etiquetaTresCifras_data() {
   QTest::addColumn<QString>("texto");
   QTest::addColumn<QString>("etiqueta");
-  QTest::newRow("0,4") << "0,4"
-                       << "0";
-  QTest::newRow("1,5") << "1,5"
-                       << "2";
+  // A whole number would show 0,335 as "0" and 8,64 as "9".
+  QTest::newRow("0,335") << "0,335"
+                         << "0,335";
+  QTest::newRow("8,64") << "8,64"
+                        << "8,64";
+  QTest::newRow("12") << "12"
+                      << "12,0";
   QTest::newRow("2,5") << "2,5"
-                       << "2";
-  QTest::newRow("3,5") << "3,5"
-                       << "4";
+                       << "2,50";
+  QTest::newRow("0,0005") << "0,0005"
+                          << "5E-4";
+  QTest::newRow("12345") << "12345"
+                         << "1,23E4";
 }
 
-void ConcentracionesTest::etiquetaRedondeaAlPar() {
+void ConcentracionesTest::etiquetaTresCifras() {
   QFETCH(QString, texto);
   QFETCH(QString, etiqueta);
   Apertura a(1);
   QVERIFY(a.v.lista);
   a.Abrir([&](TFConcentraciones& c) { Teclear(c.Inicial[1], texto); });
   QCOMPARE(Controles(a.v).EtiqConc[1]->text(), etiqueta);
-  QCOMPARE(Controles(a.v).EtiqConc[0]->text(), QStringLiteral("1"));
+  QCOMPARE(Controles(a.v).EtiqConc[0]->text(), QStringLiteral("1,00"));
 }
 
 void ConcentracionesTest::numeroMaloMantieneAbierto() {

@@ -182,7 +182,7 @@ void ComprobarPantallaIgualAlModelo(TForm1* f, ControlCorrida& c) {
   EscalarConc(conc, 1, escala, maximo, alturas);
   QCOMPARE(escala, Controles(f).EscalaConc);
   for (int i = 0; i <= 1; ++i) {
-    QCOMPARE(Controles(f).EtiqConc[std::size_t(i)]->text(), QString::number(RedondearPar(conc[i])));
+    QCOMPARE(Controles(f).EtiqConc[std::size_t(i)]->text(), QString::fromStdString(FormatoCifras(conc[i], 3)));
     QCOMPARE(Controles(f).ShapeBarraConc[std::size_t(i)]->height(), alturas[i]);
   }
 }
@@ -294,7 +294,7 @@ void CorridaTest::sesionCompleta() {
     const double obtenido = v->Sesion().ruta.Cinetica[std::size_t(i)].ConcReact;
     QVERIFY(std::memcmp(&esperado, &obtenido, sizeof esperado) == 0);
     QCOMPARE(Controles(v).EtiqConc[std::size_t(i)]->text(),
-             QString::number(RedondearPar(esperado)));
+             QString::fromStdString(FormatoCifras(esperado, 3)));
   }
   // Nothing is made or lost: with no fixed metabolite the total stays 18.
   double total = 0;
@@ -368,7 +368,7 @@ void CorridaTest::concentracionesEnPausa() {
   QTest::mouseClick(Controles(c).TButConcentraciones, Qt::LeftButton);
   c.v.dialogos->alMostrar = nullptr;
   QCOMPARE(c.r(1).ConcReact, 7.0);
-  QCOMPARE(Controles(c).EtiqConc[1]->text(), QStringLiteral("7"));
+  QCOMPARE(Controles(c).EtiqConc[1]->text(), QStringLiteral("7,00"));
   const double conc[] = {c.r(0).ConcReact, c.r(1).ConcReact, c.r(2).ConcReact};
   double escala = Controles(c).EscalaConc, maximo = Controles(c).MaxConc;
   int alturas[3];
@@ -743,7 +743,7 @@ void CorridaTest::barrasDeConcentracion() {
   const int base = Controles(c).ShapeMarco2->y() + Controles(c).ShapeMarco2->height();
   QCOMPARE(base, 489);
   const QList<int> alturas{100, 200, 50, 70};
-  const QStringList textos{"5", "10", "2", "4"};
+  const QStringList textos{"5,00", "10,0", "2,00", "4,00"};
   for (int i = 0; i <= 3; ++i) {
     TShape* barra = Controles(c).ShapeBarraConc[std::size_t(i)];
     QCOMPARE(barra->height(), alturas[i]);

@@ -205,7 +205,7 @@ void DocumentoTest::ComprobarVistas(VentanaConArchivos& v, const QString& nombre
     QVERIFY(conc != nullptr);
     // Before the concentrations are given the numbers are empty; once shown they are the model's.
     if (!conc->text().isEmpty()) {
-      QCOMPARE(conc->text(), QString::number(RedondearPar(c.ConcReact)));
+      QCOMPARE(conc->text(), QString::fromStdString(FormatoCifras(c.ConcReact, 3)));
     }
     QCOMPARE(Controles(v.form).EtiqMetab[std::size_t(i)]->font().bold(), c.ConcCte);
     if (i < n && !c.Ecua.empty()) { // a step with no law yet has the placeholder arrow

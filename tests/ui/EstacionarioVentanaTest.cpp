@@ -43,7 +43,7 @@ void ComprobarNumeros(TForm1* f) {
   for (int i = 0; i <= ruta.NumEtapas; ++i) {
     QVERIFY(Controles(f).EtiqConc[std::size_t(i)]);
     QCOMPARE(Controles(f).EtiqConc[std::size_t(i)]->text(),
-             QString::number(RedondearPar(ruta.Cinetica[std::size_t(i)].ConcReact)));
+             QString::fromStdString(FormatoCifras(ruta.Cinetica[std::size_t(i)].ConcReact, 3)));
   }
 }
 

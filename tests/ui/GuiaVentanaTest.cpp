@@ -13,6 +13,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -109,6 +112,7 @@ private slots:
   void f1EnCoeficientes();
   void pistas();
   void claveDeArcos();
+  void cadaOrdenEnLaGuia();
 };
 
 // "Guía de Velunor" (F1) comes first in "Ayuda" and opens the guide at its start.
@@ -255,6 +259,58 @@ void GuiaVentanaTest::claveDeArcos() {
   imagen->Limpiar();
   QVERIFY(!v->Diagrama().ClaveVisible());
   QVERIFY(PistaDeImagen(imagen, centro).isEmpty());
+}
+
+// Every command of the main window, in its menus or as a button, is named as a command
+// (<span class="mando">…</span>) somewhere in the guide, so a student who meets it can read
+// what it does.
+void GuiaVentanaTest::cadaOrdenEnLaGuia() {
+  QFile archivo(QStringLiteral(":/ayuda/guia.html"));
+  QVERIFY(archivo.open(QIODevice::ReadOnly));
+  const QString guia = QString::fromUtf8(archivo.readAll());
+  Ventana v;
+  QVERIFY(v.lista);
+  QStringList ordenes;
+  auto nombre = [](QString texto) {
+    texto.remove(QLatin1Char('&'));
+    texto = texto.section(QLatin1Char('\t'), 0, 0);
+    for (const QString fin : {QStringLiteral("…"), QStringLiteral("...")}) {
+      if (texto.endsWith(fin)) {
+        texto.chop(fin.size());
+      }
+    }
+    return texto.trimmed();
+  };
+  std::function<void(const QMenu*)> recorrer = [&](const QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+      if (a->menu() != nullptr) {
+        recorrer(a->menu());
+      } else if (!a->isSeparator() && !a->text().isEmpty()) {
+        ordenes << nombre(a->text());
+      }
+    }
+  };
+  for (QAction* a : v->menuBar()->actions()) {
+    QVERIFY(a->menu() != nullptr);
+    ordenes << nombre(a->text());
+    recorrer(a->menu());
+  }
+  for (const QPushButton* b : v->findChildren<QPushButton*>()) {
+    if (!b->text().isEmpty() && b->width() > 0) { // a zero-wide button only carries a shortcut
+      ordenes << nombre(b->text());
+    }
+  }
+  ordenes.removeDuplicates();
+  QVERIFY(ordenes.size() > 20);
+  QStringList faltan;
+  for (const QString& o : ordenes) {
+    const QString html = o.toHtmlEscaped();
+    if (!guia.contains(QStringLiteral("class=\"mando\">") + html)) {
+      faltan << o;
+    }
+  }
+  QVERIFY2(faltan.isEmpty(), qPrintable(QStringLiteral("sin sección en la guía: ") +
+                                         faltan.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(GuiaVentanaTest)

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace velunor {
 
@@ -34,10 +35,26 @@ bool FiltroTeclas::eventFilter(QObject* objeto, QEvent* evento) {
     }
     return QObject::eventFilter(objeto, evento);
   }
+  if (evento->type() == QEvent::MouseButtonDblClick) {
+    // A number is one word: a double click on "2,5" takes all of it, not the part after the comma.
+    if (auto* caja = qobject_cast<QLineEdit*>(objeto)) {
+      if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        caja->selectAll();
+        return true;
+      }
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
   if (evento->type() != QEvent::KeyPress) {
     return QObject::eventFilter(objeto, evento);
   }
   const auto* tecla = static_cast<QKeyEvent*>(evento);
+  if ((tecla->modifiers() & Qt::ControlModifier) && tecla->key() != Qt::Key_Return &&
+      tecla->key() != Qt::Key_Enter) {
+    // No window shortcut took it: the box's own editing keys (select all, copy, paste, undo).
+    // They type no character, so the handler has nothing to judge.
+    return false;
+  }
   QChar caracter;
   switch (tecla->key()) {
   case Qt::Key_Return:

@@ -7,6 +7,8 @@
 // On an edit box the filter also selects the whole text whenever the box gets the focus from the
 // keyboard or from the program, so that the first key typed replaces the value; a mouse click
 // only places the caret, and a window coming back to the front leaves the selection as it was.
+// A double click selects the whole text (a number is one word, comma and all), and Ctrl keys that
+// no window shortcut takes are the box's own (Ctrl+A selects all, Ctrl+C copies...).
 
 #include <QChar>
 #include <QObject>

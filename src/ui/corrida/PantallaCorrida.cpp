@@ -45,6 +45,12 @@ QString Velocidad(double x) {
   return QString::fromStdString(FormatoNumero(x, 6, 3));
 }
 
+// Three significant digits: a whole number would show 0,335 as "0" while the rates around it
+// flow.
+QString Concentracion(double x) {
+  return QString::fromStdString(FormatoCifras(x, 3));
+}
+
 } // namespace
 
 // ---- Concentration bars ------------------------------------------------------------------------
@@ -104,8 +110,7 @@ void PantallaCorrida::PonerEtiquetasConc() {
   const int n = ruta_.NumEtapas;
   for (int i = 0; i <= n && static_cast<std::size_t>(i) < EtiqConc.size(); ++i) {
     if (QLabel* l = EtiqConc[static_cast<std::size_t>(i)]) {
-      PonerTexto(
-          l, QString::number(RedondearPar(ruta_.Cinetica[static_cast<std::size_t>(i)].ConcReact)));
+      PonerTexto(l, Concentracion(ruta_.Cinetica[static_cast<std::size_t>(i)].ConcReact));
     }
   }
 }
@@ -268,7 +273,7 @@ void PantallaCorrida::Pintar(const Instantanea& r) {
   for (int i = 0; i <= n && static_cast<std::size_t>(i) < EtiqConc.size(); ++i) {
     const auto k = static_cast<std::size_t>(i);
     if (EtiqConc[k]) {
-      PonerTexto(EtiqConc[k], QString::number(RedondearPar(r.conc[k])));
+      PonerTexto(EtiqConc[k], Concentracion(r.conc[k]));
     }
   }
   std::array<int, MaxEtapas + 1> alturasConc{};

@@ -110,6 +110,24 @@ INSTANTIATE_TEST_SUITE_P(NoFinitos, FormatoGeneralTest,
                                            CasoGeneral{kNaN, 5, "NAN"}));
 
 // ---------------------------------------------------------------------------------------------
+// FormatoCifras: the concentrations on the pathway, three significant digits as measured.
+
+TEST(FormatoCifras, TresCifrasConCerosYExponenteFueraDeRango) {
+  const struct {
+    double x;
+    const char* esperado;
+  } casos[] = {
+      {8.64, "8,64"},        {0.335, "0,335"},     {12.0, "12,0"},        {1.0, "1,00"},
+      {100.0, "100"},        {1234.0, "1230"},     {9994.0, "9990"},      {9995.0, "1E4"},
+      {12345.0, "1,23E4"},   {0.001, "0,00100"},   {0.0009996, "0,00100"}, {0.000999, "9,99E-4"},
+      {0.0001234, "1,23E-4"}, {9.996, "10,0"},     {-0.0213, "-0,0213"},  {0.0, "0"},
+      {1.675, "1,67"},       {kInf, "INF"},        {kNaN, "NAN"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(FormatoCifras(c.x, 3), c.esperado) << Exacto(c.x);
+}
+
+// ---------------------------------------------------------------------------------------------
 // FormatoNumero
 
 struct CasoNumero {
