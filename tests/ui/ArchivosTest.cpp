@@ -281,8 +281,8 @@ void ArchivosTest::guardarYAbrirEnOtraSesion() {
       QCOMPARE(x.Reversible, y.Reversible);
     }
   }
-  // Labels: rounded concentrations (halves to even), bold for the fixed letter only.
-  const QStringList conc{"5", "1", "0", "2"};
+  // Labels: concentrations with three significant digits, bold for the fixed letter only.
+  const QStringList conc{"5,00", "1,00", "0,500", "2,50"};
   for (int i = 0; i <= 3; ++i) {
     QCOMPARE(Controles(b).EtiqConc[std::size_t(i)]->text(), conc[i]);
     QCOMPARE(Controles(b).EtiqMetab[std::size_t(i)]->font().bold(), i == 0);
@@ -737,7 +737,7 @@ void ArchivosTest::abrirTrasTerminarEnLaMismaVentana() {
   QVERIFY(FlechaEs(*v.form, 2, DiagramaRuta::Irreversible));
   QVERIFY(Cuenta(Controles(v).Image1->Imagen(), QRect(71 + 85, 74, 12, 14), QColor(255, 0, 0)) > 5);
   // Letters and numbers of this model, shown, the fixed A alone in bold.
-  const QStringList conc{"5", "1", "0", "2"};
+  const QStringList conc{"5,00", "1,00", "0,500", "2,50"};
   QCOMPARE(Controles(v).EtiqMetab.size(), std::size_t(4));
   for (int i = 0; i <= 3; ++i) {
     const auto k = std::size_t(i);

@@ -86,6 +86,8 @@ private slots:
   void cierreConLaCajaDeCierreTambienEscribe();
   void primeraCajaSeleccionadaAlAbrir();
   void pegarRespetaElLimite();
+  void numerosSeguidosConIntro();
+  void seleccionarElNumeroEntero();
 };
 
 void ConcentracionesTest::primeraApertura() {
@@ -294,8 +296,12 @@ void ConcentracionesTest::filtroDeTeclas() {
     QCOMPARE(c.Inicial[0]->text(), QStringLiteral("0,5"));
     Teclear(c.Inicial[0], QStringLiteral("1234567890123"));
     QCOMPARE(c.Inicial[0]->text(), QStringLiteral("123456789"));
-    // Enter moves on, skipping the disabled current and name boxes.
+    // Enter goes to the next number box, past the disabled boxes and the check box; Tab still
+    // reaches the check box, where the space bar ticks and Enter moves on.
     QTest::keyClick(c.Inicial[0], Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), c.Inicial[1]);
+    c.Inicial[0]->setFocus();
+    QTest::keyClick(c.Inicial[0], Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), c.Fija[0]);
     QTest::keyClick(c.Fija[0], Qt::Key_Space);
     QVERIFY(c.Fija[0]->isChecked());
@@ -331,7 +337,6 @@ void ConcentracionesTest::primeraCajaSeleccionadaAlAbrir() {
     QTest::keyClicks(c.Inicial[0], QStringLiteral("7"));
     QCOMPARE(c.Inicial[0]->text(), QStringLiteral("7"));
     QTest::keyClick(c.Inicial[0], Qt::Key_Return);
-    QTest::keyClick(c.Fija[0], Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), c.Inicial[1]);
     QTest::keyClicks(c.Inicial[1], QStringLiteral("2"));
     QCOMPARE(c.Inicial[1]->text(), QStringLiteral("2"));
@@ -365,6 +370,65 @@ void ConcentracionesTest::pegarRespetaElLimite() {
   });
   QCOMPARE(a.r(0).ConcReactIni, 112345672.0);
   QCOMPARE(a.r(1).ConcReactIni, 123456.789012);
+}
+
+// Numbers typed one after another with Enter land each in its own box: none is lost on a check
+// box, and in a pause Enter goes from current value to current value. A digit typed on a check
+// box (reached with Tab) goes into the next box rather than nowhere.
+void ConcentracionesTest::numerosSeguidosConIntro() {
+  Apertura a(3);
+  QVERIFY(a.v.lista);
+  a.Abrir([](TFConcentraciones& c) {
+    for (const char* numero : {"2", "3", "4", "5"}) {
+      QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(numero));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(QApplication::focusWidget(), c.ButConcSalir);
+    c.Inicial[1]->setFocus();
+    QTest::keyClick(c.Inicial[1], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.Fija[1]);
+    QTest::keyClicks(c.Fija[1], QStringLiteral("7,5"));
+    QCOMPARE(QApplication::focusWidget(), c.Inicial[2]);
+    QVERIFY(!c.Fija[1]->isChecked());
+  });
+  QCOMPARE(a.r(0).ConcReactIni, 2.0);
+  QCOMPARE(a.r(1).ConcReactIni, 3.0);
+  QCOMPARE(a.r(2).ConcReactIni, 7.5);
+  QCOMPARE(a.r(3).ConcReactIni, 5.0);
+
+  Apertura p(2);
+  QVERIFY(p.v.lista);
+  p.Pausa();
+  p.Abrir([](TFConcentraciones& c) {
+    QCOMPARE(QApplication::focusWidget(), c.Actual[0]);
+    QTest::keyClicks(c.Actual[0], QStringLiteral("6"));
+    QTest::keyClick(c.Actual[0], Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), c.Actual[1]);
+  });
+  QCOMPARE(p.r(0).ConcReact, 6.0);
+}
+
+// Ctrl+A and a double click select the whole number, comma and all, so the next digits replace
+// it: "2,5" double-clicked and typed over with 10 is 10, not 2,10.
+void ConcentracionesTest::seleccionarElNumeroEntero() {
+  Apertura a(1);
+  QVERIFY(a.v.lista);
+  a.Abrir([](TFConcentraciones& c) {
+    Teclear(c.Inicial[0], QStringLiteral("2,5"));
+    QTest::mouseDClick(c.Inicial[0], Qt::LeftButton, {},
+                       QPoint(c.Inicial[0]->width() - 8, c.Inicial[0]->height() / 2));
+    QCOMPARE(c.Inicial[0]->selectedText(), QStringLiteral("2,5"));
+    QTest::keyClicks(c.Inicial[0], QStringLiteral("10"));
+    QCOMPARE(c.Inicial[0]->text(), QStringLiteral("10"));
+    Teclear(c.Inicial[1], QStringLiteral("1"));
+    QTest::mouseClick(c.Inicial[1], Qt::LeftButton);
+    QTest::keyClick(c.Inicial[1], Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(c.Inicial[1]->selectedText(), QStringLiteral("1"));
+    QTest::keyClicks(c.Inicial[1], QStringLiteral("10"));
+    QCOMPARE(c.Inicial[1]->text(), QStringLiteral("10"));
+  });
+  QCOMPARE(a.r(0).ConcReactIni, 10.0);
+  QCOMPARE(a.r(1).ConcReactIni, 10.0);
 }
 
 QTEST_MAIN(ConcentracionesTest)

@@ -182,7 +182,8 @@ void ComprobarPantallaIgualAlModelo(TForm1* f, ControlCorrida& c) {
   EscalarConc(conc, 1, escala, maximo, alturas);
   QCOMPARE(escala, Controles(f).EscalaConc);
   for (int i = 0; i <= 1; ++i) {
-    QCOMPARE(Controles(f).EtiqConc[std::size_t(i)]->text(), QString::fromStdString(FormatoCifras(conc[i], 3)));
+    QCOMPARE(Controles(f).EtiqConc[std::size_t(i)]->text(),
+             QString::fromStdString(FormatoCifras(conc[i], 3)));
     QCOMPARE(Controles(f).ShapeBarraConc[std::size_t(i)]->height(), alturas[i]);
   }
 }
@@ -730,9 +731,9 @@ void CorridaTest::barrasDeVelocidad() {
 }
 
 // Fixed concentrations 5 and 10 at the first refresh: the scale goes from 1 to 10, bars of 100
-// and 200 on the frame's bottom edge; the numbers round halves to even. The scale a previous run
-// left (12, which neither the growth nor the 70 % rule would change) must not survive the start.
-// (Read only once the run has ended: while it goes on, the worker owns the scale.)
+// and 200 on the frame's bottom edge, numbers with three significant digits. The scale a previous
+// run left (12, which neither the growth nor the 70 % rule would change) must not survive the
+// start. (Read only once the run has ended: while it goes on, the worker owns the scale.)
 void CorridaTest::barrasDeConcentracion() {
   Corrida c(Ley::MMR, {5, 10, 2.5, 3.5}, QStringLiteral("1"), {true, true, true, true});
   QVERIFY(c.lista);
@@ -743,7 +744,7 @@ void CorridaTest::barrasDeConcentracion() {
   const int base = Controles(c).ShapeMarco2->y() + Controles(c).ShapeMarco2->height();
   QCOMPARE(base, 489);
   const QList<int> alturas{100, 200, 50, 70};
-  const QStringList textos{"5,00", "10,0", "2,00", "4,00"};
+  const QStringList textos{"5,00", "10,0", "2,50", "3,50"};
   for (int i = 0; i <= 3; ++i) {
     TShape* barra = Controles(c).ShapeBarraConc[std::size_t(i)];
     QCOMPARE(barra->height(), alturas[i]);

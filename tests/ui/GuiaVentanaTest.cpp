@@ -14,11 +14,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -274,7 +274,7 @@ void GuiaVentanaTest::cadaOrdenEnLaGuia() {
   auto nombre = [](QString texto) {
     texto.remove(QLatin1Char('&'));
     texto = texto.section(QLatin1Char('\t'), 0, 0);
-    for (const QString fin : {QStringLiteral("…"), QStringLiteral("...")}) {
+    for (const QString& fin : {QStringLiteral("…"), QStringLiteral("...")}) {
       if (texto.endsWith(fin)) {
         texto.chop(fin.size());
       }
@@ -310,7 +310,7 @@ void GuiaVentanaTest::cadaOrdenEnLaGuia() {
     }
   }
   QVERIFY2(faltan.isEmpty(), qPrintable(QStringLiteral("sin sección en la guía: ") +
-                                         faltan.join(QStringLiteral(", "))));
+                                        faltan.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(GuiaVentanaTest)
