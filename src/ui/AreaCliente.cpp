@@ -10,7 +10,7 @@ namespace velunor {
 AreaCliente::AreaCliente(QWidget* padre) : QScrollArea(padre) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setWidgetResizable(false);
   auto* cliente = new QWidget;
   cliente->setObjectName(QStringLiteral("Cliente"));
@@ -19,10 +19,16 @@ AreaCliente::AreaCliente(QWidget* padre) : QScrollArea(padre) {
   grafica_->setObjectName(QStringLiteral("CapaGrafica"));
   setWidget(cliente);
   horizontalScrollBar()->setTracking(true);
+  verticalScrollBar()->setTracking(true);
 }
 
 void AreaCliente::FijarRango(int rango) {
   rango_ = rango;
+  Ajustar();
+}
+
+void AreaCliente::FijarRangoVertical(int rango) {
+  rangoVertical_ = rango;
   Ajustar();
 }
 
@@ -33,13 +39,14 @@ bool AreaCliente::viewportEvent(QEvent* evento) {
   return QScrollArea::viewportEvent(evento);
 }
 
-// The surface is as wide as the range, or as the visible part when that is wider, so controls
+// The surface is as large as the ranges, or as the visible part where that is larger, so controls
 // beyond the range are still shown while the window is wide enough.
 void AreaCliente::Ajustar() {
   if (widget() == nullptr) {
     return;
   }
-  widget()->resize(std::max(rango_, viewport()->width()), viewport()->height());
+  widget()->resize(std::max(rango_, viewport()->width()),
+                   std::max(rangoVertical_, viewport()->height()));
   grafica_->setGeometry(widget()->rect());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's client area: a surface on which the controls sit at fixed pixel positions,
-// with a horizontal scroll range. The scroll bar appears only while the window is narrower than
-// the range; there is never a vertical one.
+// with a horizontal and a vertical scroll range. Each scroll bar appears only while the window is
+// narrower (lower) than its range: on a screen smaller than the window, the window keeps to the
+// screen and the drawing, the controls with it, scrolls inside it.
 //
 // Labels, shapes, bevels and the picture are drawn on a layer that stays below every control
 // that takes input (buttons, boxes, group boxes, scroll bars), whatever the order in which they
@@ -21,6 +22,9 @@ public:
   QWidget* CapaGrafica() const { return grafica_; }
   void FijarRango(int rango);
   int Rango() const { return rango_; }
+  // The height of what lies on the surface: below it nothing needs to be seen.
+  void FijarRangoVertical(int rango);
+  int RangoVertical() const { return rangoVertical_; }
 
 protected:
   bool viewportEvent(QEvent* evento) override;
@@ -28,6 +32,7 @@ protected:
 private:
   void Ajustar();
   int rango_ = 0;
+  int rangoVertical_ = 0;
   QWidget* grafica_ = nullptr;
 };
 

@@ -8,16 +8,19 @@
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 #include "ui/comun/FiltroTeclas.h"
+#include "ui/comun/Pantalla.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 
@@ -35,6 +38,15 @@ constexpr std::array<Ley, NumLeyes> OrdenLista{
     Ley::AcMasI, Ley::AAI, Ley::CoHI,   Ley::FluCte, Ley::IES,  Ley::IAR,
     Ley::ICI,    Ley::ICR, Ley::InhNCI, Ley::InhNCR, Ley::MMIR, Ley::MMR,
 };
+
+// A group's caption stands this far from its left edge, with this padding on either side.
+constexpr int SangriaTitulo = 8;
+constexpr int RellenoTitulo = 2;
+// Room between neighbouring controls, and from the last ones to the dialog's edges, as the design
+// leaves it.
+constexpr int Separacion = 15;
+constexpr int MargenDerecho = 25;
+constexpr int MargenInferior = 20;
 
 QString Texto(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -81,10 +93,10 @@ TFCinetica::TFCinetica(Ruta modelo, bool aceptarDisponible, Dialogos& mensajes, 
   setObjectName(QStringLiteral("FCinetica"));
   setWindowTitle(QString::fromUtf8("Cinética"));
   setFont(FuentePixeles(FuenteVentana, 11));
-  setFixedSize(Ancho, Alto);
   move(211, 174);
   CrearControles();
   CrearGrupos();
+  Distribuir();
   FijarOrdenTabulacion();
   Conectar();
   // F1: the guide at the section of the law selected in the list (all the laws when none is).
@@ -99,24 +111,34 @@ TFCinetica::~TFCinetica() = default;
 // ---- Controls ----------------------------------------------------------------------------------
 
 void TFCinetica::CrearControles() {
-  ListBox1 = new QListWidget(this);
+  Desplazamiento = new QScrollArea(this);
+  Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
+  Desplazamiento->setFrameShape(QFrame::NoFrame);
+  // Not a stop of the tab order: the focus moves among the controls, and the view follows it.
+  Desplazamiento->setFocusPolicy(Qt::NoFocus);
+  Desplazamiento->setWidgetResizable(false);
+  auto* contenido = new QWidget;
+  contenido->setObjectName(QStringLiteral("Contenido"));
+  Desplazamiento->setWidget(contenido);
+
+  ListBox1 = new QListWidget(contenido);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setGeometry(16, 32, 121, 97);
   ListBox1->addItem(QString());
 
-  ListBox2 = new QListWidget(this);
+  ListBox2 = new QListWidget(contenido);
   ListBox2->setObjectName(QStringLiteral("ListBox2"));
   ListBox2->setGeometry(152, 32, 145, 95);
   ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // The list is narrower than the longest names: they end in "…", and the full name is the
-  // item's tooltip and the caption of the group shown.
+  // Distribuir makes the list wide and long enough for every name; the name is the item's tooltip
+  // as well.
   for (Ley ley : OrdenLista) {
     auto* item = new QListWidgetItem(Texto(NombreLey(ley)), ListBox2);
     item->setToolTip(item->text());
   }
   ListBox2->setEnabled(false);
 
-  Button2 = new QPushButton(QStringLiteral("&Aceptar"), this);
+  Button2 = new QPushButton(QStringLiteral("&Aceptar"), contenido);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(512, 23, 75, 25);
   Button2->setEnabled(false);
@@ -127,14 +149,17 @@ void TFCinetica::CrearGrupos() {
   const auto& defs = DefinicionGrupos();
   for (std::size_t i = 0; i < defs.size(); ++i) {
     const DefGrupo& def = defs[i];
-    auto* grupo = new QGroupBox(this);
+    auto* grupo = new QGroupBox(Desplazamiento->widget());
     grupo->setObjectName(QString::fromLatin1(def.nombre));
     grupo->setGeometry(g::GrupoX, g::GrupoY, g::GrupoAncho, def.alto);
     grupo->setTitle(Texto(NombreLey(def.ley)));
     // The caption sits on the frame's top edge, so the first field (y 16) lies inside it.
-    grupo->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 2px; }"));
+    grupo->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: %1px; padding: 0px "
+                       "%2px; }")
+            .arg(SangriaTitulo)
+            .arg(RellenoTitulo));
     int y = g::PrimerCampoY;
     for (const CampoGrupo& c : def.campos) {
       const bool efector = c.tipo == TipoCampo::Efector;
@@ -178,6 +203,54 @@ void TFCinetica::CrearGrupos() {
     grupo->setEnabled(false);
     Grupos[i] = grupo;
   }
+}
+
+// The design's places where they suffice. The step list shows the nine steps of the longest
+// pathway and the law list all twelve laws, each name whole; the groups stand right of the law
+// list and are as wide as their longest caption; "&Aceptar" right of them.
+void TFCinetica::Distribuir() {
+  namespace g = geometria;
+  // Both lists have the same font and items of one line: the law list's first row measures both.
+  const int fila = ListBox2->sizeHintForRow(0);
+  const QRect pasos = ListBox1->geometry();
+  ListBox1->setGeometry(pasos.x(), pasos.y(), pasos.width(),
+                        std::max(pasos.height(), fila * MaxEtapas + 2 * ListBox1->frameWidth()));
+
+  int anchoNombres = 0;
+  for (int i = 0; i < ListBox2->count(); ++i) {
+    anchoNombres =
+        std::max(anchoNombres, ListBox2->sizeHintForIndex(ListBox2->model()->index(i, 0)).width());
+  }
+  const QRect leyes = ListBox2->geometry();
+  const int marco = 2 * ListBox2->frameWidth();
+  ListBox2->setGeometry(leyes.x(), leyes.y(), std::max(leyes.width(), anchoNombres + marco),
+                        std::max(leyes.height(), fila * ListBox2->count() + marco));
+
+  const int xGrupos = std::max(g::GrupoX, ListBox2->geometry().right() + 1 + Separacion);
+  int anchoGrupos = g::GrupoAncho;
+  const QFontMetrics letra(font());
+  for (QGroupBox* grupo : Grupos) {
+    anchoGrupos = std::max(anchoGrupos, letra.horizontalAdvance(grupo->title()) +
+                                            2 * (SangriaTitulo + RellenoTitulo));
+  }
+  int abajo = std::max(ListBox1->geometry().bottom(), ListBox2->geometry().bottom());
+  for (QGroupBox* grupo : Grupos) {
+    grupo->setGeometry(xGrupos, g::GrupoY, anchoGrupos, grupo->height());
+    abajo = std::max(abajo, grupo->geometry().bottom());
+  }
+  Button2->move(std::max(Button2->x(), xGrupos + anchoGrupos + Separacion), Button2->y());
+
+  const QSize natural(std::max(Ancho, Button2->geometry().right() + 1 + MargenDerecho),
+                      std::max(Alto, abajo + 1 + MargenInferior));
+  Desplazamiento->widget()->resize(natural);
+  // Its own size at most; a smaller screen may make it smaller (AjustarAPantalla), and then the
+  // controls scroll.
+  setFixedSize(natural);
+}
+
+void TFCinetica::resizeEvent(QResizeEvent* evento) {
+  QDialog::resizeEvent(evento);
+  Desplazamiento->setGeometry(rect());
 }
 
 void TFCinetica::FijarOrdenTabulacion() {
@@ -304,6 +377,10 @@ void TFCinetica::keyPressEvent(QKeyEvent* evento) {
 bool TFCinetica::eventFilter(QObject* objeto, QEvent* evento) {
   const QEvent::Type tipo = evento->type();
   if (tipo == QEvent::FocusIn) {
+    // On a screen that made the dialog smaller, the control that takes the focus comes into view.
+    if (auto* w = qobject_cast<QWidget*>(objeto)) {
+      Desplazamiento->ensureWidgetVisible(w, Separacion, Separacion);
+    }
     const auto razon = static_cast<QFocusEvent*>(evento)->reason();
     if (objeto == Button2) {
       botonConFoco_ = true;
@@ -377,6 +454,8 @@ void TFCinetica::FormShow() {
 
 void TFCinetica::FormActivate() {
   move(x(), ArribaActivacion);
+  // Moved down, it must still fit its screen.
+  AjustarAPantalla(this);
   if (aceptarDisponible_) {
     Button2->setEnabled(true);
   }

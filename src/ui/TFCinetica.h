@@ -16,6 +16,7 @@ class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 namespace velunor {
 
@@ -24,6 +25,8 @@ class Dialogos;
 class TFCinetica : public QDialog {
   Q_OBJECT
 public:
+  // The least size: the dialog grows beyond it where the lists and groups need the room to show
+  // every step and every law name whole.
   static constexpr int Ancho = 612;
   static constexpr int Alto = 302;
   static constexpr int ArribaActivacion = 150;
@@ -64,6 +67,8 @@ public:
   QListWidget* ListBox1 = nullptr;
   QListWidget* ListBox2 = nullptr;
   QPushButton* Button2 = nullptr;
+  // Holds every control; on a screen smaller than the dialog it scrolls, following the focus.
+  QScrollArea* Desplazamiento = nullptr;
   // GroupBoxMMR ... GroupBoxIAR, indexed by law.
   std::array<QGroupBox*, NumLeyes> Grupos{};
 
@@ -74,6 +79,7 @@ public:
 
 protected:
   bool event(QEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -81,6 +87,8 @@ protected:
 private:
   void CrearControles();
   void CrearGrupos();
+  // Places and sizes from the font: every step of the longest pathway and every law in view.
+  void Distribuir();
   void FijarOrdenTabulacion();
   void Conectar();
   // Runs a handler as one command: what it throws is shown, and ends it. False after an error.

@@ -5,6 +5,7 @@
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 #include "ui/comun/FiltroTeclas.h"
+#include "ui/comun/Pantalla.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -204,6 +205,7 @@ bool TFConcentraciones::EnPausa() const {
 void TFConcentraciones::FormActivate() {
   setFixedHeight(AltoPara(ruta_.NumEtapas));
   move(x(), ArribaActivacion);
+  AjustarAPantalla(this);
   // The rows are built once: coming back from a message box must not undo what was typed.
   if (filasHechas_) {
     return;

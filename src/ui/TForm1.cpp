@@ -20,6 +20,7 @@
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 #include "ui/comun/ImagenJpeg.h"
+#include "ui/comun/Pantalla.h"
 #include "ui/comun/TImage.h"
 #include "ui/comun/TShape.h"
 #include "ui/corrida/ControlCorrida.h"
@@ -46,6 +47,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -61,6 +63,9 @@ QString Texto(const std::exception& e) {
 int AnchoDibujo(int n) {
   return 70 * n + 350;
 }
+
+// Room left under the lowest control when the window scrolls down.
+constexpr int MargenInferior = 6;
 
 } // namespace
 
@@ -86,6 +91,11 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
   CrearControles();
   FijarOrdenTabulacion();
   Conectar();
+  // On a screen lower than the window, the surface scrolls down to the speed bar's caption.
+  area_->FijarRangoVertical(
+      std::max({Label3->geometry().bottom(), GroupBoxPaso->geometry().bottom(),
+                BtDetener->geometry().bottom()}) +
+      1 + MargenInferior);
   diagrama_ = std::make_unique<DiagramaRuta>(*Image1, sesion_.ruta);
   PiezasPantalla piezas;
   piezas.capa = CapaGrafica();
@@ -131,6 +141,12 @@ TForm1::TForm1(OpcionesVentana opciones, QWidget* padre)
   setMaximumWidth(AnchoMaximo);
   resize(AnchoDiseno, Alto);
   FormCreate();
+  Button1->setToolTip(tr("Ajusta la ventana a una pantalla de 800×600, como la de un proyector "
+                         "pequeño: lo que no cabe se ve con las barras de desplazamiento"));
+  Button2->setToolTip(tr("Ajusta la ventana a una pantalla de 1024×768: lo que no cabe se ve con "
+                         "las barras de desplazamiento"));
+  Button3->setToolTip(tr("Devuelve la ventana a su tamaño normal, tanto como quepa en esta "
+                         "pantalla"));
 }
 
 // A worker still running is abandoned and joined before the model it reads goes away.
@@ -169,6 +185,45 @@ QSize TForm1::TamanoPantalla() const {
   return pantalla != nullptr ? pantalla->geometry().size() : QSize(1024, 768);
 }
 
+QRect TForm1::AreaPantalla() const {
+  if (opciones_.AreaPantalla) {
+    return opciones_.AreaPantalla();
+  }
+  if (opciones_.TamanoPantalla) {
+    return {QPoint(0, 0), opciones_.TamanoPantalla()};
+  }
+  return AreaDisponible(this);
+}
+
+void TForm1::AjustarDialogo(QWidget& dialogo) const {
+  AjustarAPantalla(&dialogo, AreaPantalla());
+}
+
+void TForm1::DarTamano(int ancho) {
+  anchoNatural_ = std::min(ancho, maximumWidth());
+  // The fixed height again, in case a smaller screen had lowered it.
+  setMinimumHeight(Alto);
+  resize(anchoNatural_, Alto);
+  AjustarVentana();
+}
+
+// A screen being tried is laid over the real one's top-left corner, as the window would stand on
+// a screen of that size.
+void TForm1::AjustarVentana() {
+  QRect area = AreaPantalla();
+  if (!pantallaEnsayo_.isEmpty()) {
+    area.setSize(area.size().boundedTo(pantallaEnsayo_));
+  }
+  AjustarAPantalla(this, area);
+}
+
+void TForm1::EnsayarPantalla(QSize tamano) {
+  pantallaEnsayo_ = tamano;
+  Button1->setChecked(tamano == QSize(800, 600));
+  Button2->setChecked(tamano == QSize(1024, 768));
+  DarTamano(anchoNatural_);
+}
+
 // ---- Start-up and start state ------------------------------------------------------------------
 
 void TForm1::FormCreate() {
@@ -184,8 +239,8 @@ void TForm1::FormCreate() {
       throw;
     }
     // The design size is for a 1024 x 768 screen; the size limits still apply.
-    const QSize pantalla = TamanoPantalla();
-    resize(pantalla.width() * width() / 1024, pantalla.height() * height() / 768);
+    // The height is fixed: only the width follows the screen.
+    DarTamano(TamanoPantalla().width() * width() / 1024);
   } catch (const std::exception& e) {
     dialogos_->MostrarError(this, Texto(e));
   }
@@ -196,7 +251,7 @@ void TForm1::FormActivate() {
     Image1->CargarArchivo(RutaPortada());
     almacen_->CerrarTablaDeTrabajo();
     if (TamanoPantalla().width() == 800) {
-      resize(750, height());
+      DarTamano(750);
     }
     sesion_.estado.SimulacionAcabada = false;
     EdEtapas->setFocus();
@@ -226,6 +281,8 @@ void TForm1::FormActivate() {
 void TForm1::PrimeraActivacion() {
   activada_ = true;
   FormActivate();
+  // The window manager's frame is known now that the window is on screen.
+  AjustarVentana();
   if (!abrirAlEmpezar_.isEmpty()) {
     // After the activation event, so that a refusal's message box has a window to stand over.
     QTimer::singleShot(0, this, [this] { AbrirArchivo(std::exchange(abrirAlEmpezar_, {})); });
@@ -317,6 +374,7 @@ void TForm1::GuiaVelunor1Click() {
 
 void TForm1::Acercade1Click() {
   TFAcercaDe acercaDe(this);
+  AjustarDialogo(acercaDe);
   dialogos_->MostrarModal(acercaDe);
 }
 
@@ -329,6 +387,7 @@ void TForm1::TButCineticaClick() {
                            : nullptr;
   // Not while the end-time box holds the focus.
   if (dialogo && EdTiempoTag != 1) {
+    AjustarDialogo(*dialogo);
     dialogos_->MostrarModal(*dialogo);
     sesion_.CambiarCinetica(dialogo->Modelo());
     if (dialogo->Aceptado()) {
@@ -350,6 +409,7 @@ void TForm1::TButConcentracionesClick() {
   Ruta editada;
   {
     TFConcentraciones dialogo(sesion_.ruta, contexto, *dialogos_, this);
+    AjustarDialogo(dialogo);
     dialogos_->MostrarModal(dialogo);
     editada = dialogo.Modelo();
   }
@@ -379,20 +439,26 @@ void TForm1::ActivarBarrasConc() {
   Pantalla().ActivarBarrasConc();
 }
 
-// Changing the display's mode is not done here: these buttons only hand the focus back.
+// The display's mode belongs to the desktop, not to one program: "800x600" and "1024x768" try the
+// window on a screen of that size instead (how the pathway will look on a projector), the drawing
+// scrolling inside it, and "P&redet." gives it back its own size. The window stays so, the step
+// count's changes included, until another of the three is pressed.
 void TForm1::Button1Click() {
+  EnsayarPantalla(QSize(800, 600));
   if (!sesion_.HayRuta()) {
     EdEtapas->setFocus();
   }
 }
 
 void TForm1::Button2Click() {
+  EnsayarPantalla(QSize(1024, 768));
   if (!sesion_.HayRuta()) {
     EdEtapas->setFocus();
   }
 }
 
 void TForm1::Button3Click() {
+  EnsayarPantalla(QSize());
   if (EdEtapas->text() == QLatin1String("1") && !sesion_.HayRuta()) {
     EdEtapas->setFocus();
   }
@@ -477,7 +543,7 @@ void TForm1::DimensionarVentana(int n) {
   const int ancho = n == 1 ? 610 : 70 * n + 470;
   const int rango = n == 1 ? 600 : 70 * n + 460;
   setMaximumWidth(ancho);
-  resize(ancho, height());
+  DarTamano(ancho);
   area_->FijarRango(rango);
 }
 
@@ -733,6 +799,7 @@ void TForm1::ButIniAltClick() {
 }
 void TForm1::ButFlujosClick() {
   TFFlujos flujos(sesion_.ruta, sesion_.evaluacion, *dialogos_, this);
+  AjustarDialogo(flujos);
   dialogos_->MostrarModal(flujos);
 }
 
@@ -754,6 +821,7 @@ void TForm1::ButCoefClick() {
   if (!estacionario) {
     coeficientes.AvisarNoEstacionario();
   }
+  AjustarDialogo(coeficientes);
   dialogos_->MostrarModal(coeficientes);
 }
 

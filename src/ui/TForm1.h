@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -58,6 +59,9 @@ struct OpcionesVentana {
   std::shared_ptr<Dialogos> dialogos;      // null: message boxes
   std::shared_ptr<GanchosAlmacen> almacen; // null: no model-file storage
   std::function<QSize()> TamanoPantalla;   // null: the primary screen
+  // The part of the screen the windows may take. null: the whole of TamanoPantalla when that is
+  // given, else the available geometry of the window's screen.
+  std::function<QRect()> AreaPantalla;
   // null: the file dialogs
   std::shared_ptr<DialogosArchivo> archivos;
   // null: the plot window's file dialogs
@@ -214,6 +218,11 @@ public:
   QWidget* CapaGrafica() const;
   QString RutaPortada() const;
   QSize TamanoPantalla() const;
+  QRect AreaPantalla() const;
+  // The screen size "800x600" or "1024x768" tries the window on; empty for the screen's own.
+  QSize PantallaDeEnsayo() const { return pantallaEnsayo_; }
+  // A window of the program opening over this one kept inside the screen.
+  void AjustarDialogo(QWidget& dialogo) const;
   // The start state has been set up once (first activation).
   bool Activada() const { return activada_; }
 
@@ -311,6 +320,12 @@ private:
   void Conectar();
   void PrimeraActivacion();
   void DimensionarVentana(int n);
+  // The window `ancho` wide and of its fixed height, then kept inside the screen (or the smaller
+  // screen being tried); the client area scrolls what no longer fits.
+  void DarTamano(int ancho);
+  void AjustarVentana();
+  // The display buttons: the screen size tried (empty for the screen's own), and which is down.
+  void EnsayarPantalla(QSize tamano);
   void CrearEtiquetasMetabolitos(int n);
   void CrearBarrasConc(int n);
   void Terminada();
@@ -367,6 +382,8 @@ private:
   std::unique_ptr<ControlCorrida> corrida_;
   QPointer<QPushButton> botonPorDefecto_;
   bool activada_ = false;
+  int anchoNatural_ = AnchoDiseno; // the width the program gives the window, before the screen's
+  QSize pantallaEnsayo_;
   QString abrirAlEmpezar_; // the command line's model file, opened after the first activation
 };
 

@@ -169,6 +169,9 @@ void TForm1::CrearControles() {
   Button1 = Boton(c, "Button1", QStringLiteral("800x600"), {147, 3, 75, 25}, true);
   Button2 = Boton(c, "Button2", QStringLiteral("1024x768"), {227, 3, 75, 25}, true);
   Button3 = Boton(c, "Button3", QStringLiteral("P&redet."), {304, 3, 75, 25}, true);
+  // Down while the window is tried on a screen of that size.
+  Button1->setCheckable(true);
+  Button2->setCheckable(true);
 
   ButEmpezar = Boton(c, "ButEmpezar", QStringLiteral("&Empezar"), {128, 33, 75, 24}, false);
   ButTerminar = Boton(c, "ButTerminar", QStringLiteral("&Terminar"), {208, 32, 75, 25}, false);

@@ -199,7 +199,7 @@ void TForm1::Terminada() {
   Image1->resize(870, Image1->height());
   ShapeMarco0->resize(870, ShapeMarco0->height());
   setMaximumWidth(AnchoMaximo);
-  resize(920, height());
+  DarTamano(920);
   InicioRepetido = true;
   FormActivate();
 }

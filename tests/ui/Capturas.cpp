@@ -1,14 +1,15 @@
 // Renders the main window offscreen in a few states and saves PNGs to look at: the start state,
-// the pathway for 1, 3 and 9 steps, effector arcs of several laws, the about box, the kinetics
-// (every law's group) and concentrations dialogs for 1, 3 and 9 steps, the fluxes and
-// coefficient windows for 1, 2 and 9 steps, a model saved and opened again, with the file
-// dialogs and the message for a refused file, and a live run of 3 and 9 steps running,
-// paused, step by step, at its end and at a steady state.
+// the pathway for 1, 3 and 9 steps (and 9 on a 1024 x 768 screen, and tried on 800 x 600), effector
+// arcs of several laws, the about box, the kinetics (every law's group) and concentrations dialogs
+// for 1, 3 and 9 steps, the fluxes and coefficient windows for 1, 2 and 9 steps, a model saved and
+// opened again, with the file dialogs and the message for a refused file, and a live run of 3 and 9
+// steps running, paused, step by step, at its end and at a steady state.
 //
 //   QT_QPA_PLATFORM=offscreen velunor_capturas <folder>
 
 #include "apoyo/AccesoVentana.h"
 #include "ui/AlmacenTablaModelos.h"
+#include "ui/AreaCliente.h"
 #include "ui/DiagramaRuta.h"
 #include "ui/DialogosArchivo.h"
 #include "ui/TFAcercaDe.h"
@@ -64,11 +65,11 @@ void Esperar(int ms) {
   }
 }
 
-std::unique_ptr<TForm1> NuevaVentana() {
+std::unique_ptr<TForm1> NuevaVentana(QSize pantalla = QSize(1280, 1024)) {
   OpcionesVentana opciones;
   opciones.CarpetaPrograma = QStringLiteral(VELUNOR_CARPETA_PROGRAMA);
   opciones.dialogos = std::make_shared<DialogosMudos>();
-  opciones.TamanoPantalla = [] { return QSize(1280, 1024); };
+  opciones.TamanoPantalla = [pantalla] { return pantalla; };
   auto form = std::make_unique<TForm1>(opciones);
   form->show();
   QDeadlineTimer limite(5000);
@@ -296,6 +297,18 @@ int main(int argc, char** argv) {
     auto form = NuevaVentana();
     Entrada(*form, n);
     bien &= Guardar(*form, carpeta, nombre);
+  }
+  {
+    // Nine steps on a 1024 x 768 screen, scrolled to the pathway's end; and tried on 800 x 600.
+    auto form = NuevaVentana(QSize(1024, 768));
+    Entrada(*form, 9);
+    QScrollBar* barra = form->Area()->horizontalScrollBar();
+    Esperar(50);
+    barra->setValue(barra->maximum());
+    bien &= Guardar(*form, carpeta, "pantalla1024_etapas9.png");
+    Controles(*form).Button1->click();
+    barra->setValue(0);
+    bien &= Guardar(*form, carpeta, "pantalla800_etapas9.png");
   }
   {
     auto form = NuevaVentana();

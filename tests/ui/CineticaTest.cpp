@@ -5,12 +5,16 @@
 
 #include "ui/GruposCinetica.h"
 #include "ui/TFCinetica.h"
+#include "ui/comun/Pantalla.h"
 #include "ui/comun/TImage.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace velunor;
@@ -102,6 +106,10 @@ private slots:
   void tabuladorMuestraLaEtapaSiguiente();
   void aceptarConMnemonicoGuardaElGrupo();
   void listaVuelveAlTecladoTrasError();
+  void nombresYEtapasALaVista();
+  void cabeEnLaPantallaDeLaVentana_data();
+  void cabeEnLaPantallaDeLaVentana();
+  void pantallaMenorSeDesplaza();
 };
 
 void CineticaTest::apertura_data() {
@@ -121,7 +129,8 @@ void CineticaTest::apertura() {
   Abierto a(n, {}, disponible);
   QVERIFY(a.listo);
   QCOMPARE(a.d->windowTitle(), QString::fromUtf8("Cinética"));
-  QCOMPARE(a.d->size(), QSize(612, 302));
+  // The design's size at least, larger where the names need it.
+  QVERIFY(a.d->width() >= TFCinetica::Ancho && a.d->height() >= TFCinetica::Alto);
   QCOMPARE(a.d->pos().y(), 150); // the window's outer top edge
   QCOMPARE(a.d->ListBox1->count(), n);
   for (int k = 0; k < n; ++k) {
@@ -783,6 +792,105 @@ void CineticaTest::listaVuelveAlTecladoTrasError() {
   QTest::keyClick(leyes, Qt::Key_Home);
   QCOMPARE(a.r(1).Ecua, std::string("Acción de masas (Irreversible)"));
   QCOMPARE(a.r(0).Vmd, 2.0);
+}
+
+// Nine steps: every step in view without scrolling, every law name whole in its list and in its
+// group's caption, and whichever law the ninth step takes, its group inside the dialog.
+void CineticaTest::nombresYEtapasALaVista() {
+  Abierto a(9);
+  QVERIFY(a.listo);
+  QListWidget* pasos = a.d->ListBox1;
+  QListWidget* leyes = a.d->ListBox2;
+  QCOMPARE(pasos->verticalScrollBar()->maximum(), 0);
+  QCOMPARE(leyes->verticalScrollBar()->maximum(), 0);
+  for (QListWidget* lista : {pasos, leyes}) {
+    // An item view elides a text wider than its row less this margin on each side.
+    const int margen =
+        lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
+    const QFontMetrics letra(lista->font());
+    for (int i = 0; i < lista->count(); ++i) {
+      QListWidgetItem* item = lista->item(i);
+      const QRect fila = lista->visualItemRect(item);
+      QVERIFY2(lista->viewport()->rect().contains(fila), qPrintable(item->text()));
+      QVERIFY2(letra.horizontalAdvance(item->text()) + 2 * margen <= lista->viewport()->width(),
+               qPrintable(item->text()));
+    }
+  }
+  const QRect vista(a.d->Desplazamiento->viewport()->mapTo(a.d.get(), QPoint(0, 0)),
+                    a.d->Desplazamiento->viewport()->size());
+  QCOMPARE(vista, a.d->rect()); // nothing to scroll at the dialog's own size
+  QCOMPARE(a.d->Desplazamiento->horizontalScrollBar()->maximum(), 0);
+  QCOMPARE(a.d->Desplazamiento->verticalScrollBar()->maximum(), 0);
+
+  QTest::mouseClick(pasos->viewport(), Qt::LeftButton, {},
+                    pasos->visualItemRect(pasos->item(8)).center());
+  QCOMPARE(pasos->currentRow(), 8);
+  for (int j = 0; j < leyes->count(); ++j) {
+    ClicEnLey(leyes, leyes->item(j)->text().toStdString());
+    QCOMPARE(pasos->currentRow(), 8);
+    const std::optional<Ley> ley = BuscarLey(a.r(8).Ecua);
+    QVERIFY(ley.has_value());
+    QGroupBox* grupo = a.d->Grupo(*ley);
+    QVERIFY(grupo->isVisible());
+    const QRect enDialogo(grupo->mapTo(a.d.get(), QPoint(0, 0)), grupo->size());
+    QVERIFY2(vista.contains(enDialogo), qPrintable(grupo->objectName()));
+    QVERIFY2(!enDialogo.intersects(QRect(leyes->mapTo(a.d.get(), QPoint(0, 0)), leyes->size())),
+             qPrintable(grupo->objectName()));
+    // The caption, from its indent, fits the frame.
+    QVERIFY2(QFontMetrics(grupo->font()).horizontalAdvance(grupo->title()) + 2 * 10 <=
+                 grupo->width(),
+             qPrintable(grupo->title()));
+  }
+}
+
+void CineticaTest::cabeEnLaPantallaDeLaVentana_data() {
+  QTest::addColumn<QSize>("pantalla");
+  QTest::newRow("1024x768") << QSize(1024, 768);
+  QTest::newRow("1366x768") << QSize(1366, 768);
+  QTest::newRow("1280x1024") << QSize(1280, 1024);
+}
+
+// Opened from the window, the dialog keeps its own size on these screens, its frame inside them.
+void CineticaTest::cabeEnLaPantallaDeLaVentana() {
+  QFETCH(QSize, pantalla);
+  Ventana v(QStringLiteral(VELUNOR_CARPETA_PROGRAMA), pantalla);
+  v.Entrada(9);
+  QRect marco;
+  QSize tamano, minimo;
+  v.dialogos->alMostrar = [&](QDialog& dialogo) {
+    dialogo.show();
+    if (QTest::qWaitForWindowExposed(&dialogo)) {
+      marco = dialogo.frameGeometry();
+      tamano = dialogo.size();
+      minimo = dialogo.minimumSize();
+    }
+    dialogo.close();
+  };
+  QTest::mouseClick(Controles(v).TButCinetica, Qt::LeftButton);
+  QVERIFY(!marco.isEmpty());
+  QVERIFY2(QRect(QPoint(0, 0), pantalla).contains(marco), qPrintable(QString::number(marco.y())));
+  QCOMPARE(tamano, minimo); // not made smaller
+}
+
+// On a screen smaller than the dialog it is made smaller and its controls scroll, following the
+// focus: "&Aceptar", at the right end, comes into view when it takes the focus.
+void CineticaTest::pantallaMenorSeDesplaza() {
+  Abierto a(9, {}, true);
+  QVERIFY(a.listo);
+  const QSize natural = a.d->size();
+  AjustarAPantalla(a.d.get(), QRect(0, 0, 480, 220));
+  QVERIFY(a.d->width() < natural.width() && a.d->height() < natural.height());
+  QScrollBar* horizontal = a.d->Desplazamiento->horizontalScrollBar();
+  QTRY_VERIFY(horizontal->maximum() > 0);
+  QTRY_VERIFY(a.d->Desplazamiento->verticalScrollBar()->maximum() > 0);
+  QCOMPARE(horizontal->value(), 0);
+  QVERIFY(a.d->Button2->isEnabled());
+  a.d->Button2->setFocus();
+  QTRY_COMPARE(a.foco(), a.d->Button2);
+  QVERIFY(horizontal->value() > 0);
+  const QWidget* vista = a.d->Desplazamiento->viewport();
+  const QRect boton(a.d->Button2->mapTo(vista, QPoint(0, 0)), a.d->Button2->size());
+  QVERIFY(vista->rect().contains(boton));
 }
 
 QTEST_MAIN(CineticaTest)

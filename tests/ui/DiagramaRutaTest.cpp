@@ -172,7 +172,8 @@ void DiagramaRutaTest::dibujoSegunEtapas() {
   QFETCH(int, anchoVentana);
   QFETCH(int, rango);
   QFETCH(int, anchoDibujo);
-  Ventana v;
+  // A screen that holds the widest window: on a smaller one the window keeps to the screen.
+  Ventana v(QStringLiteral(VELUNOR_CARPETA_PROGRAMA), QSize(1280, 1024));
   QLabel* titulo = Controles(v).LabTitulo;
   v.Entrada(n);
 
@@ -275,7 +276,7 @@ void DiagramaRutaTest::introPulsaElBotonPorDefecto() {
 }
 
 void DiagramaRutaTest::desplazamientoHorizontal() {
-  Ventana v;
+  Ventana v(QStringLiteral(VELUNOR_CARPETA_PROGRAMA), QSize(1280, 1024));
   QScrollBar* barra = v->Area()->horizontalScrollBar();
   QVERIFY(!barra->isVisible()); // 765 wide, range 700
   v->resize(600, v->height());

@@ -1,5 +1,7 @@
 #include "ui/ayuda/TFAyuda.h"
 
+#include "ui/comun/Pantalla.h"
+
 #include <QPointer>
 #include <QStyle>
 #include <QTextBrowser>
@@ -109,6 +111,7 @@ TFAyuda* MostrarAyuda(QWidget* desde, const QString& ancla) {
     guia->setParent(duenno, guia->windowFlags());
     guia->setGeometry(marco);
   }
+  AjustarAPantalla(guia);
   guia->MostrarSeccion(ancla);
   return guia;
 }
