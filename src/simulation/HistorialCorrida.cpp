@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 #include <map>
 
 namespace velunor {
@@ -44,13 +45,18 @@ std::string NombreSerieHistorial(int n, int s) {
 
 void DatosHistorial::Serie(int s, std::vector<PuntoSerie>& destino) const {
   destino.clear();
-  if (muestras == 0 || s < 0 || s >= NumSeries())
+  if (Vacio() || s < 0 || s >= NumSeries())
     return;
   const auto j = static_cast<std::size_t>(s);
   const auto anadir = [&](const PuntoSerie& p) {
     if (destino.empty() || p.iteracion > destino.back().iteracion)
       destino.push_back(p);
   };
+  destino.reserve(filas.size() + 2 * cubetas.size() + 2);
+  for (const FilaHistorial& f : filas)
+    anadir({f.iteracion, f.tiempo, f.valores[j]});
+  if (muestras == 0)
+    return;
   anadir({primero.iteracion, primero.tiempo, primero.valores[j]});
   for (const CubetaHistorial& c : cubetas) {
     const PuntoSerie& a = c.minimo[j];
@@ -79,7 +85,7 @@ void HistorialCorrida::VaciarPropio(int n) {
   sucioDesde_ = 0;
 }
 
-void HistorialCorrida::Iniciar(int n) {
+void HistorialCorrida::Iniciar(int n, long long ultimaIteracion) {
   std::lock_guard l(m_);
   limpiarPedido_.store(false, std::memory_order_relaxed);
   pedido_.store(true, std::memory_order_relaxed);
@@ -87,10 +93,52 @@ void HistorialCorrida::Iniciar(int n) {
   compartido_ = propio_;
   fusionPendiente_ = false;
   version_.fetch_add(1, std::memory_order_acq_rel);
+  // Room for the start state and, in a short run, for iterations 0..ultimaIteracion. The rows
+  // keep their capacity from run to run.
+  exacto_ = ultimaIteracion >= 0 && ultimaIteracion <= UltimaIteracionExacta;
+  filas_.resize(exacto_ ? static_cast<std::size_t>(ultimaIteracion) + 2 : 1);
+  nFilas_ = n;
+  filasEscritas_ = 0;
+  filasPublicadas_.store(0, std::memory_order_relaxed);
+  filasVisibles_ = true;
+  ++corrida_;
+}
+
+bool HistorialCorrida::EscribirFila(long long iteracion, double tiempo, const double* conc,
+                                    const double* flujo) {
+  if (filasEscritas_ >= filas_.size())
+    return false;
+  const int n = nFilas_;
+  FilaHistorial& f = filas_[filasEscritas_];
+  f.iteracion = iteracion;
+  f.tiempo = tiempo;
+  std::copy_n(conc, n + 1, f.valores.begin());
+  std::copy_n(flujo, n, f.valores.begin() + n + 1);
+  // Release: the window that counts this row reads it whole.
+  filasPublicadas_.store(++filasEscritas_, std::memory_order_release);
+  return true;
+}
+
+void HistorialCorrida::AnotarInicio(const double* conc, const double* flujo) {
+  if (filasEscritas_ == 0)
+    EscribirFila(IteracionInicio, 0.0, conc, flujo);
+}
+
+bool HistorialCorrida::AnotarIteracion(long long iteracion, double tiempo, const double* conc,
+                                       const double* flujo) {
+  if (!exacto_)
+    return false;
+  // An iteration kept already (the engine offers each one once; a caller may repeat the last).
+  if (filasEscritas_ > 0 && iteracion <= filas_[filasEscritas_ - 1].iteracion)
+    return filasEscritas_ < filas_.size();
+  return EscribirFila(iteracion, tiempo, conc, flujo);
 }
 
 void HistorialCorrida::Anotar(long long iteracion, double tiempo, const double* conc,
                               const double* flujo) {
+  // Every iteration of this run is kept whole already.
+  if (exacto_)
+    return;
   if (limpiarPedido_.load(std::memory_order_acquire) &&
       limpiarPedido_.exchange(false, std::memory_order_acq_rel))
     VaciarPropio(propio_.n);
@@ -210,6 +258,8 @@ void HistorialCorrida::Limpiar() {
   fusionPendiente_ = false;
   limpiarPedido_.store(true, std::memory_order_release);
   version_.fetch_add(1, std::memory_order_acq_rel);
+  filasVisibles_ = false;
+  ++corrida_;
 }
 
 void HistorialCorrida::Consolidar() {
@@ -226,8 +276,17 @@ bool HistorialCorrida::Copiar(DatosHistorial& destino) const {
   FusionarCompartidas();
   const long long version = version_.load(std::memory_order_relaxed);
   pedido_.store(true, std::memory_order_relaxed);
-  if (destino.version == version && version != 0)
+  // Acquire: every row counted here is whole.
+  const std::size_t filas = filasVisibles_ ? filasPublicadas_.load(std::memory_order_acquire) : 0;
+  const bool filasSuyas = destino.corrida == corrida_ && destino.filas.size() <= filas;
+  if (destino.version == version && version != 0 && filasSuyas && destino.filas.size() == filas)
     return false;
+  const std::size_t desdeFila = filasSuyas ? destino.filas.size() : 0;
+  destino.filas.resize(filas);
+  std::copy(filas_.begin() + static_cast<std::ptrdiff_t>(desdeFila),
+            filas_.begin() + static_cast<std::ptrdiff_t>(filas),
+            destino.filas.begin() + static_cast<std::ptrdiff_t>(desdeFila));
+  destino.corrida = corrida_;
   const auto usadas = static_cast<std::size_t>(compartido_.usadas);
   // The buckets before destino's last one are still those it holds: copy from its last on.
   std::size_t desde = 0;
@@ -239,8 +298,9 @@ bool HistorialCorrida::Copiar(DatosHistorial& destino) const {
   destino.n = compartido_.n;
   destino.muestras = compartido_.muestras;
   destino.anchoCubeta = compartido_.ancho;
-  destino.primero = compartido_.primero;
-  destino.ultimo = compartido_.ultimo;
+  destino.primero = filas > 0 ? destino.filas.front() : compartido_.primero;
+  destino.ultimo =
+      compartido_.muestras == 0 && filas > 0 ? destino.filas.back() : compartido_.ultimo;
   destino.cubetas.resize(usadas);
   std::copy(cubetasCompartidas_.begin() + static_cast<std::ptrdiff_t>(desde),
             cubetasCompartidas_.begin() + static_cast<std::ptrdiff_t>(usadas),
@@ -313,8 +373,24 @@ std::string TextoCsvHistorial(const DatosHistorial& datos) {
   for (int s = 0; s < series; ++s)
     texto += ";" + NombreSerieHistorial(datos.n, s);
   texto += "\n";
+  if (series == 0)
+    return texto;
 
-  // Every point of every series, gathered by iteration.
+  // The whole states, a full line each.
+  for (const FilaHistorial& f : datos.filas) {
+    if (f.iteracion != IteracionInicio)
+      texto += std::to_string(f.iteracion);
+    texto += ";" + NumeroCsv(f.tiempo);
+    for (int s = 0; s < series; ++s)
+      texto += ";" + NumeroCsv(f.valores[static_cast<std::size_t>(s)]);
+    texto += "\n";
+  }
+  if (datos.muestras == 0)
+    return texto;
+  const long long despuesDe =
+      datos.filas.empty() ? std::numeric_limits<long long>::min() : datos.filas.back().iteracion;
+
+  // Every point of every series in the buckets, gathered by iteration.
   struct Linea {
     double tiempo = 0.0;
     std::array<const double*, MaxSeriesHistorial> valores{};
@@ -325,6 +401,8 @@ std::string TextoCsvHistorial(const DatosHistorial& datos) {
     auto& ps = puntos[static_cast<std::size_t>(s)];
     datos.Serie(s, ps);
     for (const PuntoSerie& p : ps) {
+      if (p.iteracion <= despuesDe)
+        continue;
       Linea& l = lineas[p.iteracion];
       l.tiempo = p.tiempo;
       l.valores[static_cast<std::size_t>(s)] = &p.valor;

@@ -2,6 +2,7 @@
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "simulation/HistorialCorrida.h"
 
 #include <cmath>
 
@@ -198,12 +199,23 @@ void MotorSimulacion::Iterar() {
     c[i].ConcReact = nuevas[static_cast<std::size_t>(i)];
   tiempo_ += dt;
   ++siguiente_;
+  if (historial_ != nullptr)
+    AnotarEnHistorial(k, nuevas.data());
 
   // 14.
   if (estado_.Refrescar && ganchos_)
     ganchos_->MostrarConc(ruta_);
   if (agotadoNuevo && ganchos_)
     ganchos_->MetabolitoAgotado(*agotado_);
+}
+
+// After the update of iteration k: anteriores_ holds the concentrations at its start, nuevas
+// those at its end, FlujoEtapa its rates.
+void MotorSimulacion::AnotarEnHistorial(int k, const double* nuevas) {
+  if (k == 0)
+    historial_->AnotarInicio(anteriores_.data(), ev_.FlujoEtapa.data());
+  if (!historial_->AnotarIteracion(k, tiempo_, nuevas, ev_.FlujoEtapa.data()))
+    historial_ = nullptr;
 }
 
 std::string Agotamiento::Mensaje() const {

@@ -19,6 +19,8 @@ namespace velunor {
 
 inline constexpr int TiempoInfinito = 2140000000;
 
+class HistorialCorrida;
+
 // Run state shared by the window and the worker. The plain members are written by the worker
 // and read by the window only while the worker is held or finished; the atomics are the
 // settings and requests the window may change while an iteration is under way.
@@ -116,18 +118,23 @@ public:
   const std::optional<Agotamiento>& Agotado() const noexcept { return agotado_; }
 
   void CambiarGanchos(GanchosPantalla* ganchos) noexcept { ganchos_ = ganchos; }
+  // Every iteration done also goes into `historial` (whole, where the history keeps it so; the
+  // start state in any case), on the thread that iterates. Before the run starts.
+  void Registrar(HistorialCorrida* historial) noexcept { historial_ = historial; }
   // Moves the iteration counter of a started run, so the end of a run of 2140000000 iterations
   // can be checked without running the ones before it.
   void SaltarAIteracion(long long k) noexcept { siguiente_ = k; }
 
 private:
   [[noreturn]] void LocalizarFallo(int k, int banderas);
+  void AnotarEnHistorial(int k, const double* nuevas);
   double ReglaPasoTiempo(bool comprobarCadaEtapa, int k, Agotamiento* limite = nullptr);
 
   Ruta& ruta_;
   Evaluacion& ev_;
   EstadoCorrida& estado_;
   GanchosPantalla* ganchos_;
+  HistorialCorrida* historial_ = nullptr; // null once it takes no more iterations
 
   long long siguiente_ = 0; // wide: k + 1 must not overflow after iteration 2140000000
   double tiempo_ = 0.0;

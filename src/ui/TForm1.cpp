@@ -17,6 +17,7 @@
 #include "ui/analisis/UnitFlujos.h"
 #include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/ArchivosPrograma.h"
+#include "ui/comun/Colocacion.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 #include "ui/comun/ImagenJpeg.h"
@@ -916,9 +917,7 @@ void TForm1::ButGraficaClick() {
         new TFGrafica(sesion_.ruta, corrida_->Historial(), *dialogos_, *dialogosGrafica_, this);
     grafica_->setAttribute(Qt::WA_DeleteOnClose, false);
   }
-  grafica_->show();
-  grafica_->raise();
-  grafica_->activateWindow();
+  MostrarJuntoA(*grafica_, *this);
 }
 
 } // namespace velunor

@@ -2,6 +2,7 @@
 
 #include "ui/TForm1.h"
 #include "ui/analisis/TFTitulacion.h"
+#include "ui/comun/Colocacion.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/corrida/ControlCorrida.h"
 
@@ -69,9 +70,7 @@ void TForm1::Titulacion1Click() {
     titulacion_ = new TFTitulacion(sesion_.ruta, fuente, *dialogos_, this);
     titulacion_->setWindowTitle(QString::fromUtf8("Titulación — %1").arg(NombreVisible()));
   }
-  titulacion_->show();
-  titulacion_->raise();
-  titulacion_->activateWindow();
+  MostrarJuntoA(*titulacion_, *this);
 }
 
 } // namespace velunor

@@ -23,7 +23,8 @@ namespace {
 
 QString gCarpetaCapturas;
 
-// Every series' value at the end of every iteration, and the time, from the engine alone.
+// Every series' value at the end of every iteration, and the time, from the engine alone; and the
+// start state, at time 0, with the rates of iteration 0.
 struct Referencia {
   std::map<long long, FilaHistorial> filas;
 
@@ -34,19 +35,30 @@ struct Referencia {
     MotorSimulacion motor(ruta, ev, estado);
     motor.Iniciar();
     const int n = ruta.NumEtapas;
-    while (!motor.Terminada()) {
-      motor.Iterar();
+    const auto fila = [&](long long k, double t) {
       FilaHistorial f;
-      f.iteracion = motor.SiguienteIteracion() - 1;
-      f.tiempo = motor.TiempoSimulado();
+      f.iteracion = k;
+      f.tiempo = t;
       for (int i = 0; i <= n; ++i) {
         f.valores[std::size_t(i)] = ruta.Cinetica[std::size_t(i)].ConcReact;
       }
       for (int j = 0; j < n; ++j) {
         f.valores[std::size_t(n + 1 + j)] = ev.FlujoEtapa[std::size_t(j)];
       }
+      return f;
+    };
+    FilaHistorial inicio = fila(IteracionInicio, 0.0);
+    while (!motor.Terminada()) {
+      motor.Iterar();
+      const FilaHistorial f = fila(motor.SiguienteIteracion() - 1, motor.TiempoSimulado());
+      if (f.iteracion == 0) {
+        for (int j = 0; j < n; ++j) {
+          inicio.valores[std::size_t(n + 1 + j)] = f.valores[std::size_t(n + 1 + j)];
+        }
+      }
       filas[f.iteracion] = f;
     }
+    filas[IteracionInicio] = inicio;
   }
 };
 
@@ -97,8 +109,8 @@ void GraficaCorridaTest::boton() {
   QVERIFY(b->isEnabled());
 }
 
-// The run at its fastest speed: every point the plot has is the engine's own value at that
-// iteration and time, and the end of the run is there even when it fell between refreshes.
+// The run at its fastest speed, one refresh every 57 iterations: the plot still has the start
+// state and every iteration, each the engine's own value at that iteration and time.
 void GraficaCorridaTest::historialComoElMotor() {
   VentanaConModelo c(3, QStringLiteral("3000"));
   QVERIFY(c.lista);
@@ -109,13 +121,15 @@ void GraficaCorridaTest::historialComoElMotor() {
 
   const DatosHistorial d = Copia(c.v.form.get());
   QCOMPARE(d.n, 3);
-  QVERIFY(d.muestras > 2);
+  QCOMPARE(d.filas.size(), std::size_t(3002));
   QCOMPARE(d.ultimo.iteracion, 3000LL);
-  QCOMPARE(d.primero.iteracion, 0LL);
+  QCOMPARE(d.primero.iteracion, IteracionInicio);
+  QCOMPARE(d.primero.tiempo, 0.0);
+  QCOMPARE(d.primero.valores[1], c.ruta().Cinetica[1].ConcReactIni);
   std::vector<PuntoSerie> puntos;
   for (int s = 0; s < d.NumSeries(); ++s) {
     d.Serie(s, puntos);
-    QVERIFY(puntos.size() >= 2);
+    QCOMPARE(puntos.size(), ref.filas.size());
     for (const PuntoSerie& p : puntos) {
       const auto f = ref.filas.find(p.iteracion);
       QVERIFY2(f != ref.filas.end(), qPrintable(QString::number(p.iteracion)));
@@ -127,6 +141,8 @@ void GraficaCorridaTest::historialComoElMotor() {
   // The plot has drawn the whole run (from the event loop: the end message does not wait for it).
   QTRY_COMPARE(c->Grafica()->Datos().ultimo.iteracion, 3000LL);
   QCOMPARE(int(c->Grafica()->Series.size()), 7);
+  // Its first point is the start state: the curve starts at time 0.
+  QCOMPARE(c->Grafica()->Series[1]->at(0), QPointF(0.0, c.ruta().Cinetica[1].ConcReactIni));
 }
 
 void GraficaCorridaTest::pausaConLaUltimaIteracion() {
@@ -138,6 +154,11 @@ void GraficaCorridaTest::pausaConLaUltimaIteracion() {
   c.DetenerOContinuar();
   const int paso = c->Sesion().estado.PasoActual;
   const DatosHistorial d = Copia(c.v.form.get());
+  // A run with no end keeps buckets of its refreshes, after its start state.
+  QVERIFY(d.muestras > 0);
+  QCOMPARE(d.filas.size(), std::size_t(1));
+  QCOMPARE(d.primero.tiempo, 0.0);
+  QCOMPARE(d.primero.valores[1], c.ruta().Cinetica[1].ConcReactIni);
   QCOMPARE(d.ultimo.iteracion, (long long)paso);
   QCOMPARE(d.ultimo.valores[1], c.ruta().Cinetica[1].ConcReact);
   QTRY_COMPARE(c->Grafica()->Datos().ultimo.iteracion, (long long)paso);

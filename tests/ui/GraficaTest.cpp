@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -26,6 +28,7 @@
 #include <QValueAxis>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 #include <memory>
@@ -88,14 +91,18 @@ struct Montaje {
     historial.Iniciar(n);
     ventana = std::make_unique<TFGrafica>(ruta, historial, dialogos, nombres);
   }
-  // A run of the model, every refresh recorded.
-  void Correr(int iteraciones, int velocidad = 0) {
+  // A run of the model, every refresh recorded, and its start state, as the run control records
+  // them. With `entera`, the history is told the run's length first and keeps every iteration.
+  void Correr(int iteraciones, int velocidad = 0, bool entera = false) {
     Grabador g;
     MotorSimulacion motor(ruta, ev, estado, &g);
     g.historial = &historial;
     g.motor = &motor;
     estado.TiempoFinal = iteraciones;
     estado.Velocidad = velocidad;
+    if (entera)
+      historial.Iniciar(ruta.NumEtapas, iteraciones);
+    motor.Registrar(&historial);
     motor.Ejecutar();
   }
   // What the run control does when a run pauses or ends.
@@ -145,6 +152,9 @@ private slots:
   void series();
   void flujosNetos();
   void escalaLogaritmicaConCeros();
+  void ejeLogaritmicoPorDecadas_data();
+  void ejeLogaritmicoPorDecadas();
+  void decadasLejanas();
   void zoomYRestablecer();
   void serieLargaDiezmada();
   void puntoSenalado();
@@ -203,7 +213,7 @@ void GraficaTest::series() {
       v.CheckFlujos->setChecked(true);
     v.Datos().Serie(s, puntos);
     QCOMPARE(serie->count(), static_cast<int>(puntos.size()));
-    QCOMPARE(serie->count(), 101); // every refresh: iteration 0, 57, ..., 5700
+    QCOMPARE(serie->count(), 102); // the start state, then every refresh: 0, 57, ..., 5700
     QCOMPARE(serie->at(serie->count() - 1).y(), puntos.back().valor);
     v.CheckFlujos->setChecked(false);
     QVERIFY(!colores.contains(serie->pen().color().rgb()));
@@ -222,7 +232,7 @@ void GraficaTest::series() {
     r.ConcReact = r.ConcReactIni;
   m.Correr(57 * 10);
   m.Actualizar();
-  QCOMPARE(v.Series[0]->count(), 11);
+  QCOMPARE(v.Series[0]->count(), 12); // the start state and 11 refreshes
   for (int s = 0; s <= 2 * n; ++s)
     QCOMPARE(v.Series[static_cast<std::size_t>(s)]->pen().color().rgb(), colores[s]);
   // The axes hold the whole curve.
@@ -299,6 +309,79 @@ void GraficaTest::escalaLogaritmicaConCeros() {
   QCOMPARE(a->count(), 1);
 }
 
+namespace {
+
+// The labels the chart shows just left of its plot area, bottom to top: the concentration axis'
+// numbers (its title stands further left; the time axis' numbers are centred on their ticks,
+// below the area).
+QStringList EtiquetasIzquierda(const TFGrafica& v) {
+  const QRectF area = v.Grafico->plotArea();
+  std::vector<std::pair<double, QString>> vistas;
+  for (QGraphicsItem* item : v.Vista->scene()->items()) {
+    const auto* texto = dynamic_cast<QGraphicsTextItem*>(item);
+    if (texto == nullptr || !texto->isVisible())
+      continue;
+    const QRectF caja = texto->sceneBoundingRect();
+    if (caja.right() <= area.left() + 1 && caja.right() >= area.left() - 15 &&
+        caja.center().y() < area.bottom() + 6)
+      vistas.emplace_back(-caja.center().y(), texto->toPlainText());
+  }
+  std::sort(vistas.begin(), vistas.end());
+  QStringList etiquetas;
+  for (const auto& [y, t] : vistas)
+    etiquetas << t;
+  return etiquetas;
+}
+
+} // namespace
+
+void GraficaTest::ejeLogaritmicoPorDecadas_data() {
+  QTest::addColumn<double>("menor");
+  QTest::addColumn<double>("mayor");
+  QTest::addColumn<QStringList>("etiquetas");
+  QTest::newRow("0,02 a 60") << 0.02 << 60.0 << QStringList{"0,01", "0,1", "1", "10", "100"};
+  QTest::newRow("una decada") << 2.0 << 5.0 << QStringList{"1", "10"};
+  QTest::newRow("potencias justas") << 0.1 << 10.0 << QStringList{"0,1", "1", "10"};
+  QTest::newRow("todo en 1") << 1.0 << 1.0 << QStringList{"0,1", "1", "10"};
+  QTest::newRow("muy pequenas y grandes")
+      << 2e-5 << 3e3
+      << QStringList{"1E-05", "0,0001", "0,001", "0,01", "0,1", "1", "10", "100", "1000", "10.000"};
+}
+
+// The log scale of the concentrations: a tick at every power of ten of the data's range, each with
+// its number in Spanish.
+void GraficaTest::ejeLogaritmicoPorDecadas() {
+  QFETCH(double, menor);
+  QFETCH(double, mayor);
+  QFETCH(QStringList, etiquetas);
+  Montaje m(1);
+  // A falls from mayor to menor, B stays between them.
+  const double medio = std::sqrt(menor * mayor);
+  for (int i = 0; i < 3; ++i) {
+    const double conc[2] = {i == 0 ? mayor : i == 1 ? medio : menor, medio};
+    const double flujo[1] = {1.0};
+    m.historial.Anotar(i, double(i), conc, flujo);
+  }
+  QVERIFY(m.Mostrar());
+  TFGrafica& v = *m.ventana;
+  v.CheckLogaritmica->click();
+  QCOMPARE(v.EjeConcLog->base(), 10.0);
+  QCOMPARE(v.EjeConcLog->tickCount(), int(etiquetas.size()));
+  QVERIFY(v.EjeConcLog->min() <= menor && v.EjeConcLog->max() >= mayor);
+  QTRY_COMPARE(EtiquetasIzquierda(v), etiquetas);
+}
+
+// Beyond twelve decades a tick every few decades, on round exponents, so that the labels fit.
+void GraficaTest::decadasLejanas() {
+  const TFGrafica::EjeDecadas e = TFGrafica::Decadas(3e-13, 50.0);
+  QCOMPARE(e.base, 100.0);
+  // 1E-14 .. 100: eight ticks, every other power of ten.
+  QVERIFY(e.min <= 1e-14 && e.min > 0.99e-14);
+  QVERIFY(e.max >= 100.0 && e.max < 100.01);
+  const TFGrafica::EjeDecadas cerca = TFGrafica::Decadas(1e-11, 10.0);
+  QCOMPARE(cerca.base, 10.0);
+}
+
 void GraficaTest::zoomYRestablecer() {
   Montaje m(3);
   m.Correr(57 * 50);
@@ -321,7 +404,7 @@ void GraficaTest::zoomYRestablecer() {
   const FilaHistorial ultimo = v.Datos().ultimo;
   m.historial.Anotar(57 * 51, 2.0 * t1, ultimo.valores.data(), ultimo.valores.data() + 4);
   m.Actualizar();
-  QCOMPARE(v.Series[0]->count(), 52);
+  QCOMPARE(v.Series[0]->count(), 53); // the start state, 51 refreshes and the new point
   QCOMPARE(v.EjeTiempo->min(), z0);
   QCOMPARE(v.EjeTiempo->max(), z1);
 
@@ -426,9 +509,11 @@ void GraficaTest::limpiar() {
   QCOMPARE(v.Series[0]->at(0), QPointF(0.0, 5.0));
 }
 
+// A run of 200 iterations at the fastest speed (four refreshes): the file has the start state and
+// every iteration.
 void GraficaTest::exportarCsv() {
   Montaje m(2);
-  m.Correr(200, -200);
+  m.Correr(200, 0, true);
   m.historial.Consolidar(); // the run has ended
   QTemporaryDir carpeta;
   m.nombres.csv = carpeta.filePath(QStringLiteral("corrida.csv"));
@@ -443,9 +528,13 @@ void GraficaTest::exportarCsv() {
   QCOMPARE(leido, QByteArray::fromStdString(TextoCsvHistorial(d)));
   const QList<QByteArray> lineas = leido.split('\n');
   QCOMPARE(lineas[0], QByteArray("iteracion;tiempo;A;B;C;A = B;B = C"));
-  QCOMPARE(lineas.size(), 201 + 2); // header, 201 refreshes, the empty piece after the last \n
-  QVERIFY(lineas[1].startsWith("0;"));
-  QVERIFY(lineas[1].contains(','));
+  // Header, start state, 201 iterations, the empty piece after the last \n.
+  QCOMPARE(lineas.size(), 1 + 1 + 201 + 1);
+  // The start state: no iteration, time 0, the concentrations the run started from.
+  QVERIFY2(lineas[1].startsWith(";0;1;1,7;2,4;"), lineas[1].constData());
+  QVERIFY(lineas[2].startsWith("0;"));
+  QVERIFY(lineas[2].contains(','));
+  QVERIFY(lineas[202].startsWith("200;"));
 
   // Cancelled: nothing written, nothing said.
   m.nombres.csv.clear();

@@ -24,6 +24,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace velunor;
@@ -198,7 +199,11 @@ void TitulacionTest::abrirConTeclasYClics() {
                     c->MenuEnsenanza->actionGeometry(c->Titulacion1).center());
   QTRY_VERIFY(t->isVisible());
   QCOMPARE(c->Titulacion(), t);
-  QCOMPARE(c->findChildren<TFTitulacion*>().size(), 1);
+  // A window of its own, not a child of the main window: still only one.
+  const QWidgetList ventanas = QApplication::topLevelWidgets();
+  QCOMPARE(std::count_if(ventanas.cbegin(), ventanas.cend(),
+                         [](QWidget* w) { return qobject_cast<TFTitulacion*>(w) != nullptr; }),
+           1);
   QCOMPARE(t->CalculosEmpezados(), 1); // raised, not recomputed
 
   // "Calcular" takes the model as it is now: four steps, C fixed, so B and D to pick from.

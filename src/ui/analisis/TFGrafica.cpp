@@ -104,7 +104,38 @@ void PonerRango(QValueAxis* eje, double a, double b, bool bonito) {
     eje->setRange(a, b);
 }
 
+// The powers of ten next to x: the largest not above it and the smallest not below it.
+int DecadaDebajo(double x) {
+  auto e = static_cast<int>(std::floor(std::log10(x)));
+  if (std::pow(10.0, e + 1) <= x)
+    ++e;
+  else if (std::pow(10.0, e) > x)
+    --e;
+  return e;
+}
+
+int DecadaEncima(double x) {
+  const int e = DecadaDebajo(x);
+  return std::pow(10.0, e) == x ? e : e + 1;
+}
+
 } // namespace
+
+TFGrafica::EjeDecadas TFGrafica::Decadas(double menor, double mayor) {
+  int a = DecadaDebajo(menor);
+  int b = DecadaEncima(std::max(menor, mayor));
+  if (b <= a) { // a constant power of ten: one decade each side, so the line is not on the frame
+    --a;
+    ++b;
+  }
+  // Beyond MaxDecadas a tick every few decades, on multiples of them, so that the labels fit.
+  const int paso = (b - a + MaxDecadas - 1) / MaxDecadas;
+  a = static_cast<int>(std::floor(double(a) / paso)) * paso;
+  b = static_cast<int>(std::ceil(double(b) / paso)) * paso;
+  // A hair wider than the powers themselves, so that rounding in the axis' logarithms cannot drop
+  // the first or the last tick.
+  return {std::pow(10.0, a) * (1.0 - 1e-9), std::pow(10.0, b) * (1.0 + 1e-9), std::pow(10.0, paso)};
+}
 
 VistaGrafica::VistaGrafica(QChart* chart, QWidget* padre) : QChartView(chart, padre) {
   setRubberBand(QChartView::RectangleRubberBand);
@@ -165,7 +196,8 @@ TFGrafica::TFGrafica(const Ruta& ruta, const HistorialCorrida& historial, Dialog
   EjeConc->setLabelFormat(QStringLiteral("%.4g"));
   EjeConcLog = new QLogValueAxis(this);
   EjeConcLog->setTitleText(QString::fromUtf8("Concentración"));
-  EjeConcLog->setLabelFormat(QStringLiteral("%.3g"));
+  // Through the chart's Spanish locale: 0,01 0,1 1 10 100 1000 10.000.
+  EjeConcLog->setLabelFormat(QStringLiteral("%.6g"));
   EjeConcLog->setBase(10.0);
   EjeConcLog->setMinorTickCount(8);
   EjeFlujo = new QValueAxis(this);
@@ -193,19 +225,26 @@ TFGrafica::TFGrafica(const Ruta& ruta, const HistorialCorrida& historial, Dialog
     b->setAutoDefault(false);
   EtiqPunto = new QLabel(this);
   EtiqPunto->setObjectName(QStringLiteral("EtiqPunto"));
-  EtiqPunto->setMinimumWidth(260);
+  // It takes the room left; in a narrow window the tooltip still shows the whole text.
+  EtiqPunto->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-  auto* fila = new QHBoxLayout;
-  fila->addWidget(CheckFlujos);
-  fila->addWidget(CheckLogaritmica);
-  fila->addWidget(EtiqPunto, 1);
-  fila->addWidget(ButRestablecer);
-  fila->addWidget(ButGuardarImagen);
-  fila->addWidget(ButExportarCsv);
+  // Two rows, so that the window can be narrow enough to sit beside the main window: what the plot
+  // shows and the hovered point, then the commands.
+  auto* vista = new QHBoxLayout;
+  vista->addWidget(CheckFlujos);
+  vista->addWidget(CheckLogaritmica);
+  vista->addSpacing(12);
+  vista->addWidget(EtiqPunto, 1);
+  auto* ordenes = new QHBoxLayout;
+  ordenes->addStretch(1);
+  ordenes->addWidget(ButRestablecer);
+  ordenes->addWidget(ButGuardarImagen);
+  ordenes->addWidget(ButExportarCsv);
   auto* columna = new QVBoxLayout(this);
   columna->setContentsMargins(6, 6, 6, 6);
   columna->addWidget(Vista, 1);
-  columna->addLayout(fila);
+  columna->addLayout(vista);
+  columna->addLayout(ordenes);
 
   connect(CheckFlujos, &QCheckBox::toggled, this, [this] { CambiarFlujos(); });
   connect(CheckLogaritmica, &QCheckBox::toggled, this, [this] { CambiarEscala(); });
@@ -231,6 +270,8 @@ void TFGrafica::CrearSeries(int n) {
   nSeries_ = n;
   const int total = n == 0 ? 0 : 2 * n + 1;
   puntos_.assign(static_cast<std::size_t>(total), {});
+  corridaEnPuntos_ = -1;
+  filasEnPuntos_ = 0;
   QAbstractAxis* ejeConc = CheckLogaritmica->isChecked() ? static_cast<QAbstractAxis*>(EjeConcLog)
                                                          : static_cast<QAbstractAxis*>(EjeConc);
   for (int s = 0; s < total; ++s) {
@@ -285,6 +326,8 @@ void TFGrafica::ActualizarAhora() {
 
 void TFGrafica::Limpiar() {
   datos_ = DatosHistorial{};
+  corridaEnPuntos_ = -1;
+  filasEnPuntos_ = 0;
   for (auto& p : puntos_)
     p.clear();
   for (QLineSeries* s : Series)
@@ -297,13 +340,29 @@ void TFGrafica::Limpiar() {
 void TFGrafica::Redibujar() {
   if (datos_.n != nSeries_)
     CrearSeries(datos_.n);
+  // A run kept whole only grows: the points of the rows read before stay, and only the new rows
+  // are added (a run of 100 001 iterations would otherwise copy millions of points a frame).
+  const bool soloFilas = datos_.muestras == 0;
+  const bool seguir =
+      soloFilas && datos_.corrida == corridaEnPuntos_ && filasEnPuntos_ <= datos_.filas.size();
   // Emptied first, so that the axes' changes stroke nothing and the new points are stroked once.
   for (int s = 0; s < static_cast<int>(Series.size()); ++s) {
-    datos_.Serie(s, puntos_[static_cast<std::size_t>(s)]);
+    auto& puntos = puntos_[static_cast<std::size_t>(s)];
+    if (seguir) {
+      const auto j = static_cast<std::size_t>(s);
+      for (std::size_t f = filasEnPuntos_; f < datos_.filas.size(); ++f) {
+        const FilaHistorial& fila = datos_.filas[f];
+        puntos.push_back({fila.iteracion, fila.tiempo, fila.valores[j]});
+      }
+    } else {
+      datos_.Serie(s, puntos);
+    }
     QLineSeries* serie = Series[static_cast<std::size_t>(s)];
     if (serie->isVisible() && serie->count() > 0)
       serie->clear();
   }
+  corridaEnPuntos_ = soloFilas ? datos_.corrida : -1;
+  filasEnPuntos_ = soloFilas ? datos_.filas.size() : 0;
   AjustarEjes();
   PonerDatos();
 }
@@ -372,10 +431,17 @@ void TFGrafica::AjustarEjes() {
   PonerRango(EjeTiempo, t0, tiempo.Vacio() || tiempo.max <= t0 ? t0 + 1.0 : tiempo.max, true);
   const auto [c0, c1] = Margen(conc, true);
   PonerRango(EjeConc, c0, c1, true);
-  if (concPositiva.Vacio())
-    EjeConcLog->setRange(0.1, 10.0);
-  else
-    EjeConcLog->setRange(concPositiva.min / 1.5, concPositiva.max * 1.5);
+  // Whole decades, so that every power of ten in the range gets its tick and its label.
+  const EjeDecadas e =
+      concPositiva.Vacio() ? Decadas(1.0, 1.0) : Decadas(concPositiva.min, concPositiva.max);
+  if (EjeConcLog->base() != e.base) {
+    EjeConcLog->setBase(e.base);
+    // Minor ticks inside a decade only; with several decades a tick they would not be at round
+    // values.
+    EjeConcLog->setMinorTickCount(e.base == 10.0 ? 8 : 0);
+  }
+  if (EjeConcLog->min() != e.min || EjeConcLog->max() != e.max)
+    EjeConcLog->setRange(e.min, e.max);
   const auto [f0, f1] = Margen(flujo, false);
   PonerRango(EjeFlujo, f0, f1, true);
   ajustando_ = false;

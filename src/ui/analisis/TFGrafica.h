@@ -73,6 +73,17 @@ public:
   // The colour of series s (metabolites first, then the steps' net rates): the same in every run.
   static QColor ColorSerie(int n, int s);
 
+  // The log axis for positive values from menor to mayor: from the power of ten at or below
+  // menor to the one at or above mayor (one decade each side when both are the same power), with
+  // a tick, and its label, at every power of ten between (base 10). Over more than MaxDecadas
+  // decades the ticks go every few decades instead (base 100, 1000, ...), so that their labels
+  // still fit.
+  struct EjeDecadas {
+    double min, max, base;
+  };
+  static constexpr int MaxDecadas = 12;
+  static EjeDecadas Decadas(double menor, double mayor);
+
   QChart* Grafico = nullptr;
   VistaGrafica* Vista = nullptr;
   QCheckBox* CheckFlujos = nullptr;
@@ -111,6 +122,8 @@ private:
   DialogosGrafica& dialogosArchivo_;
   DatosHistorial datos_;
   std::vector<std::vector<PuntoSerie>> puntos_; // per series, every point of the last copy
+  long long corridaEnPuntos_ = -1;              // the run whose rows puntos_ holds alone, or -1
+  std::size_t filasEnPuntos_ = 0;               // how many of its rows
   std::vector<PuntoSerie> dibujados_;           // one series as thinned for the plot
   bool ajustando_ = false;                      // the window itself is setting the axes
   bool datosPendientes_ = false;                // a thinning for a new time range is queued

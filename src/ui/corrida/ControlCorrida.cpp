@@ -229,8 +229,10 @@ void ControlCorrida::Iniciar() {
   DescartarCopiaInicial();
   datosEnPantalla_ = -1;
   pantalla_.ReiniciarCuenta();
-  // The history of the new run, before its worker can append to it.
-  historial_.Iniciar(ruta.NumEtapas);
+  // The history of the new run, before its worker can append to it: every iteration of a short
+  // run from the engine itself, the refreshes of a longer one from the display's rules.
+  historial_.Iniciar(ruta.NumEtapas, sesion_.estado.TiempoFinal);
+  motor_->Registrar(&historial_);
   ganchos_->Registrar(historial_, *motor_);
   if (alGraficaLimpiar) {
     alGraficaLimpiar();

@@ -363,6 +363,9 @@ struct Refrescos : GanchosPantalla {
   }
 };
 
+// A run of the mixed pathway with the engine appending to the history, as the window's run does:
+// the engine itself, and the refreshes through the display's hooks. With `conocida` the history
+// is told the run's last iteration (it then keeps every iteration of a run short enough).
 struct CorridaGrabada {
   Ruta ruta;
   Evaluacion ev;
@@ -371,17 +374,132 @@ struct CorridaGrabada {
   MotorSimulacion motor{ruta, ev, estado, &refrescos};
   HistorialCorrida historial;
 
-  CorridaGrabada(int n, int iteraciones, int velocidad, int maxPuntos) : historial(maxPuntos) {
+  CorridaGrabada(int n, int iteraciones, int velocidad, int maxPuntos, bool conocida = false)
+      : historial(maxPuntos) {
     PrepararRutaMixta(ruta, n);
     estado.TiempoFinal = iteraciones;
     estado.Velocidad = velocidad;
     refrescos.historial = &historial;
     refrescos.motor = &motor;
     refrescos.n = n;
-    historial.Iniciar(n);
+    historial.Iniciar(n, conocida ? iteraciones : -1);
+    motor.Registrar(&historial);
     motor.Ejecutar();
   }
 };
+
+// Every state of a run of the mixed pathway, from an engine with nothing attached: the start
+// state (its concentrations before iteration 0, with the rates iteration 0 works out from them),
+// then every iteration as it ends.
+std::vector<FilaHistorial> EstadosDelMotor(int n, int ultima) {
+  Ruta ruta;
+  Evaluacion ev;
+  EstadoCorrida estado;
+  PrepararRutaMixta(ruta, n);
+  estado.TiempoFinal = ultima;
+  MotorSimulacion motor(ruta, ev, estado);
+  motor.Iniciar();
+  const auto fila = [&](long long k, double t) {
+    FilaHistorial f;
+    f.iteracion = k;
+    f.tiempo = t;
+    for (int i = 0; i <= n; ++i)
+      f.valores[static_cast<std::size_t>(i)] = ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact;
+    for (int i = 0; i < n; ++i)
+      f.valores[static_cast<std::size_t>(n + 1 + i)] = ev.FlujoEtapa[static_cast<std::size_t>(i)];
+    return f;
+  };
+  std::vector<FilaHistorial> filas{fila(IteracionInicio, 0.0)};
+  while (!motor.Terminada()) {
+    const long long k = motor.SiguienteIteracion();
+    motor.Iterar();
+    if (k == 0)
+      for (int i = 0; i < n; ++i)
+        filas[0].valores[static_cast<std::size_t>(n + 1 + i)] =
+            ev.FlujoEtapa[static_cast<std::size_t>(i)];
+    filas.push_back(fila(k, motor.TiempoSimulado()));
+  }
+  return filas;
+}
+
+// The same state, bit for bit, in the 2n + 1 series.
+::testing::AssertionResult MismaFila(const FilaHistorial& a, const FilaHistorial& b, int n) {
+  if (a.iteracion != b.iteracion || a.tiempo != b.tiempo)
+    return ::testing::AssertionFailure() << "iteracion " << a.iteracion << " / " << b.iteracion
+                                         << ", tiempo " << a.tiempo << " / " << b.tiempo;
+  for (std::size_t s = 0; s < static_cast<std::size_t>(2 * n + 1); ++s)
+    if (a.valores[s] != b.valores[s])
+      return ::testing::AssertionFailure() << "iteracion " << a.iteracion << ", serie " << s << ": "
+                                           << a.valores[s] << " / " << b.valores[s];
+  return ::testing::AssertionSuccess();
+}
+
+// A run short enough keeps its start state and every iteration, whatever the refresh interval:
+// the plot gets 502 points from a run of 500 iterations at the fastest speed (nine of them
+// refreshes), and the exact-storage limit itself is still kept whole.
+TEST(HistorialCorrida, CorridaCortaGuardaElInicioYCadaIteracion) {
+  struct Caso {
+    int n, ultima, velocidad;
+  };
+  const Caso casos[] = {{1, 500, 0},
+                        {3, 500, -200},
+                        {9, 500, 0},
+                        {2, static_cast<int>(HistorialCorrida::UltimaIteracionExacta), 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.n << " etapas, hasta " << c.ultima);
+    CorridaGrabada corrida(c.n, c.ultima, c.velocidad, HistorialCorrida::PuntosPorDefecto, true);
+    const std::vector<FilaHistorial> esperadas = EstadosDelMotor(c.n, c.ultima);
+    ASSERT_TRUE(corrida.historial.Exacto());
+    const DatosHistorial d = Copia(corrida.historial);
+    EXPECT_EQ(d.muestras, 0); // no refresh went into buckets
+    ASSERT_EQ(d.filas.size(), static_cast<std::size_t>(c.ultima) + 2);
+    for (std::size_t i = 0; i < esperadas.size(); ++i)
+      ASSERT_TRUE(MismaFila(d.filas[i], esperadas[i], c.n)) << i;
+    // The start state: time 0 and the concentrations the run started from.
+    EXPECT_EQ(d.primero.iteracion, IteracionInicio);
+    EXPECT_EQ(d.primero.tiempo, 0.0);
+    EXPECT_EQ(d.primero.valores[1], 1.7);
+    EXPECT_EQ(d.ultimo.iteracion, c.ultima);
+    EXPECT_EQ(d.ultimo.valores[1], corrida.ruta.Cinetica[1].ConcReact);
+    std::vector<PuntoSerie> puntos;
+    for (int s = 0; s < d.NumSeries(); ++s) {
+      d.Serie(s, puntos);
+      ASSERT_EQ(puntos.size(), esperadas.size());
+      EXPECT_EQ(puntos.front().tiempo, 0.0);
+      EXPECT_EQ(puntos.back().iteracion, c.ultima);
+    }
+  }
+}
+
+// One iteration past the limit: the refreshes go into buckets, which keep every series' extremes
+// of every bucket as before, and the start state is there too, ahead of them.
+TEST(HistorialCorrida, CorridaLargaGuardaCubetasYElInicio) {
+  const int ultima = static_cast<int>(HistorialCorrida::UltimaIteracionExacta) + 1;
+  CorridaGrabada corrida(1, ultima, 0, 64, true);
+  EXPECT_FALSE(corrida.historial.Exacto());
+  const DatosHistorial d = Copia(corrida.historial);
+  const auto& refrescos = corrida.refrescos.filas;
+  ASSERT_EQ(refrescos.size(), static_cast<std::size_t>(ultima / 57 + 1));
+  std::vector<Muestra> todas;
+  for (const FilaHistorial& f : refrescos)
+    todas.push_back({f.iteracion, f.tiempo, {f.valores[0], f.valores[1], f.valores[2]}});
+  ComprobarCubetas(d, todas);
+  EXPECT_GT(d.anchoCubeta, 1);
+
+  const std::vector<FilaHistorial> esperadas = EstadosDelMotor(1, 0);
+  ASSERT_EQ(d.filas.size(), 1u);
+  EXPECT_TRUE(MismaFila(d.filas[0], esperadas[0], 1));
+  EXPECT_TRUE(MismaFila(d.primero, esperadas[0], 1));
+  EXPECT_TRUE(MismaFila(d.ultimo, refrescos.back(), 1));
+  std::vector<PuntoSerie> puntos;
+  for (int s = 0; s < d.NumSeries(); ++s) {
+    d.Serie(s, puntos);
+    EXPECT_LE(static_cast<int>(puntos.size()), 64 + 1);
+    EXPECT_EQ(puntos.front().iteracion, IteracionInicio);
+    EXPECT_EQ(puntos.front().tiempo, 0.0);
+    EXPECT_EQ(puntos.back().iteracion, refrescos.back().iteracion);
+  }
+}
 
 TEST(HistorialCorrida, CoincideConLaCorridaDelMotor) {
   struct Caso {
@@ -398,15 +516,21 @@ TEST(HistorialCorrida, CoincideConLaCorridaDelMotor) {
     ASSERT_EQ(d.n, c.n);
     ASSERT_EQ(d.NumSeries(), 2 * c.n + 1);
     ASSERT_EQ(d.muestras, static_cast<long long>(filas.size()));
-    // Below the bound nothing is merged: every series is every refresh, exactly.
+    // Below the bound nothing is merged: every series is the start state, then every refresh,
+    // exactly.
+    const FilaHistorial inicio = EstadosDelMotor(c.n, 0)[0];
+    ASSERT_EQ(d.filas.size(), 1u);
+    EXPECT_TRUE(MismaFila(d.filas[0], inicio, c.n));
     std::vector<PuntoSerie> puntos;
     for (int s = 0; s < d.NumSeries(); ++s) {
       d.Serie(s, puntos);
-      ASSERT_EQ(puntos.size(), filas.size());
+      ASSERT_EQ(puntos.size(), filas.size() + 1);
+      EXPECT_EQ(puntos[0].tiempo, 0.0);
+      EXPECT_EQ(puntos[0].valor, inicio.valores[static_cast<std::size_t>(s)]);
       for (std::size_t i = 0; i < filas.size(); ++i) {
-        EXPECT_EQ(puntos[i].iteracion, filas[i].iteracion);
-        EXPECT_EQ(puntos[i].tiempo, filas[i].tiempo);
-        EXPECT_EQ(puntos[i].valor, filas[i].valores[static_cast<std::size_t>(s)]);
+        EXPECT_EQ(puntos[i + 1].iteracion, filas[i].iteracion);
+        EXPECT_EQ(puntos[i + 1].tiempo, filas[i].tiempo);
+        EXPECT_EQ(puntos[i + 1].valor, filas[i].valores[static_cast<std::size_t>(s)]);
       }
     }
     // The newest sample is the last refresh; when every iteration is one, the run's end.
@@ -434,12 +558,14 @@ TEST(HistorialCorrida, UnaIteracionYaAnotadaNoSeRepite) {
 }
 
 TEST(HistorialCorrida, CorridaLargaConservaLosExtremosDeCadaSerie) {
-  // 9 steps, every iteration a refresh, into 40 points per series: every series' smallest and
-  // largest refreshed value must still be among its points.
+  // 9 steps, every iteration a refresh, into 40 points per series besides the start state:
+  // every series' smallest and largest value, at the start or at a refresh, must still be among
+  // its points.
   CorridaGrabada corrida(9, 20000, -200, 40);
   const DatosHistorial d = Copia(corrida.historial);
-  const auto& filas = corrida.refrescos.filas;
-  ASSERT_EQ(d.muestras, static_cast<long long>(filas.size()));
+  ASSERT_EQ(d.muestras, static_cast<long long>(corrida.refrescos.filas.size()));
+  std::vector<FilaHistorial> filas = corrida.refrescos.filas;
+  filas.push_back(EstadosDelMotor(9, 0)[0]);
   std::vector<PuntoSerie> puntos;
   for (int s = 0; s < d.NumSeries(); ++s) {
     SCOPED_TRACE(NombreSerieHistorial(9, s));
@@ -447,7 +573,7 @@ TEST(HistorialCorrida, CorridaLargaConservaLosExtremosDeCadaSerie) {
     const auto [menor, mayor] = std::minmax_element(
         filas.begin(), filas.end(), [&](auto& a, auto& b) { return a.valores[j] < b.valores[j]; });
     d.Serie(s, puntos);
-    EXPECT_LE(puntos.size(), 40u);
+    EXPECT_LE(puntos.size(), 41u);
     const auto [pMenor, pMayor] = std::minmax_element(
         puntos.begin(), puntos.end(), [](auto& a, auto& b) { return a.valor < b.valor; });
     EXPECT_EQ(pMenor->valor, menor->valores[j]);
@@ -466,8 +592,8 @@ std::vector<std::string> Partir(const std::string& linea, char sep) {
   return campos;
 }
 
-TEST(HistorialCorrida, CsvIdaYVuelta) {
-  CorridaGrabada corrida(3, 300, -200, HistorialCorrida::PuntosPorDefecto);
+void CsvIdaYVuelta(bool conocida) {
+  CorridaGrabada corrida(3, 300, -200, HistorialCorrida::PuntosPorDefecto, conocida);
   const DatosHistorial d = Copia(corrida.historial);
 
   // Written and read back through the same all-or-nothing write as the model files.
@@ -486,13 +612,19 @@ TEST(HistorialCorrida, CsvIdaYVuelta) {
   std::string linea;
   ASSERT_TRUE(std::getline(in, linea));
   EXPECT_EQ(linea, "iteracion;tiempo;A;B;C;D;A = B;B = C;C = D");
-  const auto& filas = corrida.refrescos.filas;
+  const std::vector<FilaHistorial> filas = EstadosDelMotor(3, 300);
   std::size_t i = 0;
   while (std::getline(in, linea)) {
     ASSERT_LT(i, filas.size());
     const auto campos = Partir(linea, ';');
     ASSERT_EQ(campos.size(), 9u) << linea;
-    EXPECT_EQ(TextoAEntero(campos[0]), filas[i].iteracion);
+    // The start state has no iteration of its own: its field is empty, its time 0.
+    if (i == 0) {
+      EXPECT_EQ(campos[0], "");
+      EXPECT_EQ(campos[1], "0");
+    } else {
+      EXPECT_EQ(TextoAEntero(campos[0]), filas[i].iteracion);
+    }
     EXPECT_EQ(TextoAReal(campos[1]), filas[i].tiempo) << campos[1];
     for (std::size_t s = 0; s < 7; ++s) {
       EXPECT_EQ(campos[2 + s].find('.'), std::string::npos) << campos[2 + s];
@@ -501,6 +633,15 @@ TEST(HistorialCorrida, CsvIdaYVuelta) {
     ++i;
   }
   EXPECT_EQ(i, filas.size());
+}
+
+// Every iteration of a slow run is a refresh, so the buckets (nothing merged) and the rows of a
+// run that keeps every iteration give the same lines: the start state, then each iteration.
+TEST(HistorialCorrida, CsvIdaYVuelta) {
+  for (bool conocida : {false, true}) {
+    SCOPED_TRACE(conocida ? "cada iteracion entera" : "cubetas de los refrescos");
+    CsvIdaYVuelta(conocida);
+  }
   // Decimal commas, and the shortest text that reads back: 0.5 is "0,5", not 0,50000000000000000.
   FilaHistorial f;
   f.valores[0] = 0.5;
@@ -560,6 +701,27 @@ TEST(HistorialCorrida, LimpiarYReiniciar) {
   h.Copiar(d);
   EXPECT_EQ(d.n, 3);
   EXPECT_TRUE(d.Vacio());
+
+  // The rows of a run kept whole go with a clearing too, also those the engine writes after it,
+  // and the next run starts rows of its own.
+  const double conc[2] = {1, 2}, flujo[1] = {3};
+  h.Iniciar(1, 10);
+  h.AnotarInicio(conc, flujo);
+  h.AnotarIteracion(0, 0.5, conc, flujo);
+  ASSERT_TRUE(h.Copiar(d));
+  EXPECT_EQ(d.filas.size(), 2u);
+  h.Limpiar();
+  ASSERT_TRUE(h.Copiar(d));
+  EXPECT_TRUE(d.Vacio());
+  h.AnotarIteracion(1, 1.0, conc, flujo);
+  EXPECT_FALSE(h.Copiar(d));
+  EXPECT_TRUE(d.Vacio());
+  h.Iniciar(1, 10);
+  h.AnotarInicio(conc, flujo);
+  ASSERT_TRUE(h.Copiar(d));
+  ASSERT_EQ(d.filas.size(), 1u);
+  EXPECT_EQ(d.filas[0].iteracion, IteracionInicio);
+  EXPECT_EQ(d.ultimo.iteracion, IteracionInicio);
 }
 
 TEST(HistorialCorrida, NombresDeLasSeries) {
@@ -612,6 +774,62 @@ TEST(HistorialCorrida, HiloQueAnotaYVentanaQueCopia) {
   h.Copiar(d);
   EXPECT_EQ(d.muestras, total);
   EXPECT_EQ(d.ultimo.iteracion, total - 1);
+  EXPECT_GE(vistas, 1);
+}
+
+// The engine appends whole rows while the window copies them at its own pace into one copy it
+// keeps: every copy holds the rows counted so far, whole and as written. Run under the thread
+// sanitizer, this shows the rows need no lock.
+TEST(HistorialCorrida, HiloQueAnotaFilasYVentanaQueCopia) {
+  constexpr long long ultima = 60000;
+  HistorialCorrida h;
+  h.Iniciar(2, ultima);
+  ASSERT_TRUE(h.Exacto());
+  std::atomic<bool> fin{false};
+  std::atomic<long long> vistasHilo{0};
+  std::thread trabajador([&] {
+    const double inicio[3] = {-1.0, 1.0, 1.0};
+    const double flujo0[2] = {0.5, 0.0};
+    h.AnotarInicio(inicio, flujo0);
+    for (long long i = 0; i <= ultima; ++i) {
+      if (i == ultima / 2)
+        while (vistasHilo.load(std::memory_order_acquire) < 1)
+          std::this_thread::yield();
+      const double conc[3] = {double(i), 1.0, -double(i)};
+      const double flujo[2] = {0.5, double(i % 100)};
+      EXPECT_TRUE(h.AnotarIteracion(i, double(i) * 0.25, conc, flujo));
+    }
+    // No room past the run's last iteration.
+    const double conc[3] = {}, flujo[2] = {};
+    EXPECT_FALSE(h.AnotarIteracion(ultima + 1, 0.0, conc, flujo));
+    fin.store(true, std::memory_order_release);
+  });
+  DatosHistorial d;
+  std::size_t comprobadas = 0;
+  long long vistas = 0;
+  const auto comprobar = [&] {
+    for (; comprobadas < d.filas.size(); ++comprobadas) {
+      const FilaHistorial& f = d.filas[comprobadas];
+      const long long i = static_cast<long long>(comprobadas) - 1;
+      ASSERT_EQ(f.iteracion, comprobadas == 0 ? IteracionInicio : i);
+      ASSERT_EQ(f.valores[0], double(i));
+      ASSERT_EQ(f.valores[2], -double(i));
+      ASSERT_EQ(f.valores[4], comprobadas == 0 ? 0.0 : double(i % 100));
+      ASSERT_EQ(f.tiempo, comprobadas == 0 ? 0.0 : double(i) * 0.25);
+    }
+  };
+  while (!fin.load(std::memory_order_acquire)) {
+    if (!h.Copiar(d))
+      continue;
+    vistasHilo.store(++vistas, std::memory_order_release);
+    comprobar();
+    if (testing::Test::HasFatalFailure())
+      break;
+  }
+  trabajador.join();
+  h.Copiar(d);
+  comprobar();
+  EXPECT_EQ(d.filas.size(), static_cast<std::size_t>(ultima) + 2);
   EXPECT_GE(vistas, 1);
 }
 
