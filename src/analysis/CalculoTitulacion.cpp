@@ -73,8 +73,7 @@ ResultadoTitulacion CalcularTitulacion(const Ruta& ruta, const PeticionTitulacio
           r.ControlFlujo = (*c.CoefControlFlujo)[U(p.Etapa)];
         if (c.CoefControlConc && p.Metabolito >= 1 && p.Metabolito < ruta.NumEtapas)
           r.ControlConc = (*c.CoefControlConc)[U(p.Metabolito - 1)][U(p.Etapa)];
-        if (c.Singular)
-          r.MotivoControl = "la matriz de elasticidades no tiene inversa";
+        r.MotivoControl = MotivoSinCoeficientes(c);
       } catch (const ErrorNumerico& e) {
         r.MotivoControl = e.MensajeUsuario();
       }

@@ -36,12 +36,10 @@ private:
 };
 
 // Why the elasticity of step j to metabolite i faulted, seen from the values that went into it:
-// a zero concentration makes the relative change 0/0; otherwise the step itself cannot be
-// evaluated, or its rate is 0 and cannot divide.
+// the step itself cannot be evaluated, or its rate is 0 and cannot divide. (A metabolite at 0
+// is never perturbed.)
 std::string ExplicarElasticidad(Ruta& ruta, Evaluacion& ev, int i, int j, TipoFallo t) {
   const std::string inicio = "No se pueden calcular las elasticidades: ";
-  if (ruta.Cinetica[U(i)].ConcReact == 0.0)
-    return inicio + "la concentración de " + NombreMetabolito(i) + " es 0.";
   LimpiarBanderasFallo();
   EvaluarEtapa(ruta, ev, j);
   double flujo = ev.Flujo[U(j)];
@@ -57,6 +55,14 @@ std::string ExplicarElasticidad(Ruta& ruta, Evaluacion& ev, int i, int j, TipoFa
          ErrorNumerico::Consecuencia(t) + ".";
 }
 
+// Whether one of the metabolites step j reads (its substrate, its product, its effector) is at 0.
+bool TocaUnCero(const Ruta& ruta, const MetabolitosEnCero& cero, int j) {
+  const TipoCine& r = ruta.Cinetica[U(j)];
+  const int efector = r.RiaIndex;
+  return cero[U(j)] || cero[U(j + 1)] ||
+         (TieneEfector(r.Ecua) && efector >= 0 && efector <= ruta.NumEtapas && cero[U(efector)]);
+}
+
 } // namespace
 
 void ControlMetabolico::CalcularElasticidades(Ruta& ruta, Evaluacion& ev) {
@@ -68,11 +74,19 @@ void ControlMetabolico::CalcularElasticidades(Ruta& ruta, Evaluacion& ev) {
   ComprobarTablaCalculo(ruta, ev);
 
   TipoCine* c = ruta.Cinetica.data();
+  for (int i = 0; i <= n; ++i)
+    ConcentracionCero[U(i)] = c[i].ConcReact == 0.0;
   for (int i = 0; i <= n; ++i) {
+    if (ConcentracionCero[U(i)]) {
+      for (int j = 0; j < n; ++j)
+        Elasticidades[U(j)][U(i)].reset();
+      continue;
+    }
     for (int j = 0; j < n; ++j) {
       double& conc = c[i].ConcReact;
       const double a = conc;
       Ext elasticidad;
+      double vMenos = 0.0;
       LimpiarBanderasFallo();
       {
         Restaurar guarda(conc, a);
@@ -83,7 +97,7 @@ void ControlMetabolico::CalcularElasticidades(Ruta& ruta, Evaluacion& ev) {
         conc = static_cast<double>(Ext(a) - Ext(a) * PasoRelativo);
         const double w = conc;
         EvaluarEtapa(ruta, ev, j);
-        const double vMenos = ev.Flujo[U(j)];
+        vMenos = ev.Flujo[U(j)];
         elasticidad = ((Ext(vMas) - vMenos) / vMenos) / ((Ext(u) - w) / a);
         Materializar(elasticidad);
       }
@@ -91,6 +105,11 @@ void ControlMetabolico::CalcularElasticidades(Ruta& ruta, Evaluacion& ev) {
       Materializar(e);
       if (const int b = BanderasFallo(); b != 0) {
         LimpiarBanderasFallo();
+        // A step brought to a standstill by a metabolite of its own at 0 has no relative change.
+        if (vMenos == 0.0 && TocaUnCero(ruta, ConcentracionCero, j)) {
+          Elasticidades[U(j)][U(i)].reset();
+          continue;
+        }
         const TipoFallo t = FalloDeBanderas(b);
         throw ErrorNumerico(t, -1, j, ExplicarElasticidad(ruta, ev, i, j, t));
       }
@@ -105,19 +124,38 @@ ResultadoControl ControlMetabolico::CalcularCoefControl(int numEtapas) {
 
   for (int j = 0; j < n; ++j)
     for (int i = 0; i <= n; ++i)
-      if (std::fabs(Elasticidades[U(j)][U(i)]) < UmbralElasticidad)
-        Elasticidades[U(j)][U(i)] = 0.0;
+      if (auto& e = Elasticidades[U(j)][U(i)]; e && std::fabs(*e) < UmbralElasticidad)
+        e = 0.0;
 
   ResultadoControl resultado;
   resultado.NumEtapas = n;
   resultado.Elasticidades = Elasticidades;
+  resultado.ConcentracionCero = ConcentracionCero;
+
+  // M needs every elasticity to an internal metabolite. One at 0 is named first, as the cause
+  // of any step it brings to a standstill; else the first pair missing.
+  auto falta = [&](bool soloEnCero) {
+    for (int k = 1; k < n; ++k)
+      for (int j = 0; j < n; ++j)
+        if (!Elasticidades[U(j)][U(k)] && (!soloEnCero || ConcentracionCero[U(k)])) {
+          resultado.MetabolitoNoDefinido = k;
+          resultado.EtapaNoDefinida = j;
+          return true;
+        }
+    return false;
+  };
+  if (falta(true) || falta(false)) {
+    MatrizElasticidades = MatrizSignos = MatrizControl = Matriz();
+    SumaControlFlujo = 0.0;
+    return resultado;
+  }
 
   LimpiarBanderasFallo();
   MatrizElasticidades = Matriz(n);
   for (int j = 1; j <= n; ++j) {
     MatrizElasticidades(j, 1) = 1.0;
     for (int k = 1; k < n; ++k)
-      MatrizElasticidades(j, k + 1) = Elasticidades[U(j - 1)][U(k)];
+      MatrizElasticidades(j, k + 1) = *Elasticidades[U(j - 1)][U(k)];
   }
   const bool invertida = MatrizElasticidades.Invertir();
 
@@ -140,6 +178,30 @@ ResultadoControl ControlMetabolico::CalcularCoefControl(int numEtapas) {
   LeerCoeficientes(MatrizControl, !invertida, resultado);
   SumaControlFlujo = resultado.SumaControlFlujo;
   return resultado;
+}
+
+TablaElasticidades ElasticidadesCero() {
+  TablaElasticidades t;
+  for (auto& fila : t)
+    fila.fill(0.0);
+  return t;
+}
+
+std::string_view PorQueSinElasticidad(const MetabolitosEnCero& cero, int i) {
+  return i >= 0 && i <= MaxEtapas && cero[U(i)] ? "no definida: concentración 0"
+                                                : "no definida: velocidad neta 0";
+}
+
+std::string MotivoSinCoeficientes(const ResultadoControl& r) {
+  const int k = r.MetabolitoNoDefinido;
+  const std::string sinEllas = ", y sin sus elasticidades no hay coeficientes de control";
+  if (k >= 0 && r.ConcentracionCero[U(k)])
+    return "la concentración de " + NombreMetabolito(k) + " es 0" + sinEllas;
+  if (k >= 0)
+    return "la velocidad neta de la etapa " + EtapaEnTexto(r.EtapaNoDefinida) + " es 0" + sinEllas;
+  if (r.Singular)
+    return "la matriz de elasticidades no tiene inversa";
+  return {};
 }
 
 void LeerCoeficientes(Matriz& control, bool singular, ResultadoControl& resultado) {

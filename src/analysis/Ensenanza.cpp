@@ -33,20 +33,28 @@ TeoremasControl CalcularTeoremas(const ResultadoControl& r) {
   TeoremasControl t;
   const int n = r.NumEtapas;
   t.NumEtapas = n;
-  const auto& e = r.Elasticidades;
+  // The connectivities need every elasticity to an internal metabolite; without one of them
+  // there are no coefficients either (CalcularCoefControl), unless r was made by hand.
+  bool definidas = true;
+  for (int i = 0; i < n; ++i)
+    for (int x = 1; x < n; ++x)
+      definidas = definidas && r.Elasticidades[U(i)][U(x)].has_value();
+  auto e = [&r](int i, int x) { return *r.Elasticidades[U(i)][U(x)]; };
   if (const auto& cj = r.CoefControlFlujo) {
     double s = 0.0;
     for (int i = 0; i < n; ++i)
       s += (*cj)[U(i)];
     t.SumaFlujo = Teorema(s, 1.0);
-    std::vector<SumaTeorema> con;
-    for (int x = 1; x < n; ++x) {
-      double c = 0.0;
-      for (int i = 0; i < n; ++i)
-        c += (*cj)[U(i)] * e[U(i)][U(x)];
-      con.push_back(Teorema(c, 0.0));
+    if (definidas) {
+      std::vector<SumaTeorema> con;
+      for (int x = 1; x < n; ++x) {
+        double c = 0.0;
+        for (int i = 0; i < n; ++i)
+          c += (*cj)[U(i)] * e(i, x);
+        con.push_back(Teorema(c, 0.0));
+      }
+      t.ConectividadFlujo = std::move(con);
     }
-    t.ConectividadFlujo = std::move(con);
   }
   if (const auto& cx = r.CoefControlConc) {
     std::vector<SumaTeorema> suma;
@@ -57,17 +65,20 @@ TeoremasControl CalcularTeoremas(const ResultadoControl& r) {
       for (int i = 0; i < n; ++i)
         s += fila[U(i)];
       suma.push_back(Teorema(s, 0.0));
+      if (!definidas)
+        continue;
       std::vector<SumaTeorema> f;
       for (int y = 1; y < n; ++y) {
         double c = 0.0;
         for (int i = 0; i < n; ++i)
-          c += fila[U(i)] * e[U(i)][U(y)];
+          c += fila[U(i)] * e(i, y);
         f.push_back(Teorema(c, x == y ? -1.0 : 0.0));
       }
       con.push_back(std::move(f));
     }
     t.SumaConc = std::move(suma);
-    t.ConectividadConc = std::move(con);
+    if (definidas)
+      t.ConectividadConc = std::move(con);
   }
   return t;
 }
@@ -102,6 +113,8 @@ ResultadoPerturbacion Perturbar(const Ruta& ruta, int etapa, double factor) {
   } catch (const ErrorNumerico& e) {
     r.MotivoSinControl = e.MensajeUsuario();
   }
+  if (r.Control)
+    r.MotivoSinControl = MotivoSinCoeficientes(*r.Control);
   if (r.Control && r.Control->CoefControlFlujo)
     r.CambioFlujoPredicho = (*r.Control->CoefControlFlujo)[U(etapa)] * (factor - 1.0);
   if (r.Control && r.Control->CoefControlConc)

@@ -42,7 +42,8 @@ struct TeoremasControl {
   // [k - 1] for internal metabolite k: Σᵢ C^X_i = 0. Empty when the concentration coefficients
   // are not defined.
   std::optional<std::vector<SumaTeorema>> SumaConc;
-  // [k - 1]: Σᵢ C^J_i · ε^i_X = 0. Needs the flux coefficients.
+  // [k - 1]: Σᵢ C^J_i · ε^i_X = 0. Needs the flux coefficients and every elasticity to an
+  // internal metabolite (as does the next one).
   std::optional<std::vector<SumaTeorema>> ConectividadFlujo;
   // [x - 1][y - 1]: Σᵢ C^X_i · ε^i_Y = -1 when X = Y, else 0. Needs the concentration ones.
   std::optional<std::vector<std::vector<SumaTeorema>>> ConectividadConc;
@@ -61,8 +62,8 @@ struct ResultadoPerturbacion {
   double Factor = 1.0;
   SolucionEstacionaria Antes;   // from the model's concentrations
   SolucionEstacionaria Despues; // started from Antes when it was found
-  // The control analysis at Antes (empty when Antes was not found or the analysis faulted:
-  // MotivoSinControl says why then).
+  // The control analysis at Antes (empty when Antes was not found or the analysis faulted).
+  // MotivoSinControl says why there are no coefficients: the fault, or MotivoSinCoeficientes.
   std::optional<ResultadoControl> Control;
   std::string MotivoSinControl;
   // Relative changes as fractions (0.1 = +10 %). Empty when a side has no steady state, or

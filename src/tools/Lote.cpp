@@ -357,10 +357,16 @@ void InformeJson(std::ostream& out, const Ruta& ruta, const Evaluacion& ev, cons
   }
   if (const auto& mca = r.mca) {
     Json m;
+    // An elasticity that is not defined (a metabolite at 0) is null, as any value that is none.
     Json elasticidades = Json::array();
     for (int e = 0; e < n; ++e) {
-      const auto& f = mca->Elasticidades[static_cast<std::size_t>(e)];
-      elasticidades.push_back(ListaJson(std::vector<double>(f.begin(), f.begin() + n + 1)));
+      Json fila = Json::array();
+      for (int i = 0; i <= n; ++i) {
+        const Elasticidad& x =
+            mca->Elasticidades[static_cast<std::size_t>(e)][static_cast<std::size_t>(i)];
+        fila.push_back(x ? NumeroJson(*x) : Json(nullptr));
+      }
+      elasticidades.push_back(fila);
     }
     m["elasticities"] = elasticidades;
     m["flux_control"] = mca->CoefControlFlujo ? ListaJson(*mca->CoefControlFlujo) : Json(nullptr);
@@ -372,7 +378,9 @@ void InformeJson(std::ostream& out, const Ruta& ruta, const Evaluacion& ev, cons
     } else {
       m["concentration_control"] = nullptr;
     }
-    m["sum_flux_control"] = mca->Singular ? Json(nullptr) : NumeroJson(mca->SumaControlFlujo);
+    const std::string motivo = MotivoSinCoeficientes(*mca);
+    m["sum_flux_control"] = motivo.empty() ? NumeroJson(mca->SumaControlFlujo) : Json(nullptr);
+    m["undefined_reason"] = motivo.empty() ? Json(nullptr) : Json(motivo);
     j["mca"] = m;
   } else {
     j["mca"] = nullptr;
@@ -454,13 +462,20 @@ void InformeTextoBase(std::ostream& out, const std::string& archivo, const Ruta&
   out << "\nCoeficientes de elasticidad\n"
       << Columna("Del reactivo", 16) << Columna("Sobre la etapa", 18) << "Coef. elasticidad\n";
   for (int i = 0; i <= n; ++i)
-    for (int j = 0; j < n; ++j)
+    for (int j = 0; j < n; ++j) {
+      const Elasticidad& e =
+          mca->Elasticidades[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
       out << Columna(NombreMetabolito(i), 16) << Columna(EtiquetaCoef(j), 18)
-          << FormatoGeneral(
-                 mca->Elasticidades[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)], 6)
+          << (e ? FormatoGeneral(*e, 6)
+                : std::string(TextoSinElasticidad) + "  (" +
+                      std::string(PorQueSinElasticidad(mca->ConcentracionCero, i)) + ")")
           << '\n';
-  out << "\nCoeficientes de control de flujo\n"
-      << Columna("De la enzima", 16) << "Coef. de control\n";
+    }
+  const std::string motivo = MotivoSinCoeficientes(*mca);
+  out << "\nCoeficientes de control de flujo\n";
+  if (!motivo.empty())
+    out << std::string(TextoNoDefinido) << ": " << motivo << ".\n";
+  out << Columna("De la enzima", 16) << "Coef. de control\n";
   for (int j = 0; j < n; ++j)
     out << Columna(EtiquetaCoef(j), 16)
         << (mca->CoefControlFlujo

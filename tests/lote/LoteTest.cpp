@@ -395,14 +395,88 @@ TEST(Lote, FallosNumericos) {
   EXPECT_NE(r.errores.find("Floating point division by zero"), std::string::npos) << r.errores;
   EXPECT_NE(r.errores.find("iteración 0"), std::string::npos) << r.errores;
   EXPECT_NE(r.errores.find("etapa A=B"), std::string::npos) << r.errores;
+}
 
-  // A zero concentration makes the elasticity quotient 0/0.
-  Ruta cero = ModeloCompleto(2);
-  cero.Cinetica[1].ConcReact = 0;
-  Escribir(d / "cero.json", EscribirModeloJson(cero));
-  const Resultado m = Lote({"--mca", (d / "cero.json").string()});
-  EXPECT_EQ(m.codigo, SalidaNumerica);
-  EXPECT_NE(m.errores.find("Invalid floating point operation"), std::string::npos) << m.errores;
+// The final product fixed at 0, as the guide suggests: the analysis is given (exit 0), every
+// elasticity to D is null, the others and the coefficients are numbers, and the theorems hold.
+// (Before, the quotient 0/0 of D's elasticities ended the tool with exit 3.)
+TEST(Lote, ProductoFinalFijoEnCero) {
+  Carpeta d;
+  Ruta ruta = ModeloCompleto(3);
+  ruta.Cinetica[3].ConcReact = ruta.Cinetica[3].ConcReactIni = 0.0;
+  ruta.Cinetica[3].ConcCte = true;
+  Escribir(d / "m.json", EscribirModeloJson(ruta));
+  for (const bool estacionario : {false, true}) {
+    SCOPED_TRACE(estacionario);
+    std::vector<std::string> args = {"--mca", "--theorems", "--json", (d / "m.json").string()};
+    if (estacionario)
+      args.insert(args.begin(), "--steady-state");
+    const Resultado r = Lote(args);
+    ASSERT_EQ(r.codigo, SalidaBien) << r.errores;
+    EXPECT_EQ(r.errores, "");
+    const json j = json::parse(r.salida);
+    EXPECT_EQ(j["concentrations"][3], 0.0);
+    const json& m = j["mca"];
+    ASSERT_EQ(m["elasticities"].size(), 3u);
+    for (std::size_t e = 0; e < 3; ++e) {
+      ASSERT_EQ(m["elasticities"][e].size(), 4u);
+      EXPECT_TRUE(m["elasticities"][e][3].is_null()) << e;
+      for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(m["elasticities"][e][i].is_number()) << e << i;
+    }
+    EXPECT_TRUE(m["undefined_reason"].is_null());
+    double suma = 0;
+    for (const auto& c : m["flux_control"])
+      suma += c.get<double>();
+    EXPECT_NEAR(suma, 1.0, 1e-9);
+    EXPECT_NEAR(m["sum_flux_control"].get<double>(), 1.0, 1e-9);
+    ASSERT_EQ(m["concentration_control"].size(), 2u);
+    const json& t = j["theorems"];
+    EXPECT_LT(std::fabs(t["flux_summation"].get<double>()), 1e-9);
+    for (std::size_t x = 0; x < 2; ++x) {
+      EXPECT_LT(std::fabs(t["flux_connectivity"][x].get<double>()), 1e-9);
+      for (std::size_t y = 0; y < 2; ++y)
+        EXPECT_LT(std::fabs(t["concentration_connectivity"][x][y].get<double>()), 1e-9);
+    }
+  }
+  // The report writes the dash with its reason, and the coefficients.
+  const Resultado texto = Lote({"--mca", (d / "m.json").string()});
+  ASSERT_EQ(texto.codigo, SalidaBien) << texto.errores;
+  EXPECT_NE(
+      texto.salida.find("D               1(A = B)          —  (no definida: concentración 0)"),
+      std::string::npos)
+      << texto.salida;
+  EXPECT_EQ(texto.salida.find("No definido"), std::string::npos) << texto.salida;
+}
+
+// An internal metabolite at 0: still exit 0, its elasticities null and the coefficients "No
+// definido" with the reason, in JSON and in the report.
+TEST(Lote, MetabolitoInternoEnCero) {
+  Carpeta d;
+  Ruta ruta = ModeloCompleto(3);
+  ruta.Cinetica[1].ConcReact = 0.0;
+  Escribir(d / "m.json", EscribirModeloJson(ruta));
+  const Resultado r = Lote({"--mca", "--theorems", "--json", (d / "m.json").string()});
+  ASSERT_EQ(r.codigo, SalidaBien) << r.errores;
+  const json j = json::parse(r.salida);
+  const json& m = j["mca"];
+  for (std::size_t e = 0; e < 3; ++e)
+    EXPECT_TRUE(m["elasticities"][e][1].is_null()) << e;
+  EXPECT_TRUE(m["flux_control"].is_null());
+  EXPECT_TRUE(m["concentration_control"].is_null());
+  EXPECT_TRUE(m["sum_flux_control"].is_null());
+  EXPECT_EQ(m["undefined_reason"],
+            "la concentración de B es 0, y sin sus elasticidades no hay coeficientes de control");
+  EXPECT_TRUE(j["theorems"]["flux_summation"].is_null());
+
+  const Resultado texto = Lote({"--mca", "--theorems", (d / "m.json").string()});
+  ASSERT_EQ(texto.codigo, SalidaBien) << texto.errores;
+  for (const char* frase :
+       {"No definido: la concentración de B es 0, y sin sus elasticidades no hay coeficientes de "
+        "control.",
+        "B               1(A = B)          —  (no definida: concentración 0)",
+        "Suma de los coeficientes de control de flujo: no definidos"})
+    EXPECT_NE(texto.salida.find(frase), std::string::npos) << frase << "\n" << texto.salida;
 }
 
 TEST(Lote, InformeEnEspanol) {

@@ -1,9 +1,10 @@
 // Renders the main window offscreen in a few states and saves PNGs to look at: the start state,
 // the pathway for 1, 3 and 9 steps (and 9 on a 1024 x 768 screen, and tried on 800 x 600), effector
 // arcs of several laws, the about box, the kinetics (every law's group) and concentrations dialogs
-// for 1, 3 and 9 steps, the fluxes and coefficient windows for 1, 2 and 9 steps, a model saved and
-// opened again, with the file dialogs and the message for a refused file, and a live run of 3 and 9
-// steps running, paused, step by step, at its end and at a steady state.
+// for 1, 3 and 9 steps, the fluxes window for 1, 2 and 9 steps, the coefficient window's tables
+// and list for 1, 2, 3 and 9 steps and with a metabolite at 0, a model saved and opened again,
+// with the file dialogs and the message for a refused file, and a live run of 3 and 9 steps
+// running, paused, step by step, at its end and at a steady state.
 //
 //   QT_QPA_PLATFORM=offscreen velunor_capturas <folder>
 
@@ -35,6 +36,7 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -391,20 +393,31 @@ int main(int argc, char** argv) {
     flujos.ButQClick();
     bien &= Guardar(flujos, carpeta, nombreQ);
   }
-  for (const auto& [n, nombre, nombreFin] :
-       {std::tuple{1, "coef1.png", ""}, std::tuple{2, "coef2.png", "coef2_fin.png"},
-        std::tuple{9, "coef9.png", "coef9_fin.png"}}) {
+  // The tables (coefN.png), the list (coefN_lista.png) and, taller than the window, the list's
+  // end (coefN_fin.png); coef3_cero.png with the final product fixed at 0 and coef3_b_cero.png
+  // with B at 0 (elasticities "—", coefficients "No definido").
+  for (const auto& [n, nombre, conCero] :
+       {std::tuple{1, "coef1", -1}, std::tuple{2, "coef2", -1}, std::tuple{3, "coef3", -1},
+        std::tuple{9, "coef9", -1}, std::tuple{3, "coef3_cero", 3},
+        std::tuple{3, "coef3_b_cero", 1}}) {
     auto form = NuevaVentana();
     RutaEnPausa(*form, n);
+    if (conCero >= 0) {
+      form->Sesion().ruta.Cinetica[static_cast<std::size_t>(conCero)].ConcReact = 0.0;
+      form->Sesion().ruta.Cinetica[static_cast<std::size_t>(conCero)].ConcCte = true;
+    }
     form->Sesion().controlMetabolico.CalcularElasticidades(form->Sesion().ruta,
                                                            form->Sesion().evaluacion);
     TFCoefOK coef(form->Sesion().controlMetabolico, n, form->Mensajes(), form.get());
     EsperarActivacion(coef);
-    bien &= Guardar(coef, carpeta, nombre);
-    if (*nombreFin != '\0') { // taller than the window: its end too
-      QScrollBar* barra = coef.Desplazamiento->verticalScrollBar();
+    const QByteArray base(nombre);
+    bien &= Guardar(coef, carpeta, (base + ".png").constData());
+    coef.Pestanas->setCurrentWidget(coef.Desplazamiento);
+    bien &= Guardar(coef, carpeta, (base + "_lista.png").constData());
+    QScrollBar* barra = coef.Desplazamiento->verticalScrollBar();
+    if (barra->maximum() > 0) {
       barra->setValue(barra->maximum());
-      bien &= Guardar(coef, carpeta, nombreFin);
+      bien &= Guardar(coef, carpeta, (base + "_fin.png").constData());
     }
   }
   bien &= CapturasArchivos(carpeta);

@@ -1,14 +1,23 @@
-// The coefficient window: its rows for the step count, "No definido", the clearing of tiny
-// values as shown, the command's fault path and closing.
+// The coefficient window: its list's rows for the step count, its tables with the same texts,
+// "No definido", the clearing of tiny values as shown, a metabolite at 0, copying, the command's
+// fault path and closing.
 
 #include "PausaDePrueba.h"
 
 #include "ui/analisis/UnitCoefOK.h"
 
+#include "ui/analisis/TablasCoeficientes.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <array>
@@ -36,6 +45,11 @@ private slots:
   void limpieza_data();
   void limpieza();
   void concentracionCero();
+  void productoFinalEnCero();
+  void tablasComoLaLista_data();
+  void tablasComoLaLista();
+  void copiar_data();
+  void copiar();
   void aceptar_data();
   void aceptar();
   void leyCambiada();
@@ -68,6 +82,20 @@ int Cuantas(const QDialog& d, const char* prefijo) {
 }
 
 const QString NoDefinido = QStringLiteral("No definido");
+const QString Raya = QString::fromUtf8("—");
+
+// The list's tab in front, as a click on it leaves the window.
+void VerLista(TFCoefOK& c) {
+  c.Pestanas->setCurrentWidget(c.Desplazamiento);
+  QCoreApplication::processEvents();
+}
+
+// The window lies within the screen's free area, frame included (a frame is at most 8 pixels at
+// each side and 32 over the window).
+bool DentroDeLaPantalla(const QWidget& w) {
+  const QRect libre = w.screen()->availableGeometry();
+  return w.width() + 16 <= libre.width() && w.height() + 40 <= libre.height();
+}
 
 } // namespace
 
@@ -90,6 +118,8 @@ void CoefOKTest::posiciones_data() {
   QTest::newRow("9 etapas") << 9 << Tops{{"LabConcValor8_8", 6330}, {"Button4", 6370}};
 }
 
+// The list is the second tab: its rows stand where the specification puts them.
+
 // Through the command on a pathway of irreversible Michaelis-Menten steps at equal
 // concentrations: every step's elasticity to its substrate is 1/2 and to anything else 0, so
 // the first step has all the flux control.
@@ -104,7 +134,17 @@ void CoefOKTest::posiciones() {
     auto& c = dynamic_cast<TFCoefOK&>(d);
     QVERIFY(Abrir(c));
     vista = true;
-    QCOMPARE(QRect(c.pos(), c.size()), QRect(0, 0, 450, 500));
+    // The tables of up to two steps fit in the specification's 450 × 500; nine need more,
+    // within the screen.
+    QCOMPARE(c.pos(), QPoint(0, 0));
+    if (n <= 2) {
+      QCOMPARE(c.size(), QSize(450, 500));
+    } else {
+      QVERIFY(c.width() > 450 && c.height() > 500);
+    }
+    QVERIFY(DentroDeLaPantalla(c));
+    QCOMPARE(c.Pestanas->currentWidget(), c.PaginaTablas); // the tables first
+    VerLista(c);
     for (const auto& [nombre, top] : tops) {
       const auto* w = c.findChild<QWidget*>(nombre);
       QVERIFY2(w != nullptr, qPrintable(nombre));
@@ -262,9 +302,11 @@ void CoefOKTest::limpieza() {
   QCOMPARE(Textos(c, QStringLiteral("LabConcValor1_%1"), 2), concB);
 }
 
-// A zero concentration makes the elasticities fault: the message, in Spanish with the
-// platform's text below, is shown; no window opens and
-// every concentration is back as it was.
+// An internal metabolite at 0 (B, which the irreversible step B = C consumes, so that step
+// stands still): no fault, the window opens; B's elasticities and those of the standing step
+// are "—" with their reason, the coefficients "No definido", and the line over the tabs says
+// why. Every concentration is back as it was. (The specification reports a floating-point
+// fault here and opens no window.)
 void CoefOKTest::concentracionCero() {
   Ventana v;
   QVERIFY(v.lista);
@@ -273,25 +315,213 @@ void CoefOKTest::concentracionCero() {
   for (const TipoCine& r : v->Sesion().ruta.Cinetica) {
     antes.push_back(r.ConcReact);
   }
+  QStringList elas, tablaElas, motivosCelda, flujo, conc;
+  QString motivo;
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    auto& c = dynamic_cast<TFCoefOK&>(d);
+    QVERIFY(Abrir(c));
+    for (int i = 0; i <= 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
+        elas << Texto(c, QStringLiteral("LabElasValor%1_%2").arg(i).arg(j));
+        tablaElas << c.Tablas->TablaElas->item(j, i)->text();
+        motivosCelda << c.Tablas->TablaElas->item(j, i)->toolTip();
+      }
+    }
+    flujo = Textos(c, QStringLiteral("LabFlujoValor%1"), 2);
+    conc = Textos(c, QStringLiteral("LabConcValor1_%1"), 2);
+    motivo = c.LabMotivo->isVisible() ? c.LabMotivo->text() : QString();
+  };
   v->ButCoefClick();
-  QCOMPARE(v.dialogos->errores,
-           QStringList{QString::fromUtf8("No se pueden calcular las elasticidades: la velocidad "
-                                         "neta de la etapa B = C es 0.\n"
-                                         "(Invalid floating point operation)")});
-  QVERIFY(v.dialogos->modales.isEmpty());
+  QCOMPARE(v.dialogos->errores, QStringList());
+  QCOMPARE(v.dialogos->modales, QStringList{QStringLiteral("Coeficientes")});
+  // Order (A, 1), (A, 2), (B, 1), (B, 2), (C, 1), (C, 2). Step 1: Km/(Km + A) = 1/2,25.
+  const QStringList esperadas = {QStringLiteral("0,444444"), Raya, Raya, Raya,
+                                 QStringLiteral("0"),        Raya};
+  QCOMPARE(elas, esperadas);
+  QCOMPARE(tablaElas, esperadas);
+  const QString cero = QString::fromUtf8("no definida: concentración 0");
+  const QString parada = QString::fromUtf8("no definida: velocidad neta 0");
+  QCOMPARE(motivosCelda, (QStringList{QString(), parada, cero, cero, QString(), parada}));
+  QCOMPARE(flujo, QStringList(2, NoDefinido));
+  QCOMPARE(conc, QStringList(2, NoDefinido));
+  QCOMPARE(motivo, QString::fromUtf8("—  elasticidad no definida: concentración 0 (B).\n"
+                                     "—  elasticidad no definida: velocidad neta 0 (etapa B = C).\n"
+                                     "No definido: la concentración de B es 0, y sin sus "
+                                     "elasticidades no hay coeficientes de control."));
   for (std::size_t i = 0; i < antes.size(); ++i) {
     QVERIFY(std::memcmp(&antes[i], &v->Sesion().ruta.Cinetica[i].ConcReact, sizeof(double)) == 0);
   }
+}
+
+// The final product fixed at 0, as the guide suggests: the coefficients are numbers, the
+// elasticities to D are "—" (in the list and the tables alike), the others as before.
+void CoefOKTest::productoFinalEnCero() {
+  Ventana v;
+  QVERIFY(v.lista);
+  RutaEnPausa(v, Ley::MMIR, {1.0, 1.0, 1.0, 0.0});
+  v->Sesion().ruta.Cinetica[3].ConcCte = true;
+  bool visto = false;
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    auto& c = dynamic_cast<TFCoefOK&>(d);
+    QVERIFY(Abrir(c));
+    visto = true;
+    for (int j = 0; j < 3; ++j) {
+      QCOMPARE(Texto(c, QStringLiteral("LabElasValor3_%1").arg(j)), Raya);
+      QCOMPARE(c.findChild<QLabel*>(QStringLiteral("LabElasValor3_%1").arg(j))->toolTip(),
+               QString::fromUtf8("no definida: concentración 0"));
+      QCOMPARE(c.Tablas->TablaElas->item(j, 3)->text(), Raya);
+      // Irreversible Michaelis-Menten at S = Km: 1/2 to its substrate.
+      QCOMPARE(Texto(c, QStringLiteral("LabElasValor%1_%1").arg(j)), QStringLiteral("0,5"));
+    }
+    // The first step has all the flux control; B and C follow it.
+    QCOMPARE(Textos(c, QStringLiteral("LabFlujoValor%1"), 3),
+             (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")}));
+    QVERIFY(!Texto(c, QStringLiteral("LabConcValor1_0")).contains(NoDefinido));
+    QVERIFY(c.LabMotivo->isVisible());
+    QCOMPARE(c.LabMotivo->text(),
+             QString::fromUtf8("—  elasticidad no definida: concentración 0 (D)."));
+    QVERIFY(c.LabResumenTeoremas->text().contains(QStringLiteral("se cumplen los 9")));
+  };
+  v->ButCoefClick();
+  QCOMPARE(v.dialogos->errores, QStringList());
+  QVERIFY(visto);
+}
+
+void CoefOKTest::tablasComoLaLista_data() {
+  QTest::addColumn<int>("n");
+  QTest::newRow("3 etapas") << 3;
+  QTest::newRow("9 etapas") << 9;
+}
+
+// Every cell of the tables holds the text of its row in the list; every header is as wide as
+// its text; and the window, tables first, lies within the screen.
+void CoefOKTest::tablasComoLaLista() {
+  QFETCH(int, n);
+  Ventana v;
+  QVERIFY(v.lista);
+  std::vector<double> conc;
+  for (int i = 0; i <= n; ++i) {
+    conc.push_back(4.0 / (i + 1));
+  }
+  RutaEnPausa(v, Ley::MMR, conc);
+  bool visto = false;
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    auto& c = dynamic_cast<TFCoefOK&>(d);
+    QVERIFY(Abrir(c));
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    visto = true;
+    QVERIFY(DentroDeLaPantalla(c));
+    QCOMPARE(c.Pestanas->currentWidget(), c.PaginaTablas);
+    QTableWidget* e = c.Tablas->TablaElas;
+    QTableWidget* f = c.Tablas->TablaControlFlujo;
+    QTableWidget* k = c.Tablas->TablaControlConc;
+    QCOMPARE(e->rowCount(), n);
+    QCOMPARE(e->columnCount(), n + 1);
+    QCOMPARE(f->rowCount(), 1);
+    QCOMPARE(f->columnCount(), n);
+    QCOMPARE(k->rowCount(), n - 1);
+    QCOMPARE(k->columnCount(), n);
+    for (int j = 0; j < n; ++j) {
+      for (int i = 0; i <= n; ++i) {
+        QCOMPARE(e->item(j, i)->text(),
+                 Texto(c, QStringLiteral("LabElasValor%1_%2").arg(i).arg(j)));
+      }
+      QCOMPARE(f->item(0, j)->text(), Texto(c, QStringLiteral("LabFlujoValor%1").arg(j)));
+      for (int m = 1; m < n; ++m) {
+        QCOMPARE(k->item(m - 1, j)->text(),
+                 Texto(c, QStringLiteral("LabConcValor%1_%2").arg(m).arg(j)));
+      }
+    }
+    QCOMPARE(e->horizontalHeaderItem(0)->text(), QStringLiteral("A"));
+    QCOMPARE(e->verticalHeaderItem(0)->text(), QStringLiteral("1(A = B)"));
+    QCOMPARE(f->horizontalHeaderItem(n - 1)->text(),
+             Texto(c, QStringLiteral("LabFlujoEtapa%1").arg(n - 1)));
+    QCOMPARE(f->verticalHeaderItem(0)->text(), QStringLiteral("Flujo"));
+    QCOMPARE(k->verticalHeaderItem(n - 2)->text(), QString(QChar('A' + n - 1)));
+    for (QTableWidget* t : {e, f, k}) {
+      const QFontMetrics mh(t->horizontalHeader()->font()), mv(t->verticalHeader()->font());
+      for (int col = 0; col < t->columnCount(); ++col) {
+        const QString titulo = t->horizontalHeaderItem(col)->text();
+        QVERIFY2(t->columnWidth(col) >= mh.horizontalAdvance(titulo) + 8, qPrintable(titulo));
+        QVERIFY(t->columnWidth(col) >= QFontMetrics(t->font()).horizontalAdvance(
+                                           t->item(0, col) ? t->item(0, col)->text() : QString()));
+      }
+      for (int fila = 0; fila < t->rowCount(); ++fila) {
+        const QString titulo = t->verticalHeaderItem(fila)->text();
+        QVERIFY2(t->verticalHeader()->width() >= mv.horizontalAdvance(titulo) + 8,
+                 qPrintable(titulo));
+      }
+      // A table never scrolls: the page's scroll area does, if anything.
+      QVERIFY(t->horizontalScrollBar()->maximum() == 0 && t->verticalScrollBar()->maximum() == 0);
+    }
+  };
+  v->ButCoefClick();
+  QVERIFY(visto);
+  QCOMPARE(v.dialogos->errores, QStringList());
+}
+
+void CoefOKTest::copiar_data() {
+  QTest::addColumn<QString>("via");
+  QTest::newRow("Ctrl+C") << "Ctrl+C";
+  QTest::newRow("Ctrl+C en una tabla") << "tabla";
+  QTest::newRow("Ctrl+C en la lista") << "lista";
+  QTest::newRow("botón") << "ButCopiar";
+}
+
+// The three tables, as a spreadsheet takes them: the header row of each, then its rows, an
+// empty line between two. e1 = -1, e2 = 3 give C^J = (0,75, 0,25) and C^B = (0,25, -0,25); C is
+// at 0 here, so its column reads "—".
+void CoefOKTest::copiar() {
+  QFETCH(QString, via);
+  Ventana v;
+  QVERIFY(v.lista);
+  ControlMetabolico control;
+  control.Elasticidades[0][1] = -1;
+  control.Elasticidades[1][1] = 3;
+  control.Elasticidades[0][2].reset();
+  control.Elasticidades[1][2].reset();
+  control.ConcentracionCero[2] = true;
+  TFCoefOK c(control, 2, *v.dialogos, v.form.get());
+  QVERIFY(Abrir(c));
+  QVERIFY(QTest::qWaitForWindowActive(&c));
+  QGuiApplication::clipboard()->clear();
+  if (via == QLatin1String("ButCopiar")) {
+    QTest::mouseClick(c.ButCopiar, Qt::LeftButton);
+  } else {
+    QWidget* foco = &c;
+    if (via == QLatin1String("tabla")) {
+      foco = c.Tablas->TablaControlFlujo;
+    } else if (via == QLatin1String("lista")) {
+      VerLista(c);
+      foco = c.Desplazamiento;
+    }
+    foco->setFocus();
+    QTest::keyClick(foco, Qt::Key_C, Qt::ControlModifier);
+  }
+  QCOMPARE(QGuiApplication::clipboard()->text(),
+           QString::fromUtf8("Coeficientes de elasticidad\tA\tB\tC\n"
+                             "1(A = B)\t0\t-1\t—\n"
+                             "2(B = C)\t0\t3\t—\n"
+                             "\n"
+                             "Coeficientes de control de flujo\t1(A = B)\t2(B = C)\n"
+                             "Flujo\t0,75\t0,25\n"
+                             "\n"
+                             "Coeficientes de control de concentración\t1(A = B)\t2(B = C)\n"
+                             "B\t0,25\t-0,25\n"));
+  QCOMPARE(c.ButCopiar->text(), QStringLiteral("C&opiar"));
 }
 
 void CoefOKTest::aceptar_data() {
   QTest::addColumn<QString>("via");
   QTest::newRow("Button1") << "Button1";
   QTest::newRow("Button4") << "Button4";
+  QTest::newRow("ButAceptarTablas") << "ButAceptarTablas";
   QTest::newRow("Alt+A") << "Alt+A";
+  QTest::newRow("Alt+A en la lista") << "Alt+A lista";
 }
 
-// Both buttons close the window, and Alt+A (which both show) presses one of them.
+// The three buttons close the window, and Alt+A (which all show) presses the one of the tab in
+// front.
 void CoefOKTest::aceptar() {
   QFETCH(QString, via);
   Ventana v;
@@ -300,11 +530,17 @@ void CoefOKTest::aceptar() {
   TFCoefOK c(control, 1, *v.dialogos, v.form.get());
   QVERIFY(Abrir(c));
   QVERIFY(QTest::qWaitForWindowActive(&c));
-  if (via == QLatin1String("Alt+A")) {
+  if (via.startsWith(QLatin1String("Alt+A"))) {
+    if (via.endsWith(QLatin1String("lista"))) {
+      VerLista(c);
+    }
     QTest::keyClick(&c, Qt::Key_A, Qt::AltModifier);
   } else {
     auto* boton = c.findChild<QPushButton*>(via);
-    c.Desplazamiento->ensureWidgetVisible(boton);
+    if (boton != c.ButAceptarTablas) {
+      VerLista(c);
+      c.Desplazamiento->ensureWidgetVisible(boton);
+    }
     QTest::mouseClick(boton, Qt::LeftButton);
   }
   QTRY_VERIFY(!c.isVisible());
@@ -369,7 +605,7 @@ void CoefOKTest::avisoNoEstacionario() {
     visto = c.LabAviso->isVisible();
     texto = c.LabAviso->text();
     if (visto) {
-      QVERIFY(c.LabAviso->geometry().bottom() < c.Desplazamiento->geometry().top());
+      QVERIFY(c.LabAviso->geometry().bottom() < c.Pestanas->geometry().top());
     }
   };
   v->ButCoefClick();
@@ -392,6 +628,7 @@ void CoefOKTest::marcoEnSuSitio() {
   QTest::qWait(200); // the window manager's frame arrives after the window is mapped
   QCOMPARE(c.frameGeometry().topLeft(), QPoint(0, 0));
   QCOMPARE(c.size(), QSize(450, 500));
+  QVERIFY(DentroDeLaPantalla(c));
   QVERIFY(c.geometry().top() >= 0);
 }
 

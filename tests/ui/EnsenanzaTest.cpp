@@ -11,13 +11,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -86,7 +89,18 @@ void EnsenanzaTest::teoremasEnLaVentana() {
     QCOMPARE(m->palette().color(m->foregroundRole()), colores::Verde);
   }
   QVERIFY(Etiqueta(c, QStringLiteral("LabTeoremaSuma0"))->text().startsWith(QStringLiteral("1")));
+  // The formulas in rich text: C^J_i with the flux in italics, [X] for a concentration.
+  QCOMPARE(Etiqueta(c, QStringLiteral("LabTeorema0"))->text(),
+           QString::fromUtf8("Σ<sub>i</sub> C<sup><i>J</i></sup><sub>i</sub> = 1"));
+  QCOMPARE(Etiqueta(c, QStringLiteral("LabTeorema3"))->text(),
+           QString::fromUtf8("Σ<sub>i</sub> C<sup><i>J</i></sup><sub>i</sub> · "
+                             "ε<sup>i</sup><sub>[B]</sub> = 0"));
+  QCOMPARE(Etiqueta(c, QStringLiteral("LabTeorema3"))->textFormat(), Qt::RichText);
+  QCOMPARE(c.LabResumenTeoremas->text(),
+           QString::fromUtf8("Teoremas del control: se cumplen los 9 (detalle en la pestaña "
+                             "Lista)."));
   // The scrolled surface reaches the last line.
+  c.Pestanas->setCurrentWidget(c.Desplazamiento);
   QScrollBar* barra = c.Desplazamiento->verticalScrollBar();
   QTRY_VERIFY(barra->maximum() > 0);
   const QLabel* ultima = Etiqueta(c, marca + QStringLiteral("8"));
@@ -193,6 +207,29 @@ void EnsenanzaTest::predecirYComprobar() {
                                "con un cambio grande la respuesta se curva y se aparta de la "
                                "predicción (prueba con un factor de 1,1 para verlas coincidir)."));
     QCOMPARE(d.TablaIntentos->rowCount(), vistos + 1);
+    // Ctrl+C on the attempts' table copies it for a spreadsheet: the percentages as plain
+    // numbers (the header says "%"), the factor without its "×".
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.TablaIntentos->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(d.TablaIntentos, Qt::Key_C, Qt::ControlModifier);
+    QString filas;
+    for (int f = 0; f < d.TablaIntentos->rowCount(); ++f) {
+      QStringList celdas;
+      for (int c = 0; c < d.TablaIntentos->columnCount(); ++c) {
+        celdas << d.TablaIntentos->item(f, c)
+                      ->text()
+                      .remove(QStringLiteral(" %"))
+                      .remove(QString::fromUtf8("×"));
+      }
+      filas += celdas.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    QVERIFY(filas.endsWith(QString::fromUtf8("\t2 (B = C)\t4\t10\t0\t0\tB\t-50\t-300\t-75\n")));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromUtf8("Modelo\tEtapa\tFactor\tJ: tuya (%)\tJ: control (%)\tJ: real (%)\t"
+                               "Metabolito\t[X]: tuya (%)\t[X]: control (%)\t[X]: real (%)\n") +
+                 filas);
+    QCOMPARE(d.ButCopiar->text(), QStringLiteral("C&opiar"));
     Guardar(d, "ensenanza-predecir.png");
     ++vistos;
     QTest::mouseClick(d.ButCerrar, Qt::LeftButton);

@@ -1,10 +1,12 @@
 // The fluxes window: its rows for the step count, the number formats, Alt+Q, a step at
-// equilibrium and the stop at a numeric fault.
+// equilibrium, the stop at a numeric fault and copying the table.
 
 #include "PausaDePrueba.h"
 
 #include "ui/analisis/UnitFlujos.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +29,8 @@ private slots:
   void fallo_data();
   void fallo();
   void marcoEnSuSitio();
+  void copiar_data();
+  void copiar();
 };
 
 namespace {
@@ -258,6 +262,59 @@ void FlujosTest::marcoEnSuSitio() {
   QTest::qWait(200); // the window manager's frame arrives after the window is mapped
   QCOMPARE(f.frameGeometry().topLeft(), QPoint(10, 150));
   QCOMPARE(f.size(), QSize(TFFlujos::Ancho, TFFlujos::Alto(2)));
+}
+
+void FlujosTest::copiar_data() {
+  QTest::addColumn<bool>("boton");
+  QTest::newRow("Ctrl+C") << false;
+  QTest::newRow("ButCopiar") << true;
+}
+
+// Ctrl+C (or the button) puts the table on the clipboard for a spreadsheet: a header row, then
+// one row per step, tabs between cells, decimal commas and no thousands point; Q and Ro join
+// once Alt+Q has shown them (B/A = 2/3, C/B = 1/2, D/C = 1; Keq 1, but 0 for B = C).
+void FlujosTest::copiar() {
+  QFETCH(bool, boton);
+  Ventana v;
+  QVERIFY(v.lista);
+  RutaEnPausa(v, Ley::MMIR, {3.0, 2.0, 1.0, 1.0});
+  v->Sesion().ruta.Cinetica[1].Keq = 0.0;
+  Evaluacion& ev = v->Sesion().evaluacion;
+  const double vde[] = {1234.5, 0.25, 2e-5}, viz[] = {0.0, 0.125, 0.0};
+  for (std::size_t k = 0; k < 3; ++k) {
+    ev.VdeEtapa[k] = vde[k];
+    ev.VizEtapa[k] = viz[k];
+    ev.FlujoEtapa[k] = vde[k] - viz[k];
+  }
+  QString antes, despues;
+  v.dialogos->alMostrar = [&](QDialog& d) {
+    auto& f = dynamic_cast<TFFlujos&>(d);
+    QVERIFY(Abrir(f));
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    auto copiar = [&] {
+      QGuiApplication::clipboard()->clear();
+      if (boton) {
+        QTest::mouseClick(f.ButCopiar, Qt::LeftButton);
+      } else {
+        QTest::keyClick(&f, Qt::Key_C, Qt::ControlModifier);
+      }
+      return QGuiApplication::clipboard()->text();
+    };
+    QCOMPARE(f.ButCopiar->geometry(), QRect(544, TFFlujos::Alto(3) - 35, 75, 25));
+    antes = copiar();
+    f.ButQClick();
+    QCOMPARE(f.ButCopiar->x(), 768);
+    despues = copiar();
+  };
+  v->ButFlujosClick();
+  QCOMPARE(antes, QString::fromUtf8("Reacción\tVde (->)\tViz (<-)\tFlujo neto (->)\n"
+                                    "A = B\t1234,5\t0\t1234,5\n"
+                                    "B = C\t0,25\t0,125\t0,125\n"
+                                    "C = D\t2E-5\t0\t2E-5\n"));
+  QCOMPARE(despues, QString::fromUtf8("Reacción\tVde (->)\tViz (<-)\tFlujo neto (->)\tQ\tRo\n"
+                                      "A = B\t1234,5\t0\t1234,5\t0,666666666667\t0,666666666667\n"
+                                      "B = C\t0,25\t0,125\t0,125\t0,5\t—\n"
+                                      "C = D\t2E-5\t0\t2E-5\t1\t1\n"));
 }
 
 QTEST_MAIN(FlujosTest)

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,8 @@ private slots:
   void entradaIncorrecta_data();
   void entradaIncorrecta();
   void deslizadorSoloMueveElMarcador();
+  void copiar_data();
+  void copiar();
 };
 
 namespace {
@@ -536,6 +539,52 @@ void TitulacionTest::deslizadorSoloMueveElMarcador() {
   QCOMPARE(Puntos(t->SerieFlujo), flujo);
   QCOMPARE(Puntos(t->SerieConc), conc);
   QCOMPARE(Puntos(t->TangenteFlujo), tangente);
+}
+
+void TitulacionTest::copiar_data() {
+  QTest::addColumn<bool>("boton");
+  QTest::newRow("Ctrl+C") << false;
+  QTest::newRow("ButCopiar") << true;
+}
+
+// Every point as a spreadsheet takes it: factor, J and each concentration (15 significant
+// digits, decimal comma), and for a point with no steady state only its factor and the reason.
+// The saturable pathway with v1 = 0,75·f: J = v1 and B = v1 / (2 - v1) up to f = 2; at f = 4,
+// v1 = 3 exceeds the capacity 2.
+void TitulacionTest::copiar() {
+  QFETCH(bool, boton);
+  VentanaConModelo c(2, QStringLiteral("10"), [](Ruta& r) { Saturable(r, 0.75); });
+  QVERIFY(c.lista);
+  TFTitulacion* t = Abrir(c.v);
+  QVERIFY(t);
+  QVERIFY(Calcular(*t, 0, QStringLiteral("0,25"), QStringLiteral("4"), QStringLiteral("5")));
+  const ResultadoTitulacion& r = t->Resultado();
+  QCOMPARE(r.Puntos.size(), std::size_t{5});
+  QVERIFY(QTest::qWaitForWindowActive(t));
+  QApplication::clipboard()->clear();
+  if (boton) {
+    QTest::mouseClick(t->ButCopiar, Qt::LeftButton);
+  } else {
+    t->SliderPunto->setFocus();
+    QTest::keyClick(t->SliderPunto, Qt::Key_C, Qt::ControlModifier);
+  }
+  QString esperado = QStringLiteral("Factor\tJ\t[A]\t[B]\t[C]\tSin estado estacionario\n");
+  const char* factores[] = {"0,25", "0,5", "1", "2", "4"};
+  const char* flujos[] = {"0,1875", "0,375", "0,75", "1,5"};
+  for (std::size_t k = 0; k < 4; ++k) {
+    const PuntoTitulacion& p = r.Puntos[k];
+    QVERIFY(p.Encontrado);
+    const double v1 = 0.75 * p.Factor;
+    QVERIFY(std::fabs(p.Conc[1] - v1 / (2 - v1)) < 1e-12);
+    esperado += QStringLiteral("%1\t%2\t1\t%3\t1\t\n")
+                    .arg(QLatin1String(factores[k]), QLatin1String(flujos[k]),
+                         QString::fromStdString(FormatoGeneral(p.Conc[1], 15)));
+  }
+  QVERIFY(!r.Puntos[4].Encontrado);
+  const QString motivo = QString::fromStdString(r.Motivos[4]);
+  QVERIFY2(motivo.contains(QString::fromUtf8("crece sin límite")), qPrintable(motivo));
+  esperado += QStringLiteral("4\t\t\t\t\t") + motivo + QLatin1Char('\n');
+  QCOMPARE(QApplication::clipboard()->text(), esperado);
 }
 
 QTEST_MAIN(TitulacionTest)

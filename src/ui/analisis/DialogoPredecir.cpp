@@ -2,6 +2,8 @@
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "common/TextoTabulado.h"
+#include "ui/comun/Copiar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,10 +29,20 @@ QString Letra(int i) {
   return QString::fromStdString(NombreMetabolito(i));
 }
 
+// A change in percent as the tables write it, without the " %"; a dash where there is none.
+std::string Cambio(const std::optional<double>& x) {
+  return x ? FormatoGeneral(*x, 4) : std::string("—");
+}
+
 QString Porcentaje(const std::optional<double>& x) {
   if (!x)
     return QStringLiteral("—");
-  return QString::fromStdString(FormatoGeneral(*x, 4)) + QStringLiteral(" %");
+  return QString::fromStdString(Cambio(x)) + QStringLiteral(" %");
+}
+
+QString EtapaDeIntento(int etapa) {
+  return QString::number(etapa + 1) + QStringLiteral(" (") + Letra(etapa) + QStringLiteral(" = ") +
+         Letra(etapa + 1) + QLatin1Char(')');
 }
 
 std::optional<double> ComoPorcentaje(const std::optional<double>& x) {
@@ -135,10 +147,15 @@ DialogoPredecir::DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion
   TablaIntentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
   marco->addWidget(TablaIntentos, 1);
 
+  auto* botones = new QHBoxLayout;
+  ButCopiar = PrepararCopia(this, this, [this] { return TablaParaCopiar(); });
+  botones->addWidget(ButCopiar);
+  botones->addStretch(1);
   ButCerrar = new QPushButton(QStringLiteral("C&errar"), this);
   ButCerrar->setObjectName(QStringLiteral("ButCerrar"));
   connect(ButCerrar, &QPushButton::clicked, this, &QDialog::accept);
-  marco->addWidget(ButCerrar, 0, Qt::AlignRight);
+  botones->addWidget(ButCerrar);
+  marco->addLayout(botones);
 
   resize(760, 520);
   LlenarIntentos();
@@ -221,8 +238,7 @@ void DialogoPredecir::LlenarIntentos() {
   for (int f = 0; f < static_cast<int>(intentos_.size()); ++f) {
     const IntentoPrediccion& a = intentos_[static_cast<std::size_t>(f)];
     const QString celdas[] = {a.Modelo,
-                              QString::number(a.Etapa + 1) + QStringLiteral(" (") + Letra(a.Etapa) +
-                                  QStringLiteral(" = ") + Letra(a.Etapa + 1) + QLatin1Char(')'),
+                              EtapaDeIntento(a.Etapa),
                               QString::fromUtf8("×") + es.toString(a.Factor),
                               Porcentaje(a.PrediccionFlujo),
                               Porcentaje(a.ControlFlujo),
@@ -235,6 +251,26 @@ void DialogoPredecir::LlenarIntentos() {
       TablaIntentos->setItem(f, c, new QTableWidgetItem(celdas[c]));
   }
   TablaIntentos->resizeColumnsToContents();
+}
+
+std::string DialogoPredecir::TablaParaCopiar() const {
+  // The table's own headers; the changes' columns (from the fourth on, but the metabolite's)
+  // say there that they are percentages, as their cells no longer do.
+  constexpr int ColumnaMetabolito = 6;
+  TablaTexto t;
+  for (int c = 0; c < TablaIntentos->columnCount(); ++c) {
+    QString titulo = TablaIntentos->horizontalHeaderItem(c)->text();
+    if (c >= 3 && c != ColumnaMetabolito)
+      titulo += QStringLiteral(" (%)");
+    t.Cabecera.push_back(titulo.toStdString());
+  }
+  for (const IntentoPrediccion& a : intentos_)
+    t.Filas.push_back({a.Modelo.toStdString(), EtapaDeIntento(a.Etapa).toStdString(),
+                       FormatoGeneral(a.Factor, 15), Cambio(a.PrediccionFlujo),
+                       Cambio(a.ControlFlujo), Cambio(a.RealFlujo),
+                       a.Metabolito >= 0 ? NombreMetabolito(a.Metabolito) : std::string("—"),
+                       Cambio(a.PrediccionMetab), Cambio(a.ControlMetab), Cambio(a.RealMetab)});
+  return TextoTabulado(t);
 }
 
 } // namespace velunor

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -42,6 +43,10 @@ public:
 
   void Comprobar();
 
+  // The attempts' table as a spreadsheet takes it (Ctrl+C and ButCopiar put it on the
+  // clipboard): percentages as plain numbers, with the digits the table shows.
+  std::string TablaParaCopiar() const;
+
   QComboBox* CmbEtapa = nullptr;
   QDoubleSpinBox* EdFactor = nullptr;
   QDoubleSpinBox* EdPrediccionFlujo = nullptr;
@@ -52,6 +57,7 @@ public:
   QTableWidget* TablaComparacion = nullptr; // rows flux / metabolite; student, analysis, true
   QLabel* LabVeredicto = nullptr;
   QTableWidget* TablaIntentos = nullptr;
+  QPushButton* ButCopiar = nullptr;
   QPushButton* ButCerrar = nullptr;
 
 private:

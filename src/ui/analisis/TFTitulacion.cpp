@@ -2,7 +2,9 @@
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "common/TextoTabulado.h"
 #include "ui/analisis/TFGrafica.h"
+#include "ui/comun/Copiar.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/FiltroTeclas.h"
 
@@ -157,6 +159,8 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
   ButCalcular->setDefault(true);
   fila->addWidget(ButCalcular);
   fila->addStretch(1);
+  ButCopiar = PrepararCopia(this, this, [this] { return TablaParaCopiar(); });
+  fila->addWidget(ButCopiar);
 
   LabEstado = new QLabel(this);
   LabEstado->setObjectName(QStringLiteral("LabEstado"));
@@ -631,6 +635,26 @@ void TFTitulacion::MoverMarcador(int pos) {
     texto += QStringLiteral("   [%1] = %2")
                  .arg(Letra(m), QString::fromStdString(FormatoGeneral(pt.Conc[U(m)], 4)));
   LabPunto->setText(texto);
+}
+
+std::string TFTitulacion::TablaParaCopiar() const {
+  const int n = std::clamp(ruta_.NumEtapas, 0, MaxEtapas);
+  TablaTexto t;
+  t.Cabecera = {"Factor", "J"};
+  for (int i = 0; i <= n; ++i)
+    t.Cabecera.push_back("[" + NombreMetabolito(i) + "]");
+  t.Cabecera.push_back("Sin estado estacionario");
+  const ResultadoTitulacion& r = resultado_;
+  for (std::size_t k = 0; k < r.Puntos.size(); ++k) {
+    const PuntoTitulacion& p = r.Puntos[k];
+    std::vector<std::string> fila = {FormatoGeneral(p.Factor, 15)};
+    fila.push_back(p.Encontrado ? FormatoGeneral(p.Flujo, 15) : std::string());
+    for (int i = 0; i <= n; ++i)
+      fila.push_back(p.Encontrado ? FormatoGeneral(p.Conc[U(i)], 15) : std::string());
+    fila.push_back(p.Encontrado || k >= r.Motivos.size() ? std::string() : r.Motivos[k]);
+    t.Filas.push_back(std::move(fila));
+  }
+  return TextoTabulado(t);
 }
 
 } // namespace velunor

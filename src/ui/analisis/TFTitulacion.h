@@ -17,6 +17,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -58,6 +59,10 @@ public:
   const ResultadoTitulacion& Resultado() const { return resultado_; }
   // The point of Resultado().Puntos under the marker (-1 when the curve is empty).
   int PuntoMarcado() const;
+  // Every point of the result as a spreadsheet takes it (Ctrl+C and ButCopiar put it on the
+  // clipboard): factor, J and each concentration with 15 significant digits; a point without a
+  // steady state has its reason in the last column and no numbers.
+  std::string TablaParaCopiar() const;
 
   QComboBox* CmbEtapa = nullptr;
   QLineEdit* EdDesde = nullptr;
@@ -65,6 +70,7 @@ public:
   QLineEdit* EdPuntos = nullptr;
   QComboBox* CmbMetabolito = nullptr; // internal, not fixed; data: the metabolite's index
   QPushButton* ButCalcular = nullptr;
+  QPushButton* ButCopiar = nullptr;
   QLabel* LabEstado = nullptr; // busy, or why there is no reference or no result
   QChart* Grafico = nullptr;
   QChartView* Vista = nullptr;

@@ -3,15 +3,24 @@
 #include "analysis/Ensenanza.h"
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "common/TextoTabulado.h"
+#include "ui/analisis/TablasCoeficientes.h"
 #include "ui/ayuda/TFAyuda.h"
+#include "ui/comun/Copiar.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QKeySequence>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,14 +39,12 @@ QString Letra(int i) {
   return QString::fromStdString(NombreMetabolito(i));
 }
 
-// 1(A = B) for the first step.
-QString EtiquetaPaso(int j) {
-  return QString::number(j + 1) + QLatin1Char('(') + Letra(j) + QStringLiteral(" = ") +
-         Letra(j + 1) + QLatin1Char(')');
+QString DeVista(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 QString NoDefinido() {
-  return QString::fromUtf8(TextoNoDefinido.data(), static_cast<qsizetype>(TextoNoDefinido.size()));
+  return DeVista(TextoNoDefinido);
 }
 
 QString General(double x, int p) {
@@ -95,11 +102,50 @@ TFCoefOK::TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos
   ColorTexto(LabAviso, colores::Rojo);
   LabAviso->hide();
   marco->addWidget(LabAviso);
-  Desplazamiento = new QScrollArea(this);
+  LabMotivo = new QLabel(this);
+  LabMotivo->setObjectName(QStringLiteral("LabMotivo"));
+  LabMotivo->setFont(FuentePixeles(FuenteVentana, 13));
+  LabMotivo->setWordWrap(true);
+  LabMotivo->hide();
+  marco->addWidget(LabMotivo);
+
+  Pestanas = new QTabWidget(this);
+  Pestanas->setObjectName(QStringLiteral("Pestanas"));
+  marco->addWidget(Pestanas);
+  ButCopiar = PrepararCopia(this, Pestanas, [this] { return TablaParaCopiar(); });
+  Pestanas->setCornerWidget(ButCopiar, Qt::TopRightCorner);
+
+  PaginaTablas = new QWidget;
+  PaginaTablas->setObjectName(QStringLiteral("PaginaTablas"));
+  auto* columna = new QVBoxLayout(PaginaTablas);
+  columna->setContentsMargins(0, 0, 0, 6);
+  DesplazamientoTablas = new QScrollArea(PaginaTablas);
+  DesplazamientoTablas->setObjectName(QStringLiteral("DesplazamientoTablas"));
+  DesplazamientoTablas->setFrameShape(QFrame::NoFrame);
+  DesplazamientoTablas->setWidgetResizable(true);
+  Tablas = new TablasCoeficientes(numEtapas);
+  DesplazamientoTablas->setWidget(Tablas);
+  columna->addWidget(DesplazamientoTablas, 1);
+  auto* pie = new QHBoxLayout;
+  pie->setContentsMargins(10, 0, 10, 0);
+  LabResumenTeoremas = new QLabel(PaginaTablas);
+  LabResumenTeoremas->setObjectName(QStringLiteral("LabResumenTeoremas"));
+  LabResumenTeoremas->setFont(FuentePixeles(FuenteVentana, 13));
+  LabResumenTeoremas->setWordWrap(true);
+  pie->addWidget(LabResumenTeoremas, 1);
+  ButAceptarTablas = new QPushButton(QStringLiteral("&Aceptar"), PaginaTablas);
+  ButAceptarTablas->setObjectName(QStringLiteral("ButAceptarTablas"));
+  ButAceptarTablas->setFixedSize(75, 25);
+  connect(ButAceptarTablas, &QPushButton::clicked, this, &TFCoefOK::Button1Click);
+  pie->addWidget(ButAceptarTablas, 0, Qt::AlignBottom);
+  columna->addLayout(pie);
+  Pestanas->addTab(PaginaTablas, QStringLiteral("&Tablas"));
+
+  Desplazamiento = new QScrollArea;
   Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
   Desplazamiento->setFrameShape(QFrame::NoFrame);
   Desplazamiento->setWidgetResizable(true);
-  marco->addWidget(Desplazamiento);
+  Pestanas->addTab(Desplazamiento, QStringLiteral("&Lista"));
   Contenido = new QWidget;
   Contenido->setObjectName(QStringLiteral("Contenido"));
   Desplazamiento->setWidget(Contenido);
@@ -149,7 +195,8 @@ TFCoefOK::TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos
   Button1 = Aceptar(c, "Button1", 10);
   Button4 = Aceptar(c, "Button4", 0);
   // Both read "&Aceptar"; Alt+A presses the first, as two buttons sharing a key would otherwise
-  // only pass the focus between them.
+  // only pass the focus between them. (The tables' own button is shown only when the list is
+  // not.)
   Button4->setShortcut(QKeySequence());
   connect(Button1, &QPushButton::clicked, this, &TFCoefOK::Button1Click);
   connect(Button4, &QPushButton::clicked, this, &TFCoefOK::Button1Click);
@@ -165,7 +212,27 @@ TFCoefOK::TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos
   // Placed before it is shown, so that the window manager puts the frame's corner there; moved
   // once on screen, the window itself would go there and its title bar above the screen.
   move(0, 0);
-  resize(450, 500);
+  resize(TamanoInicial());
+}
+
+// 450 × 500, or as much more as the tables need, up to the screen less a window frame.
+QSize TFCoefOK::TamanoInicial() const {
+  const QSize tablas = Tablas->sizeHint();
+  const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  // Room for three lines over the tabs when an elasticity is not defined (LabMotivo).
+  bool sinDefinir = false;
+  for (int j = 0; j < n_ && j < MaxEtapas; ++j)
+    for (int i = 0; i <= n_ && i <= MaxEtapas; ++i)
+      sinDefinir = sinDefinir || !control_.Elasticidades[U(j)][U(i)];
+  const int motivo = sinDefinir ? 3 * QFontMetrics(LabMotivo->font()).lineSpacing() + 6 : 0;
+  QSize t(tablas.width() + barra + 20,
+          tablas.height() + Pestanas->tabBar()->sizeHint().height() + 60 + motivo);
+  t = t.expandedTo(QSize(450, 500));
+  if (const QScreen* pantalla = screen()) {
+    const QRect libre = pantalla->availableGeometry();
+    t = t.boundedTo(QSize(libre.width() - 16, libre.height() - 40));
+  }
+  return t;
 }
 
 // Built once the window is on screen, so that a fault's message box stands over it.
@@ -207,8 +274,46 @@ void TFCoefOK::FormActivate() {
 
     Button4->move(Button4->x(), TopButton4(n));
     MostrarTeoremas(resultado_ ? &*resultado_ : nullptr);
+    Tablas->Llenar(control_.Elasticidades, control_.ConcentracionCero,
+                   resultado_ ? &*resultado_ : nullptr);
+    MostrarMotivos();
   }
   AjustarSuperficie();
+}
+
+// What a "—" and a "No definido" mean, over both views.
+void TFCoefOK::MostrarMotivos() {
+  const int n = n_;
+  QStringList lineas;
+  QStringList enCero;
+  for (int i = 0; i <= n; ++i)
+    if (control_.ConcentracionCero[U(i)])
+      enCero << Letra(i);
+  if (!enCero.isEmpty())
+    lineas << QString::fromUtf8("%1  elasticidad no definida: concentración 0 (%2).")
+                  .arg(DeVista(TextoSinElasticidad), enCero.join(QStringLiteral(", ")));
+  QStringList paradas;
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i <= n; ++i)
+      if (!control_.Elasticidades[U(j)][U(i)] && !control_.ConcentracionCero[U(i)]) {
+        paradas << QString::fromStdString(EtapaEnTexto(j));
+        break;
+      }
+  if (!paradas.isEmpty())
+    lineas << QString::fromUtf8("%1  elasticidad no definida: velocidad neta 0 (etapa %2).")
+                  .arg(DeVista(TextoSinElasticidad), paradas.join(QStringLiteral("; ")));
+  if (resultado_) {
+    const std::string motivo = MotivoSinCoeficientes(*resultado_);
+    if (!motivo.empty())
+      lineas << QString::fromUtf8("%1: %2.").arg(NoDefinido(), QString::fromStdString(motivo));
+  }
+  LabMotivo->setText(lineas.join(QLatin1Char('\n')));
+  LabMotivo->setVisible(!lineas.isEmpty());
+}
+
+std::string TFCoefOK::TablaParaCopiar() const {
+  return TextoTabulado(TextosDeTablas(control_.Elasticidades, resultado_ ? &*resultado_ : nullptr,
+                                      std::clamp(n_, 1, MaxEtapas)));
 }
 
 void TFCoefOK::AvisarNoEstacionario() {
@@ -240,8 +345,10 @@ void TFCoefOK::CrearElasticidades() {
       const QString sufijo = QStringLiteral("%1_%2").arg(i).arg(j);
       Fila(QStringLiteral("LabElasMetab") + sufijo, Letra(i), 60, y, true);
       Fila(QStringLiteral("LabElasEtapa") + sufijo, EtiquetaPaso(j), 150, y, true);
-      Fila(QStringLiteral("LabElasValor") + sufijo, General(control_.Elasticidades[U(j)][U(i)], 6),
-           270, y, false);
+      QLabel* valor = Fila(QStringLiteral("LabElasValor") + sufijo,
+                           TextoElasticidad(control_.Elasticidades[U(j)][U(i)]), 270, y, false);
+      if (!control_.Elasticidades[U(j)][U(i)])
+        valor->setToolTip(DeVista(PorQueSinElasticidad(control_.ConcentracionCero, i)));
     }
   }
 }
@@ -255,9 +362,8 @@ void TFCoefOK::CrearControlFlujo() {
     const int y = TopFilaFlujo(n, j);
     const QString sufijo = QString::number(j);
     Fila(QStringLiteral("LabFlujoEtapa") + sufijo, EtiquetaPaso(j), 30, y, true);
-    const auto& flujo = resultado_->CoefControlFlujo;
-    Fila(QStringLiteral("LabFlujoValor") + sufijo,
-         flujo ? General((*flujo)[U(j)], 5) : NoDefinido(), 150, y, false);
+    Fila(QStringLiteral("LabFlujoValor") + sufijo, TextoControlFlujo(*resultado_, j), 150, y,
+         false);
   }
 }
 
@@ -272,9 +378,8 @@ void TFCoefOK::CrearControlConc() {
       const QString sufijo = QStringLiteral("%1_%2").arg(k).arg(j);
       Fila(QStringLiteral("LabConcMetab") + sufijo, Letra(k), 60, y, true);
       Fila(QStringLiteral("LabConcEtapa") + sufijo, EtiquetaPaso(j), 150, y, true);
-      const auto& conc = resultado_->CoefControlConc;
-      Fila(QStringLiteral("LabConcValor") + sufijo,
-           conc ? General((*conc)[U(k - 1)][U(j)], 5) : NoDefinido(), 270, y, false);
+      Fila(QStringLiteral("LabConcValor") + sufijo, TextoControlConc(*resultado_, k, j), 270, y,
+           false);
     }
   }
 }
@@ -302,25 +407,44 @@ struct LineaTeorema {
   SumaTeorema t;
 };
 
-// Σ C^J_i for the flux, Σ C^B_i for a metabolite; ε^i_X the elasticity of step i to X.
+// The symbols as a textbook writes them, in rich text: J (in italics) is the flux and [X] the
+// concentration of metabolite X, so that a metabolite called J is never taken for the flux.
+QString Sub(const QString& x) {
+  return QStringLiteral("<sub>%1</sub>").arg(x);
+}
+QString Sup(const QString& x) {
+  return QStringLiteral("<sup>%1</sup>").arg(x);
+}
+QString ControlFlujo() { // C^J_i
+  return QStringLiteral("C") + Sup(QStringLiteral("<i>J</i>")) + Sub(QStringLiteral("i"));
+}
+QString ControlConc(int x) { // C^[X]_i
+  return QStringLiteral("C") + Sup(QLatin1Char('[') + Letra(x) + QLatin1Char(']')) +
+         Sub(QStringLiteral("i"));
+}
+QString ElasticidadA(int x) { // ε^i_[X]
+  return QString::fromUtf8("ε") + Sup(QStringLiteral("i")) +
+         Sub(QLatin1Char('[') + Letra(x) + QLatin1Char(']'));
+}
+
 std::vector<LineaTeorema> LineasTeoremas(const TeoremasControl& t, int n) {
   std::vector<LineaTeorema> l;
-  const QString sigma = QString::fromUtf8("Σᵢ ");
+  const QString sigma = QString::fromUtf8("Σ") + Sub(QStringLiteral("i")) + QLatin1Char(' ');
+  const QString por = QString::fromUtf8(" · ");
   if (t.SumaFlujo)
-    l.push_back({sigma + QString::fromUtf8("C^J_i = 1"), *t.SumaFlujo});
+    l.push_back({sigma + ControlFlujo() + QStringLiteral(" = 1"), *t.SumaFlujo});
   if (t.SumaConc)
     for (int x = 1; x < n; ++x)
-      l.push_back({sigma + QStringLiteral("C^%1_i = 0").arg(Letra(x)), (*t.SumaConc)[U(x - 1)]});
+      l.push_back({sigma + ControlConc(x) + QStringLiteral(" = 0"), (*t.SumaConc)[U(x - 1)]});
   if (t.ConectividadFlujo)
     for (int x = 1; x < n; ++x)
-      l.push_back({sigma + QString::fromUtf8("C^J_i · ε^i_%1 = 0").arg(Letra(x)),
+      l.push_back({sigma + ControlFlujo() + por + ElasticidadA(x) + QStringLiteral(" = 0"),
                    (*t.ConectividadFlujo)[U(x - 1)]});
   if (t.ConectividadConc)
     for (int x = 1; x < n; ++x)
       for (int y = 1; y < n; ++y)
-        l.push_back({sigma + QString::fromUtf8("C^%1_i · ε^i_%2 = %3")
-                                 .arg(Letra(x), Letra(y),
-                                      x == y ? QString::fromUtf8("−1") : QStringLiteral("0")),
+        l.push_back({sigma + ControlConc(x) + por + ElasticidadA(y) + QStringLiteral(" = ") +
+                         (x == y ? QString::fromUtf8("−1") : QStringLiteral("0")),
                      (*t.ConectividadConc)[U(x - 1)][U(y - 1)]});
   return l;
 }
@@ -330,6 +454,10 @@ QString PorQueNoDefinidos(const ResultadoControl* r) {
   if (!r)
     return QString::fromUtf8("No se calcularon los coeficientes de control: no hay teoremas que "
                              "comprobar.");
+  if (r->MetabolitoNoDefinido >= 0)
+    return QString::fromUtf8("Los coeficientes son \"No definido\": %1; no hay teoremas que "
+                             "comprobar.")
+        .arg(QString::fromStdString(MotivoSinCoeficientes(*r)));
   if (r->Singular)
     return QString::fromUtf8("Los coeficientes son \"No definido\": la matriz de elasticidades no "
                              "tiene inversa (una etapa no responde a ningún metabolito), así que "
@@ -381,19 +509,32 @@ void TFCoefOK::MostrarTeoremas(const ResultadoControl* r) {
     l->adjustSize();
     y += l->height() + 8;
   }
+  // The formulas first, so that the sums stand in one column to their right.
+  std::vector<QLabel*> formulas;
+  int derecha = 215 - 12;
+  for (std::size_t k = 0; k < lineas.size(); ++k) {
+    QLabel* f = CrearEtiqueta(s, QStringLiteral("LabTeorema") + QString::number(k), QString(), 42,
+                              0, fila, colores::Negro);
+    f->setTextFormat(Qt::RichText);
+    PonerTexto(f, lineas[k].texto);
+    formulas.push_back(f);
+    derecha = std::max(derecha, f->geometry().right());
+  }
+  int cumplen = 0;
   for (std::size_t k = 0; k < lineas.size(); ++k) {
     const LineaTeorema& l = lineas[k];
     const bool bien = Cumple(l.t);
+    cumplen += bien;
     const QString sufijo = QString::number(k);
     CrearEtiqueta(s, QStringLiteral("LabTeoremaMarca") + sufijo,
                   bien ? QString::fromUtf8("✓") : QString::fromUtf8("✗"), 22, y, fila,
                   bien ? colores::Verde : colores::Rojo);
-    CrearEtiqueta(s, QStringLiteral("LabTeorema") + sufijo, l.texto, 42, y, fila, colores::Negro);
+    formulas[k]->move(42, y - 2);
     CrearEtiqueta(s, QStringLiteral("LabTeoremaSuma") + sufijo,
                   General(l.t.Suma, 5) + QStringLiteral("  (residuo ") + General(l.t.Residuo, 2) +
                       QLatin1Char(')'),
-                  215, y + 3, texto, colores::Negro);
-    y += 24;
+                  derecha + 12, y + 3, texto, colores::Negro);
+    y += std::max(24, formulas[k]->height());
   }
   int ancho = 0, alto = 0;
   for (QWidget* w : s->findChildren<QWidget*>()) {
@@ -403,6 +544,27 @@ void TFCoefOK::MostrarTeoremas(const ResultadoControl* r) {
   s->setGeometry(0, top, ancho, alto);
   s->show();
   AjustarSuperficie();
+
+  // In the tables' view, a line that says how they went.
+  const int total = static_cast<int>(lineas.size());
+  QString resumen;
+  if (total == 0)
+    resumen = QString::fromUtf8("Teoremas del control: no hay teoremas que comprobar.");
+  else if (cumplen == total && total == 1)
+    resumen = QString::fromUtf8("Teoremas del control: se cumple (detalle en la pestaña Lista).");
+  else if (cumplen == total)
+    resumen = QString::fromUtf8("Teoremas del control: se cumplen los %1 (detalle en la pestaña "
+                                "Lista).")
+                  .arg(total);
+  else
+    resumen = QString::fromUtf8("Teoremas del control: no se cumplen %1 de %2 (detalle en la "
+                                "pestaña Lista).")
+                  .arg(total - cumplen)
+                  .arg(total);
+  LabResumenTeoremas->setText(resumen);
+  ColorTexto(LabResumenTeoremas, total == 0         ? colores::Negro
+                                 : cumplen == total ? colores::Verde
+                                                    : colores::Rojo);
 }
 
 } // namespace velunor

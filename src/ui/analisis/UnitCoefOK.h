@@ -1,9 +1,10 @@
 #pragma once
 // The coefficient window: the elasticities, the flux control coefficients and the concentration
-// control coefficients of the pathway, one section below the other. It computes the control
-// coefficients itself when it opens, from the elasticities the main window has just computed,
-// and lays out its rows for the step count. Taller than the window for long pathways, so its
-// content scrolls.
+// control coefficients of the pathway. It computes the control coefficients itself when it
+// opens, from the elasticities the main window has just computed. Two views in tabs: "Tablas"
+// (first), the three as compact tables, and "Lista", one section below the other with a row per
+// coefficient laid out for the step count (taller than the window for long pathways, so it
+// scrolls), and the control theorems under them. Ctrl+C and "Copiar" copy the tables.
 
 #include "analysis/ControlMetabolico.h"
 #include "model/LeyesVelocidad.h"
@@ -14,12 +15,15 @@
 #include <QPushButton>
 
 #include <optional>
+#include <string>
 
 class QScrollArea;
+class QTabWidget;
 
 namespace velunor {
 
 class Dialogos;
+class TablasCoeficientes;
 
 class TFCoefOK : public QDialog {
   Q_OBJECT
@@ -42,7 +46,22 @@ public:
   // The last computation's results; empty until Button2Click succeeds.
   const std::optional<ResultadoControl>& Resultado() const { return resultado_; }
 
-  QLabel* LabAviso = nullptr; // over the scrolled surface; hidden unless warned
+  // The three tables as a spreadsheet takes them, an empty line between two (Ctrl+C and
+  // ButCopiar put them on the clipboard); the cells are the tables' own texts.
+  std::string TablaParaCopiar() const;
+
+  QLabel* LabAviso = nullptr;  // over the tabs; hidden unless warned
+  QLabel* LabMotivo = nullptr; // over the tabs: why a "—" or a "No definido"; hidden if none
+  QTabWidget* Pestanas = nullptr;
+  QPushButton* ButCopiar = nullptr; // beside the tabs
+  // The "Tablas" tab: the tables, scrolled when the screen is too small for them, and its own
+  // closing button.
+  QWidget* PaginaTablas = nullptr;
+  QScrollArea* DesplazamientoTablas = nullptr;
+  TablasCoeficientes* Tablas = nullptr;
+  QLabel* LabResumenTeoremas = nullptr; // under the tables
+  QPushButton* ButAceptarTablas = nullptr;
+  // The "Lista" tab.
   QScrollArea* Desplazamiento = nullptr;
   QWidget* Contenido = nullptr; // the scrolled surface; every control below lies on it
 
@@ -80,6 +99,8 @@ private:
   void CrearControlFlujo();
   void CrearControlConc();
   void AjustarSuperficie();
+  void MostrarMotivos();
+  QSize TamanoInicial() const;
 
   ControlMetabolico& control_;
   int n_;

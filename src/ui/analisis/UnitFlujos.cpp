@@ -2,6 +2,8 @@
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "common/TextoTabulado.h"
+#include "ui/comun/Copiar.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 
@@ -74,9 +76,12 @@ TFFlujos::TFFlujos(const Ruta& ruta, const Evaluacion& evaluacion, Dialogos& dia
   ButQ->setAutoDefault(false);
   connect(ButQ, &QPushButton::clicked, this, &TFFlujos::ButQClick);
 
+  const int n = ruta_.NumEtapas;
+  ButCopiar = PrepararCopia(this, this, [this] { return TablaParaCopiar(); });
+  ButCopiar->setGeometry(544, Alto(n) - 35, 75, 25);
+
   // Placed before it is shown, so that the window manager puts the frame's corner there; moved
   // once on screen, the window itself would go there and its title bar above that point.
-  const int n = ruta_.NumEtapas;
   setMaximumHeight(Alto(n));
   move(10, 150);
   resize(Ancho, Alto(n));
@@ -141,23 +146,24 @@ void TFFlujos::CrearFilas() {
 // substrate or Keq is 0 has no ratio: its row shows a dash and the other rows their values.
 void TFFlujos::CalcularQRo() {
   const TipoCine* c = ruta_.Cinetica.data();
+  q_.assign(EtiqQ.size(), std::nullopt);
+  ro_.assign(EtiqQ.size(), std::nullopt);
   for (std::size_t k = 0; k < EtiqQ.size(); ++k) {
     const int i = static_cast<int>(k);
-    QString q = SinValor(), ro = SinValor();
     try {
       LimpiarBanderasFallo();
       Ext qe = Ext(c[i + 1].ConcReact) / c[i].ConcReact;
       Materializar(qe);
       ComprobarBanderasFallo(-1, i);
-      q = Texto(FormatoNumero(static_cast<double>(qe), 12, 8));
+      q_[k] = static_cast<double>(qe);
       Ext roe = qe / c[i].Keq;
       Materializar(roe);
       ComprobarBanderasFallo(-1, i);
-      ro = Texto(FormatoNumero(static_cast<double>(roe), 12, 8));
+      ro_[k] = static_cast<double>(roe);
     } catch (const ErrorNumerico&) {
     }
-    PonerTexto(EtiqQ[k], q);
-    PonerTexto(EtiqRo[k], ro);
+    PonerTexto(EtiqQ[k], q_[k] ? Texto(FormatoNumero(*q_[k], 12, 8)) : SinValor());
+    PonerTexto(EtiqRo[k], ro_[k] ? Texto(FormatoNumero(*ro_[k], 12, 8)) : SinValor());
   }
   qCalculados_ = true;
 }
@@ -184,6 +190,28 @@ void TFFlujos::ButQClick() {
   Label7->show();
   ButFlujosSalir->move(768, ButFlujosSalir->y());
   ButQ->move(776, ButQ->y());
+  ButCopiar->move(768, ButCopiar->y());
+  qVisibles_ = true;
+}
+
+std::string TFFlujos::TablaParaCopiar() const {
+  TablaTexto t;
+  t.Cabecera = {"Reacción", "Vde (->)", "Viz (<-)", "Flujo neto (->)"};
+  if (qVisibles_) {
+    t.Cabecera.push_back("Q");
+    t.Cabecera.push_back("Ro");
+  }
+  for (std::size_t k = 0; k < EtiqEtapa.size(); ++k) {
+    std::vector<std::string> fila = {
+        EtiqEtapa[k]->text().toStdString(), FormatoGeneral(evaluacion_.VdeEtapa[k], 15),
+        FormatoGeneral(evaluacion_.VizEtapa[k], 15), FormatoGeneral(evaluacion_.FlujoEtapa[k], 15)};
+    if (qVisibles_) {
+      for (const std::optional<double>& x : {q_[k], ro_[k]})
+        fila.push_back(x ? FormatoGeneral(*x, 12) : SinValor().toStdString());
+    }
+    t.Filas.push_back(std::move(fila));
+  }
+  return TextoTabulado(t);
 }
 
 } // namespace velunor

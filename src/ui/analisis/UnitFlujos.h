@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace velunor {
@@ -33,6 +35,10 @@ public:
   void ButFlujosSalirClick();
   void ButQClick();
 
+  // The table as a spreadsheet takes it (Ctrl+C and ButCopiar put it on the clipboard): the
+  // rates with 15 significant digits, and Q and Ro (12) once Alt+Q has shown them.
+  std::string TablaParaCopiar() const;
+
   static int Alto(int n) { return 35 * n + 110; }
   static int TopFila(int i) { return 35 * i + 55; }
 
@@ -47,6 +53,7 @@ public:
   QLabel* LabelRo = nullptr;
   QPushButton* ButFlujosSalir = nullptr;
   QPushButton* ButQ = nullptr;
+  QPushButton* ButCopiar = nullptr; // under the rows, at the right
 
   // One entry per step. Q and Ro hold their numbers once Alt+Q has shown them; "—" where the
   // substrate or Keq is 0.
@@ -64,6 +71,9 @@ private:
   Dialogos& dialogos_;
   bool activada_ = false;
   bool qCalculados_ = false;
+  bool qVisibles_ = false;
+  // [step]: Q and Ro once computed; empty where the substrate or Keq is 0.
+  std::vector<std::optional<double>> q_, ro_;
 };
 
 } // namespace velunor

@@ -54,7 +54,8 @@ struct Via {
   static std::size_t U(int i) { return static_cast<std::size_t>(i); }
   int N() const { return ruta.NumEtapas; }
   TipoCine& R(int i) { return ruta.Cinetica[U(i)]; }
-  double E(int j, int i) const { return cm.Elasticidades[U(j)][U(i)]; }
+  // A defined elasticity (throws for one that is not).
+  double E(int j, int i) const { return cm.Elasticidades[U(j)][U(i)].value(); }
   std::vector<double> Conc() const {
     std::vector<double> c;
     for (const TipoCine& r : ruta.Cinetica)
@@ -333,15 +334,6 @@ TEST_P(Fallos, ConcentracionesIntactasYElasticidadesPrevias) {
 INSTANTIATE_TEST_SUITE_P(
     Tabla, Fallos,
     ::testing::Values(
-        // C = 0: u = w = a = 0, and (u - w)/a is 0/0. Step 1 does not read C, so the first pair
-        // of metabolite C faults.
-        CasoFallo{"concentracion cero",
-                  {{Ley::MMR, 2, 1, 1, 2}, {Ley::MMR, 3, 0.5, 0.8, 1.5}},
-                  {2.0, 0.7, 0.0},
-                  2,
-                  0,
-                  TipoFallo::OperacionInvalida,
-                  "No se pueden calcular las elasticidades: la concentración de C es 0."},
         // Step 1 at equilibrium (Vmd·S/Kmd = Vmi·P/Kmi): perturbing C, which it does not read,
         // leaves v⁻ = 0, and (v⁺ - v⁻)/v⁻ is 0/0. Perturbing A or B moves it off equilibrium.
         CasoFallo{"etapa en equilibrio",
@@ -369,6 +361,177 @@ INSTANTIATE_TEST_SUITE_P(
           ch = '_';
       return s;
     });
+
+// ---- Metabolites at a concentration of 0 -----------------------------------------------------
+
+// The final product fixed at 0, as the guide suggests, behind an irreversible last step that
+// does not read it: the coefficients are given, every elasticity to D is empty (not evaluated)
+// and the rest are the very bits of the same pathway with D at 1, which no rate reads either.
+TEST(ConcentracionCero, ProductoFinalFijoEnCeroDaLosCoeficientes) {
+  const std::vector<Paso> pasos = {
+      {Ley::MMR, 2, 1, 1, 2}, {Ley::MMR, 3, 0.5, 0.8, 1.5}, {Ley::MMIR, 1.5, 0.3}};
+  Via cero(pasos, {2.0, 0.7, 0.4, 0.0}), uno(pasos, {2.0, 0.7, 0.4, 1.0});
+  cero.R(3).ConcCte = uno.R(3).ConcCte = true;
+  const std::vector<double> antes = cero.Conc();
+  ResultadoControl r, ref;
+  ASSERT_NO_THROW(r = cero.Analizar());
+  ref = uno.Analizar();
+  EXPECT_TRUE(MismosBits(cero.Conc(), antes));
+  EXPECT_EQ(BanderasFallo(), 0);
+
+  EXPECT_TRUE(r.ConcentracionCero[3]);
+  EXPECT_FALSE(r.ConcentracionCero[0] || r.ConcentracionCero[1] || r.ConcentracionCero[2]);
+  for (std::size_t j = 0; j < 3; ++j) {
+    EXPECT_FALSE(r.Elasticidades[j][3]) << j;
+    EXPECT_FALSE(cero.cm.Elasticidades[j][3]) << j;
+    EXPECT_EQ(PorQueSinElasticidad(r.ConcentracionCero, 3), "no definida: concentración 0");
+    EXPECT_EQ(ref.Elasticidades[j][3], 0.0); // no step reads D
+    for (std::size_t i = 0; i < 3; ++i) {
+      ASSERT_TRUE(r.Elasticidades[j][i]) << j << i;
+      EXPECT_TRUE(MismosBits({*r.Elasticidades[j][i]}, {*ref.Elasticidades[j][i]})) << j << i;
+    }
+  }
+  EXPECT_EQ(r.MetabolitoNoDefinido, -1);
+  EXPECT_EQ(MotivoSinCoeficientes(r), "");
+  EXPECT_FALSE(r.Singular);
+  ASSERT_TRUE(r.CoefControlFlujo && r.CoefControlConc);
+  EXPECT_EQ(*r.CoefControlFlujo, *ref.CoefControlFlujo);
+  EXPECT_EQ(*r.CoefControlConc, *ref.CoefControlConc);
+  EXPECT_EQ(r.SumaControlFlujo, ref.SumaControlFlujo);
+}
+
+// A reversible last step that reads its product at 0: the closed forms of two steps hold, with
+// e1 = ε(step 1, B) and e2 = ε(step 2, B) at C = 0 (only the p-terms of the formulas vanish).
+TEST(ConcentracionCero, ProductoReversibleEnCeroFormasCerradas) {
+  const Paso p1{Ley::MMR, 2, 1, 1, 2}, p2{Ley::MMR, 3, 0.5, 0.8, 1.5};
+  Via v({p1, p2}, {1.2, 0.9, 0.0});
+  const ResultadoControl r = v.Analizar();
+  EXPECT_FALSE(r.Elasticidades[0][2]);
+  EXPECT_FALSE(r.Elasticidades[1][2]);
+  const double e1 = v.E(0, 1), e2 = v.E(1, 1), d = e2 - e1;
+  EXPECT_NEAR(e1, EpsProductoMMR(p1, 1.2, 0.9), 1e-6);
+  EXPECT_NEAR(e2, EpsSustratoMMR(p2, 0.9, 0.0), 1e-6);
+  ASSERT_TRUE(r.CoefControlFlujo && r.CoefControlConc);
+  EXPECT_NEAR((*r.CoefControlFlujo)[0], e2 / d, 1e-13);
+  EXPECT_NEAR((*r.CoefControlFlujo)[1], -e1 / d, 1e-13);
+  EXPECT_NEAR((*r.CoefControlConc)[0][0], 1 / d, 1e-13);
+  EXPECT_NEAR((*r.CoefControlConc)[0][1], -1 / d, 1e-13);
+}
+
+struct CasoInternoCero {
+  const char* nombre;
+  std::vector<Paso> pasos;
+  std::vector<double> conc;
+  std::vector<std::pair<int, int>> sinDefinir; // (step, metabolite)
+  int metabolito, etapa;                       // the first one of an internal metabolite
+  const char* motivo;
+};
+void PrintTo(const CasoInternoCero& c, std::ostream* os) {
+  *os << c.nombre;
+}
+
+class InternoEnCero : public ::testing::TestWithParam<CasoInternoCero> {};
+
+// No fault: the elasticities that are not defined are empty, the others are numbers, and the
+// coefficients are "No definido" with the reason a student reads.
+TEST_P(InternoEnCero, CoeficientesNoDefinidosConSuMotivo) {
+  const CasoInternoCero& c = GetParam();
+  Via v(c.pasos, c.conc);
+  const std::vector<double> antes = v.Conc();
+  ResultadoControl r;
+  ASSERT_NO_THROW(r = v.Analizar());
+  EXPECT_TRUE(MismosBits(v.Conc(), antes));
+  EXPECT_EQ(BanderasFallo(), 0);
+  for (int j = 0; j < v.N(); ++j)
+    for (int i = 0; i <= v.N(); ++i) {
+      const bool sinDefinir = std::find(c.sinDefinir.begin(), c.sinDefinir.end(),
+                                        std::pair{j, i}) != c.sinDefinir.end();
+      EXPECT_EQ(r.Elasticidades[Via::U(j)][Via::U(i)].has_value(), !sinDefinir) << j << ", " << i;
+      if (sinDefinir) {
+        EXPECT_EQ(PorQueSinElasticidad(r.ConcentracionCero, i),
+                  c.conc[Via::U(i)] == 0.0 ? "no definida: concentración 0"
+                                           : "no definida: velocidad neta 0");
+      }
+    }
+  EXPECT_FALSE(r.Singular);
+  EXPECT_FALSE(r.CoefControlFlujo);
+  EXPECT_FALSE(r.CoefControlConc);
+  EXPECT_EQ(r.MetabolitoNoDefinido, c.metabolito);
+  EXPECT_EQ(r.EtapaNoDefinida, c.etapa);
+  EXPECT_EQ(MotivoSinCoeficientes(r), c.motivo);
+  EXPECT_EQ(v.cm.MatrizControl.Orden(), 0); // no matrix is built
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, InternoEnCero,
+    ::testing::Values(
+        // Reversible steps keep a non-zero rate with B at 0: only B's column is empty.
+        CasoInternoCero{"B en cero, reversibles",
+                        {{Ley::MMR, 2, 1, 1, 2}, {Ley::MMR, 3, 0.5, 0.8, 1.5}, {Ley::MMR, 1, 1, 1}},
+                        {2.0, 0.0, 0.4, 0.3},
+                        {{0, 1}, {1, 1}, {2, 1}},
+                        1,
+                        0,
+                        "la concentración de B es 0, y sin sus elasticidades no hay "
+                        "coeficientes de control"},
+        // An irreversible step whose substrate B is 0 stands still: its row is empty too (its
+        // rate at a lowered A or C is 0, and 0/0 was a fault before). B is still the reason.
+        CasoInternoCero{"B en cero, irreversibles",
+                        {{Ley::MMIR}, {Ley::MMIR}},
+                        {1.25, 0.0, 0.75},
+                        {{0, 1}, {1, 0}, {1, 1}, {1, 2}},
+                        1,
+                        0,
+                        "la concentración de B es 0, y sin sus elasticidades no hay "
+                        "coeficientes de control"},
+        // C at 0 stops the step C = D, whose row then empties B's column first: C is named.
+        CasoInternoCero{"C en cero, irreversibles",
+                        {{Ley::MMIR}, {Ley::MMIR}, {Ley::MMIR}},
+                        {1.0, 1.0, 0.0, 1.0},
+                        {{0, 2}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {2, 3}},
+                        2,
+                        0,
+                        "la concentración de C es 0, y sin sus elasticidades no hay "
+                        "coeficientes de control"},
+        // A (external) at 0 stops the first step: its elasticity to B is what is missing.
+        CasoInternoCero{"A en cero, primera parada",
+                        {{Ley::MMIR}, {Ley::MMIR}},
+                        {0.0, 1.0, 1.0},
+                        {{0, 0}, {1, 0}, {0, 1}, {0, 2}},
+                        1,
+                        0,
+                        "la velocidad neta de la etapa A = B es 0, y sin sus elasticidades no "
+                        "hay coeficientes de control"}),
+    [](const ::testing::TestParamInfo<CasoInternoCero>& info) {
+      std::string s = info.param.nombre;
+      for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+          ch = '_';
+      return s;
+    });
+
+// A step at rest with all of its metabolites above 0 (at equilibrium) is still a fault: only a
+// zero concentration makes an elasticity "not defined" (see Fallos, "etapa en equilibrio").
+// An elasticity left empty by hand outside M does not stop the coefficients; one inside does.
+TEST(ConcentracionCero, ElasticidadesVaciasPuestasAMano) {
+  ControlMetabolico cm;
+  cm.Elasticidades[0][1] = -1;
+  cm.Elasticidades[1][1] = 3;
+  cm.Elasticidades[0][0].reset(); // A, not in M
+  cm.Elasticidades[1][2].reset(); // C, not in M
+  const ResultadoControl r = cm.CalcularCoefControl(2);
+  ASSERT_TRUE(r.CoefControlFlujo);
+  EXPECT_EQ(*r.CoefControlFlujo, (std::vector<double>{0.75, 0.25}));
+  EXPECT_FALSE(cm.Elasticidades[0][0]); // the clearing of tiny values leaves it empty
+
+  cm.Elasticidades[1][1].reset();
+  const ResultadoControl s = cm.CalcularCoefControl(2);
+  EXPECT_FALSE(s.CoefControlFlujo || s.CoefControlConc);
+  EXPECT_EQ(s.MetabolitoNoDefinido, 1);
+  EXPECT_EQ(s.EtapaNoDefinida, 1);
+  EXPECT_EQ(MotivoSinCoeficientes(s), "la velocidad neta de la etapa B = C es 0, y sin sus "
+                                      "elasticidades no hay coeficientes de control");
+}
 
 // Flags left raised by earlier code are not this computation's faults.
 TEST(Elasticidades, BanderasPreviasNoCuentan) {
@@ -548,7 +711,11 @@ TEST(AnalisisEstacionario, MetabolitoFijoSigueSiendoVariable) {
   fijo.R(0).ConcCte = fijo.R(3).ConcCte = true;
   const ResultadoControl a = libre.Analizar(), b = fijo.Analizar();
   EXPECT_NE(b.Elasticidades[1][1], 0.0); // B was perturbed
-  EXPECT_EQ(std::memcmp(&a.Elasticidades, &b.Elasticidades, sizeof a.Elasticidades), 0);
+  for (std::size_t j = 0; j < 3; ++j)
+    for (std::size_t i = 0; i < 4; ++i) {
+      ASSERT_TRUE(a.Elasticidades[j][i] && b.Elasticidades[j][i]);
+      EXPECT_TRUE(MismosBits({*a.Elasticidades[j][i]}, {*b.Elasticidades[j][i]})) << j << i;
+    }
   ASSERT_TRUE(a.CoefControlFlujo && b.CoefControlFlujo && a.CoefControlConc && b.CoefControlConc);
   EXPECT_EQ(*a.CoefControlFlujo, *b.CoefControlFlujo);
   EXPECT_EQ(*a.CoefControlConc, *b.CoefControlConc);

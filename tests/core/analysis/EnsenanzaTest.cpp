@@ -2,6 +2,7 @@
 // the steady state solved again, and the titration of an enzyme.
 
 #include "analysis/Ensenanza.h"
+#include "analysis/CalculoTitulacion.h"
 #include "analysis/SinEstacionario.h"
 #include "apoyo/RutaAleatoria.h"
 #include "apoyo/RutaMixta.h"
@@ -156,6 +157,55 @@ TEST(Perturbacion, CasoDeDosEtapasACuenta) {
   EXPECT_THROW(Perturbar(ruta, 2, 2.0), std::invalid_argument);
   EXPECT_THROW(Perturbar(ruta, 0, 0.0), std::invalid_argument);
   EXPECT_THROW(Perturbar(ruta, 0, NAN), std::invalid_argument);
+}
+
+// The same pathway with its final product fixed at 0, as the guide suggests (no step reads C):
+// the control analysis at the steady state is given, so the prediction and the titration's
+// tangent are there. (Before, C's elasticities were a fault and there was neither.)
+TEST(Perturbacion, ProductoFinalFijoEnCero) {
+  Ruta ruta;
+  AjustarModelo(ruta, 2);
+  for (int i = 0; i < 2; ++i) {
+    ruta.Cinetica[U(i)].Ecua = std::string(NombreLey(Ley::AcMasI));
+    ruta.Cinetica[U(i)].Etapa = EtiquetaEtapa(i);
+  }
+  ruta.Cinetica[0].Kmd = 3.0;
+  ruta.Cinetica[1].Kmd = 1.5;
+  ruta.Cinetica[0].ConcReact = 2.0;
+  ruta.Cinetica[0].ConcCte = true;
+  ruta.Cinetica[1].ConcReact = 1.0;
+  ruta.Cinetica[2].ConcReact = 0.0;
+  ruta.Cinetica[2].ConcCte = true;
+
+  const ResultadoPerturbacion p = Perturbar(ruta, 1, 4.0);
+  ASSERT_TRUE(p.Control);
+  EXPECT_EQ(p.MotivoSinControl, "");
+  EXPECT_FALSE(p.Control->Elasticidades[0][2] || p.Control->Elasticidades[1][2]);
+  ASSERT_TRUE(p.CambioFlujoPredicho && p.CambioConcPredicho[1]);
+  EXPECT_NEAR(*p.CambioFlujoPredicho, 0.0, 1e-6);    // C^J_2 = 0
+  EXPECT_NEAR(*p.CambioConcPredicho[1], -3.0, 1e-6); // C^B_2 · 3 = -1 · 3
+
+  PeticionTitulacion t;
+  t.Etapa = 0;
+  t.Desde = 0.5;
+  t.Hasta = 2.0;
+  t.Puntos = 5;
+  t.Metabolito = 1;
+  const ResultadoTitulacion r = CalcularTitulacion(ruta, t);
+  EXPECT_EQ(r.Error, "");
+  EXPECT_EQ(r.MotivoControl, "");
+  ASSERT_TRUE(r.ControlFlujo && r.ControlConc);
+  EXPECT_NEAR(*r.ControlFlujo, 1.0, 1e-6);
+  EXPECT_NEAR(*r.ControlConc, 1.0, 1e-6);
+
+  // With B at 0 instead, the reason comes with the missing prediction.
+  ruta.Cinetica[1].ConcReact = 0.0;
+  ruta.Cinetica[1].ConcCte = true; // stays at 0: the steady state keeps it there
+  const ResultadoPerturbacion q = Perturbar(ruta, 1, 4.0);
+  ASSERT_TRUE(q.Control);
+  EXPECT_FALSE(q.CambioFlujoPredicho);
+  EXPECT_EQ(q.MotivoSinControl, "la concentración de B es 0, y sin sus elasticidades no hay "
+                                "coeficientes de control");
 }
 
 // No steady state at the start: nothing to predict, and the solver says why.

@@ -1,0 +1,28 @@
+#include "ui/comun/Copiar.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace velunor {
+
+void CopiarAlPortapapeles(const std::string& texto) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(texto));
+}
+
+QPushButton* PrepararCopia(QWidget* ventana, QWidget* padre, std::function<std::string()> tabla) {
+  auto copiar = [tabla = std::move(tabla)] { CopiarAlPortapapeles(tabla()); };
+  auto* atajo = new QShortcut(QKeySequence::Copy, ventana);
+  QObject::connect(atajo, &QShortcut::activated, ventana, copiar);
+  auto* boton = new QPushButton(QStringLiteral("C&opiar"), padre);
+  boton->setObjectName(QStringLiteral("ButCopiar"));
+  boton->setAutoDefault(false);
+  boton->setToolTip(QString::fromUtf8("Copia la tabla (Ctrl+C), separada por tabuladores, para "
+                                      "pegarla en una hoja de cálculo"));
+  QObject::connect(boton, &QPushButton::clicked, ventana, copiar);
+  return boton;
+}
+
+} // namespace velunor
