@@ -109,9 +109,10 @@ TEST(Teoremas, UnCoeficienteEquivocadoDejaResiduo) {
   EXPECT_FALSE(t.SumaFlujo || t.SumaConc || t.ConectividadFlujo || t.ConectividadConc);
 }
 
-// A fixed A feeding B by mass action (k1), B leaving by mass action (k2):
-//   J = k1·A whatever k2, B = k1·A / k2, so C^J = (1, 0) and C^B = (1, -1).
-TEST(Perturbacion, CasoDeDosEtapasACuenta) {
+// A fixed A = 2 feeding B by mass action (k1 = 3), B leaving by mass action (k2 = 1,5) into a
+// fixed C, which no step reads: J = k1·A whatever k2, B = k1·A / k2, so C^J = (1, 0) and
+// C^B = (1, -1).
+Ruta DosEtapasDeMasas(double c) {
   Ruta ruta;
   AjustarModelo(ruta, 2);
   for (int i = 0; i < 2; ++i) {
@@ -123,8 +124,13 @@ TEST(Perturbacion, CasoDeDosEtapasACuenta) {
   ruta.Cinetica[0].ConcReact = 2.0;
   ruta.Cinetica[0].ConcCte = true;
   ruta.Cinetica[1].ConcReact = 1.0;
-  ruta.Cinetica[2].ConcReact = 0.5;
+  ruta.Cinetica[2].ConcReact = c;
   ruta.Cinetica[2].ConcCte = true;
+  return ruta;
+}
+
+TEST(Perturbacion, CasoDeDosEtapasACuenta) {
+  Ruta ruta = DosEtapasDeMasas(0.5);
   const Ruta original = ruta;
 
   struct Caso {
@@ -163,19 +169,7 @@ TEST(Perturbacion, CasoDeDosEtapasACuenta) {
 // the control analysis at the steady state is given, so the prediction and the titration's
 // tangent are there. (Before, C's elasticities were a fault and there was neither.)
 TEST(Perturbacion, ProductoFinalFijoEnCero) {
-  Ruta ruta;
-  AjustarModelo(ruta, 2);
-  for (int i = 0; i < 2; ++i) {
-    ruta.Cinetica[U(i)].Ecua = std::string(NombreLey(Ley::AcMasI));
-    ruta.Cinetica[U(i)].Etapa = EtiquetaEtapa(i);
-  }
-  ruta.Cinetica[0].Kmd = 3.0;
-  ruta.Cinetica[1].Kmd = 1.5;
-  ruta.Cinetica[0].ConcReact = 2.0;
-  ruta.Cinetica[0].ConcCte = true;
-  ruta.Cinetica[1].ConcReact = 1.0;
-  ruta.Cinetica[2].ConcReact = 0.0;
-  ruta.Cinetica[2].ConcCte = true;
+  Ruta ruta = DosEtapasDeMasas(0.0);
 
   const ResultadoPerturbacion p = Perturbar(ruta, 1, 4.0);
   ASSERT_TRUE(p.Control);
