@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <limits>
 #include <map>
 
@@ -96,7 +95,14 @@ void HistorialCorrida::Iniciar(int n, long long ultimaIteracion) {
   // Room for the start state and, in a short run, for iterations 0..ultimaIteracion. The rows
   // keep their capacity from run to run.
   exacto_ = ultimaIteracion >= 0 && ultimaIteracion <= UltimaIteracionExacta;
-  filas_.resize(exacto_ ? static_cast<std::size_t>(ultimaIteracion) + 2 : 1);
+  const std::size_t filas = exacto_ ? static_cast<std::size_t>(ultimaIteracion) + 2 : 1;
+  // A block a copy of the window still holds stays as it is, for that copy: the run gets another.
+  if (!filas_ || filas_.use_count() > 1)
+    filas_ = std::make_shared<std::vector<FilaHistorial>>(filas);
+  else
+    filas_->resize(filas);
+  escritura_ = filas_->data();
+  capacidadFilas_ = filas;
   nFilas_ = n;
   filasEscritas_ = 0;
   filasPublicadas_.store(0, std::memory_order_relaxed);
@@ -106,10 +112,10 @@ void HistorialCorrida::Iniciar(int n, long long ultimaIteracion) {
 
 bool HistorialCorrida::EscribirFila(long long iteracion, double tiempo, const double* conc,
                                     const double* flujo) {
-  if (filasEscritas_ >= filas_.size())
+  if (filasEscritas_ >= capacidadFilas_)
     return false;
   const int n = nFilas_;
-  FilaHistorial& f = filas_[filasEscritas_];
+  FilaHistorial& f = escritura_[filasEscritas_];
   f.iteracion = iteracion;
   f.tiempo = tiempo;
   std::copy_n(conc, n + 1, f.valores.begin());
@@ -129,8 +135,8 @@ bool HistorialCorrida::AnotarIteracion(long long iteracion, double tiempo, const
   if (!exacto_)
     return false;
   // An iteration kept already (the engine offers each one once; a caller may repeat the last).
-  if (filasEscritas_ > 0 && iteracion <= filas_[filasEscritas_ - 1].iteracion)
-    return filasEscritas_ < filas_.size();
+  if (filasEscritas_ > 0 && iteracion <= escritura_[filasEscritas_ - 1].iteracion)
+    return filasEscritas_ < capacidadFilas_;
   return EscribirFila(iteracion, tiempo, conc, flujo);
 }
 
@@ -278,14 +284,14 @@ bool HistorialCorrida::Copiar(DatosHistorial& destino) const {
   pedido_.store(true, std::memory_order_relaxed);
   // Acquire: every row counted here is whole.
   const std::size_t filas = filasVisibles_ ? filasPublicadas_.load(std::memory_order_acquire) : 0;
-  const bool filasSuyas = destino.corrida == corrida_ && destino.filas.size() <= filas;
-  if (destino.version == version && version != 0 && filasSuyas && destino.filas.size() == filas)
+  if (destino.version == version && version != 0 && destino.corrida == corrida_ &&
+      destino.filas.size() == filas)
     return false;
-  const std::size_t desdeFila = filasSuyas ? destino.filas.size() : 0;
-  destino.filas.resize(filas);
-  std::copy(filas_.begin() + static_cast<std::ptrdiff_t>(desdeFila),
-            filas_.begin() + static_cast<std::ptrdiff_t>(filas),
-            destino.filas.begin() + static_cast<std::ptrdiff_t>(desdeFila));
+  // The rows are shared, not copied; a copy with none holds no block, so that the next run can
+  // take this one over.
+  destino.bloqueFilas = filas > 0 ? filas_ : nullptr;
+  destino.filas = filas > 0 ? std::span<const FilaHistorial>(filas_->data(), filas)
+                            : std::span<const FilaHistorial>();
   destino.corrida = corrida_;
   const auto usadas = static_cast<std::size_t>(compartido_.usadas);
   // The buckets before destino's last one are still those it holds: copy from its last on.
@@ -308,46 +314,90 @@ bool HistorialCorrida::Copiar(DatosHistorial& destino) const {
   return true;
 }
 
-void DiezmarSerie(const std::vector<PuntoSerie>& puntos, double t0, double t1, int columnas,
-                  std::vector<PuntoSerie>& destino) {
+namespace {
+
+// DiezmarSerie over any run of points in time order: fuente.Tiempo(i), fuente.Valor(i) and
+// fuente.Punto(i) for i in [0, total).
+template <class Fuente>
+void Diezmar(std::size_t total, const Fuente& fuente, double t0, double t1, int columnas,
+             std::vector<PuntoSerie>& destino) {
   destino.clear();
-  const std::size_t total = puntos.size();
   if (columnas < 1 || !(t1 > t0) || total <= 4 * static_cast<std::size_t>(columnas)) {
-    destino.assign(puntos.begin(), puntos.end());
+    destino.reserve(total);
+    for (std::size_t i = 0; i < total; ++i)
+      destino.push_back(fuente.Punto(i));
     return;
   }
-  const auto antesDe = [](const PuntoSerie& p, double t) { return p.tiempo < t; };
-  const auto primero = std::lower_bound(puntos.begin(), puntos.end(), t0, antesDe);
-  const auto fin = std::upper_bound(puntos.begin(), puntos.end(), t1,
-                                    [](double t, const PuntoSerie& p) { return t < p.tiempo; });
-  if (primero != puntos.begin())
-    destino.push_back(*std::prev(primero));
+  // The first point for which antes(i) is false.
+  const auto primeroQueNo = [&](auto antes) {
+    std::size_t a = 0, b = total;
+    while (a < b) {
+      const std::size_t m = a + (b - a) / 2;
+      if (antes(m))
+        a = m + 1;
+      else
+        b = m;
+    }
+    return a;
+  };
+  const std::size_t primero = primeroQueNo([&](std::size_t i) { return fuente.Tiempo(i) < t0; });
+  const std::size_t fin = primeroQueNo([&](std::size_t i) { return !(t1 < fuente.Tiempo(i)); });
+  if (primero > 0)
+    destino.push_back(fuente.Punto(primero - 1));
   const double ancho = (t1 - t0) / columnas;
-  for (auto i = primero; i != fin;) {
-    const auto columna = std::min(static_cast<long long>((i->tiempo - t0) / ancho),
-                                  static_cast<long long>(columnas - 1));
-    auto j = i;
-    auto menor = i;
-    auto mayor = i;
-    for (; j != fin && std::min(static_cast<long long>((j->tiempo - t0) / ancho),
-                                static_cast<long long>(columnas - 1)) == columna;
-         ++j) {
-      if (j->valor < menor->valor)
+  const auto columna = [&](std::size_t i) {
+    return std::min(static_cast<long long>((fuente.Tiempo(i) - t0) / ancho),
+                    static_cast<long long>(columnas - 1));
+  };
+  for (std::size_t i = primero; i < fin;) {
+    const long long c = columna(i);
+    std::size_t j = i, menor = i, mayor = i;
+    for (; j < fin && columna(j) == c; ++j) {
+      if (fuente.Valor(j) < fuente.Valor(menor))
         menor = j;
-      if (j->valor > mayor->valor)
+      if (fuente.Valor(j) > fuente.Valor(mayor))
         mayor = j;
     }
-    const auto ultimo = std::prev(j);
     // First, lowest, highest, last, each once, in the order they were recorded.
-    std::array<decltype(i), 4> elegidos{i, menor, mayor, ultimo};
+    std::array<std::size_t, 4> elegidos{i, menor, mayor, j - 1};
     std::sort(elegidos.begin(), elegidos.end());
     for (std::size_t k = 0; k < elegidos.size(); ++k)
       if (k == 0 || elegidos[k] != elegidos[k - 1])
-        destino.push_back(*elegidos[k]);
+        destino.push_back(fuente.Punto(elegidos[k]));
     i = j;
   }
-  if (fin != puntos.end())
-    destino.push_back(*fin);
+  if (fin < total)
+    destino.push_back(fuente.Punto(fin));
+}
+
+struct PuntosDeSerie {
+  const std::vector<PuntoSerie>& puntos;
+  double Tiempo(std::size_t i) const { return puntos[i].tiempo; }
+  double Valor(std::size_t i) const { return puntos[i].valor; }
+  PuntoSerie Punto(std::size_t i) const { return puntos[i]; }
+};
+
+struct SerieDeFilas {
+  std::span<const FilaHistorial> filas;
+  std::size_t s;
+  double Tiempo(std::size_t i) const { return filas[i].tiempo; }
+  double Valor(std::size_t i) const { return filas[i].valores[s]; }
+  PuntoSerie Punto(std::size_t i) const {
+    return {filas[i].iteracion, filas[i].tiempo, filas[i].valores[s]};
+  }
+};
+
+} // namespace
+
+void DiezmarSerie(const std::vector<PuntoSerie>& puntos, double t0, double t1, int columnas,
+                  std::vector<PuntoSerie>& destino) {
+  Diezmar(puntos.size(), PuntosDeSerie{puntos}, t0, t1, columnas, destino);
+}
+
+void DiezmarFilas(std::span<const FilaHistorial> filas, int s, double t0, double t1, int columnas,
+                  std::vector<PuntoSerie>& destino) {
+  Diezmar(filas.size(), SerieDeFilas{filas, static_cast<std::size_t>(s)}, t0, t1, columnas,
+          destino);
 }
 
 namespace {

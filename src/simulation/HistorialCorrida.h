@@ -3,13 +3,16 @@
 // iteration whole or, for a run too long for that, the extremes of the display refreshes in a
 // constant memory.
 //
-// Whole states. A run of no more than MaxIteracionesExactas iterations keeps every one of them:
-// the engine appends each iteration, on the worker, into rows allocated when the run starts, and
-// publishes how many it has written with one atomic store (release); the window reads that count
-// (acquire) and copies only the rows past what it already has. A row is never written again once
-// counted, so the two threads never share a row in flight and need no lock. Every run keeps its
-// start state this way too (its concentrations before iteration 0, at time 0, with the rates of
-// iteration 0): a longer run has room for that row alone.
+// Whole states. A run whose last iteration is no later than UltimaIteracionExacta keeps every
+// iteration: the engine appends each one, on the worker, into a block of rows allocated when the
+// run starts, and publishes how many it has written with one atomic store (release); the window
+// reads that count (acquire) and takes that many rows, in place: it shares the block and copies
+// nothing. A row is never written again once counted, so the two threads never share a row in
+// flight and need no lock; and a block a copy of the window still holds when a new run starts is
+// left to that copy, the run getting another (as a rule the plot has let go of it by then, and the
+// block is reused). Every run keeps its start state this way too (its concentrations before
+// iteration 0, at time 0, with the rates of iteration 0): a longer run has room for that row
+// alone.
 //
 // Buckets. A longer run appends one sample at each display refresh: the iteration, the simulated
 // time, every concentration and every step's net rate. The samples go into a fixed number of
@@ -42,7 +45,9 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,8 +86,11 @@ struct DatosHistorial {
   long long epoca = 0;       // changes whenever buckets other than the last one change
   long long corrida = 0;     // changes with every run and every clearing: filas belong to one
   // Whole states in iteration order: the start state (IteracionInicio), then, in a run short
-  // enough to keep them, every iteration done. A longer run has its start state alone here.
-  std::vector<FilaHistorial> filas;
+  // enough to keep them, every iteration done. A longer run has its start state alone here. The
+  // rows are the store's own, shared through bloqueFilas: a row is never written again once
+  // counted, and a block a copy holds is never reused.
+  std::span<const FilaHistorial> filas;
+  std::shared_ptr<const std::vector<FilaHistorial>> bloqueFilas;
   // The first and the newest state kept, from the rows or the buckets.
   FilaHistorial primero, ultimo;
   std::vector<CubetaHistorial> cubetas; // in order; the last one may be partly filled
@@ -199,9 +207,11 @@ private:
 
   // The whole states. The engine writes the rows in order and publishes their count; a row
   // counted is never written again in this run.
-  std::vector<FilaHistorial> filas_; // sized by Iniciar
-  int nFilas_ = 0;                   // steps of the run; set by Iniciar alone
-  std::size_t filasEscritas_ = 0;    // the engine's own count
+  std::shared_ptr<std::vector<FilaHistorial>> filas_; // sized, or replaced, by Iniciar
+  FilaHistorial* escritura_ = nullptr;                // its rows, for the engine
+  std::size_t capacidadFilas_ = 0;
+  int nFilas_ = 0;                // steps of the run; set by Iniciar alone
+  std::size_t filasEscritas_ = 0; // the engine's own count
   std::atomic<std::size_t> filasPublicadas_{0};
   bool exacto_ = false;
   // Window thread only.
@@ -215,6 +225,9 @@ private:
 // only the nearest point on each side, for the line that enters the plot. A series of no more
 // than four points per column, or an empty range, is copied whole. destino is reused.
 void DiezmarSerie(const std::vector<PuntoSerie>& puntos, double t0, double t1, int columnas,
+                  std::vector<PuntoSerie>& destino);
+// The same for series s of whole states in time order, read where they are.
+void DiezmarFilas(std::span<const FilaHistorial> filas, int s, double t0, double t1, int columnas,
                   std::vector<PuntoSerie>& destino);
 
 // The history as text for a spreadsheet: a header "iteracion;tiempo;A;B;…;A = B;…" and one line

@@ -157,6 +157,7 @@ private slots:
   void decadasLejanas();
   void zoomYRestablecer();
   void serieLargaDiezmada();
+  void puntoSenalado_data();
   void puntoSenalado();
   void limpiar();
   void exportarCsv();
@@ -469,13 +470,27 @@ void GraficaTest::serieLargaDiezmada() {
   QVERIFY(b->count() <= 4 * columnas + 2);
 }
 
+void GraficaTest::puntoSenalado_data() {
+  QTest::addColumn<bool>("entera");
+  QTest::newRow("refrescos en cubetas") << false;
+  QTest::newRow("cada iteracion") << true;
+}
+
 void GraficaTest::puntoSenalado() {
+  QFETCH(bool, entera);
   Montaje m(1);
   const double conc[][2] = {{1.0, 0.0}, {0.75, 0.25}, {0.5, 0.5}};
   const double flujo[] = {0.1};
-  for (int i = 0; i < 3; ++i)
-    m.historial.Anotar(57 * i, 1.5 * i, conc[i], flujo);
+  if (entera)
+    m.historial.Iniciar(1, 2);
+  for (int i = 0; i < 3; ++i) {
+    if (entera)
+      m.historial.AnotarIteracion(i, 1.5 * i, conc[i], flujo);
+    else
+      m.historial.Anotar(57 * i, 1.5 * i, conc[i], flujo);
+  }
   QVERIFY(m.Mostrar());
+  QCOMPARE(m.ventana->Datos().filas.size(), std::size_t(entera ? 3 : 0));
   TFGrafica& v = *m.ventana;
   QLineSeries* b = m.Serie(QStringLiteral("B"));
   // The pointer on the line near t = 1.6: the nearest recorded point is t = 1.5.

@@ -45,17 +45,7 @@ QString Numero(double x) {
   return QString::fromStdString(FormatoGeneral(x, 6));
 }
 
-struct Rango {
-  double min = std::numeric_limits<double>::infinity();
-  double max = -std::numeric_limits<double>::infinity();
-  void Incluir(double v) {
-    if (std::isfinite(v)) {
-      min = std::min(min, v);
-      max = std::max(max, v);
-    }
-  }
-  bool Vacio() const { return !(min <= max); }
-};
+using Rango = TFGrafica::Rango;
 
 // A linear range around r with a margin, never of zero width.
 std::pair<double, double> Margen(const Rango& r, bool desdeCero) {
@@ -270,8 +260,7 @@ void TFGrafica::CrearSeries(int n) {
   nSeries_ = n;
   const int total = n == 0 ? 0 : 2 * n + 1;
   puntos_.assign(static_cast<std::size_t>(total), {});
-  corridaEnPuntos_ = -1;
-  filasEnPuntos_ = 0;
+  OlvidarPuntos();
   QAbstractAxis* ejeConc = CheckLogaritmica->isChecked() ? static_cast<QAbstractAxis*>(EjeConcLog)
                                                          : static_cast<QAbstractAxis*>(EjeConc);
   for (int s = 0; s < total; ++s) {
@@ -326,10 +315,7 @@ void TFGrafica::ActualizarAhora() {
 
 void TFGrafica::Limpiar() {
   datos_ = DatosHistorial{};
-  corridaEnPuntos_ = -1;
-  filasEnPuntos_ = 0;
-  for (auto& p : puntos_)
-    p.clear();
+  OlvidarPuntos();
   for (QLineSeries* s : Series)
     s->clear();
   EtiqPunto->clear();
@@ -337,32 +323,63 @@ void TFGrafica::Limpiar() {
   AjustarEjes();
 }
 
+void TFGrafica::OlvidarPuntos() {
+  for (auto& p : puntos_)
+    p.clear();
+  soloFilas_ = true;
+  rangos_ = Rangos{};
+  corridaEnRangos_ = -1;
+  filasEnRangos_ = 0;
+}
+
+void TFGrafica::Rangos::Incluir(int n, int s, double t, double v) {
+  tiempo.Incluir(t);
+  if (s > n) {
+    flujo.Incluir(v);
+  } else {
+    conc.Incluir(v);
+    if (v > 0.0)
+      concPositiva.Incluir(v);
+  }
+}
+
 void TFGrafica::Redibujar() {
   if (datos_.n != nSeries_)
     CrearSeries(datos_.n);
-  // A run kept whole only grows: the points of the rows read before stay, and only the new rows
-  // are added (a run of 100 001 iterations would otherwise copy millions of points a frame).
-  const bool soloFilas = datos_.muestras == 0;
-  const bool seguir =
-      soloFilas && datos_.corrida == corridaEnPuntos_ && filasEnPuntos_ <= datos_.filas.size();
-  // Emptied first, so that the axes' changes stroke nothing and the new points are stroked once.
-  for (int s = 0; s < static_cast<int>(Series.size()); ++s) {
-    auto& puntos = puntos_[static_cast<std::size_t>(s)];
-    if (seguir) {
-      const auto j = static_cast<std::size_t>(s);
-      for (std::size_t f = filasEnPuntos_; f < datos_.filas.size(); ++f) {
-        const FilaHistorial& fila = datos_.filas[f];
-        puntos.push_back({fila.iteracion, fila.tiempo, fila.valores[j]});
-      }
-    } else {
-      datos_.Serie(s, puntos);
+  const int n = nSeries_;
+  const int series = static_cast<int>(Series.size());
+  // A run kept whole is drawn from its rows where they are (a run of 100 001 iterations of nine
+  // steps is two million points), and only grows: the extents of the rows read before stay.
+  soloFilas_ = datos_.muestras == 0;
+  if (soloFilas_) {
+    if (datos_.corrida != corridaEnRangos_ || filasEnRangos_ > datos_.filas.size()) {
+      rangos_ = Rangos{};
+      filasEnRangos_ = 0;
     }
-    QLineSeries* serie = Series[static_cast<std::size_t>(s)];
+    for (std::size_t f = filasEnRangos_; f < datos_.filas.size(); ++f) {
+      const FilaHistorial& fila = datos_.filas[f];
+      for (int s = 0; s < series; ++s)
+        rangos_.Incluir(n, s, fila.tiempo, fila.valores[static_cast<std::size_t>(s)]);
+    }
+    corridaEnRangos_ = datos_.corrida;
+    filasEnRangos_ = datos_.filas.size();
+    for (auto& p : puntos_)
+      p.clear();
+  } else {
+    rangos_ = Rangos{};
+    corridaEnRangos_ = -1;
+    filasEnRangos_ = 0;
+    for (int s = 0; s < series; ++s) {
+      auto& puntos = puntos_[static_cast<std::size_t>(s)];
+      datos_.Serie(s, puntos);
+      for (const PuntoSerie& p : puntos)
+        rangos_.Incluir(n, s, p.tiempo, p.valor);
+    }
+  }
+  // Emptied first, so that the axes' changes stroke nothing and the new points are stroked once.
+  for (QLineSeries* serie : Series)
     if (serie->isVisible() && serie->count() > 0)
       serie->clear();
-  }
-  corridaEnPuntos_ = soloFilas ? datos_.corrida : -1;
-  filasEnPuntos_ = soloFilas ? datos_.filas.size() : 0;
   AjustarEjes();
   PonerDatos();
 }
@@ -390,8 +407,11 @@ void TFGrafica::PonerDatos() {
       serie->setPen(pluma);
     if (!serie->isVisible())
       continue;
-    DiezmarSerie(puntos_[static_cast<std::size_t>(s)], EjeTiempo->min(), EjeTiempo->max(), columnas,
-                 dibujados_);
+    if (soloFilas_)
+      DiezmarFilas(datos_.filas, s, EjeTiempo->min(), EjeTiempo->max(), columnas, dibujados_);
+    else
+      DiezmarSerie(puntos_[static_cast<std::size_t>(s)], EjeTiempo->min(), EjeTiempo->max(),
+                   columnas, dibujados_);
     lista.clear();
     lista.reserve(static_cast<qsizetype>(dibujados_.size()));
     for (const PuntoSerie& p : dibujados_) {
@@ -408,20 +428,7 @@ void TFGrafica::AjustarEjes() {
   // A zoomed view stays where the user put it while the run goes on.
   if (Grafico->isZoomed())
     return;
-  const int n = nSeries_;
-  Rango tiempo, conc, concPositiva, flujo;
-  for (int s = 0; s < static_cast<int>(puntos_.size()); ++s) {
-    for (const PuntoSerie& p : puntos_[static_cast<std::size_t>(s)]) {
-      tiempo.Incluir(p.tiempo);
-      if (s > n) {
-        flujo.Incluir(p.valor);
-      } else {
-        conc.Incluir(p.valor);
-        if (p.valor > 0.0)
-          concPositiva.Incluir(p.valor);
-      }
-    }
-  }
+  const auto& [tiempo, conc, concPositiva, flujo] = rangos_;
   // Every change of an axis makes Qt Charts stroke its series again: each axis is set once, and
   // only when it moves. The series are thinned for the time range by the caller, not again on
   // its change.
@@ -503,23 +510,34 @@ void TFGrafica::CambioDeTiempo() {
 
 // The recorded point nearest in time to where the pointer is on the line.
 void TFGrafica::Senalado(int s, const QPointF& punto, bool dentro) {
-  if (!dentro || s < 0 || s >= static_cast<int>(puntos_.size())) {
+  if (!dentro || s < 0 || s >= static_cast<int>(Series.size())) {
     EtiqPunto->clear();
     QToolTip::hideText();
     return;
   }
-  const auto& puntos = puntos_[static_cast<std::size_t>(s)];
-  if (puntos.empty())
+  const auto j = static_cast<std::size_t>(s);
+  // The series' points, from the rows or from the buckets' points.
+  const std::size_t total = soloFilas_ ? datos_.filas.size() : puntos_[j].size();
+  const auto tiempo = [&](std::size_t i) {
+    return soloFilas_ ? datos_.filas[i].tiempo : puntos_[j][i].tiempo;
+  };
+  if (total == 0)
     return;
-  auto it = std::lower_bound(puntos.begin(), puntos.end(), punto.x(),
-                             [](const PuntoSerie& p, double t) { return p.tiempo < t; });
-  if (it == puntos.end())
-    it = std::prev(it);
-  else if (it != puntos.begin() && punto.x() - std::prev(it)->tiempo < it->tiempo - punto.x())
-    it = std::prev(it);
+  const double t = punto.x();
+  std::size_t a = 0, b = total; // the first point not before t
+  while (a < b) {
+    const std::size_t m = a + (b - a) / 2;
+    if (tiempo(m) < t)
+      a = m + 1;
+    else
+      b = m;
+  }
+  if (a == total || (a > 0 && t - tiempo(a - 1) < tiempo(a) - t))
+    --a;
+  const double valor = soloFilas_ ? datos_.filas[a].valores[j] : puntos_[j][a].valor;
   const QString texto = QStringLiteral("%1: tiempo %2; valor %3")
                             .arg(QString::fromStdString(NombreSerieHistorial(nSeries_, s)),
-                                 Numero(it->tiempo), Numero(it->valor));
+                                 Numero(tiempo(a)), Numero(valor));
   EtiqPunto->setText(texto);
   if (Vista->isVisible())
     QToolTip::showText(QCursor::pos(), texto, Vista);

@@ -12,6 +12,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 class QCheckBox;
@@ -84,6 +87,25 @@ public:
   static constexpr int MaxDecadas = 12;
   static EjeDecadas Decadas(double menor, double mayor);
 
+  // The finite values of one kind the plot holds, from the smallest to the largest.
+  struct Rango {
+    double min = std::numeric_limits<double>::infinity();
+    double max = -std::numeric_limits<double>::infinity();
+    void Incluir(double v) {
+      if (std::isfinite(v)) {
+        min = std::min(min, v);
+        max = std::max(max, v);
+      }
+    }
+    bool Vacio() const { return !(min <= max); }
+  };
+  // Times; concentrations, and those above zero (the log axis); net rates.
+  struct Rangos {
+    Rango tiempo, conc, concPositiva, flujo;
+    // Value v of series s (of a run of n steps) at time t.
+    void Incluir(int n, int s, double t, double v);
+  };
+
   QChart* Grafico = nullptr;
   VistaGrafica* Vista = nullptr;
   QCheckBox* CheckFlujos = nullptr;
@@ -106,6 +128,8 @@ protected:
 
 private:
   void CrearSeries(int n);
+  // No points and no extents: a new run, or an empty plot.
+  void OlvidarPuntos();
   void Redibujar();
   void PonerDatos();
   void AjustarEjes();
@@ -121,13 +145,17 @@ private:
   Dialogos& dialogos_;
   DialogosGrafica& dialogosArchivo_;
   DatosHistorial datos_;
-  std::vector<std::vector<PuntoSerie>> puntos_; // per series, every point of the last copy
-  long long corridaEnPuntos_ = -1;              // the run whose rows puntos_ holds alone, or -1
-  std::size_t filasEnPuntos_ = 0;               // how many of its rows
-  std::vector<PuntoSerie> dibujados_;           // one series as thinned for the plot
-  bool ajustando_ = false;                      // the window itself is setting the axes
-  bool datosPendientes_ = false;                // a thinning for a new time range is queued
-  int nSeries_ = -1;                            // step count the series were made for
+  // What is drawn: a run kept whole straight from datos_'s rows (soloFilas_), a longer one from
+  // every point of the last copy, per series.
+  bool soloFilas_ = true;
+  std::vector<std::vector<PuntoSerie>> puntos_;
+  Rangos rangos_;                     // the extents of what is drawn
+  long long corridaEnRangos_ = -1;    // the run whose rows rangos_ covers, or -1
+  std::size_t filasEnRangos_ = 0;     // how many of its rows
+  std::vector<PuntoSerie> dibujados_; // one series as thinned for the plot
+  bool ajustando_ = false;            // the window itself is setting the axes
+  bool datosPendientes_ = false;      // a thinning for a new time range is queued
+  int nSeries_ = -1;                  // step count the series were made for
   QElapsedTimer desdeRedibujo_;
   qint64 duracionRedibujo_ = 0; // ms the last redraw took, without its paint
   QTimer espera_;               // a redraw put off

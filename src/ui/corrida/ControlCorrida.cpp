@@ -229,14 +229,15 @@ void ControlCorrida::Iniciar() {
   DescartarCopiaInicial();
   datosEnPantalla_ = -1;
   pantalla_.ReiniciarCuenta();
+  // The plot lets go of the last run's rows first, so that the new run can write into them again.
+  if (alGraficaLimpiar) {
+    alGraficaLimpiar();
+  }
   // The history of the new run, before its worker can append to it: every iteration of a short
   // run from the engine itself, the refreshes of a longer one from the display's rules.
   historial_.Iniciar(ruta.NumEtapas, sesion_.estado.TiempoFinal);
   motor_->Registrar(&historial_);
   ganchos_->Registrar(historial_, *motor_);
-  if (alGraficaLimpiar) {
-    alGraficaLimpiar();
-  }
   hilo_ = std::make_unique<TResultados>(*motor_, *enlace_);
   hilo_->start(QThread::TimeCriticalPriority);
   // The rate bars and numbers of the new run are made while the worker already runs (making them

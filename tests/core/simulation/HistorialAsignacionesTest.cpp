@@ -41,8 +41,7 @@ TEST(HistorialAsignaciones, AnotarCadaIteracionNoAsignaNada) {
   constexpr long long ultima = HistorialCorrida::UltimaIteracionExacta;
   HistorialCorrida h;
   h.Iniciar(9, ultima);
-  DatosHistorial d;
-  d.filas.reserve(static_cast<std::size_t>(ultima) + 2); // the window's buffer is the window's
+  DatosHistorial d; // the window shares the rows: its copies allocate nothing either
   double conc[10] = {}, flujo[9] = {};
   const long antes = gAsignaciones.load();
   h.AnotarInicio(conc, flujo);

@@ -225,7 +225,8 @@ TEST(HistorialCorrida, CopiaReutilizadaIgualACopiaNueva) {
 
 // What a plot draws of a series, column by column: the decimated points must give every pixel
 // column the same lowest and highest value as the whole series, keep each column's first and
-// last point, and keep the points next to the range so the line enters the plot where it did.
+// last point, and keep the points next to the range so the line enters the plot where it did;
+// read from whole states in place, a series thins the same.
 TEST(HistorialCorrida, DiezmadoPorColumnasConservaLoQueSeDibuja) {
   std::mt19937_64 azar(99);
   std::uniform_real_distribution<double> u(-5.0, 5.0);
@@ -253,6 +254,19 @@ TEST(HistorialCorrida, DiezmadoPorColumnasConservaLoQueSeDibuja) {
     }
     std::vector<PuntoSerie> d;
     DiezmarSerie(puntos, c.t0, c.t1, c.columnas, d);
+    // The same points as series 1 of whole states give the same thinning.
+    std::vector<FilaHistorial> filas(puntos.size());
+    for (std::size_t i = 0; i < puntos.size(); ++i) {
+      filas[i].iteracion = puntos[i].iteracion;
+      filas[i].tiempo = puntos[i].tiempo;
+      filas[i].valores[1] = puntos[i].valor;
+      filas[i].valores[0] = -puntos[i].valor; // another series, in the way
+    }
+    std::vector<PuntoSerie> deFilas;
+    DiezmarFilas(filas, 1, c.t0, c.t1, c.columnas, deFilas);
+    ASSERT_EQ(deFilas.size(), d.size());
+    for (std::size_t k = 0; k < d.size(); ++k)
+      ASSERT_TRUE(MismoPunto(deFilas[k], d[k])) << k;
     if (puntos.size() <= 4 * static_cast<std::size_t>(c.columnas)) {
       ASSERT_EQ(d.size(), puntos.size());
       continue;
@@ -722,6 +736,40 @@ TEST(HistorialCorrida, LimpiarYReiniciar) {
   ASSERT_EQ(d.filas.size(), 1u);
   EXPECT_EQ(d.filas[0].iteracion, IteracionInicio);
   EXPECT_EQ(d.ultimo.iteracion, IteracionInicio);
+}
+
+// The window shares the rows it took: a new run must not write over them while a copy holds them,
+// and must write into the same block again once nobody does (a block of 17 MB is not faulted in
+// anew at every run).
+TEST(HistorialCorrida, CopiaConservaSusFilasTrasUnaCorridaNueva) {
+  HistorialCorrida h;
+  const double a[2] = {1, 2}, b[2] = {7, 8}, flujo[1] = {0};
+  h.Iniciar(1, 5);
+  h.AnotarInicio(a, flujo);
+  h.AnotarIteracion(0, 0.5, a, flujo);
+  DatosHistorial vieja;
+  ASSERT_TRUE(h.Copiar(vieja));
+  ASSERT_EQ(vieja.filas.size(), 2u);
+  h.Iniciar(1, 5);
+  h.AnotarInicio(b, flujo);
+  h.AnotarIteracion(0, 0.5, b, flujo);
+  EXPECT_EQ(vieja.filas[0].valores[0], 1);
+  EXPECT_EQ(vieja.filas[1].valores[1], 2);
+  DatosHistorial nueva;
+  ASSERT_TRUE(h.Copiar(nueva));
+  ASSERT_EQ(nueva.filas.size(), 2u);
+  EXPECT_EQ(nueva.filas[1].valores[1], 8);
+  EXPECT_NE(nueva.filas.data(), vieja.filas.data());
+
+  const FilaHistorial* bloque = nueva.filas.data();
+  vieja = DatosHistorial{};
+  nueva = DatosHistorial{};
+  h.Iniciar(1, 5);
+  h.AnotarInicio(a, flujo);
+  DatosHistorial otra;
+  ASSERT_TRUE(h.Copiar(otra));
+  EXPECT_EQ(otra.filas.data(), bloque);
+  EXPECT_EQ(otra.filas[0].valores[0], 1);
 }
 
 TEST(HistorialCorrida, NombresDeLasSeries) {
