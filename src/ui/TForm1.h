@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
@@ -323,7 +324,10 @@ private:
   // The window `ancho` wide and of its fixed height, then kept inside the screen (or the smaller
   // screen being tried); the client area scrolls what no longer fits.
   void DarTamano(int ancho);
+  // The same for the width last given.
   void AjustarVentana();
+  // The screen's area, or the top-left part of it that the screen being tried takes.
+  QRect AreaVentana() const;
   // The display buttons: the screen size tried (empty for the screen's own), and which is down.
   void EnsayarPantalla(QSize tamano);
   void CrearEtiquetasMetabolitos(int n);
@@ -384,6 +388,8 @@ private:
   bool activada_ = false;
   int anchoNatural_ = AnchoDiseno; // the width the program gives the window, before the screen's
   QSize pantallaEnsayo_;
+  QMargins margenesAjuste_; // the window manager's frame as the last fit knew it
+  bool ajustando_ = false;
   QString abrirAlEmpezar_; // the command line's model file, opened after the first activation
 };
 
