@@ -220,8 +220,6 @@ public:
   QString RutaPortada() const;
   QSize TamanoPantalla() const;
   QRect AreaPantalla() const;
-  // The screen size "800x600" or "1024x768" tries the window on; empty for the screen's own.
-  QSize PantallaDeEnsayo() const { return pantallaEnsayo_; }
   // A window of the program opening over this one kept inside the screen.
   void AjustarDialogo(QWidget& dialogo) const;
   // The start state has been set up once (first activation).
@@ -386,8 +384,8 @@ private:
   std::unique_ptr<ControlCorrida> corrida_;
   QPointer<QPushButton> botonPorDefecto_;
   bool activada_ = false;
-  int anchoNatural_ = AnchoDiseno; // the width the program gives the window, before the screen's
-  QSize pantallaEnsayo_;
+  int anchoNatural_ = AnchoDiseno; // the width the program gives the window; the screen may cut it
+  QSize pantallaEnsayo_; // the screen size "800x600" or "1024x768" tries; empty: the screen's own
   QMargins margenesAjuste_; // the window manager's frame as the last fit knew it
   bool ajustando_ = false;
   QString abrirAlEmpezar_; // the command line's model file, opened after the first activation
