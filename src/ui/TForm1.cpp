@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -202,27 +203,39 @@ void TForm1::AjustarDialogo(QWidget& dialogo) const {
 
 void TForm1::DarTamano(int ancho) {
   anchoNatural_ = std::min(ancho, maximumWidth());
-  // The fixed height again, in case a smaller screen had lowered it.
-  setMinimumHeight(Alto);
-  resize(anchoNatural_, Alto);
   AjustarVentana();
 }
 
 // A screen being tried is laid over the real one's top-left corner, as the window would stand on
 // a screen of that size.
-void TForm1::AjustarVentana() {
+QRect TForm1::AreaVentana() const {
   QRect area = AreaPantalla();
   if (!pantallaEnsayo_.isEmpty()) {
     area.setSize(area.size().boundedTo(pantallaEnsayo_));
   }
-  AjustarAPantalla(this, area);
+  return area;
+}
+
+// From the size the program gives the window, never from the one the window system reported
+// last: that may still be an older one.
+void TForm1::AjustarVentana() {
+  // The resize below may come back as an event while the window is still larger than the screen.
+  if (ajustando_) {
+    return;
+  }
+  const QScopedValueRollback<bool> enCurso(ajustando_, true);
+  // The fixed height again, in case a smaller screen had lowered it.
+  setMinimumHeight(Alto);
+  resize(anchoNatural_, Alto);
+  margenesAjuste_ = MargenesMarco(this);
+  AjustarAPantalla(this, AreaVentana());
 }
 
 void TForm1::EnsayarPantalla(QSize tamano) {
   pantallaEnsayo_ = tamano;
   Button1->setChecked(tamano == QSize(800, 600));
   Button2->setChecked(tamano == QSize(1024, 768));
-  DarTamano(anchoNatural_);
+  AjustarVentana();
 }
 
 // ---- Start-up and start state ------------------------------------------------------------------
@@ -293,6 +306,16 @@ void TForm1::PrimeraActivacion() {
 bool TForm1::event(QEvent* evento) {
   if (evento->type() == QEvent::WindowActivate && !activada_) {
     PrimeraActivacion();
+  }
+  // The window system answers a window's moves and resizes a moment later, and the window manager
+  // frames the window a moment after it is shown: the window is fitted again once its frame (the
+  // title bar) is known, and whenever a resize leaves it larger than the screen.
+  const QEvent::Type tipo = evento->type();
+  if ((tipo == QEvent::WindowActivate || tipo == QEvent::Move || tipo == QEvent::Resize) &&
+      activada_ && isVisible() &&
+      (MargenesMarco(this) != margenesAjuste_ ||
+       (tipo == QEvent::Resize && !AreaVentana().contains(MarcoVentana(this))))) {
+    AjustarVentana();
   }
   return QMainWindow::event(evento);
 }

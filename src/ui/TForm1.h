@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
@@ -219,8 +220,6 @@ public:
   QString RutaPortada() const;
   QSize TamanoPantalla() const;
   QRect AreaPantalla() const;
-  // The screen size "800x600" or "1024x768" tries the window on; empty for the screen's own.
-  QSize PantallaDeEnsayo() const { return pantallaEnsayo_; }
   // A window of the program opening over this one kept inside the screen.
   void AjustarDialogo(QWidget& dialogo) const;
   // The start state has been set up once (first activation).
@@ -323,7 +322,10 @@ private:
   // The window `ancho` wide and of its fixed height, then kept inside the screen (or the smaller
   // screen being tried); the client area scrolls what no longer fits.
   void DarTamano(int ancho);
+  // The same for the width last given.
   void AjustarVentana();
+  // The screen's area, or the top-left part of it that the screen being tried takes.
+  QRect AreaVentana() const;
   // The display buttons: the screen size tried (empty for the screen's own), and which is down.
   void EnsayarPantalla(QSize tamano);
   void CrearEtiquetasMetabolitos(int n);
@@ -382,8 +384,10 @@ private:
   std::unique_ptr<ControlCorrida> corrida_;
   QPointer<QPushButton> botonPorDefecto_;
   bool activada_ = false;
-  int anchoNatural_ = AnchoDiseno; // the width the program gives the window, before the screen's
-  QSize pantallaEnsayo_;
+  int anchoNatural_ = AnchoDiseno; // the width the program gives the window; the screen may cut it
+  QSize pantallaEnsayo_; // the screen size "800x600" or "1024x768" tries; empty: the screen's own
+  QMargins margenesAjuste_; // the window manager's frame as the last fit knew it
+  bool ajustando_ = false;
   QString abrirAlEmpezar_; // the command line's model file, opened after the first activation
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A nine-step model on a small screen under a real window manager: the window, 1100 pixels wide
-# by itself, must keep its whole frame (close box included) on the screen and scroll the pathway
-# inside; "800x600" then keeps it within the screen's top-left 800 x 600 pixels, and "P&redet."
+# A small screen under a real window manager: at the start state, and then with a nine-step model
+# (a window 1100 pixels wide by itself), the window must keep its whole frame (close box and title
+# bar included) on the screen and scroll the pathway inside; "800x600" then keeps it within the screen's top-left 800 x 600 pixels, and "P&redet."
 # gives it back the whole screen's width.
 #   PantallaPequena.sh <path of the velunor executable> <ruta9.json>
 # PANTALLA sets the screen (default 1024x768x24). Exits 77 (skipped) when a tool is missing.
@@ -15,14 +15,6 @@ pantalla=${PANTALLA:-1024x768x24}
 ancho_pantalla=${pantalla%%x*}
 resto=${pantalla#*x}
 alto_pantalla=${resto%%x*}
-
-XDG_DATA_HOME="$trabajo/datos" XDG_CONFIG_HOME="$trabajo/config" QT_QPA_PLATFORM=xcb \
-  "$programa" "$modelo" >"$trabajo/velunor.log" 2>&1 &
-pids+=($!)
-esperar 30 xdotool search --onlyvisible --name '^Velunor - ' || fallo "la ventana no apareció"
-ventana=$(xdotool search --onlyvisible --name '^Velunor - ' | head -1)
-xdotool windowactivate --sync "$ventana" >/dev/null 2>&1
-sleep 1
 
 # The frame: the client area from xwininfo, the window manager's borders from _NET_FRAME_EXTENTS.
 marco() { # prints left top right bottom of the whole frame
@@ -43,6 +35,27 @@ cliente() {
   xwininfo -id "$ventana" | awk '/^ *Width:/ {print $2}'
 }
 
+arrancar() { # arrancar [MODEL]: the program started, its window in $ventana
+  XDG_DATA_HOME="$trabajo/datos" XDG_CONFIG_HOME="$trabajo/config" QT_QPA_PLATFORM=xcb \
+    "$programa" "$@" >>"$trabajo/velunor.log" 2>&1 &
+  pids+=($!)
+  local nombre='^Velunor$'
+  [ $# -gt 0 ] && nombre='^Velunor - '
+  esperar 30 xdotool search --onlyvisible --name "$nombre" || fallo "la ventana no apareció"
+  ventana=$(xdotool search --onlyvisible --name "$nombre" | head -1)
+  xdotool windowactivate --sync "$ventana" >/dev/null 2>&1
+  sleep 1
+}
+
+# The start state: the window was sized before the window manager framed it.
+arrancar
+echo "marco al empezar: $(marco) en ${ancho_pantalla}x${alto_pantalla}"
+esperar 5 dentro "$ancho_pantalla" "$alto_pantalla" || fallo "al empezar sale de la pantalla: $(marco)"
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null
+unset 'pids[-1]'
+
+arrancar "$modelo"
 echo "marco con nueve etapas: $(marco) en ${ancho_pantalla}x${alto_pantalla}"
 esperar 5 dentro "$ancho_pantalla" "$alto_pantalla" || fallo "la ventana sale de la pantalla: $(marco)"
 if [ "$ancho_pantalla" -lt 1100 ]; then
@@ -58,7 +71,9 @@ echo "marco tras 800x600: $(marco)"
 
 # "P&redet." by its accelerator.
 xdotool key --delay 80 alt+r
-esperar 5 test "$(cliente)" -gt 800 || fallo "Predet. no devolvió el ancho: $(cliente)"
+if [ "$ancho_pantalla" -gt 800 ]; then
+  esperar 5 test "$(cliente)" -gt 800 || fallo "Predet. no devolvió el ancho: $(cliente)"
+fi
 esperar 5 dentro "$ancho_pantalla" "$alto_pantalla" || fallo "tras Predet. sale de la pantalla: $(marco)"
 echo "marco tras Predet.: $(marco)"
 echo "OK: la ventana cabe en la pantalla"

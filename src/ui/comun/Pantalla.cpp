@@ -58,15 +58,19 @@ QMargins MargenesMarco(const QWidget* ventana) {
   return m;
 }
 
+QRect MarcoVentana(const QWidget* ventana) {
+  // A window's position is its frame's, before it is shown as well (the window manager puts the
+  // frame's corner where the program moved the window).
+  return {ventana->pos(), ventana->size().grownBy(MargenesMarco(ventana))};
+}
+
 void AjustarAPantalla(QWidget* ventana, std::optional<QRect> disponible) {
   if (ventana == nullptr || !ventana->isWindow()) {
     return;
   }
   const QRect area = disponible ? *disponible : AreaDisponible(ventana);
   const QMargins m = MargenesMarco(ventana);
-  // A window's position is its frame's, before it is shown as well (the window manager puts the
-  // frame's corner where the program moved the window).
-  const QRect marco(ventana->pos(), ventana->size().grownBy(m));
+  const QRect marco = MarcoVentana(ventana);
   const QRect dentro = LimitarMarco(marco, area);
 
   const QSize tamano = dentro.size().shrunkBy(m);

@@ -25,6 +25,9 @@ QRect AreaDisponible(const QWidget* ventana);
 // the frame of the window it opens over (the same window manager draws both), else none.
 QMargins MargenesMarco(const QWidget* ventana);
 
+// The window's frame as the window system reports it now (its position is the frame's).
+QRect MarcoVentana(const QWidget* ventana);
+
 // Limits a top-level window's size and position to `disponible` (the available geometry of its
 // screen when not given). A window that fits keeps its size and place. A larger one is made as
 // large as the area allows, its minimum size lowered if it had to be; its maximum size is left as
