@@ -33,44 +33,44 @@ activa_es() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ];
 # 7 typed, "&Aceptar" (Alt+A).
 cambiar_vmax() {
   xdotool key --delay 150 alt+i
-  esperar 10 activa_es 'Cinética' || fallo "no se abrió «Cinética»"
+  esperar 20 activa_es 'Cinética' || fallo "no se abrió «Cinética»"
   sleep 0.5
   xdotool key --delay 150 Tab Tab End BackSpace BackSpace
   xdotool type --delay 100 7
   xdotool key --delay 150 alt+a
-  esperar 10 test "$(ventanas '^Cinética$')" -eq 0 || fallo "«Cinética» no se cerró"
-  esperar 10 activa_es "$(titulo)" || fallo "la ventana principal no volvió a estar activa"
+  esperar 20 test "$(ventanas '^Cinética$')" -eq 0 || fallo "«Cinética» no se cerró"
+  esperar 20 activa_es "$(titulo)" || fallo "la ventana principal no volvió a estar activa"
 }
 
 cambiar_vmax
-esperar 5 titulo_es 'Velunor - ruta3.json*' || fallo "título «$(titulo)» tras el cambio; falta el *"
+esperar 20 titulo_es 'Velunor - ruta3.json*' || fallo "título «$(titulo)» tras el cambio; falta el *"
 xdotool key ctrl+z
-esperar 5 titulo_es 'Velunor - ruta3.json' || fallo "título «$(titulo)» tras Ctrl+Z"
+esperar 20 titulo_es 'Velunor - ruta3.json' || fallo "título «$(titulo)» tras Ctrl+Z"
 
 # The save dialog proposes ruta3.lin beside the model; Enter saves it.
 xdotool key ctrl+g
-esperar 10 activa_es 'Guardar Modelo' || fallo "no se abrió el diálogo de guardar"
+esperar 20 activa_es 'Guardar Modelo' || fallo "no se abrió el diálogo de guardar"
 sleep 0.5
 xdotool key Return
-esperar 10 test -s "$trabajo/ruta3.lin" || fallo "no se guardó ruta3.lin"
-esperar 5 titulo_es 'Velunor - ruta3.lin' || fallo "título «$(titulo)» tras guardar"
+esperar 20 test -s "$trabajo/ruta3.lin" || fallo "no se guardó ruta3.lin"
+esperar 20 titulo_es 'Velunor - ruta3.lin' || fallo "título «$(titulo)» tras guardar"
 "$lote" --save-as "$trabajo/leido.json" "$trabajo/ruta3.lin" >/dev/null || fallo "velunor-batch no leyó ruta3.lin"
 vmd=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["steps"][0]["Vmd"])' "$trabajo/leido.json")
 [ "$vmd" = "10.0" ] || [ "$vmd" = "10" ] || fallo "ruta3.lin guarda Vmax -> = $vmd; se esperaba el original, 10"
 
 # Another change, and the close box: one question about the changes.
 cambiar_vmax
-esperar 5 titulo_es 'Velunor - ruta3.lin*' || fallo "título «$(titulo)» tras el segundo cambio"
+esperar 20 titulo_es 'Velunor - ruta3.lin*' || fallo "título «$(titulo)» tras el segundo cambio"
 xdotool key alt+F4
-esperar 10 activa_es 'Velunor' || fallo "el cierre no preguntó nada"
+esperar 20 activa_es 'Velunor' || fallo "el cierre no preguntó nada"
 [ -n "${VELUNOR_CAPTURA-}" ] && import -window root "$VELUNOR_CAPTURA"
 xdotool key Escape
 sleep 1
 kill -0 "$pid" 2>/dev/null || fallo "Cancelar cerró el programa"
-esperar 5 test "$(ventanas '^Velunor$')" -eq 0 || fallo "la pregunta sigue abierta tras Escape"
+esperar 20 test "$(ventanas '^Velunor$')" -eq 0 || fallo "la pregunta sigue abierta tras Escape"
 xdotool windowactivate --sync "$ventana" >/dev/null 2>&1
 xdotool key alt+F4
-esperar 10 activa_es 'Velunor' || fallo "el segundo cierre no preguntó nada"
+esperar 20 activa_es 'Velunor' || fallo "el segundo cierre no preguntó nada"
 xdotool key alt+n
-esperar 10 sh -c "! kill -0 $pid 2>/dev/null" || fallo "«No guardar» no cerró el programa"
+esperar 20 sh -c "! kill -0 $pid 2>/dev/null" || fallo "«No guardar» no cerró el programa"
 echo "OK: deshacer, guardar y la pregunta al cerrar"

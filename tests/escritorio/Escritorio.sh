@@ -24,6 +24,10 @@ trap terminar EXIT
 
 fallo() {
   echo "FALLO: $*"
+  local registro
+  for registro in "$trabajo"/*.log; do
+    [[ -s "$registro" ]] && { echo "--- $(basename "$registro")"; tail -20 "$registro"; }
+  done
   exit 1
 }
 
@@ -41,11 +45,12 @@ esperar() { # esperar SEGUNDOS ORDEN...: retries the command every 0.1 s
 # Xvfb picks a free display and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 "${PANTALLA:-1024x768x24}" -nolisten tcp 3>"$trabajo/display" >"$trabajo/xvfb.log" 2>&1 &
 pids+=($!)
-esperar 10 grep -q . "$trabajo/display" || fallo "Xvfb no arrancó"
+esperar 30 grep -q . "$trabajo/display" || fallo "Xvfb no arrancó"
 export DISPLAY=:$(head -1 "$trabajo/display")
 
 openbox --sm-disable >"$trabajo/openbox.log" 2>&1 &
 pids+=($!)
-esperar 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+# The limits are generous: on a machine busy with a build, starting can take seconds.
+esperar 30 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
   fallo "openbox no arrancó"
 

@@ -50,14 +50,14 @@ arrancar() { # arrancar [MODEL]: the program started, its window in $ventana
 # The start state: the window was sized before the window manager framed it.
 arrancar
 echo "marco al empezar: $(marco) en ${ancho_pantalla}x${alto_pantalla}"
-esperar 5 dentro "$ancho_pantalla" "$alto_pantalla" || fallo "al empezar sale de la pantalla: $(marco)"
+esperar 20 dentro "$ancho_pantalla" "$alto_pantalla" || fallo "al empezar sale de la pantalla: $(marco)"
 kill "${pids[-1]}"
 wait "${pids[-1]}" 2>/dev/null
 unset 'pids[-1]'
 
 arrancar "$modelo"
 echo "marco con nueve etapas: $(marco) en ${ancho_pantalla}x${alto_pantalla}"
-esperar 5 dentro "$ancho_pantalla" "$alto_pantalla" || fallo "la ventana sale de la pantalla: $(marco)"
+esperar 20 dentro "$ancho_pantalla" "$alto_pantalla" || fallo "la ventana sale de la pantalla: $(marco)"
 if [ "$ancho_pantalla" -lt 1100 ]; then
   [ "$(cliente)" -lt 1100 ] || fallo "ancho $(cliente): la ventana no se ajustó a la pantalla"
 fi
@@ -65,15 +65,15 @@ fi
 # "800x600" covers rows 3 to 28 of the client area below the menu bar, columns 147 to 222: row 35
 # of the window is on it for any menu bar from 8 to 32 pixels high.
 xdotool mousemove --window "$ventana" 185 35 click 1
-esperar 5 dentro 800 600 || fallo "800x600 no deja la ventana en 800 x 600: $(marco)"
+esperar 20 dentro 800 600 || fallo "800x600 no deja la ventana en 800 x 600: $(marco)"
 [ -n "${VELUNOR_CAPTURA-}" ] && import -window root "$VELUNOR_CAPTURA"
 echo "marco tras 800x600: $(marco)"
 
 # "P&redet." by its accelerator.
 xdotool key --delay 80 alt+r
 if [ "$ancho_pantalla" -gt 800 ]; then
-  esperar 5 test "$(cliente)" -gt 800 || fallo "Predet. no devolvió el ancho: $(cliente)"
+  esperar 20 test "$(cliente)" -gt 800 || fallo "Predet. no devolvió el ancho: $(cliente)"
 fi
-esperar 5 dentro "$ancho_pantalla" "$alto_pantalla" || fallo "tras Predet. sale de la pantalla: $(marco)"
+esperar 20 dentro "$ancho_pantalla" "$alto_pantalla" || fallo "tras Predet. sale de la pantalla: $(marco)"
 echo "marco tras Predet.: $(marco)"
 echo "OK: la ventana cabe en la pantalla"

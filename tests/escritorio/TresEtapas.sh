@@ -26,7 +26,7 @@ echo "ancho al empezar: $(ancho)"
 # What a student types first: the number of steps and Enter, into whatever holds the focus.
 xdotool type --delay 80 3
 xdotool key --delay 80 Return
-esperar 5 test "$(ancho)" = 680 || fallo "ancho $(ancho) tras teclear 3 e Intro; se esperaba 680 (tres etapas)"
+esperar 20 test "$(ancho)" = 680 || fallo "ancho $(ancho) tras teclear 3 e Intro; se esperaba 680 (tres etapas)"
 
 # Red pixels of the metabolite letters: D stands at x 385 of the client area, E would at 470.
 sleep 0.5

@@ -9,8 +9,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 using namespace velunor;
@@ -162,7 +164,12 @@ void FlujosTest::altQ() {
     QCOMPARE(f.width(), 660);
     for (int pulsacion = 0; pulsacion < 2; ++pulsacion) {
       QTest::keyClick(&f, Qt::Key_Q, Qt::AltModifier);
-      QTRY_COMPARE(f.width(), 860);
+      // 860 wide, unless the screen is narrower (the test's screen is 800 wide): the whole
+      // frame stays on it.
+      const QRect libre = f.screen()->availableGeometry();
+      const int marco = f.frameGeometry().width() - f.width();
+      QTRY_COMPARE(f.width(), std::min(860, libre.width() - marco));
+      QVERIFY(libre.contains(f.frameGeometry()));
       QCOMPARE(f.maximumWidth(), 860);
       for (std::size_t i = 0; i < 2; ++i) {
         QVERIFY(f.EtiqQ[i]->isVisible() && f.EtiqRo[i]->isVisible());

@@ -6,6 +6,7 @@
 #include "ui/comun/Copiar.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
+#include "ui/comun/Pantalla.h"
 
 #include <QShowEvent>
 #include <QTimer>
@@ -185,6 +186,7 @@ void TFFlujos::ButQClick() {
   }
   setMaximumWidth(AnchoConQ);
   resize(AnchoConQ, height());
+  AjustarAPantalla(this); // the wider table still fits a small screen
   LabelQ->show();
   LabelRo->show();
   Label7->show();
