@@ -12,10 +12,15 @@ fi
 destino="$raiz/src/ui/ayuda/imagenes"
 
 command -v convert >/dev/null || { echo "Falta ImageMagick (apt-get install imagemagick)" >&2; exit 1; }
-cmake --build "$build" --target velunor_capturas
+cmake --build "$build" --target velunor_capturas velunor_tests_grafica velunor_tests_titulacion \
+  velunor_tests_ensenanza
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 QT_QPA_PLATFORM=offscreen "$build/tests/ui/velunor_capturas" "$tmp" >/dev/null
+# The plot, titration and prediction windows are pictured by their own tests.
+for prueba in velunor_tests_grafica velunor_tests_titulacion velunor_tests_ensenanza; do
+  VELUNOR_CAPTURAS="$tmp" QT_QPA_PLATFORM=offscreen "$build/tests/ui/$prueba" >/dev/null
+done
 
 # picture of the capture tool -> picture of the guide
 declare -A figuras=(
@@ -24,7 +29,12 @@ declare -A figuras=(
   [concentraciones3.png]=concentraciones3.png
   [corrida3_pausa.png]=corrida3.png
   [flujos2_q.png]=flujos.png
-  [coef2.png]=coeficientes.png
+  [coef3.png]=coeficientes.png # the tables
+  [estacionario3_calculado.png]=estacionario3.png
+  [pantalla1024_etapas9.png]=pantalla1024.png
+  [grafica3_log.png]=grafica.png
+  [titulacion_3_B.png]=titulacion.png
+  [ensenanza-predecir.png]=predecir.png
 )
 mkdir -p "$destino"
 for origen in "${!figuras[@]}"; do

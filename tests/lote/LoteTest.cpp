@@ -769,6 +769,10 @@ TEST(Ejemplos, CadaUnoLlegaAlEstadoEstacionarioSalvoElQueLoDice) {
       continue;
     }
     EXPECT_EQ(s["stability"], "estable");
+    // The control analysis at that steady state, also with the final product fixed at 0.
+    const Resultado mca = Lote({"--steady-state", "--mca", "--json", m.string()});
+    ASSERT_EQ(mca.codigo, SalidaBien) << mca.errores;
+    EXPECT_FALSE(json::parse(mca.salida)["mca"]["flux_control"].is_null()) << mca.salida;
     const Resultado c =
         Lote({"--iterations", "2140000000", "--until-steady", "--json", m.string()});
     ASSERT_EQ(c.codigo, SalidaBien) << c.errores;

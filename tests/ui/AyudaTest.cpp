@@ -5,6 +5,8 @@
 #include "ui/ayuda/TFAyuda.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -122,9 +124,12 @@ void AyudaTest::seccionesEnlacesEImagenes() {
   QTextDocument& doc = *guia.Texto->document();
   const auto anclas = Anclas(doc);
   for (const QString& ancla :
-       {anclas::Inicio, anclas::PrimerosPasos, anclas::Leyes, anclas::Parametros, anclas::Haldane,
-        anclas::Concentraciones, anclas::Tiempo, anclas::Corrida, anclas::Flujos, anclas::Control,
-        anclas::Archivos, anclas::Lote}) {
+       {anclas::Inicio,    anclas::PrimerosPasos,   anclas::Leyes,    anclas::Parametros,
+        anclas::Haldane,   anclas::Concentraciones, anclas::Tiempo,   anclas::Corrida,
+        anclas::Flujos,    anclas::Control,         anclas::Archivos, anclas::Lote,
+        anclas::Pantallas, anclas::Estacionario,    anclas::Grafica,  anclas::Ensenanza,
+        anclas::Predecir,  anclas::Titulacion,      anclas::Copiar,   anclas::Sbml,
+        anclas::Ordenes}) {
     QVERIFY2(anclas.contains(ancla), qPrintable(ancla));
   }
   QCOMPARE(doc.metaInformation(QTextDocument::DocumentTitle), QString::fromUtf8("Guía de Velunor"));
@@ -147,7 +152,13 @@ void AyudaTest::seccionesEnlacesEImagenes() {
   QVERIFY(internos >= 20);
 
   const auto imagenes = Formatos(doc, [](const QTextCharFormat& f) { return f.isImageFormat(); });
-  QCOMPARE(imagenes.size(), 6);
+  // Each picture the program carries is shown once, and each one shown is carried.
+  QStringList usadas;
+  for (const QTextCharFormat& f : imagenes) {
+    usadas << QFileInfo(f.toImageFormat().name()).fileName();
+  }
+  usadas.sort();
+  QCOMPARE(usadas, QDir(QStringLiteral(":/ayuda/imagenes")).entryList(QDir::Files, QDir::Name));
   for (const QTextCharFormat& f : imagenes) {
     const QString nombre = f.toImageFormat().name();
     const QUrl url = guia.Texto->source().resolved(QUrl(nombre));

@@ -456,5 +456,13 @@ int main(int argc, char** argv) {
     bien &= EsperarFinDeCorrida(*form);
     bien &= Guardar(*form, carpeta, "corrida3_estacionario.png");
   }
+  {
+    // The steady state solved with "Estacionario", before any run, with its line in words.
+    auto form = NuevaVentana();
+    RutaLista(*form, 3, "0");
+    form->ButEstacionarioClick();
+    QCoreApplication::processEvents();
+    bien &= Guardar(*form, carpeta, "estacionario3_calculado.png");
+  }
   return bien ? 0 : 1;
 }

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
   for (const QString& ancla :
        {anclas::Inicio, anclas::PrimerosPasos, anclas::Leyes, anclas::Parametros, anclas::Haldane,
         anclas::Concentraciones, anclas::Tiempo, anclas::Corrida, anclas::Flujos, anclas::Control,
-        anclas::Archivos, anclas::Lote}) {
+        anclas::Archivos, anclas::Lote, anclas::Pantallas, anclas::Estacionario, anclas::Grafica,
+        anclas::Ensenanza, anclas::Copiar, anclas::Sbml, anclas::Ordenes}) {
     bien &= Guardar(guia, ancla, carpeta, QStringLiteral("ayuda_") + ancla);
   }
   for (const DatosLey& d : CatalogoLeyes) {

@@ -6,6 +6,7 @@
 
 #include "ui/DiagramaRuta.h"
 #include "ui/TFCinetica.h"
+#include "ui/analisis/TFGrafica.h"
 #include "ui/analisis/UnitCoefOK.h"
 #include "ui/ayuda/Pistas.h"
 #include "ui/ayuda/TFAyuda.h"
@@ -110,6 +111,7 @@ private slots:
   void f1EnCinetica_data();
   void f1EnCinetica();
   void f1EnCoeficientes();
+  void f1EnGrafica();
   void pistas();
   void claveDeArcos();
   void cadaOrdenEnLaGuia();
@@ -184,6 +186,22 @@ void GuiaVentanaTest::f1EnCoeficientes() {
   TFAyuda* guia = GuiaDe(&c);
   QVERIFY2(guia != nullptr, "F1 opens the guide beside the coefficient window");
   QCOMPARE(Seccion(guia), anclas::Control);
+}
+
+// The plot is a window of its own: F1 there opens the guide at the plot's section.
+void GuiaVentanaTest::f1EnGrafica() {
+  Ventana v;
+  QVERIFY(v.lista);
+  v.Entrada(3);
+  v->ButGraficaClick();
+  TFGrafica* g = v->Grafica();
+  QVERIFY(g != nullptr);
+  g->activateWindow();
+  QVERIFY(QTest::qWaitFor([g] { return QApplication::activeWindow() == g; }));
+  PulsarF1();
+  TFAyuda* guia = GuiaDe(g);
+  QVERIFY2(guia != nullptr, "F1 opens the guide beside the plot");
+  QCOMPARE(Seccion(guia), anclas::Grafica);
 }
 
 void GuiaVentanaTest::pistas() {

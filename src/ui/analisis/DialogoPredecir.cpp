@@ -3,6 +3,7 @@
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
 #include "common/TextoTabulado.h"
+#include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Copiar.h"
 
 #include <QCheckBox>
@@ -67,6 +68,7 @@ DialogoPredecir::DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion
                                  const QString& modelo, QWidget* padre)
     : QDialog(padre), ruta_(ruta), intentos_(intentos), modelo_(modelo) {
   setObjectName(QStringLiteral("DialogoPredecir"));
+  AyudaConF1(this, anclas::Predecir);
   setWindowTitle(QStringLiteral("Predecir y comprobar"));
   setModal(true);
   const int n = ruta.NumEtapas;
@@ -135,6 +137,10 @@ DialogoPredecir::DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion
   LabVeredicto = new QLabel(this);
   LabVeredicto->setObjectName(QStringLiteral("LabVeredicto"));
   LabVeredicto->setWordWrap(true);
+  // Room for the verdict and its explanation, three lines at most: a wrapped label does not
+  // ask the layout for the height of text set after it was laid out, and was cut.
+  LabVeredicto->setMinimumHeight(3 * LabVeredicto->fontMetrics().lineSpacing() + 4);
+  LabVeredicto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   marco->addWidget(LabVeredicto);
 
   TablaIntentos = new QTableWidget(0, 10, this);

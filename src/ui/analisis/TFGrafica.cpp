@@ -4,6 +4,7 @@
 #include "storage/Archivos.h"
 #include "storage/ErrorAlmacen.h"
 #include "ui/analisis/DialogosGrafica.h"
+#include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Dialogos.h"
 
 #include <QBuffer>
@@ -166,6 +167,7 @@ TFGrafica::TFGrafica(const Ruta& ruta, const HistorialCorrida& historial, Dialog
     : QDialog(padre), ruta_(ruta), historial_(historial), dialogos_(dialogos),
       dialogosArchivo_(dialogosArchivo) {
   setObjectName(QStringLiteral("FGrafica"));
+  AyudaConF1(this, anclas::Grafica);
   setWindowTitle(QString::fromUtf8("Gráfica"));
   setModal(false);
   setSizeGripEnabled(true);

@@ -4,6 +4,7 @@
 #include "common/Formatos.h"
 #include "common/TextoTabulado.h"
 #include "ui/analisis/TFGrafica.h"
+#include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Copiar.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/FiltroTeclas.h"
@@ -113,6 +114,7 @@ void Escala(QValueAxis* eje, double a, double b) {
 TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, QWidget* padre)
     : QDialog(padre), ruta_(std::move(ruta)), fuente_(std::move(fuente)), dialogos_(dialogos) {
   setObjectName(QStringLiteral("TFTitulacion"));
+  AyudaConF1(this, anclas::Titulacion);
   setWindowTitle(QString::fromUtf8("Titulación"));
   setModal(false);
   setSizeGripEnabled(true);

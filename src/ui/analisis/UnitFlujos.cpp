@@ -3,6 +3,7 @@
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
 #include "common/TextoTabulado.h"
+#include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Copiar.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
@@ -36,6 +37,7 @@ TFFlujos::TFFlujos(const Ruta& ruta, const Evaluacion& evaluacion, Dialogos& dia
                    QWidget* padre)
     : QDialog(padre), ruta_(ruta), evaluacion_(evaluacion), dialogos_(dialogos) {
   setObjectName(QStringLiteral("FFlujos"));
+  AyudaConF1(this, anclas::Flujos);
   setWindowTitle(QStringLiteral("Flujos"));
   setFont(FuentePixeles(FuenteVentana, 11));
 

@@ -3,6 +3,7 @@
 #include "ui/comun/Pantalla.h"
 
 #include <QPointer>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -114,6 +115,11 @@ TFAyuda* MostrarAyuda(QWidget* desde, const QString& ancla) {
   AjustarAPantalla(guia);
   guia->MostrarSeccion(ancla);
   return guia;
+}
+
+void AyudaConF1(QWidget* ventana, const QString& ancla) {
+  QObject::connect(new QShortcut(QKeySequence::HelpContents, ventana), &QShortcut::activated,
+                   ventana, [ventana, ancla] { MostrarAyuda(ventana, ancla); });
 }
 
 } // namespace velunor

@@ -29,6 +29,15 @@ inline const QString Flujos = QStringLiteral("flujos");
 inline const QString Control = QStringLiteral("control");
 inline const QString Archivos = QStringLiteral("archivos");
 inline const QString Lote = QStringLiteral("lote");
+inline const QString Pantallas = QStringLiteral("pantallas");
+inline const QString Estacionario = QStringLiteral("estacionario-calculado");
+inline const QString Grafica = QStringLiteral("grafica");
+inline const QString Ensenanza = QStringLiteral("ensenanza");
+inline const QString Predecir = QStringLiteral("predecir");
+inline const QString Titulacion = QStringLiteral("titulacion");
+inline const QString Copiar = QStringLiteral("copiar");
+inline const QString Sbml = QStringLiteral("sbml");
+inline const QString Ordenes = QStringLiteral("ordenes");
 } // namespace anclas
 
 // The page of the guide, as a URL for QTextBrowser::setSource.
@@ -63,5 +72,8 @@ public:
 // kinetics dialog has to be that dialog's, and closes with it. With `desde` null the guide
 // stands alone.
 TFAyuda* MostrarAyuda(QWidget* desde, const QString& ancla = {});
+
+// F1 in `ventana` opens the guide at `ancla`, the section about that window.
+void AyudaConF1(QWidget* ventana, const QString& ancla);
 
 } // namespace velunor
