@@ -229,6 +229,7 @@ ModeloBarrido::ModeloBarrido(const Ruta& ruta) : original_(ruta), copia_(ruta) {
     concModelo_[U(i)] = x;
   }
   op_.ConcInicio.emplace();
+  op_.Autovalores = false; // stability decides as before; a scan shows no eigenvalues
 }
 
 void ModeloBarrido::Restablecer() {

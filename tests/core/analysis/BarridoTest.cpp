@@ -3,6 +3,7 @@
 // scan of them, the scan of two quantities row by row, and the points without a steady state.
 
 #include "analysis/Barrido.h"
+#include "analysis/Autovalores.h"
 #include "analysis/Ensenanza.h"
 #include "analysis/SinEstacionario.h"
 #include "apoyo/RutaAleatoria.h"
@@ -531,6 +532,58 @@ TEST(Barrido, ControlEnCadaPunto) {
   EXPECT_LT(r.Puntos[0].Flujo, r.Puntos[3].Flujo);
   EXPECT_NE((*r.Puntos[0].ControlFlujo)[0], (*r.Puntos[3].ControlFlujo)[0]);
   EXPECT_FALSE(Barrer(ruta, pet).Puntos[0].ControlFlujo);
+}
+
+} // namespace
+} // namespace velunor
+
+namespace velunor {
+namespace {
+
+// The cheap proof of stability a scan uses in place of the eigenvalues: never for a matrix with
+// an eigenvalue on the right, or on the axis; and it does prove the Jacobians of pathways.
+TEST(DemostrarEstable, NuncaDondeUnAutovalorNoEstaALaIzquierda) {
+  std::mt19937 gen(11);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  int probados = 0, estables = 0, demostrados = 0;
+  for (int vuelta = 0; vuelta < 3000; ++vuelta) {
+    const int n = 1 + vuelta % MaxOrdenAutovalores;
+    MatrizPequena a{};
+    // A random matrix shifted left by a random amount: stable, unstable and in between; now
+    // and then strongly non-normal (one large entry).
+    const double desplazamiento = 3.0 * u(gen) - 1.0;
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j)
+        a[U(i)][U(j)] = u(gen) + (i == j ? desplazamiento * n : 0.0);
+    if (vuelta % 7 == 0 && n > 1)
+      a[0][U(n - 1)] = 1e4;
+    MatrizPequena b = a;
+    std::array<Autovalor, MaxOrdenAutovalores> w{};
+    if (!CalcularAutovalores(b, n, w))
+      continue;
+    ++probados;
+    bool estable = true;
+    for (int i = 0; i < n; ++i)
+      estable = estable && w[U(i)].re < 0.0;
+    estables += estable;
+    const bool demostrado = DemostrarEstable(a, n);
+    demostrados += demostrado;
+    if (demostrado) {
+      EXPECT_TRUE(estable) << vuelta;
+    }
+  }
+  EXPECT_GT(probados, 2900);
+  EXPECT_GT(demostrados, 500);
+  EXPECT_GT(estables, demostrados); // some stable ones it cannot prove
+  // On the axis: a rotation, and a zero eigenvalue.
+  MatrizPequena giro{};
+  giro[0][1] = 1;
+  giro[1][0] = -1;
+  EXPECT_FALSE(DemostrarEstable(giro, 2));
+  MatrizPequena cero{};
+  cero[0][0] = -1;
+  EXPECT_FALSE(DemostrarEstable(cero, 2));
+  EXPECT_FALSE(DemostrarEstable(cero, 0));
 }
 
 } // namespace
