@@ -419,12 +419,7 @@ bool EscaladoPorEnzima(const Ruta& ruta, const ParametroBarrido& p) {
 
 } // namespace
 
-ResultadoBarrido2D Barrer2D(const Ruta& ruta, const PeticionBarrido& pf, const PeticionBarrido& pc,
-                            bool control) {
-  ComprobarPeticion(ruta, pf);
-  ComprobarPeticion(ruta, pc);
-  const ParametroBarrido& a = pf.Parametro;
-  const ParametroBarrido& b = pc.Parametro;
+void ComprobarPar(const Ruta& ruta, const ParametroBarrido& a, const ParametroBarrido& b) {
   if (a == b)
     Rechazar(NombreParametro(a), "los dos barridos mueven la misma magnitud.");
   for (const auto& [e, o] : {std::pair{a, b}, std::pair{b, a}})
@@ -432,6 +427,15 @@ ResultadoBarrido2D Barrer2D(const Ruta& ruta, const PeticionBarrido& pf, const P
         EscaladoPorEnzima(ruta, o))
       Rechazar(NombreParametro(o), "la enzima de la etapa " + Etapa(e.Indice) +
                                        " ya lo multiplica; no se barren los dos a la vez.");
+}
+
+ResultadoBarrido2D Barrer2D(const Ruta& ruta, const PeticionBarrido& pf, const PeticionBarrido& pc,
+                            bool control) {
+  ComprobarPeticion(ruta, pf);
+  ComprobarPeticion(ruta, pc);
+  const ParametroBarrido& a = pf.Parametro;
+  const ParametroBarrido& b = pc.Parametro;
+  ComprobarPar(ruta, a, b);
   ModeloBarrido m(ruta);
   ResultadoBarrido2D r;
   r.Peticion = pf;

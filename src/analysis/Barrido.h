@@ -169,12 +169,15 @@ struct ResultadoBarrido2D {
   const PuntoBarrido& En(std::size_t i, std::size_t j) const { return Puntos[i * Columnas + j]; }
 };
 
+// Throws std::invalid_argument when a scan of filas by columnas cannot be made: the same quantity
+// twice, or a step's enzyme with a parameter of that step the enzyme already scales.
+void ComprobarPar(const Ruta& ruta, const ParametroBarrido& filas,
+                  const ParametroBarrido& columnas);
+
 // Two quantities at once: every row (a value of the first) walks its columns as a scan of the
 // second, the reference row first from the model's concentrations, then the rows out from it to
 // each end, every point started from the point of the row before in its column when that one has
-// a steady state (else as in a scan of one quantity). Throws as Barrer, and std::invalid_argument
-// when both requests move the same quantity, or one moves a step's enzyme and the other a
-// parameter of that step the enzyme already scales.
+// a steady state (else as in a scan of one quantity). Throws as Barrer and ComprobarPar.
 ResultadoBarrido2D Barrer2D(const Ruta& ruta, const PeticionBarrido& filas,
                             const PeticionBarrido& columnas, bool control = false);
 
