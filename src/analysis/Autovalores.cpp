@@ -236,10 +236,9 @@ bool QR(MatrizPequena& a, int n, std::array<Autovalor, MaxOrdenAutovalores>& w) 
 
 } // namespace
 
-bool DemostrarEstable(const MatrizPequena& a, int n) {
+bool DemostrarEstable(MatrizPequena& b, int n) {
   if (n < 1 || n > MaxOrdenAutovalores)
     return false;
-  MatrizPequena b = a;
   Equilibrar(b, n);
   // S = -(B + Bᵀ)/2 - margin·I must have a Cholesky factor: then λmin(S) > 0 and, for every
   // eigenvector x of B, Re λ = x*(B + Bᵀ)x / 2|x|² < -margin.

@@ -27,7 +27,8 @@ struct Autovalor {
 // symmetric part plus a margin of 1e-6 of its size is shown negative definite by a Cholesky
 // factorisation, so the real part of every eigenvalue lies below minus that margin. A fraction of
 // the eigenvalues' cost; false proves nothing (a matrix can be stable and fail the test). a is
-// not changed.
-[[nodiscard]] bool DemostrarEstable(const MatrizPequena& a, int n);
+// left balanced: CalcularAutovalores gives the same eigenvalues from it, with no balancing left
+// to do.
+[[nodiscard]] bool DemostrarEstable(MatrizPequena& a, int n);
 
 } // namespace velunor

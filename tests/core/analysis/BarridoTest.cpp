@@ -561,12 +561,18 @@ TEST(DemostrarEstable, NuncaDondeUnAutovalorNoEstaALaIzquierda) {
     std::array<Autovalor, MaxOrdenAutovalores> w{};
     if (!CalcularAutovalores(b, n, w))
       continue;
+    // The same eigenvalues, bit for bit, from the matrix the proof leaves balanced.
+    MatrizPequena equilibrada = a;
+    const bool demostrado = DemostrarEstable(equilibrada, n);
+    std::array<Autovalor, MaxOrdenAutovalores> w2{};
+    ASSERT_TRUE(CalcularAutovalores(equilibrada, n, w2));
+    for (int i = 0; i < n; ++i)
+      ASSERT_TRUE(w[U(i)].re == w2[U(i)].re && w[U(i)].im == w2[U(i)].im) << vuelta;
     ++probados;
     bool estable = true;
     for (int i = 0; i < n; ++i)
       estable = estable && w[U(i)].re < 0.0;
     estables += estable;
-    const bool demostrado = DemostrarEstable(a, n);
     demostrados += demostrado;
     if (demostrado) {
       EXPECT_TRUE(estable) << vuelta;
