@@ -1,5 +1,6 @@
 #include "analysis/Autovalores.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -234,6 +235,37 @@ bool QR(MatrizPequena& a, int n, std::array<Autovalor, MaxOrdenAutovalores>& w) 
 }
 
 } // namespace
+
+bool DemostrarEstable(MatrizPequena& b, int n) {
+  if (n < 1 || n > MaxOrdenAutovalores)
+    return false;
+  Equilibrar(b, n);
+  // S = -(B + Bᵀ)/2 - margin·I must have a Cholesky factor: then λmin(S) > 0 and, for every
+  // eigenvector x of B, Re λ = x*(B + Bᵀ)x / 2|x|² < -margin.
+  Ext tamano = 0.0L;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      tamano = std::max(tamano, std::fabs(b[i][j]));
+  if (!(tamano > 0.0L) || !std::isfinite(tamano))
+    return false;
+  const Ext margen = 1e-6L * tamano;
+  MatrizPequena l{};
+  for (int j = 0; j < n; ++j) {
+    for (int i = j; i < n; ++i) {
+      Ext x = -0.5L * (b[i][j] + b[j][i]) - (i == j ? margen : 0.0L);
+      for (int k = 0; k < j; ++k)
+        x -= l[i][k] * l[j][k];
+      if (i == j) {
+        if (!(x > 0.0L))
+          return false;
+        l[j][j] = std::sqrt(x);
+      } else {
+        l[i][j] = x / l[j][j];
+      }
+    }
+  }
+  return true;
+}
 
 bool CalcularAutovalores(MatrizPequena& a, int n,
                          std::array<Autovalor, MaxOrdenAutovalores>& valores) {

@@ -22,4 +22,13 @@ struct Autovalor {
 [[nodiscard]] bool CalcularAutovalores(MatrizPequena& a, int n,
                                        std::array<Autovalor, MaxOrdenAutovalores>& valores);
 
+// True when every eigenvalue of the leading n × n block of a has a negative real part, proven
+// without computing them: the matrix is balanced as for the eigenvalues (a similarity), and its
+// symmetric part plus a margin of 1e-6 of its size is shown negative definite by a Cholesky
+// factorisation, so the real part of every eigenvalue lies below minus that margin. A fraction of
+// the eigenvalues' cost; false proves nothing (a matrix can be stable and fail the test). a is
+// left balanced: CalcularAutovalores gives the same eigenvalues from it, with no balancing left
+// to do.
+[[nodiscard]] bool DemostrarEstable(MatrizPequena& a, int n);
+
 } // namespace velunor

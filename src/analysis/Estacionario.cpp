@@ -444,6 +444,11 @@ void Resolutor::Analizar(SolucionEstacionaria& s) {
   s.Estab = Estabilidad::Ninguna;
   s.Tipo = TipoEstacionario::Ninguno;
   LimpiarBanderasFallo();
+  if (!op_.Autovalores && orden > 0 && DemostrarEstable(a, orden)) {
+    LimpiarBanderasFallo();
+    s.Estab = Estabilidad::Estable;
+    return;
+  }
   const bool bien = CalcularAutovalores(a, orden, s.Autovalores);
   LimpiarBanderasFallo();
   if (!bien || orden == 0)

@@ -56,6 +56,11 @@ struct OpcionesEstacionario {
   int EtapaEnzima = -1;
   double FactorEnzima = 1.0;
 
+  // False: a steady state that DemostrarEstable proves stable gets no eigenvalues (NumAutovalores
+  // 0, Tipo Ninguno, Estab Estable); the search and its result are otherwise the same. For callers
+  // that show none, such as a scan, and would pay for them at every point.
+  bool Autovalores = true;
+
   int MaxIteracionesNewton = 100;    // per attempt
   int IteracionesIntegracion = 1000; // Euler iterations of the first fallback round
   int RondasIntegracion = 3;         // rounds, each ten times longer than the one before

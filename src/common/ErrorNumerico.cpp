@@ -63,7 +63,10 @@ int BanderasFallo() noexcept {
 }
 
 void LimpiarBanderasFallo() noexcept {
-  std::feclearexcept(kBanderas);
+  // Reading the flags is far cheaper than clearing them (which rewrites the whole x87
+  // environment), and they are seldom raised.
+  if (std::fetestexcept(kBanderas) != 0)
+    std::feclearexcept(kBanderas);
 }
 
 TipoFallo FalloDeBanderas(int banderas) noexcept {

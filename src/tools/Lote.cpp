@@ -10,6 +10,7 @@
 #include "simulation/MotorSimulacion.h"
 #include "storage/ErrorAlmacen.h"
 #include "storage/Modelos.h"
+#include "tools/InformeBarrido.h"
 #include "tools/InformeEnsenanza.h"
 #include "tools/InformeEstacionario.h"
 
@@ -31,7 +32,9 @@ const char* const TextoUsoLote =
     "                   [--trace ARCHIVO.csv [--every M]] [--save-as SALIDA]\n"
     "                   [--export-sbml SALIDA.xml] [--theorems]\n"
     "                   [--perturb ETAPA --factor F] [--titrate ETAPA --from F1 --to F2\n"
-    "                   --points P] MODELO\n"
+    "                   --points P] [--scan ETAPA:PARAM --from A --to B --points P\n"
+    "                   [--linear] [--scan2 ETAPA:PARAM --from2 A --to2 B --points2 Q\n"
+    "                   [--linear2]] [--csv ARCHIVO.csv]] [--response] MODELO\n"
     "\n"
     "  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML,\n"
     "                    reconocido por su contenido\n"
@@ -51,6 +54,19 @@ const char* const TextoUsoLote =
     "  --titrate ETAPA   estados estacionarios con la enzima de la etapa multiplicada por P\n"
     "                    factores en progresión geométrica de F1 a F2 (--from, --to,\n"
     "                    --points; con --steady-state), y por 1 si no está entre ellos\n"
+    "  --scan ETAPA:PARAM\n"
+    "                    estados estacionarios con un parámetro de la etapa (desde 1:\n"
+    "                    Vmd, Kmd, Vmi, Kmi, Keq, Ki, Ka, L, nH, o enzima como factor) o la\n"
+    "                    concentración de un metabolito fijo (X:A) en P valores de A a B\n"
+    "                    (--from, --to, --points; con --steady-state), en escala logarítmica\n"
+    "                    o, con --linear, lineal; con --mca, también los coeficientes de\n"
+    "                    control de cada punto\n"
+    "  --scan2 ETAPA:PARAM\n"
+    "                    un segundo parámetro (--from2, --to2, --points2, --linear2): una\n"
+    "                    rejilla de P × Q puntos\n"
+    "  --csv ARCHIVO     el barrido en CSV, con punto decimal\n"
+    "  --response        coeficientes de respuesta del flujo y de las concentraciones a cada\n"
+    "                    parámetro en el estado estacionario (con --steady-state)\n"
     "  --json            escribe un objeto JSON en lugar del informe\n"
     "  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos\n"
     "  --every M         una fila de cada M iteraciones (y siempre la última)\n"
@@ -78,6 +94,9 @@ struct Opciones {
   std::optional<long long> titular;
   std::optional<double> desde, hasta;
   std::optional<long long> puntos;
+  // --from, --to and --points as given: a scan reads them by its own rules.
+  std::optional<std::string> textoDesde, textoHasta, textoPuntos;
+  OpcionesBarrido barrido;
   bool json = false;
   std::string traza;
   long long cada = 1;
@@ -135,11 +154,13 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
     else if (a == "--titrate")
       o.titular = Entero(a, valor(), 1, MaxEtapas);
     else if (a == "--from")
-      o.desde = Real(a, valor());
+      o.textoDesde = valor();
     else if (a == "--to")
-      o.hasta = Real(a, valor());
+      o.textoHasta = valor();
     else if (a == "--points")
-      o.puntos = Entero(a, valor(), 1, 100000);
+      o.textoPuntos = valor();
+    else if (LeerOpcionBarrido(a, valor, o.barrido))
+      continue;
     else if (a == "--json")
       o.json = true;
     else if (a == "--trace")
@@ -172,11 +193,22 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
     throw ErrorUso("--perturb y --factor van juntos");
   if (o.perturbar && !o.estacionario)
     throw ErrorUso("--perturb va con --steady-state");
-  const bool algunoTitulacion = o.desde || o.hasta || o.puntos;
-  if (o.titular && !(o.desde && o.hasta && o.puntos))
+  try {
+    ComprobarOpcionesBarrido(o.barrido, o.estacionario, o.titular.has_value(), o.textoDesde,
+                             o.textoHasta, o.textoPuntos);
+  } catch (const std::invalid_argument& e) {
+    throw ErrorUso(e.what());
+  }
+  const bool algunoTitulacion = o.textoDesde || o.textoHasta || o.textoPuntos;
+  if (o.titular && !(o.textoDesde && o.textoHasta && o.textoPuntos))
     throw ErrorUso("--titrate necesita --from, --to y --points");
-  if (algunoTitulacion && !o.titular)
-    throw ErrorUso("--from, --to y --points van con --titrate");
+  if (algunoTitulacion && !o.titular && !o.barrido.parametro)
+    throw ErrorUso("--from, --to y --points van con --titrate o --scan");
+  if (o.titular) {
+    o.desde = Real("--from", *o.textoDesde);
+    o.hasta = Real("--to", *o.textoHasta);
+    o.puntos = Entero("--points", *o.textoPuntos, 1, 100000);
+  }
   if (o.titular && !o.estacionario)
     throw ErrorUso("--titrate va con --steady-state");
   if (!o.guardarComo.empty() && !FormatoPorExtension(o.guardarComo))
@@ -322,6 +354,9 @@ struct Resultados {
   std::optional<TeoremasControl> teoremas;
   std::optional<ResultadoPerturbacion> perturbacion;
   std::optional<ResultadoTitulacion> titulacion;
+  std::optional<ResultadoBarrido> barrido;
+  std::optional<ResultadoBarrido2D> barrido2D;
+  std::optional<ResultadoRespuesta> respuesta;
 };
 
 void InformeJson(std::ostream& out, const Ruta& ruta, const Evaluacion& ev, const Resultados& r) {
@@ -394,6 +429,12 @@ void InformeJson(std::ostream& out, const Ruta& ruta, const Evaluacion& ev, cons
     j["perturbation"] = PerturbacionJson(*r.perturbacion);
   if (r.titulacion)
     j["titration"] = TitulacionJson(*r.titulacion, n);
+  if (r.barrido)
+    j["scan"] = BarridoJson(*r.barrido, n);
+  if (r.barrido2D)
+    j["scan2d"] = Barrido2DJson(*r.barrido2D, n);
+  if (r.respuesta)
+    j["response_coefficients"] = RespuestaJson(*r.respuesta);
   out << j.dump() << '\n';
 }
 
@@ -505,6 +546,12 @@ void InformeTexto(std::ostream& out, const std::string& archivo, const Ruta& rut
     InformePerturbacionTexto(out, *r.perturbacion);
   if (r.titulacion)
     InformeTitulacionTexto(out, *r.titulacion);
+  if (r.barrido)
+    InformeBarridoTexto(out, *r.barrido);
+  if (r.barrido2D)
+    InformeBarrido2DTexto(out, *r.barrido2D);
+  if (r.respuesta)
+    InformeRespuestaTexto(out, *r.respuesta);
 }
 
 } // namespace
@@ -536,6 +583,16 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
   } catch (const std::exception& e) {
     Error(errores, e.what());
     return SalidaModelo;
+  }
+
+  PeticionesBarrido barridos;
+  try {
+    if (o.barrido.parametro)
+      barridos =
+          LeerPeticionesBarrido(ruta, o.barrido, *o.textoDesde, *o.textoHasta, *o.textoPuntos);
+  } catch (const std::invalid_argument& e) {
+    errores << "velunor-batch: " << e.what() << "\n\n" << TextoUsoLote;
+    return SalidaUso;
   }
 
   Evaluacion ev;
@@ -608,6 +665,19 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
         return SalidaNumerica;
       }
     }
+    // Scans and responses from the final state, as the titration.
+    if (barridos.barrido2)
+      res.barrido2D = Barrer2D(ruta, *barridos.barrido, *barridos.barrido2, o.mca);
+    else if (barridos.barrido)
+      res.barrido = Barrer(ruta, *barridos.barrido, o.mca);
+    if (!o.barrido.csv.empty()) {
+      if (res.barrido2D)
+        EscribirCsvBarrido(o.barrido.csv, *res.barrido2D, ruta.NumEtapas);
+      else
+        EscribirCsvBarrido(o.barrido.csv, *res.barrido, ruta.NumEtapas);
+    }
+    if (o.barrido.respuesta)
+      res.respuesta = CalcularRespuesta(ruta, *res.estacionario);
     if (!o.guardarComo.empty())
       Guardar(ruta, o.guardarComo, *FormatoPorExtension(o.guardarComo), errores);
     if (!o.exportarSbml.empty())
