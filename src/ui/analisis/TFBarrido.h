@@ -1,0 +1,135 @@
+#pragma once
+// The window "Barrido de un parámetro": one quantity of the model (a step's kinetic parameter,
+// its enzyme, or a fixed metabolite's concentration) moved over a range, the steady state solved
+// at every value, and the flux with one more quantity (a concentration or a flux control
+// coefficient) plotted against it, on log–log or linear axes. The values without a steady state
+// are a shaded gap whose tooltip says why; the model's own value is marked, with the tangent
+// whose slope is the response coefficient there. Non-modal; it works on copies of the model and
+// never changes it.
+//
+// The scan is solved in the window thread: the core walks from point to point, each from its
+// neighbour's steady state, and a scan of a few hundred points of the nine-step pathway takes a
+// few milliseconds.
+//
+// When the model changes, the curve on the screen stays, marked as belonging to the model before
+// (a scan is the student's question, and a recomputation on every edit would answer another one);
+// "Calcular" scans the model as it is then.
+#include "analysis/Barrido.h"
+#include "analysis/Respuesta.h"
+
+#include <QChartView>
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAreaSeries;
+class QCheckBox;
+class QChart;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QScatterSeries;
+
+namespace velunor {
+
+class Dialogos;
+class DialogosGrafica;
+
+// The scan as text for a spreadsheet: a header with the parameter's name, "J", every
+// metabolite's concentration "[A]", … and "sin estado estacionario", then a line per value, fields
+// separated by ";" and numbers with a decimal comma; a value without a steady state leaves the
+// numbers empty and gives the reason.
+std::string TextoCsvBarrido(const ResultadoBarrido& r, int numEtapas);
+
+class TFBarrido : public QDialog {
+  Q_OBJECT
+
+public:
+  // The current model for "Calcular": a copy, or nothing with the reason in porQueNo (no model,
+  // or a run going).
+  using FuenteModelo = std::function<std::optional<Ruta>(QString& porQueNo)>;
+
+  TFBarrido(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, DialogosGrafica& archivos,
+            QWidget* padre = nullptr);
+
+  // Reads the fields; a bad one gets a message naming it and nothing is computed. Otherwise the
+  // current model is fetched, scanned and plotted. Returns whether a scan was made.
+  bool ButCalcularClick();
+  void ButExportarCsvClick();
+  void ButGuardarImagenClick();
+
+  // The document's model changed (named `modelo`): the lists follow it, the curve is marked as
+  // the old model's.
+  void ModeloCambiado(const QString& modelo);
+  // The caption names the model.
+  void Nombrar(const QString& modelo);
+
+  // The last scan (empty before the first), and whether the model changed after it.
+  const std::optional<ResultadoBarrido>& Resultado() const { return resultado_; }
+  bool Caducado() const { return caducado_; }
+  // The parameters offered, in the order of CmbParametro.
+  const std::vector<ParametroBarrido>& Parametros() const { return parametros_; }
+
+  // A gap of the plot: the values from Desde to Hasta (grid points without a steady state, the
+  // band reaching halfway to the neighbours found) and why.
+  struct Hueco {
+    double Desde = 0.0;
+    double Hasta = 0.0;
+    QString Motivo;
+    QAreaSeries* Banda = nullptr;
+  };
+  const std::vector<Hueco>& Huecos() const { return huecos_; }
+
+  QComboBox* CmbParametro = nullptr;
+  QLineEdit* EdDesde = nullptr;
+  QLineEdit* EdHasta = nullptr;
+  QLineEdit* EdPuntos = nullptr;
+  QCheckBox* ChkLog = nullptr;
+  QComboBox* CmbCurva = nullptr; // the second curve: "—", a free metabolite, or C^J of a step
+  QPushButton* ButCalcular = nullptr;
+  QPushButton* ButGuardarImagen = nullptr;
+  QPushButton* ButExportarCsv = nullptr;
+  QLabel* LabEstado = nullptr; // stale, or why there is no curve
+  QChart* Grafico = nullptr;
+  QChartView* Vista = nullptr;
+  QLineSeries* SerieFlujo = nullptr;       // (value, J) of the points found
+  QLineSeries* SerieSegunda = nullptr;     // (value, the chosen quantity)
+  QScatterSeries* MarcadorFlujo = nullptr; // at the model's own value
+  QScatterSeries* MarcadorSegunda = nullptr;
+  QLineSeries* TangenteFlujo = nullptr;
+  QLineSeries* TangenteSegunda = nullptr;
+  QLabel* LabRespuesta = nullptr;       // "J: R = 0,42" and the concentration's
+  QLabel* LabSinEstacionario = nullptr; // the gaps in words
+
+signals:
+  // A scan's results are on the screen.
+  void Calculado();
+
+private:
+  void LlenarListas();
+  void ValoresPorDefecto();
+  bool LeerPeticion(PeticionBarrido& p);
+  void Mostrar();
+  void Vaciar(const QString& motivo);
+
+  Ruta ruta_; // the model of the lists, and of the last scan
+  FuenteModelo fuente_;
+  Dialogos& dialogos_;
+  DialogosGrafica& archivos_;
+  std::vector<ParametroBarrido> parametros_;
+  std::optional<ResultadoBarrido> resultado_;
+  int etapasResultado_ = 0; // the step count of the model scanned
+  // At the model's own value: its steady state and response coefficients, when found.
+  std::optional<SolucionEstacionaria> propio_;
+  std::optional<ResultadoRespuesta> respuesta_;
+  bool caducado_ = false;
+  std::vector<Hueco> huecos_;
+};
+
+} // namespace velunor
