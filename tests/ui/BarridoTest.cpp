@@ -46,6 +46,7 @@ private slots:
   void entradaIncorrecta_data();
   void entradaIncorrecta();
   void modeloCambiadoYCsv();
+  void sigueAlDocumento();
 };
 
 namespace {
@@ -432,6 +433,50 @@ void BarridoTest::modeloCambiadoYCsv() {
   QVERIFY(std::all_of(b.Resultado()->Puntos.begin(), b.Resultado()->Puntos.end(),
                       [](const PuntoBarrido& q) { return q.Encontrado; }));
   QVERIFY(b.Huecos().empty());
+}
+
+// Opened from the menu, the window follows the main window's document: an edit of the kinetics
+// marks the curve stale, "Calcular" then scans the edited model, and while a run goes it refuses
+// with the reason.
+void BarridoTest::sigueAlDocumento() {
+  VentanaConModelo c(2, QStringLiteral("10"), Saturable);
+  QVERIFY(c.lista);
+  TFBarrido* b = Abrir(c.v);
+  QVERIFY(b);
+  QVERIFY(Elegir(*b, LeerParametroBarrido(c.ruta(), "2:Vmd")));
+  Calcular(*b, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("11"), true);
+  QVERIFY(b->Resultado());
+  QVERIFY(!b->Caducado());
+
+  Ruta editada = c.ruta();
+  editada.Cinetica[0].Vmd = 3.0; // above the capacity 2 of step 2 at the model's own value
+  c->Sesion().CambiarCinetica(editada);
+  QVERIFY(b->Caducado());
+  QCOMPARE(b->LabEstado->text(), QString::fromUtf8("El modelo ha cambiado: pulse Calcular."));
+  QTest::keyClick(b->EdPuntos, Qt::Key_Return);
+  QVERIFY(!b->Caducado());
+  // v1 = 3: a steady state only where step 2's capacity is above 3.
+  for (const PuntoBarrido& pt : b->Resultado()->Puntos)
+    QCOMPARE(pt.Encontrado, pt.Valor > 3.0);
+  QVERIFY(b->LabRespuesta->text().contains(QString::fromUtf8("no tiene estado estacionario")));
+  QCOMPARE(b->MarcadorFlujo->count(), 0);
+
+  // A run going: "Calcular" says why it cannot scan, and the curve stays.
+  c.ruta().Cinetica[0].Vmd = 1.0;
+  Controles(c.v).ScrollBarVel->setValue(-200); // the worker sleeps 200 ms per iteration
+  c.Empezar();
+  QVERIFY(c.EsperarIteracion(1));
+  c->HabilitarEnsenanza();
+  QVERIFY(!c->Barrido1->isEnabled());
+  const auto errores = c.v.dialogos->errores.size();
+  QSignalSpy calculado(b, &TFBarrido::Calculado);
+  QTest::mouseClick(b->ButCalcular, Qt::LeftButton);
+  QCOMPARE(c.v.dialogos->errores.size(), errores + 1);
+  QVERIFY(c.v.dialogos->errores.last().contains(QString::fromUtf8("simulación no esté en marcha")));
+  QCOMPARE(calculado.count(), 0);
+  c.DetenerOContinuar();
+  c.v.dialogos->respuesta = true;
+  QTest::mouseClick(Controles(c.v).ButTerminar, Qt::LeftButton);
 }
 
 QTEST_MAIN(BarridoTest)
