@@ -425,10 +425,12 @@ void BarridoTest::modeloCambiadoYCsv() {
   QVERIFY(!b.LabEstado->isHidden());
   QCOMPARE(b.LabEstado->text(), QString::fromUtf8("El modelo ha cambiado: pulse Calcular."));
   QCOMPARE(b.windowTitle(), QString::fromUtf8("Barrido de un parámetro — otro"));
+  QVERIFY(b.SerieFlujo->opacity() < 1.0); // the old curve faded
   Guardar(b, QStringLiteral("barrido_caducado.png"));
   QTest::keyClick(b.EdPuntos, Qt::Key_Return);
   QVERIFY(!b.Caducado());
   QVERIFY(b.LabEstado->isHidden());
+  QCOMPARE(b.SerieFlujo->opacity(), 1.0);
   // Now every value up to 4 has a steady state.
   QVERIFY(std::all_of(b.Resultado()->Puntos.begin(), b.Resultado()->Puntos.end(),
                       [](const PuntoBarrido& q) { return q.Encontrado; }));

@@ -92,7 +92,6 @@ QAbstractAxis* Eje(const Rango& r, bool logaritmico, const QColor& color, const 
   QAbstractAxis* eje = nullptr;
   if (logaritmico) {
     auto* l = new QLogValueAxis();
-    l->setBase(10.0);
     l->setLabelFormat(QStringLiteral("%.3g"));
     l->setMinorTickCount(-1);
     double a = r.Vacio() ? 0.1 : r.min / 1.15, b = r.Vacio() ? 10.0 : r.max * 1.15;
@@ -101,6 +100,9 @@ QAbstractAxis* Eje(const Rango& r, bool logaritmico, const QColor& color, const 
       a = c / std::sqrt(2.0);
       b = c * std::sqrt(2.0);
     }
+    // The axis labels the powers of its base alone: over less than some two decades, the
+    // powers of 2 give it more than one or two labels.
+    l->setBase(b / a < 100.0 ? 2.0 : 10.0);
     l->setRange(a, b);
     eje = l;
   } else {
@@ -240,9 +242,6 @@ TFBarrido::TFBarrido(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Dialogo
   LabEstado->setObjectName(QStringLiteral("LabEstado"));
   LabEstado->setWordWrap(true);
   LabEstado->setVisible(false);
-  QPalette rojo = LabEstado->palette();
-  rojo.setColor(QPalette::WindowText, Qt::darkRed);
-  LabEstado->setPalette(rojo);
   columna->addWidget(LabEstado);
 
   Grafico = new QChart();
@@ -420,6 +419,22 @@ bool TFBarrido::LeerPeticion(PeticionBarrido& p) {
   return true;
 }
 
+// The status line: a hint in the text's colour, a warning in dark red; hidden when empty.
+void TFBarrido::Estado(const QString& texto, bool aviso) {
+  QPalette p = palette();
+  if (aviso)
+    p.setColor(QPalette::WindowText, Qt::darkRed);
+  LabEstado->setPalette(p);
+  LabEstado->setText(texto);
+  LabEstado->setVisible(!texto.isEmpty());
+}
+
+// The old model's curves faded, so they are not read as the new one's.
+void TFBarrido::Atenuar(bool si) {
+  for (QAbstractSeries* s : Grafico->series())
+    s->setOpacity(si ? 0.35 : 1.0);
+}
+
 void TFBarrido::Nombrar(const QString& modelo) {
   setWindowTitle(tr("Barrido de un parámetro — %1").arg(modelo));
 }
@@ -433,8 +448,8 @@ void TFBarrido::ModeloCambiado(const QString& modelo) {
   }
   if (resultado_) {
     caducado_ = true;
-    LabEstado->setText(tr("El modelo ha cambiado: pulse Calcular."));
-    LabEstado->setVisible(true);
+    Estado(tr("El modelo ha cambiado: pulse Calcular."), true);
+    Atenuar(true);
   }
 }
 
@@ -455,8 +470,8 @@ void TFBarrido::Vaciar(const QString& motivo) {
     s->clear();
   LabRespuesta->clear();
   LabSinEstacionario->clear();
-  LabEstado->setText(motivo);
-  LabEstado->setVisible(!motivo.isEmpty());
+  Grafico->legend()->setVisible(false);
+  Estado(motivo, false);
   ButGuardarImagen->setEnabled(false);
   ButExportarCsv->setEnabled(false);
 }
@@ -701,8 +716,9 @@ void TFBarrido::Mostrar() {
   LabRespuesta->setText(textoR);
 
   caducado_ = false;
-  LabEstado->clear();
-  LabEstado->setVisible(false);
+  Estado(QString(), false);
+  Atenuar(false);
+  Grafico->legend()->setVisible(true);
   ButGuardarImagen->setEnabled(true);
   ButExportarCsv->setEnabled(true);
   emit Calculado();

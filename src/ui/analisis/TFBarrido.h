@@ -117,6 +117,8 @@ private:
   bool LeerPeticion(PeticionBarrido& p);
   void Mostrar();
   void Vaciar(const QString& motivo);
+  void Estado(const QString& texto, bool aviso);
+  void Atenuar(bool si);
 
   Ruta ruta_; // the model of the lists, and of the last scan
   FuenteModelo fuente_;
