@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -28,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -310,6 +312,19 @@ void BarridoTest::huecoSinEstacionario() {
   const QList<QPointF> borde = h.Banda->upperSeries()->points();
   QVERIFY(borde.front().x() < h.Desde && borde.front().x() > sin.front() / 1.2);
   QVERIFY(h.Banda->property("motivo").toString().contains(motivo));
+  const QPointF centro = b->Grafico->mapToPosition(
+      QPointF(std::sqrt(h.Desde * h.Hasta),
+              std::sqrt(borde.front().y() * h.Banda->lowerSeries()->at(0).y())),
+      h.Banda);
+  const QPoint enVista = b->Vista->mapFromScene(b->Grafico->mapToScene(centro));
+  QHelpEvent ayuda(QEvent::ToolTip, enVista, b->Vista->viewport()->mapToGlobal(enVista));
+  QApplication::sendEvent(b->Vista->viewport(), &ayuda);
+  QTRY_VERIFY2(QToolTip::text().contains(motivo), qPrintable(QToolTip::text()));
+  // Over the curve, left of the gap: no tooltip.
+  const QPoint fuera = b->Vista->mapFromScene(b->Grafico->mapToScene(
+      b->Grafico->mapToPosition(QPointF(0.5, h.Banda->lowerSeries()->at(0).y() * 1.5), h.Banda)));
+  QVERIFY(b->MotivoEn(fuera).isEmpty());
+  QCOMPARE(b->MotivoEn(enVista), h.Banda->property("motivo").toString());
   QVERIFY(b->LabSinEstacionario->text().contains(motivo));
   // The model's own value, 1, has a steady state: marker and R are still there.
   QCOMPARE(b->MarcadorFlujo->count(), 1);

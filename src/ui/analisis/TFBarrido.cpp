@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -298,6 +299,9 @@ TFBarrido::TFBarrido(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Dialogo
   connect(ButExportarCsv, &QPushButton::clicked, this, &TFBarrido::ButExportarCsvClick);
   connect(CmbParametro, &QComboBox::currentIndexChanged, this, [this] { ValoresPorDefecto(); });
 
+  // The tooltip of a gap: asked of the view when the pointer rests on it.
+  Vista->viewport()->installEventFilter(this);
+
   LlenarListas();
   Vaciar(tr("Elija el parámetro y el intervalo y pulse Calcular."));
 }
@@ -417,6 +421,32 @@ bool TFBarrido::LeerPeticion(PeticionBarrido& p) {
         EdPuntos,
         tr("«Puntos»: el número de puntos debe estar entre 2 y %1.").arg(MaxPuntosVentana));
   return true;
+}
+
+QString TFBarrido::MotivoEn(const QPoint& enVista) const {
+  const QPointF enGrafico = Grafico->mapFromScene(Vista->mapToScene(enVista));
+  if (!Grafico->plotArea().contains(enGrafico))
+    return {};
+  const double x = Grafico->mapToValue(enGrafico, SerieFlujo).x();
+  for (const Hueco& h : huecos_) {
+    const QLineSeries* borde = h.Banda->upperSeries();
+    if (borde->count() == 2 && borde->at(0).x() <= x && x <= borde->at(1).x())
+      return h.Banda->property("motivo").toString();
+  }
+  return {};
+}
+
+bool TFBarrido::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == Vista->viewport() && evento->type() == QEvent::ToolTip) {
+    auto* ayuda = static_cast<QHelpEvent*>(evento);
+    const QString texto = MotivoEn(ayuda->pos());
+    if (texto.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(ayuda->globalPos(), texto, Vista->viewport());
+    return true;
+  }
+  return QDialog::eventFilter(objeto, evento);
 }
 
 // The status line: a hint in the text's colour, a warning in dark red; hidden when empty.
@@ -630,12 +660,6 @@ void TFBarrido::Mostrar() {
     const QString texto = tr("Sin estado estacionario de %1 a %2: %3")
                               .arg(General(h.Desde, 4), General(h.Hasta, 4), h.Motivo);
     h.Banda->setProperty("motivo", texto);
-    connect(h.Banda, &QAreaSeries::hovered, this, [this, texto](const QPointF&, bool dentro) {
-      if (dentro)
-        QToolTip::showText(QCursor::pos(), texto, Vista);
-      else
-        QToolTip::hideText();
-    });
     const bool primero = huecos_.empty();
     for (QLegendMarker* m : Grafico->legend()->markers(h.Banda))
       m->setVisible(primero);

@@ -85,6 +85,8 @@ public:
     QAreaSeries* Banda = nullptr;
   };
   const std::vector<Hueco>& Huecos() const { return huecos_; }
+  // The reason of the gap under a point of the view's viewport; empty off the gaps.
+  QString MotivoEn(const QPoint& enVista) const;
 
   QComboBox* CmbParametro = nullptr;
   QLineEdit* EdDesde = nullptr;
@@ -106,6 +108,9 @@ public:
   QLineSeries* TangenteSegunda = nullptr;
   QLabel* LabRespuesta = nullptr;       // "J: R = 0,42" and the concentration's
   QLabel* LabSinEstacionario = nullptr; // the gaps in words
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 signals:
   // A scan's results are on the screen.
