@@ -172,13 +172,17 @@ void BarridoTest::curvaComoElNucleo_data() {
   QTest::addColumn<QString>("desde");
   QTest::addColumn<QString>("hasta");
   QTest::addColumn<bool>("logaritmica");
-  QTest::addColumn<int>("metabolito"); // the second curve: this concentration
+  // The second curve: the concentration of metabolite k ≥ 1, or C^J of step -k - 1.
+  QTest::addColumn<int>("metabolito");
   QTest::newRow("3 etapas, enzima de A = B, log") << 3 << "1:enzima"
                                                   << "0,1"
                                                   << "10" << true << 1;
   QTest::newRow("3 etapas, Kmd de B = C, lineal") << 3 << "2:Kmd"
                                                   << "0,5"
                                                   << "4" << false << 2;
+  QTest::newRow("3 etapas, enzima de A = B, C^J de B = C") << 3 << "1:enzima"
+                                                           << "0,1"
+                                                           << "10" << true << -2;
   QTest::newRow("9 etapas, enzima de B = C, log") << 9 << "2:enzima"
                                                   << "0,2"
                                                   << "5" << true << 1;
@@ -221,12 +225,15 @@ void BarridoTest::curvaComoElNucleo() {
   pet.Hasta = TextoAReal(hasta.toStdString());
   pet.Puntos = 41;
   pet.Escala = logaritmica ? EscalaBarrido::Logaritmica : EscalaBarrido::Lineal;
-  const ResultadoBarrido nucleo = Barrer(c.ruta(), pet);
+  const ResultadoBarrido nucleo = Barrer(c.ruta(), pet, metabolito < 0);
   QList<QPointF> flujo, conc;
   for (const PuntoBarrido& pt : nucleo.Puntos)
     if (pt.Encontrado) {
       flujo << QPointF(pt.Valor, pt.Flujo);
-      conc << QPointF(pt.Valor, pt.Conc[static_cast<std::size_t>(metabolito)]);
+      if (metabolito > 0)
+        conc << QPointF(pt.Valor, pt.Conc[static_cast<std::size_t>(metabolito)]);
+      else if (pt.ControlFlujo && !pt.ControlFlujo->empty())
+        conc << QPointF(pt.Valor, (*pt.ControlFlujo)[static_cast<std::size_t>(-metabolito - 1)]);
     }
   QVERIFY(!flujo.isEmpty());
   QCOMPARE(b->SerieFlujo->points(), flujo);
@@ -244,8 +251,11 @@ void BarridoTest::curvaComoElNucleo() {
   QVERIFY(s.Encontrado);
   const double v0 = ValorEnModelo(c.ruta(), p);
   QCOMPARE(b->MarcadorFlujo->points(), QList<QPointF>{QPointF(v0, s.Flujo[0])});
-  QCOMPARE(b->MarcadorSegunda->points(),
-           QList<QPointF>{QPointF(v0, s.Conc[static_cast<std::size_t>(metabolito)])});
+  if (metabolito > 0)
+    QCOMPARE(b->MarcadorSegunda->points(),
+             QList<QPointF>{QPointF(v0, s.Conc[static_cast<std::size_t>(metabolito)])});
+  else
+    QCOMPARE(b->MarcadorSegunda->count(), 0); // a control coefficient has no response tangent
   // R as CalcularRespuesta gives it, written with a decimal comma; the tangent's slope is R on
   // log–log axes, R·J/p on linear ones.
   const ResultadoRespuesta r = CalcularRespuesta(c.ruta(), s);
