@@ -8,8 +8,9 @@
 // never changes it.
 //
 // The scan is solved in the window thread: the core walks from point to point, each from its
-// neighbour's steady state, and a scan of a few hundred points of the nine-step pathway takes a
-// few milliseconds.
+// neighbour's steady state, some 20 µs a point of the nine-step pathway (40 µs with the control
+// coefficients), so that 200 points take a few milliseconds and the window's limit of 1000 well
+// under a tenth of a second.
 //
 // When the model changes, the curve on the screen stays, marked as belonging to the model before
 // (a scan is the student's question, and a recomputation on every edit would answer another one);
