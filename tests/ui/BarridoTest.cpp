@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -49,6 +50,7 @@ private slots:
   void entradaIncorrecta();
   void modeloCambiadoYCsv();
   void sigueAlDocumento();
+  void mapaDeDosParametros();
 };
 
 namespace {
@@ -504,6 +506,75 @@ void BarridoTest::sigueAlDocumento() {
   c.DetenerOContinuar();
   c.v.dialogos->respuesta = true;
   QTest::mouseClick(Controles(c.v).ButTerminar, Qt::LeftButton);
+}
+
+// Two quantities: the map's cells as Barrer2D gives them, light grey exactly where there is no
+// steady state (v1 at or above step 2's capacity), the tooltip of such a cell with its reason, and
+// a pair the core refuses named in a message.
+void BarridoTest::mapaDeDosParametros() {
+  VentanaConModelo c(2, QStringLiteral("10"), Saturable);
+  QVERIFY(c.lista);
+  TFBarrido* b = Abrir(c.v);
+  QVERIFY(b);
+  const ParametroBarrido columnas = LeerParametroBarrido(c.ruta(), "1:Vmd");
+  const ParametroBarrido filas = LeerParametroBarrido(c.ruta(), "2:Vmd");
+  QVERIFY(Elegir(*b, columnas));
+  b->ChkMapa->setFocus();
+  QTest::keyClick(b->ChkMapa, Qt::Key_Space);
+  QVERIFY(b->CmbParametro2->isEnabled());
+  const auto& lista = b->Parametros();
+  b->CmbParametro2->setCurrentIndex(
+      static_cast<int>(std::find(lista.begin(), lista.end(), filas) - lista.begin()));
+  Escribir(b->EdDesde2, QStringLiteral("0,5"));
+  Escribir(b->EdHasta2, QStringLiteral("8"));
+  Escribir(b->EdPuntos2, QStringLiteral("9"));
+  Calcular(*b, QStringLiteral("0,1"), QStringLiteral("10"), QStringLiteral("11"), true);
+  QVERIFY(b->Resultado2D());
+  QCOMPARE(b->Pila->currentWidget(), b->Mapa);
+  Guardar(*b, QStringLiteral("barrido_mapa.png"));
+
+  const ResultadoBarrido2D nucleo =
+      Barrer2D(c.ruta(), PeticionBarrido{filas, 0.5, 8.0, 9, EscalaBarrido::Logaritmica},
+               PeticionBarrido{columnas, 0.1, 10.0, 11, EscalaBarrido::Logaritmica});
+  const ResultadoBarrido2D& r = *b->Resultado2D();
+  QCOMPARE(r.Filas, std::size_t{9});
+  QCOMPARE(r.Columnas, std::size_t{11});
+  const QImage imagen = b->Mapa->grab().toImage();
+  int sin = 0;
+  for (std::size_t i = 0; i < r.Filas; ++i)
+    for (std::size_t j = 0; j < r.Columnas; ++j) {
+      const PuntoBarrido &a = r.En(i, j), &z = nucleo.En(i, j);
+      QCOMPARE(a.Encontrado, z.Encontrado);
+      QCOMPARE(a.Encontrado, a.Valor < r.Valores[i]); // v1 below the capacity
+      if (a.Encontrado)
+        QCOMPARE(a.Flujo, z.Flujo);
+      const QColor pixel = imagen.pixelColor(b->Mapa->Celda(i, j).center());
+      QCOMPARE(pixel == MapaBarrido::ColorSinEstacionario, !a.Encontrado);
+      if (!a.Encontrado) {
+        ++sin;
+        QVERIFY(b->Mapa->TextoEn(b->Mapa->Celda(i, j).center())
+                    .contains(QString::fromStdString(TextoMotivo(a))));
+      }
+    }
+  QVERIFY(sin > 0 && sin < 99);
+
+  // The same quantity twice: the core's reason, no map.
+  b->CmbParametro2->setCurrentIndex(
+      static_cast<int>(std::find(lista.begin(), lista.end(), columnas) - lista.begin()));
+  Escribir(b->EdDesde2, QStringLiteral("0,5"));
+  Escribir(b->EdHasta2, QStringLiteral("8"));
+  const auto errores = c.v.dialogos->errores.size();
+  QSignalSpy calculado(b, &TFBarrido::Calculado);
+  QTest::keyClick(b->EdPuntos2, Qt::Key_Return);
+  QCOMPARE(calculado.count(), 0);
+  QCOMPARE(c.v.dialogos->errores.size(), errores + 1);
+  QVERIFY2(c.v.dialogos->errores.last().contains(QStringLiteral("1:Vmd")),
+           qPrintable(c.v.dialogos->errores.last()));
+  // A bad field of the second quantity is named as the second's.
+  Escribir(b->EdPuntos2, QStringLiteral("1"));
+  QTest::keyClick(b->EdPuntos2, Qt::Key_Return);
+  QVERIFY2(c.v.dialogos->errores.last().startsWith(QString::fromUtf8("«Puntos (2.º)»")),
+           qPrintable(c.v.dialogos->errores.last()));
 }
 
 QTEST_MAIN(BarridoTest)

@@ -23,10 +23,12 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QLogValueAxis>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QStackedWidget>
 #include <QSvgGenerator>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -181,7 +183,9 @@ TFBarrido::TFBarrido(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Dialogo
   columna->setContentsMargins(8, 8, 8, 8);
   auto* fila = new QHBoxLayout;
   auto* fila2 = new QHBoxLayout;
+  auto* fila3 = new QHBoxLayout;
   columna->addLayout(fila);
+  columna->addLayout(fila3);
   columna->addLayout(fila2);
   auto etiqueta = [this](QHBoxLayout* f, const QString& texto, QWidget* control) {
     auto* l = new QLabel(texto, this);
@@ -196,7 +200,7 @@ TFBarrido::TFBarrido(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Dialogo
   auto numero = [this](const char* nombre, bool decimal) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(nombre));
-    e->setFixedWidth(decimal ? 96 : 56);
+    e->setFixedWidth(decimal ? 84 : 56);
     new FiltroTeclas(e, [decimal](QChar& tecla) {
       if (tecla == QLatin1Char('\r'))
         return; // Enter reaches the default button, "Calcular"
@@ -219,6 +223,34 @@ TFBarrido::TFBarrido(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Dialogo
   ChkLog->setChecked(true);
   fila->addWidget(ChkLog);
   fila->addStretch(1);
+
+  ChkMapa = new QCheckBox(tr("&Mapa con:"), this);
+  ChkMapa->setObjectName(QStringLiteral("ChkMapa"));
+  ChkMapa->setToolTip(tr("Un mapa de colores del flujo con un segundo parámetro"));
+  fila3->addWidget(ChkMapa);
+  CmbParametro2 = new QComboBox(this);
+  CmbParametro2->setObjectName(QStringLiteral("CmbParametro2"));
+  CmbParametro2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  fila3->addWidget(CmbParametro2);
+  EdDesde2 = numero("EdDesde2", true);
+  etiqueta(fila3, tr("D&esde:"), EdDesde2);
+  EdHasta2 = numero("EdHasta2", true);
+  etiqueta(fila3, tr("Has&ta:"), EdHasta2);
+  EdPuntos2 = numero("EdPuntos2", false);
+  EdPuntos2->setText(QStringLiteral("21"));
+  etiqueta(fila3, tr("P&untos:"), EdPuntos2);
+  ChkLog2 = new QCheckBox(tr("Escala logarítmica"), this);
+  ChkLog2->setObjectName(QStringLiteral("ChkLog2"));
+  ChkLog2->setChecked(true);
+  fila3->addWidget(ChkLog2);
+  fila3->addStretch(1);
+  auto segundo = [this] {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CmbParametro2, EdDesde2, EdHasta2, EdPuntos2, ChkLog2})
+      w->setEnabled(ChkMapa->isChecked());
+  };
+  connect(ChkMapa, &QCheckBox::toggled, this, segundo);
+  segundo();
 
   CmbCurva = new QComboBox(this);
   CmbCurva->setObjectName(QStringLiteral("CmbCurva"));
@@ -282,7 +314,12 @@ TFBarrido::TFBarrido(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Dialogo
   Vista = new VistaGrafica(Grafico, this);
   Vista->setObjectName(QStringLiteral("VistaBarrido"));
   Vista->setMinimumHeight(300);
-  columna->addWidget(Vista, 1);
+  Mapa = new MapaBarrido(this);
+  Mapa->setObjectName(QStringLiteral("MapaBarrido"));
+  Pila = new QStackedWidget(this);
+  Pila->addWidget(Vista);
+  Pila->addWidget(Mapa);
+  columna->addWidget(Pila, 1);
 
   LabRespuesta = new QLabel(this);
   LabRespuesta->setObjectName(QStringLiteral("LabRespuesta"));
@@ -297,7 +334,10 @@ TFBarrido::TFBarrido(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Dialogo
   connect(ButCalcular, &QPushButton::clicked, this, [this] { ButCalcularClick(); });
   connect(ButGuardarImagen, &QPushButton::clicked, this, &TFBarrido::ButGuardarImagenClick);
   connect(ButExportarCsv, &QPushButton::clicked, this, &TFBarrido::ButExportarCsvClick);
-  connect(CmbParametro, &QComboBox::currentIndexChanged, this, [this] { ValoresPorDefecto(); });
+  connect(CmbParametro, &QComboBox::currentIndexChanged, this,
+          [this] { ValoresPorDefecto(CmbParametro, EdDesde, EdHasta, ChkLog); });
+  connect(CmbParametro2, &QComboBox::currentIndexChanged, this,
+          [this] { ValoresPorDefecto(CmbParametro2, EdDesde2, EdHasta2, ChkLog2); });
 
   // The tooltip of a gap: asked of the view when the pointer rests on it.
   Vista->viewport()->installEventFilter(this);
@@ -307,16 +347,18 @@ TFBarrido::TFBarrido(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Dialogo
 }
 
 void TFBarrido::LlenarListas() {
-  const ParametroBarrido* antes = nullptr;
-  const int i = CmbParametro->currentIndex();
-  std::optional<ParametroBarrido> elegido;
-  if (i >= 0 && U(i) < parametros_.size())
-    elegido = parametros_[U(i)];
-  antes = elegido ? &*elegido : nullptr;
+  auto elegido = [this](QComboBox* cmb) -> std::optional<ParametroBarrido> {
+    const int i = cmb->currentIndex();
+    if (i >= 0 && U(i) < parametros_.size())
+      return parametros_[U(i)];
+    return std::nullopt;
+  };
+  const std::optional<ParametroBarrido> antes = elegido(CmbParametro),
+                                        antes2 = elegido(CmbParametro2);
   const int curva = CmbCurva->currentIndex() >= 0 ? CmbCurva->currentData().toInt() : 1;
 
   parametros_ = ParametrosDeRuta(ruta_);
-  {
+  for (QComboBox* CmbParametro : {this->CmbParametro, CmbParametro2}) {
     const QSignalBlocker bloqueo(CmbParametro);
     CmbParametro->clear();
     for (const ParametroBarrido& p : parametros_) {
@@ -337,15 +379,22 @@ void TFBarrido::LlenarListas() {
       }
     }
   }
-  const auto donde =
-      antes ? std::find(parametros_.begin(), parametros_.end(), *antes) : parametros_.end();
-  const bool mismo = donde != parametros_.end();
-  {
-    const QSignalBlocker bloqueo(CmbParametro);
-    CmbParametro->setCurrentIndex(mismo ? static_cast<int>(donde - parametros_.begin()) : 0);
-  }
-  if (!mismo)
-    ValoresPorDefecto();
+  auto volver = [this](QComboBox* cmb, const std::optional<ParametroBarrido>& p, int otro,
+                       QLineEdit* desde, QLineEdit* hasta, QCheckBox* log) {
+    const auto donde =
+        p ? std::find(parametros_.begin(), parametros_.end(), *p) : parametros_.end();
+    const bool mismo = donde != parametros_.end();
+    {
+      const QSignalBlocker bloqueo(cmb);
+      cmb->setCurrentIndex(mismo                            ? int(donde - parametros_.begin())
+                           : otro < int(parametros_.size()) ? otro
+                                                            : 0);
+    }
+    if (!mismo)
+      ValoresPorDefecto(cmb, desde, hasta, log);
+  };
+  volver(CmbParametro, antes, 0, EdDesde, EdHasta, ChkLog);
+  volver(CmbParametro2, antes2, 1, EdDesde2, EdHasta2, ChkLog2);
 
   CmbCurva->clear();
   CmbCurva->addItem(tr("—"), SinSegunda);
@@ -361,23 +410,26 @@ void TFBarrido::LlenarListas() {
 
 // From a tenth to ten times the model's own value, on a logarithmic scale; from 0 to 1 on a
 // linear one when that value is 0.
-void TFBarrido::ValoresPorDefecto() {
-  const int i = CmbParametro->currentIndex();
+void TFBarrido::ValoresPorDefecto(QComboBox* cmb, QLineEdit* desde, QLineEdit* hasta,
+                                  QCheckBox* log) {
+  const int i = cmb->currentIndex();
   if (i < 0 || U(i) >= parametros_.size())
     return;
   const double v = ValorEnModelo(ruta_, parametros_[U(i)]);
   if (std::isfinite(v) && v > 0.0) {
-    EdDesde->setText(General(v / 10.0, 6));
-    EdHasta->setText(General(v * 10.0, 6));
-    ChkLog->setChecked(true);
+    desde->setText(General(v / 10.0, 6));
+    hasta->setText(General(v * 10.0, 6));
+    log->setChecked(true);
   } else {
-    EdDesde->setText(QStringLiteral("0"));
-    EdHasta->setText(QStringLiteral("1"));
-    ChkLog->setChecked(false);
+    desde->setText(QStringLiteral("0"));
+    hasta->setText(QStringLiteral("1"));
+    log->setChecked(false);
   }
 }
 
-bool TFBarrido::LeerPeticion(PeticionBarrido& p) {
+bool TFBarrido::LeerPeticion(QComboBox* CmbParametro, QLineEdit* EdDesde, QLineEdit* EdHasta,
+                             QLineEdit* EdPuntos, QCheckBox* ChkLog, const QString& sufijo,
+                             PeticionBarrido& p) {
   auto error = [this](QWidget* w, const QString& texto) {
     dialogos_.MostrarError(this, texto);
     w->setFocus();
@@ -387,7 +439,8 @@ bool TFBarrido::LeerPeticion(PeticionBarrido& p) {
   };
   const int i = CmbParametro->currentIndex();
   if (i < 0 || U(i) >= parametros_.size())
-    return error(CmbParametro, tr("«Parámetro»: este modelo no tiene nada que barrer."));
+    return error(CmbParametro,
+                 tr("«Parámetro%1»: este modelo no tiene nada que barrer.").arg(sufijo));
   p.Parametro = parametros_[U(i)];
   p.Escala = ChkLog->isChecked() ? EscalaBarrido::Logaritmica : EscalaBarrido::Lineal;
   auto real = [&](QLineEdit* e, const QString& campo, double& x) {
@@ -406,20 +459,23 @@ bool TFBarrido::LeerPeticion(PeticionBarrido& p) {
                           .arg(campo));
     return true;
   };
-  if (!real(EdDesde, tr("Desde"), p.Desde) || !real(EdHasta, tr("Hasta"), p.Hasta))
+  if (!real(EdDesde, tr("Desde") + sufijo, p.Desde) ||
+      !real(EdHasta, tr("Hasta") + sufijo, p.Hasta))
     return false;
   if (!(p.Desde < p.Hasta))
-    return error(EdHasta, tr("«Hasta»: el valor debe ser mayor que el de «Desde»."));
+    return error(EdHasta,
+                 tr("«Hasta%1»: el valor debe ser mayor que el de «Desde%1».").arg(sufijo));
   try {
     p.Puntos = TextoAEntero(EdPuntos->text().toStdString());
   } catch (const std::exception& ex) {
-    return error(EdPuntos, tr("«Puntos»: %1").arg(QString::fromStdString(MensajeUsuario(ex))));
+    return error(EdPuntos,
+                 tr("«Puntos%1»: %2").arg(sufijo, QString::fromStdString(MensajeUsuario(ex))));
   }
   constexpr int MaxPuntosVentana = 1000;
   if (p.Puntos < 2 || p.Puntos > MaxPuntosVentana)
-    return error(
-        EdPuntos,
-        tr("«Puntos»: el número de puntos debe estar entre 2 y %1.").arg(MaxPuntosVentana));
+    return error(EdPuntos, tr("«Puntos%1»: el número de puntos debe estar entre 2 y %2.")
+                               .arg(sufijo)
+                               .arg(MaxPuntosVentana));
   return true;
 }
 
@@ -476,7 +532,7 @@ void TFBarrido::ModeloCambiado(const QString& modelo) {
     ruta_ = std::move(*actual);
     LlenarListas();
   }
-  if (resultado_) {
+  if (resultado_ || resultado2D_) {
     caducado_ = true;
     Estado(tr("El modelo ha cambiado: pulse Calcular."), true);
     Atenuar(true);
@@ -485,6 +541,8 @@ void TFBarrido::ModeloCambiado(const QString& modelo) {
 
 void TFBarrido::Vaciar(const QString& motivo) {
   resultado_.reset();
+  resultado2D_.reset();
+  Mapa->Poner(nullptr, QString(), QString());
   propio_.reset();
   respuesta_.reset();
   caducado_ = false;
@@ -517,8 +575,10 @@ bool TFBarrido::ButCalcularClick() {
     ruta_ = std::move(*actual);
     LlenarListas();
   }
+  if (ChkMapa->isChecked())
+    return CalcularMapa();
   PeticionBarrido p;
-  if (!LeerPeticion(p))
+  if (!LeerPeticion(CmbParametro, EdDesde, EdHasta, EdPuntos, ChkLog, QString(), p))
     return false;
   const int curva = CmbCurva->currentData().toInt();
   try {
@@ -526,6 +586,7 @@ bool TFBarrido::ButCalcularClick() {
     Vaciar(QString());
     resultado_ = std::move(r);
     etapasResultado_ = ruta_.NumEtapas;
+    Pila->setCurrentWidget(Vista);
   } catch (const std::exception& e) {
     dialogos_.MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
     return false;
@@ -758,13 +819,14 @@ void TFBarrido::ButGuardarImagenClick() {
   if (nombre.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(Vista->size());
-    svg.setViewBox(QRect(QPoint(0, 0), Vista->size()));
+    QWidget* w = Pila->currentWidget();
+    svg.setSize(w->size());
+    svg.setViewBox(QRect(QPoint(0, 0), w->size()));
     svg.setTitle(windowTitle());
     QPainter pintor(&svg);
-    Vista->render(&pintor);
+    w->render(&pintor);
   } else {
-    Vista->grab().save(&buffer, "PNG");
+    Pila->currentWidget()->grab().save(&buffer, "PNG");
   }
   buffer.close();
   try {
@@ -789,6 +851,162 @@ void TFBarrido::ButExportarCsvClick() {
   } catch (const ErrorAlmacen& e) {
     dialogos_.MostrarError(this, QString::fromUtf8(e.what()));
   }
+}
+
+bool TFBarrido::CalcularMapa() {
+  PeticionBarrido columnas, filas;
+  if (!LeerPeticion(CmbParametro, EdDesde, EdHasta, EdPuntos, ChkLog, QString(), columnas) ||
+      !LeerPeticion(CmbParametro2, EdDesde2, EdHasta2, EdPuntos2, ChkLog2, tr(" (2.º)"), filas))
+    return false;
+  try {
+    ResultadoBarrido2D r = Barrer2D(ruta_, filas, columnas);
+    Vaciar(QString());
+    resultado2D_ = std::move(r);
+  } catch (const std::exception& e) {
+    dialogos_.MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
+    return false;
+  }
+  Mapa->Poner(&*resultado2D_, CmbParametro->currentText(), CmbParametro2->currentText());
+  Pila->setCurrentWidget(Mapa);
+  Estado(QString(), false);
+  ButGuardarImagen->setEnabled(true);
+  emit Calculado();
+  return true;
+}
+
+MapaBarrido::MapaBarrido(QWidget* padre) : QWidget(padre) {
+  setMinimumSize(300, 240);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  setPalette(p);
+}
+
+void MapaBarrido::Poner(const ResultadoBarrido2D* r, const QString& columnas,
+                        const QString& filas) {
+  r_ = r;
+  columnas_ = columnas;
+  filas_ = filas;
+  Rango ln;
+  if (r_)
+    for (const PuntoBarrido& pt : r_->Puntos)
+      if (pt.Encontrado && pt.Flujo > 0.0)
+        ln.Incluir(std::log(pt.Flujo));
+  min_ = ln.Vacio() ? 0.0 : ln.min;
+  max_ = ln.Vacio() ? 0.0 : ln.max;
+  update();
+}
+
+QRect MapaBarrido::Area() const {
+  const int arriba = 10, izquierda = 80, abajo = 56, derecha = 110;
+  return QRect(izquierda, arriba, std::max(10, width() - izquierda - derecha),
+               std::max(10, height() - arriba - abajo));
+}
+
+QRect MapaBarrido::Celda(std::size_t i, std::size_t j) const {
+  if (!r_ || r_->Filas == 0 || r_->Columnas == 0)
+    return {};
+  const QRect a = Area();
+  const double w = double(a.width()) / double(r_->Columnas);
+  const double h = double(a.height()) / double(r_->Filas);
+  const int x0 = a.left() + int(std::lround(w * double(j)));
+  const int x1 = a.left() + int(std::lround(w * double(j + 1)));
+  // The first row at the bottom.
+  const int y1 = a.bottom() + 1 - int(std::lround(h * double(i)));
+  const int y0 = a.bottom() + 1 - int(std::lround(h * double(i + 1)));
+  return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
+}
+
+namespace {
+
+QColor ColorFlujoMapa(double t) {
+  return QColor::fromHsvF(float(0.66 * (1.0 - std::clamp(t, 0.0, 1.0))), 0.85f, 0.95f);
+}
+
+} // namespace
+
+void MapaBarrido::paintEvent(QPaintEvent* evento) {
+  QWidget::paintEvent(evento);
+  if (!r_)
+    return;
+  QPainter pintor(this);
+  const double ancho = max_ > min_ ? max_ - min_ : 1.0;
+  for (std::size_t i = 0; i < r_->Filas; ++i)
+    for (std::size_t j = 0; j < r_->Columnas; ++j) {
+      const PuntoBarrido& pt = r_->En(i, j);
+      const QColor c = !pt.Encontrado  ? ColorSinEstacionario
+                       : pt.Flujo <= 0 ? ColorSinFlujo
+                                       : ColorFlujoMapa((std::log(pt.Flujo) - min_) / ancho);
+      pintor.fillRect(Celda(i, j), c);
+    }
+  const QRect a = Area();
+  pintor.setPen(palette().color(QPalette::WindowText));
+  pintor.drawRect(a.adjusted(0, 0, -1, -1));
+  const QFontMetrics fm(font());
+  const int alto = fm.height();
+  // The ends of each axis and its title.
+  pintor.drawText(QRect(a.left() - 40, a.bottom() + 4, 80, alto), Qt::AlignCenter,
+                  General(r_->Valores2.front(), 4));
+  pintor.drawText(QRect(a.right() - 40, a.bottom() + 4, 80, alto), Qt::AlignCenter,
+                  General(r_->Valores2.back(), 4));
+  pintor.drawText(QRect(a.left(), a.bottom() + 6 + alto, a.width(), alto), Qt::AlignCenter,
+                  columnas_);
+  pintor.drawText(QRect(0, a.bottom() - alto, a.left() - 4, alto), Qt::AlignRight,
+                  General(r_->Valores.front(), 4));
+  pintor.drawText(QRect(0, a.top(), a.left() - 4, alto), Qt::AlignRight,
+                  General(r_->Valores.back(), 4));
+  pintor.save();
+  pintor.translate(a.left() - 20, a.center().y());
+  pintor.rotate(-90);
+  pintor.drawText(QRect(-a.height() / 2, -alto, a.height(), alto), Qt::AlignCenter, filas_);
+  pintor.restore();
+  // The colour bar: J from the smallest found (bottom) to the largest (top).
+  const QRect barra(a.right() + 16, a.top(), 16, a.height());
+  for (int y = 0; y < barra.height(); ++y)
+    pintor.fillRect(QRect(barra.left(), barra.bottom() - y, barra.width(), 1),
+                    ColorFlujoMapa(double(y) / std::max(1, barra.height() - 1)));
+  pintor.drawRect(barra.adjusted(0, 0, -1, -1));
+  // What the grey cells mean, under the colour bar.
+  const QRect muestra(barra.left(), a.bottom() + 6 + alto, 16, alto);
+  pintor.fillRect(muestra, ColorSinEstacionario);
+  pintor.drawText(QRect(muestra.right() + 4, muestra.top() - alto / 2, 100, 2 * alto),
+                  Qt::AlignLeft | Qt::TextWordWrap, tr("sin estado estacionario"));
+  if (max_ > min_ || min_ != 0.0) {
+    pintor.drawText(QRect(barra.right() + 4, barra.top(), 80, alto), Qt::AlignLeft,
+                    QStringLiteral("J = ") + General(std::exp(max_), 3));
+    pintor.drawText(QRect(barra.right() + 4, barra.bottom() - alto, 80, alto), Qt::AlignLeft,
+                    QStringLiteral("J = ") + General(std::exp(min_), 3));
+  }
+}
+
+QString MapaBarrido::TextoEn(const QPoint& punto) const {
+  if (!r_)
+    return {};
+  for (std::size_t i = 0; i < r_->Filas; ++i)
+    for (std::size_t j = 0; j < r_->Columnas; ++j)
+      if (Celda(i, j).contains(punto)) {
+        const PuntoBarrido& pt = r_->En(i, j);
+        const QString donde =
+            QStringLiteral("%1 = %2, %3 = %4")
+                .arg(columnas_, General(r_->Valores2[j], 4), filas_, General(r_->Valores[i], 4));
+        return pt.Encontrado ? tr("%1: J = %2").arg(donde, General(pt.Flujo, 4))
+                             : tr("%1: sin estado estacionario. %2")
+                                   .arg(donde, QString::fromStdString(TextoMotivo(pt)));
+      }
+  return {};
+}
+
+bool MapaBarrido::event(QEvent* evento) {
+  if (evento->type() == QEvent::ToolTip) {
+    auto* ayuda = static_cast<QHelpEvent*>(evento);
+    const QString texto = TextoEn(ayuda->pos());
+    if (texto.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(ayuda->globalPos(), texto, this);
+    return true;
+  }
+  return QWidget::event(evento);
 }
 
 } // namespace velunor

@@ -36,6 +36,7 @@ class QLineEdit;
 class QLineSeries;
 class QPushButton;
 class QScatterSeries;
+class QStackedWidget;
 
 namespace velunor {
 
@@ -47,6 +48,34 @@ class DialogosGrafica;
 // separated by ";" and numbers with a decimal comma; a value without a steady state leaves the
 // numbers empty and gives the reason.
 std::string TextoCsvBarrido(const ResultadoBarrido& r, int numEtapas);
+
+// The map of a scan of two quantities: a cell per point, columns the first quantity, rows the
+// second (the smallest at the bottom), coloured by ln J from blue (the smallest flux found) to red
+// (the largest); light grey where there is no steady state, dark grey where the flux is not
+// positive. The pointer resting on a cell gives its values, or why it has no steady state.
+class MapaBarrido : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit MapaBarrido(QWidget* padre = nullptr);
+  // r must outlive the map's use of it (the window keeps it); null empties the map.
+  void Poner(const ResultadoBarrido2D* r, const QString& columnas, const QString& filas);
+  // Row i, column j of the result.
+  QRect Celda(std::size_t i, std::size_t j) const;
+  QString TextoEn(const QPoint& punto) const;
+  static inline const QColor ColorSinEstacionario{0xc8, 0xc8, 0xc8};
+  static inline const QColor ColorSinFlujo{0x60, 0x60, 0x60};
+
+protected:
+  void paintEvent(QPaintEvent* evento) override;
+  bool event(QEvent* evento) override;
+
+private:
+  QRect Area() const;
+  const ResultadoBarrido2D* r_ = nullptr;
+  QString columnas_, filas_;
+  double min_ = 0.0, max_ = 0.0; // of ln J over the cells with a positive flux
+};
 
 class TFBarrido : public QDialog {
   Q_OBJECT
@@ -73,6 +102,8 @@ public:
 
   // The last scan (empty before the first), and whether the model changed after it.
   const std::optional<ResultadoBarrido>& Resultado() const { return resultado_; }
+  // The last scan of two quantities, while the map is shown.
+  const std::optional<ResultadoBarrido2D>& Resultado2D() const { return resultado2D_; }
   bool Caducado() const { return caducado_; }
   // The parameters offered, in the order of CmbParametro.
   const std::vector<ParametroBarrido>& Parametros() const { return parametros_; }
@@ -94,6 +125,15 @@ public:
   QLineEdit* EdHasta = nullptr;
   QLineEdit* EdPuntos = nullptr;
   QCheckBox* ChkLog = nullptr;
+  // The second quantity of a map: on while ChkMapa is checked.
+  QCheckBox* ChkMapa = nullptr;
+  QComboBox* CmbParametro2 = nullptr;
+  QLineEdit* EdDesde2 = nullptr;
+  QLineEdit* EdHasta2 = nullptr;
+  QLineEdit* EdPuntos2 = nullptr;
+  QCheckBox* ChkLog2 = nullptr;
+  QStackedWidget* Pila = nullptr; // the plot, or the map
+  MapaBarrido* Mapa = nullptr;
   QComboBox* CmbCurva = nullptr; // the second curve: "—", a free metabolite, or C^J of a step
   QPushButton* ButCalcular = nullptr;
   QPushButton* ButGuardarImagen = nullptr;
@@ -119,8 +159,11 @@ signals:
 
 private:
   void LlenarListas();
-  void ValoresPorDefecto();
-  bool LeerPeticion(PeticionBarrido& p);
+  void ValoresPorDefecto(QComboBox* cmb, QLineEdit* desde, QLineEdit* hasta, QCheckBox* log);
+  // The fields of one quantity; `sufijo` follows their names in the messages.
+  bool LeerPeticion(QComboBox* cmb, QLineEdit* desde, QLineEdit* hasta, QLineEdit* puntos,
+                    QCheckBox* log, const QString& sufijo, PeticionBarrido& p);
+  bool CalcularMapa();
   void Mostrar();
   void Vaciar(const QString& motivo);
   void Estado(const QString& texto, bool aviso);
@@ -132,6 +175,7 @@ private:
   DialogosGrafica& archivos_;
   std::vector<ParametroBarrido> parametros_;
   std::optional<ResultadoBarrido> resultado_;
+  std::optional<ResultadoBarrido2D> resultado2D_;
   int etapasResultado_ = 0; // the step count of the model scanned
   // At the model's own value: its steady state and response coefficients, when found.
   std::optional<SolucionEstacionaria> propio_;
