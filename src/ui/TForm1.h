@@ -47,6 +47,7 @@ class DialogosGrafica;
 class TFCinetica;
 class TFGrafica;
 class TFTitulacion;
+class TFBarrido;
 class GanchosAlmacen;
 class PantallaCorrida;
 class TImage;
@@ -97,6 +98,10 @@ public:
   // Opens the titration window with a copy of the model, or raises the one already open.
   void Titulacion1Click();
   TFTitulacion* Titulacion() const; // null until first opened
+  // Opens the scan window over the model, or raises the one already open.
+  QAction* Barrido1 = nullptr;
+  void Barrido1Click();
+  TFBarrido* Barrido() const; // null until first opened
   std::vector<IntentoPrediccion>& IntentosPrediccion() { return intentosPrediccion_; }
   int GuardaEtapas = 0; // the step-count entry goes ahead only when this becomes 1
   bool InicioRepetido = false;
@@ -377,6 +382,7 @@ private:
   std::shared_ptr<DialogosGrafica> dialogosGrafica_;
   QPointer<QDialog> grafica_;    // a TFGrafica
   QPointer<QDialog> titulacion_; // a TFTitulacion
+  QPointer<QDialog> barrido_;    // a TFBarrido
   // Why model files cannot be used (the set-up's error); empty while they can.
   QString sinArchivos_;
   AreaCliente* area_ = nullptr;

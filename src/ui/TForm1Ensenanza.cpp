@@ -1,6 +1,7 @@
 // The "Enseñan&za" menu: the teaching bench's dialogs over the window's model.
 
 #include "ui/TForm1.h"
+#include "ui/analisis/TFBarrido.h"
 #include "ui/analisis/TFTitulacion.h"
 #include "ui/comun/Colocacion.h"
 #include "ui/comun/Dialogos.h"
@@ -23,6 +24,9 @@ void TForm1::CrearMenuEnsenanza() {
   Titulacion1 = MenuEnsenanza->addAction(QString::fromUtf8("Titulación de una enzima…"));
   Titulacion1->setObjectName(QStringLiteral("Titulacion1"));
   connect(Titulacion1, &QAction::triggered, this, [this] { Titulacion1Click(); });
+  Barrido1 = MenuEnsenanza->addAction(tr("&Barrido de un parámetro…"));
+  Barrido1->setObjectName(QStringLiteral("Barrido1"));
+  connect(Barrido1, &QAction::triggered, this, [this] { Barrido1Click(); });
   connect(MenuEnsenanza, &QMenu::aboutToShow, this, [this] { HabilitarEnsenanza(); });
   HabilitarEnsenanza();
 }
@@ -39,6 +43,7 @@ void TForm1::HabilitarEnsenanza() {
   const bool si = EnsenanzaDisponible();
   Predecir1->setEnabled(si);
   Titulacion1->setEnabled(si);
+  Barrido1->setEnabled(si);
 }
 
 void TForm1::Predecir1Click() {
@@ -71,6 +76,44 @@ void TForm1::Titulacion1Click() {
     titulacion_->setWindowTitle(QString::fromUtf8("Titulación — %1").arg(NombreVisible()));
   }
   MostrarJuntoA(*titulacion_, *this);
+}
+
+TFBarrido* TForm1::Barrido() const {
+  return static_cast<TFBarrido*>(barrido_.data());
+}
+
+void TForm1::Barrido1Click() {
+  HabilitarEnsenanza();
+  if (!barrido_) {
+    if (!EnsenanzaDisponible())
+      return;
+    auto fuente = [this](QString& porQueNo) -> std::optional<Ruta> {
+      if (!EnsenanzaDisponible()) {
+        porQueNo = tr("Para calcular hace falta un modelo con todas sus etapas definidas y que "
+                      "la simulación no esté en marcha.");
+        return std::nullopt;
+      }
+      return sesion_.ruta;
+    };
+    auto* b = new TFBarrido(sesion_.ruta, fuente, *dialogos_, *dialogosGrafica_, this);
+    barrido_ = b;
+    b->Nombrar(NombreVisible());
+    // It follows the document: an edit marks its curve as the old model's, a new name retitles
+    // it, and so does the end of the model.
+    connect(&sesion_, &SesionModelo::ModeloCambiado, b, [this, b](PartesModelo que) {
+      if ((que & ~partes::Archivo) != 0)
+        b->ModeloCambiado(NombreVisible());
+      else
+        b->Nombrar(NombreVisible());
+    });
+    connect(&sesion_, &SesionModelo::FaseCambiada, b, [this, b](Fase nueva, Fase) {
+      if (nueva == Fase::SinRuta)
+        b->ModeloCambiado(NombreVisible());
+    });
+  }
+  barrido_->show();
+  barrido_->raise();
+  barrido_->activateWindow();
 }
 
 } // namespace velunor
