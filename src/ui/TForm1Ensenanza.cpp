@@ -111,9 +111,8 @@ void TForm1::Barrido1Click() {
         b->ModeloCambiado(NombreVisible());
     });
   }
-  barrido_->show();
-  barrido_->raise();
-  barrido_->activateWindow();
+  // Beside the main window, as the plot and the titration: never over the bars.
+  MostrarJuntoA(*barrido_, *this);
 }
 
 } // namespace velunor

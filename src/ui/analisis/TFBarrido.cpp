@@ -6,6 +6,7 @@
 #include "storage/ErrorAlmacen.h"
 #include "ui/analisis/DialogosGrafica.h"
 #include "ui/analisis/TFGrafica.h"
+#include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/FiltroTeclas.h"
 
@@ -174,6 +175,7 @@ TFBarrido::TFBarrido(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Dialogo
     : QDialog(padre), ruta_(std::move(ruta)), fuente_(std::move(fuente)), dialogos_(dialogos),
       archivos_(archivos) {
   setObjectName(QStringLiteral("FBarrido"));
+  AyudaConF1(this, anclas::Barrido);
   setWindowTitle(tr("Barrido de un parámetro"));
   setModal(false);
   setSizeGripEnabled(true);
