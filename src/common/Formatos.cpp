@@ -110,6 +110,18 @@ std::string AgruparMiles(const std::string& entera) {
   }
   return s;
 }
+// d in fixed notation with the decimal comma: "-12,5", "0,001".
+std::string Fijo(bool negativo, const Decimal& d) {
+  std::string entera, fraccion;
+  PartesFijas(d, entera, fraccion);
+  std::string s = negativo ? "-" : "";
+  s += entera;
+  if (!fraccion.empty()) {
+    s += ',';
+    s += fraccion;
+  }
+  return s;
+}
 
 bool EsBlanco(char c) {
   return c == ' ' || c == '\t';
@@ -158,15 +170,7 @@ std::string FormatoGeneral(double x, int P) {
   // The switch looks at the rounded value, so 0.00009999996 with P = 5 is written "0,0001".
   if (d.exponente < -4 || d.exponente >= P)
     return Exponencial(negativo, d);
-  std::string entera, fraccion;
-  PartesFijas(d, entera, fraccion);
-  std::string s = negativo ? "-" : "";
-  s += entera;
-  if (!fraccion.empty()) {
-    s += ',';
-    s += fraccion;
-  }
-  return s;
+  return Fijo(negativo, d);
 }
 
 std::string FormatoCifras(double x, int P) {
@@ -180,15 +184,7 @@ std::string FormatoCifras(double x, int P) {
   if (d.exponente < -3 || d.exponente > 3)
     return Exponencial(negativo, d);
   d.cifras.resize(static_cast<std::size_t>(P), '0');
-  std::string entera, fraccion;
-  PartesFijas(d, entera, fraccion);
-  std::string s = negativo ? "-" : "";
-  s += entera;
-  if (!fraccion.empty()) {
-    s += ',';
-    s += fraccion;
-  }
-  return s;
+  return Fijo(negativo, d);
 }
 
 std::string FormatoNumero(double x, int P, int D) {

@@ -1,6 +1,7 @@
 // velunor-batch's scans and response coefficients: the JSON as the core computes it, the CSV,
 // the report, and a Spanish message naming the argument for every bad one.
 
+#include "EjecutarLote.h"
 #include "analysis/Barrido.h"
 #include "analysis/Respuesta.h"
 #include "apoyo/CarpetaTemporal.h"
@@ -22,16 +23,8 @@ namespace {
 using nlohmann::json;
 using prueba::Carpeta;
 
-struct Resultado {
-  int codigo;
-  std::string salida, errores;
-};
-
-Resultado Lote(std::vector<std::string> args) {
-  std::ostringstream salida, errores;
-  const int codigo = EjecutarLote(args, salida, errores);
-  return {codigo, salida.str(), errores.str()};
-}
+using prueba::Lote;
+using prueba::Resultado;
 
 // The four-step mixed pathway (it has a steady state), written as a JSON model.
 struct Modelo {

@@ -1,4 +1,5 @@
 #include "tools/Lote.h"
+#include "EjecutarLote.h"
 #include "analysis/ControlMetabolico.h"
 #include "analysis/Estacionario.h"
 #include "apoyo/CarpetaTemporal.h"
@@ -28,16 +29,8 @@ using nlohmann::json;
 
 using prueba::Carpeta;
 
-struct Resultado {
-  int codigo;
-  std::string salida, errores;
-};
-
-Resultado Lote(std::vector<std::string> args) {
-  std::ostringstream salida, errores;
-  const int codigo = EjecutarLote(args, salida, errores);
-  return {codigo, salida.str(), errores.str()};
-}
+using prueba::Lote;
+using prueba::Resultado;
 
 std::string Leer(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);

@@ -1,8 +1,12 @@
 #include "ui/analisis/DialogosGrafica.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
+#include <QPainter>
 #include <QStandardPaths>
+#include <QSvgGenerator>
+#include <QWidget>
 
 namespace velunor {
 namespace {
@@ -59,6 +63,25 @@ QString DialogosGrafica::NombreImagen(QWidget* padre) {
 
 QString DialogosGrafica::NombreCsv(QWidget* padre) {
   return Elegido(*CrearDialogoCsv(padre));
+}
+
+QByteArray ImagenEnBytes(QWidget& w, const QString& nombre, const QString& titulo) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (nombre.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(w.size());
+    svg.setViewBox(QRect(QPoint(0, 0), w.size()));
+    svg.setTitle(titulo);
+    QPainter pintor(&svg);
+    w.render(&pintor);
+  } else {
+    w.grab().save(&buffer, "PNG");
+  }
+  buffer.close();
+  return bytes;
 }
 
 } // namespace velunor

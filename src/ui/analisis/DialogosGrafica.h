@@ -2,6 +2,7 @@
 // The file dialogs of the plot window. The window asks for file names through this class, so
 // tests can answer with a name instead of a blocking dialog.
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -27,5 +28,8 @@ inline const QString FiltroCsv = QStringLiteral("Texto separado por punto y coma
 // The dialogs as the commands show them.
 std::unique_ptr<QFileDialog> CrearDialogoImagen(QWidget* padre);
 std::unique_ptr<QFileDialog> CrearDialogoCsv(QWidget* padre);
+
+// What "Guardar imagen…" writes of `w`: SVG when `nombre` ends in .svg (titled `titulo`), else PNG.
+QByteArray ImagenEnBytes(QWidget& w, const QString& nombre, const QString& titulo);
 
 } // namespace velunor

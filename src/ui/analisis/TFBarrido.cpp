@@ -11,7 +11,6 @@
 #include "ui/comun/FiltroTeclas.h"
 
 #include <QAreaSeries>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -30,7 +29,6 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QStackedWidget>
-#include <QSvgGenerator>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -815,22 +813,7 @@ void TFBarrido::ButGuardarImagenClick() {
   const QString nombre = archivos_.NombreImagen(this);
   if (nombre.isEmpty())
     return;
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (nombre.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    QWidget* w = Pila->currentWidget();
-    svg.setSize(w->size());
-    svg.setViewBox(QRect(QPoint(0, 0), w->size()));
-    svg.setTitle(windowTitle());
-    QPainter pintor(&svg);
-    w->render(&pintor);
-  } else {
-    Pila->currentWidget()->grab().save(&buffer, "PNG");
-  }
-  buffer.close();
+  const QByteArray bytes = ImagenEnBytes(*Pila->currentWidget(), nombre, windowTitle());
   try {
     EscribirArchivoSeguro(std::filesystem::path(QFile::encodeName(nombre).toStdString()),
                           {reinterpret_cast<const std::uint8_t*>(bytes.constData()),

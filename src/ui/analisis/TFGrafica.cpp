@@ -7,7 +7,6 @@
 #include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Dialogos.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QHBoxLayout>
@@ -20,7 +19,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSvgGenerator>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -549,21 +547,7 @@ void TFGrafica::ButGuardarImagenClick() {
   const QString nombre = dialogosArchivo_.NombreImagen(this);
   if (nombre.isEmpty())
     return;
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (nombre.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(Vista->size());
-    svg.setViewBox(QRect(QPoint(0, 0), Vista->size()));
-    svg.setTitle(QString::fromUtf8("Gráfica"));
-    QPainter pintor(&svg);
-    Vista->render(&pintor);
-  } else {
-    Vista->grab().save(&buffer, "PNG");
-  }
-  buffer.close();
+  const QByteArray bytes = ImagenEnBytes(*Vista, nombre, QString::fromUtf8("Gráfica"));
   try {
     EscribirArchivoSeguro(RutaArchivo(nombre), Bytes(bytes));
   } catch (const ErrorAlmacen& e) {
