@@ -122,13 +122,18 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
 
   auto* columna = new QVBoxLayout(this);
   columna->setContentsMargins(8, 8, 8, 8);
+  // Two short rows rather than one long one: narrow enough to open beside a main window of
+  // three steps on a screen 1280 wide.
   auto* fila = new QHBoxLayout;
   columna->addLayout(fila);
-  auto etiqueta = [this, fila](const QString& texto, QWidget* control) {
+  auto* fila2 = new QHBoxLayout;
+  columna->addLayout(fila2);
+  QHBoxLayout* destino = fila;
+  auto etiqueta = [this, &destino](const QString& texto, QWidget* control) {
     auto* l = new QLabel(texto, this);
     l->setBuddy(control);
-    fila->addWidget(l);
-    fila->addWidget(control);
+    destino->addWidget(l);
+    destino->addWidget(control);
   };
   CmbEtapa = new QComboBox(this);
   CmbEtapa->setObjectName(QStringLiteral("CmbEtapa"));
@@ -147,15 +152,17 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
     });
     return e;
   };
+  CmbMetabolito = new QComboBox(this);
+  CmbMetabolito->setObjectName(QStringLiteral("CmbMetabolito"));
+  etiqueta(QStringLiteral("&Metabolito:"), CmbMetabolito);
+  destino = fila2;
   EdDesde = numero("EdDesde", QStringLiteral("0,1"), true);
   etiqueta(QString::fromUtf8("Factor &desde ×"), EdDesde);
   EdHasta = numero("EdHasta", QStringLiteral("10"), true);
   etiqueta(QString::fromUtf8("&hasta ×"), EdHasta);
   EdPuntos = numero("EdPuntos", QStringLiteral("50"), false);
   etiqueta(QStringLiteral("&Puntos:"), EdPuntos);
-  CmbMetabolito = new QComboBox(this);
-  CmbMetabolito->setObjectName(QStringLiteral("CmbMetabolito"));
-  etiqueta(QStringLiteral("&Metabolito:"), CmbMetabolito);
+  fila2->addStretch(1);
   ButCalcular = new QPushButton(QStringLiteral("&Calcular"), this);
   ButCalcular->setObjectName(QStringLiteral("ButCalcular"));
   ButCalcular->setDefault(true);
@@ -231,7 +238,8 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
   // The plot window's view: zoom on the wheel around the pointer and with a rubber band.
   Vista = new VistaGrafica(Grafico, this);
   Vista->setObjectName(QStringLiteral("VistaTitulacion"));
-  Vista->setMinimumHeight(300);
+  // Low enough to open under a main window of nine steps on a screen 1024 high.
+  Vista->setMinimumHeight(200);
   columna->addWidget(Vista, 1);
 
   auto* pendientes = new QHBoxLayout;
@@ -241,6 +249,9 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
   LabPendienteConc = new QLabel(this);
   LabPendienteConc->setObjectName(QStringLiteral("LabPendienteConc"));
   Colorear(LabPendienteConc, ColorTangenteConc);
+  // Their texts come with the first result: wrapped, they never widen a window already placed.
+  LabPendiente->setWordWrap(true);
+  LabPendienteConc->setWordWrap(true);
   pendientes->addWidget(LabPendiente);
   pendientes->addSpacing(24);
   pendientes->addWidget(LabPendienteConc);
@@ -258,6 +269,7 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
   columna->addLayout(recorrido);
   LabPunto = new QLabel(this);
   LabPunto->setObjectName(QStringLiteral("LabPunto"));
+  LabPunto->setWordWrap(true);
   columna->addWidget(LabPunto);
   LabSinEstacionario = new QLabel(this);
   LabSinEstacionario->setObjectName(QStringLiteral("LabSinEstacionario"));
