@@ -1,5 +1,7 @@
 #include "ui/DialogosArchivo.h"
 
+#include "ui/comun/Idiomas.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -121,13 +123,7 @@ QString DialogosArchivo::NombreAbrir(QWidget* padre) {
 }
 
 bool TraducirTextosQt() {
-  auto* traduccion = new QTranslator(QCoreApplication::instance());
-  if (!traduccion->load(QStringLiteral("qtbase_es"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete traduccion;
-    return false;
-  }
-  return QCoreApplication::installTranslator(traduccion);
+  return InstalarIdioma(Idioma::Espanol);
 }
 
 } // namespace velunor

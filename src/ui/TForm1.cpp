@@ -341,7 +341,8 @@ void TForm1::FormCloseQuery(bool& CanClose) {
     CanClose = DescartarCambios();
     return;
   }
-  CanClose = dialogos_->Preguntar(this, QString::fromUtf8("¿Quieres salir del programa?"));
+  CanClose =
+      reiniciando_ || dialogos_->Preguntar(this, QString::fromUtf8("¿Quieres salir del programa?"));
 }
 
 QString TForm1::NombreVisible() const {

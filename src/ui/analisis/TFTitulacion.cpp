@@ -147,7 +147,7 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
         return; // Enter reaches the default button, "Calcular"
       if (decimal)
         PuntoDecimal(tecla);
-      if (!TeclaDeNumero(tecla) || (!decimal && tecla == QLatin1Char(',')))
+      if (!TeclaDeNumero(tecla) || (!decimal && tecla == TeclaDecimal()))
         tecla = QChar();
     });
     return e;
