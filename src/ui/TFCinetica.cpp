@@ -91,7 +91,7 @@ TFCinetica::TFCinetica(Ruta modelo, bool aceptarDisponible, Dialogos& mensajes, 
     : QDialog(padre), ruta_(std::move(modelo)), aceptarDisponible_(aceptarDisponible),
       mensajes_(mensajes) {
   setObjectName(QStringLiteral("FCinetica"));
-  setWindowTitle(QString::fromUtf8("Cinética"));
+  setWindowTitle(tr("Cinética"));
   setFont(FuentePixeles(FuenteVentana, 11));
   move(211, 174);
   CrearControles();
@@ -138,7 +138,7 @@ void TFCinetica::CrearControles() {
   }
   ListBox2->setEnabled(false);
 
-  Button2 = new QPushButton(QStringLiteral("&Aceptar"), contenido);
+  Button2 = new QPushButton(tr("&Aceptar"), contenido);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(512, 23, 75, 25);
   Button2->setEnabled(false);

@@ -65,7 +65,7 @@ TFConcentraciones::TFConcentraciones(Ruta modelo, Contexto contexto, Dialogos& m
                                      QWidget* padre)
     : QDialog(padre), ruta_(std::move(modelo)), contexto_(contexto), mensajes_(mensajes) {
   setObjectName(QStringLiteral("FConcentraciones"));
-  setWindowTitle(QStringLiteral("Concentraciones"));
+  setWindowTitle(tr("Concentraciones"));
   setFont(FuentePixeles(FuenteVentana, 11));
   setFixedWidth(Ancho);
   CrearFijos();
@@ -94,12 +94,12 @@ void TFConcentraciones::CrearFijos() {
     b->setToolTip(pista);
     return b;
   };
-  ButConcSalir = boton("ButConcSalir", QStringLiteral("&Aceptar"), {408, 60, 75, 25}, QString());
+  ButConcSalir = boton("ButConcSalir", tr("&Aceptar"), {408, 60, 75, 25}, QString());
   // The two copy buttons stand one above the other, between the column headings.
-  ButIniAct = boton("ButIniAct", QStringLiteral("Ini ==> Act"), {169, 5, 75, 19},
-                    QStringLiteral("Convierte las concentraciones iniciales en actuales"));
-  ButActIni = boton("ButActIni", QStringLiteral("Ini <== Act"), {169, 24, 75, 19},
-                    QStringLiteral("Convierte las concentraciones actuales en iniciales"));
+  ButIniAct = boton("ButIniAct", tr("Ini ==> Act"), {169, 5, 75, 19},
+                    tr("Convierte las concentraciones iniciales en actuales"));
+  ButActIni = boton("ButActIni", tr("Ini <== Act"), {169, 24, 75, 19},
+                    tr("Convierte las concentraciones actuales en iniciales"));
   setTabOrder(ButConcSalir, ButIniAct);
   setTabOrder(ButIniAct, ButActIni);
 
