@@ -174,8 +174,8 @@ void TFCinetica::CrearGrupos() {
       } else {
         auto* campo = new QLineEdit(grupo);
         if (c.tipo == TipoCampo::Derivado) {
-          campo->setToolTip(pistas::KmDerivada);
-          rotulo->setToolTip(pistas::KmDerivada);
+          campo->setToolTip(pistas::KmDerivada());
+          rotulo->setToolTip(pistas::KmDerivada());
           // The user never types Kmi where the dialog derives it; in the non-competitive group
           // the caption is greyed as well.
           if (def.ley == Ley::InhNCR) {

@@ -294,11 +294,11 @@ void TForm1::CrearControles() {
   for (QLabel* l : {LabBarraVde, LabBarraFlu, LabBarraFlu2, LabBarraViz, LabBarraConc}) {
     l->hide();
   }
-  LabBarraVde->setToolTip(pistas::BarraVde);
-  LabBarraViz->setToolTip(pistas::BarraViz);
-  LabBarraFlu->setToolTip(pistas::BarraFlujo);
-  LabBarraFlu2->setToolTip(pistas::BarraFlujo);
-  LabBarraConc->setToolTip(pistas::BarraConc);
+  LabBarraVde->setToolTip(pistas::BarraVde());
+  LabBarraViz->setToolTip(pistas::BarraViz());
+  LabBarraFlu->setToolTip(pistas::BarraFlujo());
+  LabBarraFlu2->setToolTip(pistas::BarraFlujo());
+  LabBarraConc->setToolTip(pistas::BarraConc());
 
   BtDetener = Boton(c, "BtDetener", QStringLiteral("&Detener"), {104, 493, 75, 22}, false);
   GroupBoxPaso = new QGroupBox(c);
@@ -316,7 +316,7 @@ void TForm1::CrearControles() {
   ScrollBarVel->setPageStep(8);
   ScrollBarVel->setValue(0);
   ScrollBarVel->setFocusPolicy(Qt::StrongFocus);
-  ScrollBarVel->setToolTip(pistas::Velocidad);
+  ScrollBarVel->setToolTip(pistas::Velocidad());
   Label3 = CrearEtiqueta(g, QStringLiteral("Label3"), QStringLiteral("Velocidad"), 460, 507,
                          Fuente(13, true), colores::Verde);
   Label3->setEnabled(false);

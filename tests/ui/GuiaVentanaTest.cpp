@@ -207,18 +207,18 @@ void GuiaVentanaTest::f1EnGrafica() {
 void GuiaVentanaTest::pistas() {
   Ventana v;
   QVERIFY(v.lista);
-  QCOMPARE(Controles(v).ScrollBarVel->toolTip(), pistas::Velocidad);
-  QCOMPARE(Controles(v).LabBarraVde->toolTip(), pistas::BarraVde);
-  QCOMPARE(Controles(v).LabBarraViz->toolTip(), pistas::BarraViz);
-  QCOMPARE(Controles(v).LabBarraFlu->toolTip(), pistas::BarraFlujo);
-  QCOMPARE(Controles(v).LabBarraFlu2->toolTip(), pistas::BarraFlujo);
-  QCOMPARE(Controles(v).LabBarraConc->toolTip(), pistas::BarraConc);
+  QCOMPARE(Controles(v).ScrollBarVel->toolTip(), pistas::Velocidad());
+  QCOMPARE(Controles(v).LabBarraVde->toolTip(), pistas::BarraVde());
+  QCOMPARE(Controles(v).LabBarraViz->toolTip(), pistas::BarraViz());
+  QCOMPARE(Controles(v).LabBarraFlu->toolTip(), pistas::BarraFlujo());
+  QCOMPARE(Controles(v).LabBarraFlu2->toolTip(), pistas::BarraFlujo());
+  QCOMPARE(Controles(v).LabBarraConc->toolTip(), pistas::BarraConc());
 
   // The derived Kmi of the two laws that derive it, and not the one the user types.
   Cinetica c(Ley::MMR);
   QVERIFY(c.listo);
-  QCOMPARE(c.d->Campo("EdKmIzda")->toolTip(), pistas::KmDerivada);
-  QCOMPARE(c.d->Campo("EdINCRKmi")->toolTip(), pistas::KmDerivada);
+  QCOMPARE(c.d->Campo("EdKmIzda")->toolTip(), pistas::KmDerivada());
+  QCOMPARE(c.d->Campo("EdINCRKmi")->toolTip(), pistas::KmDerivada());
   QVERIFY(c.d->Campo("EdICRKmi")->toolTip().isEmpty());
   QVERIFY(c.d->Campo("EdKmDcha")->toolTip().isEmpty());
 }
@@ -257,7 +257,7 @@ void GuiaVentanaTest::claveDeArcos() {
   QVERIFY(v->Diagrama().ClaveVisible());
   QVERIFY(rojos() > 4);
   QVERIFY(verdes() > 4);
-  QCOMPARE(PistaDeImagen(imagen, centro), pistas::Arcos);
+  QCOMPARE(PistaDeImagen(imagen, centro), pistas::Arcos());
   QVERIFY(PistaDeImagen(imagen, QPoint(400, 300)).isEmpty());
 
   // An activator alone shows the same key.
