@@ -17,25 +17,22 @@
 
 namespace {
 
-QString Texto(const char* fuente) {
-  return QCoreApplication::translate("velunor", fuente);
-}
-
 void Escribir(std::FILE* destino, const QString& texto) {
   std::fputs(texto.toLocal8Bit().constData(), destino);
 }
 
 QString TextoUso() {
-  return Texto("Uso: velunor [OPCIÓN] [MODELO]\n"
-               "Simulador docente de rutas metabólicas lineales.\n"
-               "\n"
-               "  MODELO       archivo de modelo que se abre al empezar (.lin, JSON o SBML)\n"
-               "  --lang es|en idioma de la interfaz (si no, el elegido en Ayuda → Idioma,\n"
-               "               si no, el del sistema)\n"
-               "  --version    muestra el nombre y la versión del programa y termina\n"
-               "  -h, --help   muestra esta ayuda y termina\n"
-               "\n"
-               "También admite las opciones de Qt, como -platform o -style.\n");
+  return QCoreApplication::translate(
+      "velunor", "Uso: velunor [OPCIÓN] [MODELO]\n"
+                 "Simulador docente de rutas metabólicas lineales.\n"
+                 "\n"
+                 "  MODELO       archivo de modelo que se abre al empezar (.lin, JSON o SBML)\n"
+                 "  --lang es|en idioma de la interfaz (si no, el elegido en Ayuda → Idioma,\n"
+                 "               si no, el del sistema)\n"
+                 "  --version    muestra el nombre y la versión del programa y termina\n"
+                 "  -h, --help   muestra esta ayuda y termina\n"
+                 "\n"
+                 "También admite las opciones de Qt, como -platform o -style.\n");
 }
 
 // --version and --help answer before any window or display is set up.
@@ -77,24 +74,27 @@ int main(int argc, char** argv) {
   std::optional<velunor::Idioma> pedido;
   QString idiomaMalo;
   const bool idiomaBien = LeerIdioma(argc, argv, pedido, idiomaMalo);
+  bool ayuda = false;
   for (int i = 1; i < argc; ++i) {
     if (EsOpcion(argv[i], "--version", "-v")) {
       Escribir(stdout, QStringLiteral("Velunor %1\n").arg(QLatin1String(velunor::VersionPrograma)));
       return 0;
     }
-    if (EsOpcion(argv[i], "--help", "-h") || !idiomaBien) {
-      // In the language asked for, with no display: a core application is enough to translate.
-      QCoreApplication nucleo(argc, argv);
-      velunor::InstalarIdioma(velunor::IdiomaAlEmpezar(idiomaBien ? pedido : std::nullopt));
-      if (!idiomaBien) {
-        Escribir(stderr,
-                 Texto("velunor: «%1» no es un idioma del programa (es, en)\n\n").arg(idiomaMalo) +
-                     TextoUso());
-        return 2;
-      }
-      Escribir(stdout, TextoUso());
-      return 0;
+    ayuda = ayuda || EsOpcion(argv[i], "--help", "-h");
+  }
+  if (ayuda || !idiomaBien) {
+    // In the language asked for, with no display: a core application is enough to translate.
+    QCoreApplication nucleo(argc, argv);
+    velunor::InstalarIdioma(velunor::IdiomaAlEmpezar(idiomaBien ? pedido : std::nullopt));
+    if (!idiomaBien) {
+      Escribir(stderr, QCoreApplication::translate(
+                           "velunor", "velunor: «%1» no es un idioma del programa (es, en)\n\n")
+                               .arg(idiomaMalo) +
+                           TextoUso());
+      return 2;
     }
+    Escribir(stdout, TextoUso());
+    return 0;
   }
 
   QApplication app(argc, argv);
@@ -110,12 +110,16 @@ int main(int argc, char** argv) {
   QString modelo;
   for (const QString& a : argumentos) {
     if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-      Escribir(stderr, Texto("velunor: opción desconocida %1\n\n").arg(a) + TextoUso());
+      Escribir(stderr,
+               QCoreApplication::translate("velunor", "velunor: opción desconocida %1\n\n").arg(a) +
+                   TextoUso());
       return 2;
     }
     if (!modelo.isEmpty()) {
       Escribir(stderr,
-               Texto("velunor: sobra el argumento «%1»: solo se abre un modelo\n\n").arg(a) +
+               QCoreApplication::translate(
+                   "velunor", "velunor: sobra el argumento «%1»: solo se abre un modelo\n\n")
+                       .arg(a) +
                    TextoUso());
       return 2;
     }
