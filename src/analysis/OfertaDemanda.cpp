@@ -242,6 +242,11 @@ void ElasticidadesBloque(const Ruta& ruta, int k, const ResultadoControl& c,
         (fallo != 0 ? ErrorNumerico::Consecuencia(FalloDeBanderas(fallo)) : "un número no finito");
     return;
   }
+  // Rounding left where a block does not respond at all is cleared, as the step elasticities
+  // are.
+  for (Ext* x : {&es, &ed})
+    if (std::fabs(*x) < UmbralElasticidad)
+      *x = 0.0L;
   r.ElasticidadOferta = static_cast<double>(es);
   r.ElasticidadDemanda = static_cast<double>(ed);
   const Ext d = ed - es;
@@ -370,6 +375,7 @@ ResultadoOfertaDemanda CalcularOfertaDemanda(const Ruta& ruta, const PeticionOfe
   const int k = p.Metabolito;
   ResultadoOfertaDemanda r;
   r.Peticion = p;
+  r.NumEtapas = ruta.NumEtapas;
   r.Cruce = Cruce(ruta, k, -1, 1.0, std::nullopt);
   const double propia = ruta.Cinetica[U(k)].ConcReact;
   const double centro = r.Cruce.Encontrado && r.Cruce.X > 0.0 ? r.Cruce.X
