@@ -387,7 +387,12 @@ ResultadoOfertaDemanda CalcularOfertaDemanda(const Ruta& ruta, const PeticionOfe
                                 p.Hasta.value_or(centro * AmplitudOfertaDemanda),
                                 p.Puntos,
                                 p.Escala};
-  ComprobarPeticion(pinzada, rejilla); // a given end beyond the other, default one
+  if (!(rejilla.Desde < rejilla.Hasta)) // a given end beyond the other, default one
+    Rechazar("El intervalo de [" + NombreMetabolito(k) + "]: el final (" +
+             FormatoGeneral(rejilla.Hasta, 6) + (p.Hasta ? "" : ", el que se toma si no se da") +
+             ") debe ser mayor que el principio (" + FormatoGeneral(rejilla.Desde, 6) +
+             (p.Desde ? "" : ", el que se toma si no se da") + ").");
+  ComprobarPeticion(pinzada, rejilla);
   r.Desde = rejilla.Desde;
   r.Hasta = rejilla.Hasta;
   const std::vector<double> valores = RejillaBarrido(rejilla);

@@ -213,7 +213,7 @@ TEST(LoteOfertaDemanda, ErroresDeUsoNombranElArgumento) {
       {con({"--supply-demand", "B", "--to", "uno"}), "--to espera un número"},
       // Beyond the default other end (100 times [B] at the steady state), known only once solved.
       {con({"--supply-demand", "B", "--from", "1e6"}),
-       "--supply-demand: «X:B»: el final del intervalo debe ser mayor que su principio"},
+       "--supply-demand: El intervalo de [B]: el final ("},
       {con({"--supply-demand", "B", "--scan", "1:Vmd", "--from", "1", "--to", "2", "--points",
             "3"}),
        "--supply-demand y --scan no van juntos"},

@@ -390,8 +390,13 @@ TEST(OfertaDemanda, RechazaPeticionesMalas) {
   // A factor the families do not use is not checked.
   EXPECT_NO_THROW(ComprobarPeticionOfertaDemanda(ruta, con([](auto& p) { p.Factores.clear(); })));
   // A given end beyond the default other one (100·√2) is refused once that one is known.
-  EXPECT_THROW(CalcularOfertaDemanda(ruta, con([](auto& p) { p.Desde = 1000.0; })),
-               std::invalid_argument);
+  try {
+    CalcularOfertaDemanda(ruta, con([](auto& p) { p.Desde = 1000.0; }));
+    ADD_FAILURE() << "aceptada";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "El intervalo de [B]: el final (141,421, el que se toma si no se da) "
+                           "debe ser mayor que el principio (1000).");
+  }
   // A model that cannot be evaluated.
   Ruta mala = ruta;
   mala.Cinetica[1].Ecua = "Ley inventada";
