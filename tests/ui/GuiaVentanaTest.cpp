@@ -44,6 +44,14 @@ QString Seccion(const TFAyuda* guia) {
   return guia->Texto->source().fragment();
 }
 
+// The interface's language for one test; Spanish again after it.
+struct ConIdioma {
+  explicit ConIdioma(Idioma idioma) { FijarIdioma(idioma); }
+  ~ConIdioma() { FijarIdioma(Idioma::Espanol); }
+  ConIdioma(const ConIdioma&) = delete;
+  ConIdioma& operator=(const ConIdioma&) = delete;
+};
+
 void PulsarF1() {
   QWidget* destino = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
                                                             : QApplication::activeWindow();
@@ -112,6 +120,8 @@ private slots:
   void f1EnCinetica();
   void f1EnCoeficientes();
   void f1EnGrafica();
+  void f1SegunIdioma_data();
+  void f1SegunIdioma();
   void pistas();
   void claveDeArcos();
   void cadaOrdenEnLaGuia();
@@ -202,6 +212,52 @@ void GuiaVentanaTest::f1EnGrafica() {
   TFAyuda* guia = GuiaDe(g);
   QVERIFY2(guia != nullptr, "F1 opens the guide beside the plot");
   QCOMPARE(Seccion(guia), anclas::Grafica);
+}
+
+void GuiaVentanaTest::f1SegunIdioma_data() {
+  QTest::addColumn<int>("idioma");
+  QTest::addColumn<int>("ley");
+  QTest::addColumn<QString>("pagina");
+  QTest::addColumn<QString>("titulo");
+  const QString es = QStringLiteral("qrc:/ayuda/guia.html");
+  const QString en = QStringLiteral("qrc:/ayuda/guia_en.html");
+  QTest::newRow("español, Hill") << static_cast<int>(Idioma::Espanol) << static_cast<int>(Ley::CoHI)
+                                 << es << QString::fromUtf8("Guía de Velunor");
+  QTest::newRow("inglés, Hill") << static_cast<int>(Idioma::Ingles) << static_cast<int>(Ley::CoHI)
+                                << en << QStringLiteral("Velunor Guide");
+  QTest::newRow("inglés, ICR") << static_cast<int>(Idioma::Ingles) << static_cast<int>(Ley::ICR)
+                               << en << QStringLiteral("Velunor Guide");
+}
+
+// F1 opens the guide of the interface's language, at the same section in either: in the main
+// window its start, in the kinetics dialog the section of the chosen law, scrolled into view.
+void GuiaVentanaTest::f1SegunIdioma() {
+  QFETCH(int, idioma);
+  QFETCH(int, ley);
+  QFETCH(QString, pagina);
+  QFETCH(QString, titulo);
+  ConIdioma en(static_cast<Idioma>(idioma));
+  {
+    Ventana v;
+    QVERIFY(v.lista);
+    v->activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == v.form.get(); }));
+    PulsarF1();
+    TFAyuda* guia = GuiaDe(v.form.get());
+    QVERIFY2(guia != nullptr, "F1 opens the guide beside the main window");
+    QCOMPARE(guia->Texto->source(), QUrl(pagina + QStringLiteral("#inicio")));
+    QCOMPARE(guia->Texto->documentTitle(), titulo);
+  }
+  Cinetica c(static_cast<Ley>(ley));
+  QVERIFY(c.listo);
+  PulsarF1();
+  TFAyuda* guia = GuiaDe(c.d.get());
+  QVERIFY2(guia != nullptr, "F1 opens the guide beside the dialog");
+  const QString ancla = AnclaLey(static_cast<Ley>(ley));
+  QCOMPARE(guia->Texto->source(), QUrl(pagina + QLatin1Char('#') + ancla));
+  QCOMPARE(guia->Texto->documentTitle(), titulo);
+  QVERIFY(QTest::qWaitForWindowExposed(guia));
+  QTRY_VERIFY(guia->Texto->verticalScrollBar()->value() > 0);
 }
 
 void GuiaVentanaTest::pistas() {
