@@ -5,7 +5,7 @@
     <name>ControlMetabolico</name>
     <message>
         <source>No definido</source>
-        <translation>Not defined</translation>
+        <translation>Undefined</translation>
     </message>
 </context>
 <context>
@@ -123,15 +123,15 @@
     </message>
     <message>
         <source>Los coeficientes son &quot;No definido&quot;: %1; no hay teoremas que comprobar.</source>
-        <translation>The coefficients are &quot;Not defined&quot;: %1; there are no theorems to check.</translation>
+        <translation>The coefficients are &quot;Undefined&quot;: %1; there are no theorems to check.</translation>
     </message>
     <message>
         <source>Los coeficientes son &quot;No definido&quot;: la matriz de elasticidades no tiene inversa (una etapa no responde a ningún metabolito), así que no hay teoremas que comprobar.</source>
-        <translation>The coefficients are &quot;Not defined&quot;: the elasticity matrix has no inverse (a step responds to no metabolite), so there are no theorems to check.</translation>
+        <translation>The coefficients are &quot;Undefined&quot;: the elasticity matrix has no inverse (a step responds to no metabolite), so there are no theorems to check.</translation>
     </message>
     <message>
         <source>Los coeficientes de control de flujo son &quot;No definido&quot;: su suma (%1) se aleja demasiado de 1, señal de que la ruta no tiene un flujo estacionario que controlar; no se comprueban sus teoremas.</source>
-        <translation>The flux control coefficients are &quot;Not defined&quot;: their sum (%1) is too far from 1, a sign that the pathway has no steady flux to control; their theorems are not checked.</translation>
+        <translation>The flux control coefficients are &quot;Undefined&quot;: their sum (%1) is too far from 1, a sign that the pathway has no steady flux to control; their theorems are not checked.</translation>
     </message>
 </context>
 <context>
@@ -208,7 +208,7 @@ Qt&apos;s options, such as -platform or -style, are also accepted.
     <name>velunor::ControlCorrida</name>
     <message>
         <source>Fin de la simulación</source>
-        <translation>End of the simulation</translation>
+        <translation>End of simulation</translation>
     </message>
     <message>
         <source>¿Quieres empezar de nuevo la simulación?</source>
@@ -216,7 +216,7 @@ Qt&apos;s options, such as -platform or -style, are also accepted.
     </message>
     <message>
         <source>¿Quieres terminar la simulación?</source>
-        <translation>Do you want to end the simulation?</translation>
+        <translation>Do you want to finish the simulation?</translation>
     </message>
 </context>
 <context>
@@ -378,6 +378,25 @@ No prediction from control analysis: %1</translation>
     <message>
         <source>&amp;Aceptar</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>velunor::TFAyuda</name>
+    <message>
+        <source>Guía de Velunor</source>
+        <translation>Velunor Guide</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Forward</translation>
     </message>
 </context>
 <context>
@@ -606,11 +625,11 @@ No prediction from control analysis: %1</translation>
     </message>
     <message>
         <source>Del reactivo</source>
-        <translation>Of the reactant</translation>
+        <translation>Of reactant</translation>
     </message>
     <message>
         <source>Sobre la etapa</source>
-        <translation>On the step</translation>
+        <translation>On step</translation>
     </message>
     <message>
         <source>Coef. elasticidad</source>
@@ -724,7 +743,7 @@ No prediction from control analysis: %1</translation>
     </message>
     <message>
         <source>Escala logarítmica</source>
-        <translation>Logarithmic scale</translation>
+        <translation>Log scale</translation>
     </message>
     <message>
         <source>Restablecer</source>
@@ -771,7 +790,7 @@ No prediction from control analysis: %1</translation>
     </message>
     <message>
         <source>&amp;Calcular</source>
-        <translation>&amp;Compute</translation>
+        <translation>&amp;Calculate</translation>
     </message>
     <message>
         <source>ln J</source>
