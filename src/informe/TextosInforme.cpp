@@ -98,9 +98,9 @@ std::string_view Texto(TextoInforme t) {
   case K::FilaMetodo:
     return "Método";
   case K::MetodoNewton:
-    return "método de Newton (%1 iteraciones)";
+    return "método de Newton (iteraciones: %1)";
   case K::MetodoIntegracion:
-    return "integración y Newton (%1 iteraciones de integración y %2 de Newton)";
+    return "integración y Newton (iteraciones de integración: %1; de Newton: %2)";
   case K::FilaMotivo:
     return "Motivo";
   case K::FilaEstabilidad:
