@@ -19,11 +19,11 @@ std::size_t U(int i) {
 }
 
 std::string T(K k) {
-  return std::string(Texto(k));
+  return std::string(TextoDeInforme(k));
 }
 
 std::string T(K k, const std::vector<std::string>& args) {
-  return Rellenar(Texto(k), args);
+  return Rellenar(TextoDeInforme(k), args);
 }
 
 std::string G(double x, int p) {
@@ -46,8 +46,8 @@ std::string Reaccion(int j) {
 
 const std::string Raya = "\u2014";
 
-Tabla NuevaTabla(std::vector<std::string> cabecera, std::vector<Alineacion> alineaciones) {
-  Tabla t;
+TablaInforme NuevaTabla(std::vector<std::string> cabecera, std::vector<Alineacion> alineaciones) {
+  TablaInforme t;
   t.Cabecera.push_back(std::move(cabecera));
   t.Alineaciones = std::move(alineaciones);
   return t;
@@ -83,7 +83,7 @@ std::string Simbolo(Ley ley, const ParametroEtapa& p) {
 
 Seccion SeccionEtapas(const Ruta& ruta, int n) {
   Seccion s{TipoSeccion::Etapas, T(K::SeccionEtapas), {}};
-  Tabla t = NuevaTabla(
+  TablaInforme t = NuevaTabla(
       {T(K::ColEtapa), T(K::ColLey), T(K::ColEfector), T(K::ColFormula), T(K::ColParametros)},
       Columnas(Alineacion::Izquierda, 4, Alineacion::Izquierda));
   for (int i = 0; i < n; ++i) {
@@ -111,7 +111,7 @@ Seccion SeccionEtapas(const Ruta& ruta, int n) {
 
 Seccion SeccionMetabolitos(const Ruta& ruta, int n) {
   Seccion s{TipoSeccion::Metabolitos, T(K::SeccionMetabolitos), {}};
-  Tabla t = NuevaTabla(
+  TablaInforme t = NuevaTabla(
       {T(K::ColMetabolito), T(K::ColConcInicial), T(K::ColConcActual), T(K::ColFijoLibre)},
       {Alineacion::Izquierda, Alineacion::Derecha, Alineacion::Derecha, Alineacion::Izquierda});
   for (int i = 0; i <= n; ++i) {
@@ -125,14 +125,14 @@ Seccion SeccionMetabolitos(const Ruta& ruta, int n) {
 
 // ---- The run and the steady state ------------------------------------------------------------
 
-Tabla TablaDatos() {
+TablaInforme TablaDatos() {
   return NuevaTabla({T(K::ColDato), T(K::ColValor)},
                     {Alineacion::Izquierda, Alineacion::Izquierda});
 }
 
 Seccion SeccionCorrida(const CorridaInforme& c) {
   Seccion s{TipoSeccion::Corrida, T(K::SeccionCorrida), {}};
-  Tabla t = TablaDatos();
+  TablaInforme t = TablaDatos();
   std::string iteraciones = std::to_string(c.Iteraciones);
   if (c.UltimaIteracion >= 0)
     iteraciones = T(K::IteracionesHechas, {iteraciones, std::to_string(c.UltimaIteracion)});
@@ -154,7 +154,7 @@ std::string Estabilidad(const SolucionEstacionaria& e) {
 
 Seccion SeccionEstacionario(const SolucionEstacionaria& e, int n) {
   Seccion s{TipoSeccion::Estacionario, T(K::SeccionEstacionario), {}};
-  Tabla t = TablaDatos();
+  TablaInforme t = TablaDatos();
   t.Filas.push_back({T(K::FilaResultado), T(e.Encontrado ? K::Encontrado : K::NoEncontrado)});
   if (e.Metodo == MetodoEstacionario::Newton)
     t.Filas.push_back({T(K::FilaMetodo), T(K::MetodoNewton, {std::to_string(e.Iteraciones)})});
@@ -171,15 +171,15 @@ Seccion SeccionEstacionario(const SolucionEstacionaria& e, int n) {
   }
   s.Bloques.emplace_back(std::move(t));
   if (e.Encontrado) {
-    Tabla c = NuevaTabla({T(K::ColMetabolito), T(K::ColConcEstacionaria)},
-                         {Alineacion::Izquierda, Alineacion::Derecha});
+    TablaInforme c = NuevaTabla({T(K::ColMetabolito), T(K::ColConcEstacionaria)},
+                                {Alineacion::Izquierda, Alineacion::Derecha});
     for (int i = 0; i <= n; ++i)
       c.Filas.push_back({Letra(i), G(e.Conc[U(i)], 15)});
     s.Bloques.emplace_back(std::move(c));
   }
   if (e.NumAutovalores > 0) {
-    Tabla a = NuevaTabla({T(K::ColAutovalor), T(K::ColParteReal), T(K::ColParteImaginaria)},
-                         {Alineacion::Izquierda, Alineacion::Derecha, Alineacion::Derecha});
+    TablaInforme a = NuevaTabla({T(K::ColAutovalor), T(K::ColParteReal), T(K::ColParteImaginaria)},
+                                {Alineacion::Izquierda, Alineacion::Derecha, Alineacion::Derecha});
     a.Titulo = T(K::TituloAutovalores);
     for (int i = 0; i < e.NumAutovalores; ++i) {
       const Autovalor& l = e.Autovalores[U(i)];
@@ -194,8 +194,9 @@ Seccion SeccionEstacionario(const SolucionEstacionaria& e, int n) {
 
 Seccion SeccionFlujos(const Ruta& ruta, const Evaluacion& ev, int n) {
   Seccion s{TipoSeccion::Flujos, T(K::SeccionFlujos), {}};
-  Tabla t = NuevaTabla({T(K::ColReaccion), "Vde (->)", "Viz (<-)", T(K::ColFlujoNeto), "Q", "Ro"},
-                       Columnas(Alineacion::Izquierda, 5, Alineacion::Derecha));
+  TablaInforme t =
+      NuevaTabla({T(K::ColReaccion), "Vde (->)", "Viz (<-)", T(K::ColFlujoNeto), "Q", "Ro"},
+                 Columnas(Alineacion::Izquierda, 5, Alineacion::Derecha));
   for (int i = 0; i < n; ++i) {
     const CocientesEtapa q = CalcularQRo(ruta, i);
     t.Filas.push_back(
@@ -246,7 +247,7 @@ Seccion SeccionCoeficientes(const DatosInforme& d, int n) {
     return s;
   }
   const ResultadoControl& r = *d.Control;
-  Tabla e = NuevaTabla({T(K::ColEtapa)}, {Alineacion::Izquierda});
+  TablaInforme e = NuevaTabla({T(K::ColEtapa)}, {Alineacion::Izquierda});
   e.Titulo = T(K::TituloElasticidades);
   for (int i = 0; i <= n; ++i) {
     e.Cabecera[0].push_back(Letra(i));
@@ -260,9 +261,9 @@ Seccion SeccionCoeficientes(const DatosInforme& d, int n) {
   }
   s.Bloques.emplace_back(std::move(e));
 
-  Tabla f = NuevaTabla({""}, {Alineacion::Izquierda});
+  TablaInforme f = NuevaTabla({""}, {Alineacion::Izquierda});
   f.Titulo = T(K::TituloControlFlujo);
-  Tabla c = NuevaTabla({T(K::ColMetabolito)}, {Alineacion::Izquierda});
+  TablaInforme c = NuevaTabla({T(K::ColMetabolito)}, {Alineacion::Izquierda});
   c.Titulo = T(K::TituloControlConc);
   for (int j = 0; j < n; ++j) {
     f.Cabecera[0].push_back(EtiquetaPaso(j));
@@ -346,7 +347,7 @@ Seccion SeccionTeoremas(const ResultadoControl& r, int n) {
   const std::vector<LineaTeorema> lineas = LineasTeoremas(CalcularTeoremas(r), n);
   int cumplen = 0;
   if (!lineas.empty()) {
-    Tabla t = NuevaTabla(
+    TablaInforme t = NuevaTabla(
         {"", T(K::ColTeorema), T(K::ColSuma), T(K::ColResiduo)},
         {Alineacion::Centro, Alineacion::Izquierda, Alineacion::Derecha, Alineacion::Derecha});
     for (const LineaTeorema& l : lineas) {
@@ -385,9 +386,9 @@ void Anadir(std::vector<std::vector<PuntoXY>>& tramos, bool& abierto, double x, 
 // Enough columns for a page's width: every pixel column keeps its extremes.
 constexpr int ColumnasGrafica = 800;
 
-Grafica GraficaHistorial(const DatosHistorial& h, int desde, int hasta, std::string titulo,
-                         std::string ejeY) {
-  Grafica g;
+GraficaInforme GraficaHistorial(const DatosHistorial& h, int desde, int hasta, std::string titulo,
+                                std::string ejeY) {
+  GraficaInforme g;
   g.Titulo = std::move(titulo);
   g.EjeX.Titulo = T(K::EjeTiempoSimulado);
   g.EjeY.Titulo = std::move(ejeY);
@@ -427,7 +428,7 @@ std::string Cambio(const std::optional<double>& x) {
 
 Seccion SeccionPredicciones(const std::vector<IntentoInforme>& intentos) {
   Seccion s{TipoSeccion::Predicciones, T(K::SeccionPredicciones), {}};
-  Tabla t = NuevaTabla(
+  TablaInforme t = NuevaTabla(
       {T(K::ColModelo), T(K::ColEtapa), T(K::ColFactor), T(K::ColJTuya), T(K::ColJControl),
        T(K::ColJReal), T(K::ColMetabolito), T(K::ColXTuya), T(K::ColXControl), T(K::ColXReal)},
       {Alineacion::Izquierda, Alineacion::Izquierda, Alineacion::Derecha, Alineacion::Derecha,
@@ -452,7 +453,7 @@ Seccion SeccionTitulacion(const ResultadoTitulacion& r, int n) {
     s.Bloques.emplace_back(Parrafo{Literal(r.Error)});
     return s;
   }
-  Grafica g;
+  GraficaInforme g;
   g.Titulo = T(K::TituloTitulacion, {EtiquetaPaso(etapa)});
   g.EjeX = {T(K::EjeFactor, {EtiquetaPaso(etapa)}), true};
   g.EjeY = {T(K::EjeFlujo), true};
@@ -474,7 +475,7 @@ Seccion SeccionTitulacion(const ResultadoTitulacion& r, int n) {
   }
   s.Bloques.emplace_back(std::move(g));
 
-  Tabla t = NuevaTabla({T(K::ColFactor), "J"}, {Alineacion::Derecha, Alineacion::Derecha});
+  TablaInforme t = NuevaTabla({T(K::ColFactor), "J"}, {Alineacion::Derecha, Alineacion::Derecha});
   for (int i = 0; i <= n; ++i) {
     t.Cabecera[0].push_back("[" + Letra(i) + "]");
     t.Alineaciones.push_back(Alineacion::Derecha);
@@ -509,7 +510,7 @@ void AnadirBarrido(Seccion& s, const ResultadoBarrido& r, int n) {
   s.Bloques.emplace_back(Parrafo{T(K::FraseBarrido, {NombreCantidad(p.Parametro), G(p.Desde, 6),
                                                      G(p.Hasta, 6), std::to_string(r.Puntos.size()),
                                                      T(log ? K::EscalaLog : K::EscalaLineal)})});
-  Grafica g;
+  GraficaInforme g;
   g.Titulo = T(K::TituloBarrido, {NombreCantidad(p.Parametro)});
   g.EjeX = {NombreCantidad(p.Parametro), log};
   g.EjeY = {T(K::EjeFlujo), false};
@@ -525,7 +526,7 @@ void AnadirBarrido(Seccion& s, const ResultadoBarrido& r, int n) {
   }
   s.Bloques.emplace_back(std::move(g));
 
-  Tabla t =
+  TablaInforme t =
       NuevaTabla({NombreCantidad(p.Parametro), "J"}, {Alineacion::Derecha, Alineacion::Derecha});
   for (int i = 0; i <= n; ++i) {
     t.Cabecera[0].push_back("[" + Letra(i) + "]");
@@ -555,7 +556,7 @@ void AnadirBarrido2D(Seccion& s, const ResultadoBarrido2D& r) {
                                     G(p2.Desde, 6), G(p2.Hasta, 6), std::to_string(r.Columnas)})});
   if (r.Filas == 0 || r.Columnas == 0)
     return;
-  Grafica g;
+  GraficaInforme g;
   g.Titulo = T(K::TituloBarrido2D, {NombreCantidad(p2.Parametro), NombreCantidad(p.Parametro)});
   g.EjeX = {NombreCantidad(p2.Parametro), p2.Escala == EscalaBarrido::Logaritmica};
   g.EjeY = {T(K::EjeFlujo), false};

@@ -84,7 +84,7 @@ double PasoLineal(double a, double b) {
   return 10.0 * potencia;
 }
 
-RangoEje Rango(const Grafica& g, bool x) {
+RangoEje Rango(const GraficaInforme& g, bool x) {
   const bool log = x ? g.EjeX.Logaritmico : g.EjeY.Logaritmico;
   double lo = std::numeric_limits<double>::infinity();
   double hi = -lo;
@@ -126,11 +126,11 @@ RangoEje Rango(const Grafica& g, bool x) {
 
 } // namespace
 
-RangoEje RangoX(const Grafica& g) {
+RangoEje RangoX(const GraficaInforme& g) {
   return Rango(g, true);
 }
 
-RangoEje RangoY(const Grafica& g) {
+RangoEje RangoY(const GraficaInforme& g) {
   return Rango(g, false);
 }
 

@@ -96,7 +96,7 @@ const char* Clase(Alineacion a) {
   return "i";
 }
 
-void EscribirTabla(std::string& h, const Tabla& t) {
+void EscribirTabla(std::string& h, const TablaInforme& t) {
   h += "<table>\n";
   if (!t.Titulo.empty())
     h += "<caption>" + Marcado(t.Titulo) + "</caption>\n";
@@ -188,7 +188,7 @@ void EscribirRuta(std::string& h, const FiguraRuta& f) {
          EscaparHtml(NombreMetabolito(i)) + "</text>\n";
   }
   h += "</svg>\n<figcaption>";
-  h += Marcado(f.Pie.empty() ? std::string(Texto(TextoInforme::LeyendaRuta)) : f.Pie);
+  h += Marcado(f.Pie.empty() ? std::string(TextoDeInforme(TextoInforme::LeyendaRuta)) : f.Pie);
   h += "</figcaption>\n</figure>\n";
 }
 
@@ -210,7 +210,7 @@ struct Escala {
   }
 };
 
-void EscribirGrafica(std::string& h, const Grafica& g) {
+void EscribirGrafica(std::string& h, const GraficaInforme& g) {
   constexpr double Ancho = 680, Alto = 400;
   constexpr double Izq = 78, Der = 18, Arriba = 34;
   const double leyenda = 18.0 * static_cast<double>((g.Series.size() + 2) / 3);
@@ -304,9 +304,9 @@ void EscribirGrafica(std::string& h, const Grafica& g) {
 struct Escritor {
   std::string& h;
   void operator()(const Parrafo& p) const { h += "<p>" + Marcado(p.Texto) + "</p>\n"; }
-  void operator()(const Tabla& t) const { EscribirTabla(h, t); }
+  void operator()(const TablaInforme& t) const { EscribirTabla(h, t); }
   void operator()(const FiguraRuta& f) const { EscribirRuta(h, f); }
-  void operator()(const Grafica& g) const { EscribirGrafica(h, g); }
+  void operator()(const GraficaInforme& g) const { EscribirGrafica(h, g); }
 };
 
 } // namespace
@@ -346,10 +346,10 @@ std::string InformeHtml(const Informe& inf) {
   h += "<title>" + EscaparHtml(inf.Titulo) + " \u2014 " + EscaparHtml(inf.Archivo) + "</title>\n";
   h += std::string("<style>") + Estilo + "</style>\n</head>\n<body>\n";
   h += "<header>\n<h1>" + EscaparHtml(inf.Titulo) + "</h1>\n";
-  h += "<p class=\"dato\">" + EscaparHtml(Rellenar(Texto(TextoInforme::Fecha), {inf.Fecha})) +
-       "</p>\n";
-  h += "<p class=\"dato\">" + EscaparHtml(Rellenar(Texto(TextoInforme::Modelo), {inf.Archivo})) +
-       "</p>\n";
+  h += "<p class=\"dato\">" +
+       EscaparHtml(Rellenar(TextoDeInforme(TextoInforme::Fecha), {inf.Fecha})) + "</p>\n";
+  h += "<p class=\"dato\">" +
+       EscaparHtml(Rellenar(TextoDeInforme(TextoInforme::Modelo), {inf.Archivo})) + "</p>\n";
   h += "</header>\n";
   for (const Seccion& s : inf.Secciones) {
     h += "<section>\n<h2>" + Marcado(s.Titulo) + "</h2>\n";

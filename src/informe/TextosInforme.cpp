@@ -2,7 +2,7 @@
 
 namespace velunor {
 
-std::string_view Texto(TextoInforme t) {
+std::string_view TextoDeInforme(TextoInforme t) {
   using K = TextoInforme;
   switch (t) {
   case K::Titulo:

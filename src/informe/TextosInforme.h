@@ -129,7 +129,7 @@ enum class TextoInforme {
 };
 
 // The text of a key; a text with "%1", "%2", ... takes the arguments of Rellenar.
-std::string_view Texto(TextoInforme t);
+std::string_view TextoDeInforme(TextoInforme t);
 
 // patron with "%1" ... "%9" replaced by the arguments in order (a missing argument leaves the
 // "%n" as it is); any other "%" is kept.

@@ -31,11 +31,11 @@ std::size_t U(int i) {
   return static_cast<std::size_t>(i);
 }
 
-const Tabla& TablaDe(const Informe& inf, TipoSeccion tipo, int k = 0) {
-  static const Tabla vacia;
+const TablaInforme& TablaDe(const Informe& inf, TipoSeccion tipo, int k = 0) {
+  static const TablaInforme vacia;
   if (const Seccion* s = inf.Buscar(tipo))
     for (const Bloque& b : s->Bloques)
-      if (const Tabla* t = std::get_if<Tabla>(&b); t != nullptr && k-- == 0)
+      if (const TablaInforme* t = std::get_if<TablaInforme>(&b); t != nullptr && k-- == 0)
         return *t;
   return vacia;
 }
@@ -89,7 +89,7 @@ void InformeVentanasTest::comoLasVentanas() {
   d.Control = control.CalcularCoefControl(n);
   const Informe inf = ConstruirInforme(d);
 
-  const Tabla& tf = TablaDe(inf, TipoSeccion::Flujos);
+  const TablaInforme& tf = TablaDe(inf, TipoSeccion::Flujos);
   QCOMPARE(static_cast<int>(tf.Filas.size()), n);
   for (int i = 0; i < n; ++i) {
     const QLabel* vistos[] = {flujos.EtiqEtapa[U(i)], flujos.EtiqVde[U(i)], flujos.EtiqViz[U(i)],
@@ -101,7 +101,7 @@ void InformeVentanasTest::comoLasVentanas() {
   const QTableWidget* ventana[] = {coef.Tablas->TablaElas, coef.Tablas->TablaControlFlujo,
                                    coef.Tablas->TablaControlConc};
   for (int k = 0; k < (n > 1 ? 3 : 2); ++k) {
-    const Tabla& t = TablaDe(inf, TipoSeccion::Coeficientes, k);
+    const TablaInforme& t = TablaDe(inf, TipoSeccion::Coeficientes, k);
     QCOMPARE(static_cast<int>(t.Filas.size()), ventana[k]->rowCount());
     for (int f = 0; f < ventana[k]->rowCount(); ++f) {
       QCOMPARE(Q(t.Filas[U(f)][0]), ventana[k]->verticalHeaderItem(f)->text());
@@ -113,7 +113,7 @@ void InformeVentanasTest::comoLasVentanas() {
   }
 
   // Each theorem line of the window: its mark, then "sum  (residuo r)".
-  const Tabla& tt = TablaDe(inf, TipoSeccion::Teoremas);
+  const TablaInforme& tt = TablaDe(inf, TipoSeccion::Teoremas);
   QVERIFY(!tt.Filas.empty());
   for (std::size_t k = 0; k < tt.Filas.size(); ++k) {
     const QString sufijo = QString::number(k);

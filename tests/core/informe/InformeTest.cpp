@@ -82,20 +82,20 @@ struct Sesion {
   }
 };
 
-const Tabla& TablaDe(const Informe& inf, TipoSeccion tipo, int k = 0) {
+const TablaInforme& TablaDe(const Informe& inf, TipoSeccion tipo, int k = 0) {
   const Seccion* s = inf.Buscar(tipo);
   if (s == nullptr)
     throw std::runtime_error("falta la sección");
   for (const Bloque& b : s->Bloques)
-    if (const Tabla* t = std::get_if<Tabla>(&b); t != nullptr && k-- == 0)
+    if (const TablaInforme* t = std::get_if<TablaInforme>(&b); t != nullptr && k-- == 0)
       return *t;
   throw std::runtime_error("falta la tabla");
 }
 
-std::vector<const Grafica*> GraficasDe(const Seccion& s) {
-  std::vector<const Grafica*> g;
+std::vector<const GraficaInforme*> GraficasDe(const Seccion& s) {
+  std::vector<const GraficaInforme*> g;
   for (const Bloque& b : s.Bloques)
-    if (const Grafica* p = std::get_if<Grafica>(&b))
+    if (const GraficaInforme* p = std::get_if<GraficaInforme>(&b))
       g.push_back(p);
   return g;
 }
@@ -105,7 +105,7 @@ void ComprobarForma(const Informe& inf) {
   for (const Seccion& s : inf.Secciones) {
     EXPECT_FALSE(s.Bloques.empty()) << s.Titulo;
     for (const Bloque& b : s.Bloques)
-      if (const Tabla* t = std::get_if<Tabla>(&b)) {
+      if (const TablaInforme* t = std::get_if<TablaInforme>(&b)) {
         ASSERT_FALSE(t->Cabecera.empty());
         for (const auto& f : t->Cabecera)
           EXPECT_EQ(static_cast<int>(f.size()), t->NumColumnas()) << s.Titulo;
@@ -129,7 +129,7 @@ TEST_P(InformeEjemplo, TieneCadaNumeroDeLasVentanasDeFlujosYCoeficientes) {
   const std::string html = InformeHtml(inf);
 
   // The fluxes window.
-  const Tabla& flujos = TablaDe(inf, TipoSeccion::Flujos);
+  const TablaInforme& flujos = TablaDe(inf, TipoSeccion::Flujos);
   ASSERT_EQ(flujos.Filas.size(), U(n));
   for (int i = 0; i < n; ++i) {
     const auto& fila = flujos.Filas[U(i)];
@@ -150,7 +150,7 @@ TEST_P(InformeEjemplo, TieneCadaNumeroDeLasVentanasDeFlujosYCoeficientes) {
 
   // The coefficient window's tables.
   const ResultadoControl& r = *s.control;
-  const Tabla& elas = TablaDe(inf, TipoSeccion::Coeficientes, 0);
+  const TablaInforme& elas = TablaDe(inf, TipoSeccion::Coeficientes, 0);
   ASSERT_EQ(elas.Filas.size(), U(n));
   for (int j = 0; j < n; ++j) {
     EXPECT_EQ(elas.Filas[U(j)][0], std::to_string(j + 1) + "(" + NombreMetabolito(j) + " = " +
@@ -162,14 +162,14 @@ TEST_P(InformeEjemplo, TieneCadaNumeroDeLasVentanasDeFlujosYCoeficientes) {
       EXPECT_NE(html.find(Celda(esperado)), std::string::npos) << esperado;
     }
   }
-  const Tabla& flujo = TablaDe(inf, TipoSeccion::Coeficientes, 1);
+  const TablaInforme& flujo = TablaDe(inf, TipoSeccion::Coeficientes, 1);
   ASSERT_TRUE(r.CoefControlFlujo);
   for (int j = 0; j < n; ++j) {
     const std::string esperado = FormatoGeneral((*r.CoefControlFlujo)[U(j)], 5);
     EXPECT_EQ(flujo.Filas[0][U(j + 1)], esperado);
     EXPECT_NE(html.find(Celda(esperado)), std::string::npos) << esperado;
   }
-  const Tabla& conc = TablaDe(inf, TipoSeccion::Coeficientes, 2);
+  const TablaInforme& conc = TablaDe(inf, TipoSeccion::Coeficientes, 2);
   ASSERT_EQ(conc.Filas.size(), U(n - 1));
   for (int k = 1; k < n; ++k)
     for (int j = 0; j < n; ++j) {
@@ -186,7 +186,7 @@ TEST_P(InformeEjemplo, TieneCadaNumeroDeLasVentanasDeFlujosYCoeficientes) {
   sumas.insert(sumas.end(), t.ConectividadFlujo->begin(), t.ConectividadFlujo->end());
   for (const auto& f : *t.ConectividadConc)
     sumas.insert(sumas.end(), f.begin(), f.end());
-  const Tabla& teoremas = TablaDe(inf, TipoSeccion::Teoremas);
+  const TablaInforme& teoremas = TablaDe(inf, TipoSeccion::Teoremas);
   ASSERT_EQ(teoremas.Filas.size(), sumas.size());
   EXPECT_EQ(TextoPlano(teoremas.Filas[0][1]), "\u03a3i CJi = 1");
   for (std::size_t k = 0; k < sumas.size(); ++k) {
@@ -200,7 +200,7 @@ TEST_P(InformeEjemplo, TieneCadaNumeroDeLasVentanasDeFlujosYCoeficientes) {
 TEST_P(InformeEjemplo, LasEtapasConSuFormulaYCadaParametroQueUsaSuLey) {
   const Sesion s(GetParam(), 10, false);
   const Informe inf = ConstruirInforme(s.Datos());
-  const Tabla& etapas = TablaDe(inf, TipoSeccion::Etapas);
+  const TablaInforme& etapas = TablaDe(inf, TipoSeccion::Etapas);
   ASSERT_EQ(etapas.Filas.size(), U(s.ruta.NumEtapas));
   for (int i = 0; i < s.ruta.NumEtapas; ++i) {
     const TipoCine& c = s.ruta.Cinetica[U(i)];
@@ -216,7 +216,7 @@ TEST_P(InformeEjemplo, LasEtapasConSuFormulaYCadaParametroQueUsaSuLey) {
             << "etapa " << i << ", " << p.nombre << ": " << fila[4];
       }
   }
-  const Tabla& metabolitos = TablaDe(inf, TipoSeccion::Metabolitos);
+  const TablaInforme& metabolitos = TablaDe(inf, TipoSeccion::Metabolitos);
   for (int i = 0; i <= s.ruta.NumEtapas; ++i) {
     const TipoCine& c = s.ruta.Cinetica[U(i)];
     EXPECT_EQ(metabolitos.Filas[U(i)][1], FormatoGeneral(c.ConcReactIni, 15));
@@ -246,7 +246,7 @@ TEST_P(InformeEjemplo, LaEvolucionDibujaCadaSerieDesdeElPrincipioHastaElFinal) {
     EXPECT_LT(tramos.front().size(), 5000u);
   }
   // The run's table.
-  const Tabla& corrida = TablaDe(inf, TipoSeccion::Corrida);
+  const TablaInforme& corrida = TablaDe(inf, TipoSeccion::Corrida);
   EXPECT_EQ(corrida.Filas[0][1], "20001 (0 a 20000)");
   EXPECT_EQ(corrida.Filas[1][1], FormatoGeneral(s.corrida.TiempoSimulado, 15));
   EXPECT_EQ(corrida.Filas[2][1], s.corrida.Estacionario ? "sí" : "no");
@@ -270,8 +270,8 @@ TEST(Informe, SoloLasSeccionesConAlgoQueMostrar) {
   d.ruta = s.ruta;
   const Informe sinCorrida = ConstruirInforme(d);
   EXPECT_EQ(Tipos(sinCorrida), (std::vector<T>{T::Ruta, T::Etapas, T::Metabolitos}));
-  EXPECT_EQ(sinCorrida.Archivo, std::string(Texto(TextoInforme::SinGuardar)));
-  EXPECT_EQ(InformeHtml(sinCorrida).find(std::string(Texto(TextoInforme::SeccionCorrida))),
+  EXPECT_EQ(sinCorrida.Archivo, std::string(TextoDeInforme(TextoInforme::SinGuardar)));
+  EXPECT_EQ(InformeHtml(sinCorrida).find(std::string(TextoDeInforme(TextoInforme::SeccionCorrida))),
             std::string::npos);
 
   // A run with its history and rates, no analysis.
@@ -316,7 +316,7 @@ TEST(Informe, SoloLasSeccionesConAlgoQueMostrar) {
   EXPECT_EQ(TablaDe(todo, T::Predicciones).Filas[0][3], FormatoGeneral(10.0, 4) + " %");
   EXPECT_EQ(TablaDe(todo, T::Predicciones).Filas[0][8], "\u2014");
   // The steady state's eigenvalues, each in its row.
-  const Tabla& autovalores = TablaDe(todo, T::Estacionario, 2);
+  const TablaInforme& autovalores = TablaDe(todo, T::Estacionario, 2);
   ASSERT_EQ(autovalores.Filas.size(), U(d.Estacionario->NumAutovalores));
   EXPECT_EQ(autovalores.Filas[0][1], FormatoGeneral(d.Estacionario->Autovalores[0].re, 10));
 }
@@ -345,7 +345,8 @@ TEST(Informe, UnMetabolitoEnCeroComoLoMuestranLasVentanas) {
   const std::string html = InformeHtml(inf);
   EXPECT_NE(html.find(EscaparHtml(MotivoSinCoeficientes(*d.Control))), std::string::npos);
   EXPECT_NE(html.find("elasticidad no definida: concentración 0 (B)"), std::string::npos);
-  EXPECT_NE(html.find(std::string(Texto(TextoInforme::ResumenSinTeoremas))), std::string::npos);
+  EXPECT_NE(html.find(std::string(TextoDeInforme(TextoInforme::ResumenSinTeoremas))),
+            std::string::npos);
 }
 
 // ---- Marked text and HTML
@@ -393,8 +394,8 @@ TEST(InformeHtml, EscapaCadaTextoYMarcaLosSubindices) {
 // ---- The axes of a plot
 // ----------------------------------------------------------------------------
 
-Grafica Con(std::vector<PuntoXY> puntos, bool logX, bool logY) {
-  Grafica g;
+GraficaInforme Con(std::vector<PuntoXY> puntos, bool logX, bool logY) {
+  GraficaInforme g;
   g.EjeX.Logaritmico = logX;
   g.EjeY.Logaritmico = logY;
   g.Series.push_back({"s", {std::move(puntos)}, false, 0});
@@ -403,7 +404,7 @@ Grafica Con(std::vector<PuntoXY> puntos, bool logX, bool logY) {
 
 TEST(EjesGrafica, RangosYMarcas) {
   // Linear: [0, 683] in steps of 200 (683/5 = 137, the next of 1, 2, 5 × 10^k is 200).
-  const Grafica a = Con({{0, 1}, {683, 35}}, false, false);
+  const GraficaInforme a = Con({{0, 1}, {683, 35}}, false, false);
   EXPECT_EQ(RangoX(a).Desde, 0.0);
   EXPECT_EQ(RangoX(a).Hasta, 800.0);
   std::vector<std::string> textos;
@@ -415,7 +416,7 @@ TEST(EjesGrafica, RangosYMarcas) {
   EXPECT_EQ(RangoY(a).Hasta, 40.0);
 
   // Log: 0,03 to 7 spans the decades 0,01 to 10; a point at 0 cannot be drawn and is left out.
-  const Grafica b = Con({{0.0, 1}, {0.03, 1}, {7, 2}}, true, false);
+  const GraficaInforme b = Con({{0.0, 1}, {0.03, 1}, {7, 2}}, true, false);
   EXPECT_EQ(RangoX(b).Desde, 0.01);
   EXPECT_EQ(RangoX(b).Hasta, 10.0);
   textos.clear();
@@ -424,10 +425,10 @@ TEST(EjesGrafica, RangosYMarcas) {
   EXPECT_EQ(textos, (std::vector<std::string>{"0,01", "0,1", "1", "10"}));
 
   // Nothing to draw, and a single value.
-  const Grafica vacia = Con({}, true, false);
+  const GraficaInforme vacia = Con({}, true, false);
   EXPECT_EQ(RangoX(vacia).Desde, 1.0);
   EXPECT_EQ(RangoY(vacia).Hasta, 1.0);
-  const Grafica uno = Con({{5, 5}}, false, false);
+  const GraficaInforme uno = Con({{5, 5}}, false, false);
   EXPECT_LT(RangoX(uno).Desde, 5.0);
   EXPECT_GT(RangoX(uno).Hasta, 5.0);
 }
