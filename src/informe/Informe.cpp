@@ -116,11 +116,20 @@ RangoEje Rango(const GraficaInforme& g, bool x) {
     lo -= d;
     hi += d;
   }
-  const double paso = PasoLineal(lo, hi);
-  double a = std::floor(lo / paso) * paso;
-  double b = std::ceil(hi / paso) * paso;
-  if (!(a < b))
-    b = a + paso;
+  // Widened to whole ticks; a wider range may call for a longer tick, so again until the ticks
+  // MarcasEje draws for the range are the ones it was widened to.
+  double a = lo, b = hi;
+  for (int vuelta = 0; vuelta < 4; ++vuelta) {
+    const double paso = PasoLineal(a, b);
+    const double a2 = std::floor(lo / paso) * paso;
+    double b2 = std::ceil(hi / paso) * paso;
+    if (!(a2 < b2))
+      b2 = a2 + paso;
+    if (a2 == a && b2 == b)
+      break;
+    a = a2;
+    b = b2;
+  }
   return {a, b};
 }
 
@@ -144,9 +153,19 @@ std::vector<MarcaEje> MarcasEje(const RangoEje& r, bool logaritmico) {
     const int e0 = static_cast<int>(std::ceil(std::log10(r.Desde) - 1e-9));
     const int e1 = static_cast<int>(std::floor(std::log10(r.Hasta) + 1e-9));
     const int cada = std::max(1, (e1 - e0 + 5) / 6);
-    for (int e = e0; e <= e1; e += cada) {
-      const double v = std::pow(10.0, e);
-      marcas.push_back({v, FormatoGeneral(v, 6)});
+    // Over two decades or less, 2 and 5 times each power too.
+    const bool intermedias = e1 - e0 <= 2;
+    for (int e = e0 - 1; e <= e1; ++e) {
+      const double p = std::pow(10.0, e);
+      for (double m : {1.0, 2.0, 5.0}) {
+        if (m != 1.0 && !intermedias)
+          continue;
+        if (m == 1.0 && (e < e0 || (e - e0) % cada != 0))
+          continue;
+        const double v = m * p;
+        if (v >= r.Desde * (1 - 1e-9) && v <= r.Hasta * (1 + 1e-9))
+          marcas.push_back({v, FormatoGeneral(v, 6)});
+      }
     }
     return marcas;
   }

@@ -159,9 +159,10 @@ struct MarcaEje {
   std::string Texto; // the number as the program writes it (decimal comma)
 };
 
-// Ticks from Desde to Hasta, both ends included when they are ticks: 1, 2 or 5 times a power of
-// ten on a linear axis (about five of them), the powers of ten on a log axis (every other one,
-// or fewer, over a long range).
+// Ticks from Desde to Hasta, both ends included when they are ticks (as the ends of RangoX and
+// RangoY always are on a linear axis): 1, 2 or 5 times a power of ten on a linear axis (about
+// five of them), the powers of ten on a log axis (with 2 and 5 times each over two decades or
+// less; every other power, or fewer, over a long range).
 std::vector<MarcaEje> MarcasEje(const RangoEje& r, bool logaritmico);
 
 // The colour of series index c in the writers' palette, as "#rrggbb"; the palette repeats.

@@ -49,15 +49,17 @@ std::string Marcado(std::string_view texto) {
   return s;
 }
 
-// Marked text inside an SVG <text>: sub- and superscripts as shifted, smaller <tspan>s.
-std::string MarcadoSvg(std::string_view texto) {
+// Marked text inside an SVG <text> of `tamano` pixels: sub- and superscripts as shifted, smaller
+// <tspan>s (in pixels: not every reader takes a percentage).
+std::string MarcadoSvg(std::string_view texto, int tamano = 12) {
+  const std::string menor = std::to_string((tamano * 3 + 2) / 4);
   std::string s;
   for (const TrozoTexto& t : Trozos(texto)) {
     const std::string e = EscaparHtml(t.Texto);
     if (t.Posicion == PosicionTrozo::Normal)
       s += "<tspan>" + e + "</tspan>";
     else
-      s += std::string("<tspan font-size=\"75%\" baseline-shift=\"") +
+      s += "<tspan font-size=\"" + menor + "\" baseline-shift=\"" +
            (t.Posicion == PosicionTrozo::Subindice ? "sub" : "super") + "\">" + e + "</tspan>";
   }
   return s;
@@ -225,7 +227,7 @@ void EscribirGrafica(std::string& h, const GraficaInforme& g) {
     h += "<text x=\"" + N(Ancho / 2) +
          "\" y=\"20\" text-anchor=\"middle\" font-size=\"14\" "
          "font-weight=\"bold\">" +
-         MarcadoSvg(g.Titulo) + "</text>\n";
+         MarcadoSvg(g.Titulo, 14) + "</text>\n";
   // The frame, the grid and the ticks.
   h += "<rect x=\"" + N(Izq) + "\" y=\"" + N(Arriba) + "\" width=\"" + N(Ancho - Der - Izq) +
        "\" height=\"" + N(alto - abajo - Arriba) + "\" fill=\"none\" stroke=\"#000\"/>\n";

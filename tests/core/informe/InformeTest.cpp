@@ -424,6 +424,25 @@ TEST(EjesGrafica, RangosYMarcas) {
     textos.push_back(m.Texto);
   EXPECT_EQ(textos, (std::vector<std::string>{"0,01", "0,1", "1", "10"}));
 
+  // Two decades or less: 2 and 5 times each power too.
+  textos.clear();
+  for (const MarcaEje& m : MarcasEje({0.1, 1.0}, true))
+    textos.push_back(m.Texto);
+  EXPECT_EQ(textos, (std::vector<std::string>{"0,1", "0,2", "0,5", "1"}));
+
+  // A linear range always starts and ends on a tick of its own ticks, at least three of them
+  // (0,28 to 1,2 widens by steps of 0,2 to 0,2 to 1,4, whose ticks go by 0,5: so on to 0 to 1,5).
+  for (const auto& [lo, hi] : std::vector<std::pair<double, double>>{
+           {0.28, 1.2}, {0, 683}, {-3, 7}, {1e-5, 3e-5}, {0.999, 1.001}}) {
+    const RangoEje r = RangoY(Con({{1, lo}, {2, hi}}, false, false));
+    const std::vector<MarcaEje> m = MarcasEje(r, false);
+    ASSERT_GE(m.size(), 3u) << lo << " " << hi;
+    EXPECT_DOUBLE_EQ(m.front().Valor, r.Desde) << lo << " " << hi;
+    EXPECT_DOUBLE_EQ(m.back().Valor, r.Hasta) << lo << " " << hi;
+    EXPECT_LE(r.Desde, lo);
+    EXPECT_GE(r.Hasta, hi);
+  }
+
   // Nothing to draw, and a single value.
   const GraficaInforme vacia = Con({}, true, false);
   EXPECT_EQ(RangoX(vacia).Desde, 1.0);
