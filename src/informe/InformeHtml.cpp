@@ -71,6 +71,7 @@ body { font-family: "Liberation Sans", Arial, sans-serif; font-size: 11pt; color
 h1 { font-size: 18pt; margin-bottom: 0.2em; }
 h2 { font-size: 14pt; color: #9c1c1c; border-bottom: 1px solid #9c1c1c; margin-top: 1.6em; }
 p.dato { margin: 0.1em 0; }
+div.tabla { overflow-x: auto; }
 table { border-collapse: collapse; margin: 0.6em 0; }
 caption { text-align: left; font-weight: bold; padding-bottom: 0.3em; }
 th, td { border: 1px solid #999; padding: 0.15em 0.5em; vertical-align: top; }
@@ -84,6 +85,7 @@ figcaption { font-size: 9.5pt; color: #333; }
 svg { max-width: 100%; height: auto; font-family: "Liberation Sans", Arial, sans-serif; }
 svg.ruta { font-size: 14px; }
 svg.grafica { font-size: 12px; }
+@media print { div.tabla { overflow: visible; } thead { display: table-header-group; } }
 )";
 
 const char* Clase(Alineacion a) {
@@ -99,7 +101,8 @@ const char* Clase(Alineacion a) {
 }
 
 void EscribirTabla(std::string& h, const TablaInforme& t) {
-  h += "<table>\n";
+  // A table wider than the page scrolls on screen rather than being cut.
+  h += "<div class=\"tabla\">\n<table>\n";
   if (!t.Titulo.empty())
     h += "<caption>" + Marcado(t.Titulo) + "</caption>\n";
   auto fila = [&](const std::vector<std::string>& celdas, const char* etiqueta) {
@@ -121,7 +124,7 @@ void EscribirTabla(std::string& h, const TablaInforme& t) {
       fila(f, "td");
     h += "</tbody>\n";
   }
-  h += "</table>\n";
+  h += "</table>\n</div>\n";
   if (!t.Nota.empty())
     h += "<p class=\"nota\">" + Marcado(t.Nota) + "</p>\n";
 }
