@@ -1,0 +1,987 @@
+#include "ui/analisis/TFOfertaDemanda.h"
+
+#include "common/ErrorNumerico.h"
+#include "common/Formatos.h"
+#include "common/TextoTabulado.h"
+#include "storage/Archivos.h"
+#include "storage/ErrorAlmacen.h"
+#include "ui/analisis/DialogosGrafica.h"
+#include "ui/analisis/TFGrafica.h"
+#include "ui/ayuda/TFAyuda.h"
+#include "ui/comun/Copiar.h"
+#include "ui/comun/Dialogos.h"
+#include "ui/comun/FiltroTeclas.h"
+
+#include <QAreaSeries>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLocale>
+#include <QLogValueAxis>
+#include <QPen>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+namespace velunor {
+namespace {
+
+std::size_t U(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+QString Letra(int i) {
+  return QString::fromStdString(NombreMetabolito(i));
+}
+
+QString General(double x, int cifras) {
+  return QString::fromStdString(FormatoGeneral(x, cifras));
+}
+
+// The fewest significant digits that read back to the same double.
+std::string NumeroCsv(double x) {
+  for (int p = 15; p < 17; ++p) {
+    std::string s = FormatoGeneral(x, p);
+    try {
+      if (TextoAReal(s) == x)
+        return s;
+    } catch (...) { // out of range at this precision: more digits
+    }
+  }
+  return FormatoGeneral(x, 17);
+}
+
+std::string SinSeparadores(std::string s) {
+  std::replace(s.begin(), s.end(), ';', ',');
+  std::replace(s.begin(), s.end(), '\n', ' ');
+  return s;
+}
+
+// Supply blue, demand orange: apart for every common kind of colour blindness.
+const QColor ColorOferta{0x1f, 0x77, 0xb4};
+const QColor ColorDemanda{0xe0, 0x6c, 0x00};
+const QColor ColorCruce{0x20, 0x20, 0x20};
+const QColor ColorHueco{0x80, 0x80, 0x80, 0x40};
+
+// Below this width the tables go under the plot instead of beside it.
+constexpr int AnchoLadoALado = 860;
+
+// "×0,5"
+QString TextoFactor(double f) {
+  return QString::fromUtf8("×") + General(f, 4);
+}
+
+struct Rango {
+  double min = std::numeric_limits<double>::infinity();
+  double max = -std::numeric_limits<double>::infinity();
+  void Incluir(double v) {
+    if (std::isfinite(v) && v > 0.0) {
+      min = std::min(min, v);
+      max = std::max(max, v);
+    }
+  }
+  bool Vacio() const { return !(min <= max); }
+};
+
+// A logarithmic axis over r with a margin; base 2 over less than two decades, so that it has
+// more than one or two labels.
+QLogValueAxis* EjeLog(const Rango& r, double margen, const QColor& color, const QString& titulo) {
+  auto* eje = new QLogValueAxis();
+  eje->setLabelFormat(QStringLiteral("%.3g"));
+  eje->setMinorTickCount(-1);
+  double a = r.Vacio() ? 0.1 : r.min / margen, b = r.Vacio() ? 10.0 : r.max * margen;
+  if (b / a < 2.0) {
+    const double c = std::sqrt(a * b);
+    a = c / std::sqrt(2.0);
+    b = c * std::sqrt(2.0);
+  }
+  eje->setBase(b / a < 100.0 ? 2.0 : 10.0);
+  eje->setRange(a, b);
+  eje->setTitleText(titulo);
+  eje->setLinePenColor(color);
+  eje->setLabelsColor(color);
+  eje->setTitleBrush(color);
+  return eje;
+}
+
+// Whether a family's curve of one block differs from the main one (else it is not drawn: it
+// would lie under it).
+bool Distinta(const std::vector<PuntoOfertaDemanda>& a, const std::vector<PuntoOfertaDemanda>& b,
+              bool oferta) {
+  if (a.size() != b.size())
+    return true;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const bool fa = oferta ? a[i].OfertaEncontrada : a[i].DemandaEncontrada;
+    const bool fb = oferta ? b[i].OfertaEncontrada : b[i].DemandaEncontrada;
+    if (fa != fb)
+      return true;
+    if (!fa)
+      continue;
+    const double ja = oferta ? a[i].FlujoOferta : a[i].FlujoDemanda;
+    const double jb = oferta ? b[i].FlujoOferta : b[i].FlujoDemanda;
+    if (std::fabs(ja - jb) > 1e-9 * std::max(std::fabs(ja), std::fabs(jb)))
+      return true;
+  }
+  return false;
+}
+
+// The points of one block with a positive flux (a logarithm), in grid order.
+QList<QPointF> Curva(const std::vector<PuntoOfertaDemanda>& puntos, bool oferta) {
+  QList<QPointF> c;
+  for (const PuntoOfertaDemanda& p : puntos) {
+    const bool encontrado = oferta ? p.OfertaEncontrada : p.DemandaEncontrada;
+    const double j = oferta ? p.FlujoOferta : p.FlujoDemanda;
+    if (encontrado && std::isfinite(j) && j > 0.0)
+      c.append(QPointF(p.X, j));
+  }
+  return c;
+}
+
+std::string NombreFamilia(const FamiliaOfertaDemanda& f) {
+  return "×" + FormatoGeneral(f.Factor, 4) + " (enzima de " + EtapaEnTexto(f.Etapa) + ")";
+}
+
+} // namespace
+
+std::vector<double> LeerFactores(const std::string& texto) {
+  std::vector<double> factores;
+  std::size_t desde = 0;
+  while (desde <= texto.size()) {
+    const std::size_t fin = std::min(texto.find(';', desde), texto.size());
+    std::string trozo = texto.substr(desde, fin - desde);
+    const auto blanco = [](char c) { return c == ' ' || c == '\t'; };
+    while (!trozo.empty() && blanco(trozo.front()))
+      trozo.erase(trozo.begin());
+    while (!trozo.empty() && blanco(trozo.back()))
+      trozo.pop_back();
+    if (!trozo.empty()) {
+      double f = 0.0;
+      try {
+        f = TextoAReal(trozo);
+      } catch (const std::exception& e) {
+        throw std::invalid_argument("«Factores»: " + MensajeUsuario(e) +
+                                    " Escriba los factores separados por «;», por ejemplo "
+                                    "0,5; 2.");
+      }
+      if (!std::isfinite(f) || f <= 0.0)
+        throw std::invalid_argument("«Factores»: cada factor debe ser un número mayor que 0 (" +
+                                    trozo + " no lo es).");
+      factores.push_back(f);
+    }
+    desde = fin + 1;
+  }
+  if (factores.empty())
+    throw std::invalid_argument(
+        "«Factores»: escriba al menos un factor, separados por «;», por ejemplo 0,5; 2.");
+  if (factores.size() > static_cast<std::size_t>(MaxFamiliasOfertaDemanda))
+    throw std::invalid_argument("«Factores»: como mucho " +
+                                std::to_string(MaxFamiliasOfertaDemanda) + " factores.");
+  return factores;
+}
+
+std::string TextoCsvOfertaDemanda(const ResultadoOfertaDemanda& r) {
+  const std::string x = "[" + NombreMetabolito(r.Peticion.Metabolito) + "]";
+  std::string texto = x + ";J oferta;J demanda;sin estado estacionario (oferta);sin estado "
+                          "estacionario (demanda)";
+  for (const FamiliaOfertaDemanda& f : r.Familias)
+    texto += ";J oferta " + NombreFamilia(f) + ";J demanda " + NombreFamilia(f);
+  texto += "\n";
+  for (std::size_t i = 0; i < r.Puntos.size(); ++i) {
+    const PuntoOfertaDemanda& p = r.Puntos[i];
+    texto += NumeroCsv(p.X);
+    texto += ";" + (p.OfertaEncontrada ? NumeroCsv(p.FlujoOferta) : std::string());
+    texto += ";" + (p.DemandaEncontrada ? NumeroCsv(p.FlujoDemanda) : std::string());
+    texto += ";" + (p.OfertaEncontrada ? std::string() : SinSeparadores(p.MotivoOferta));
+    texto += ";" + (p.DemandaEncontrada ? std::string() : SinSeparadores(p.MotivoDemanda));
+    for (const FamiliaOfertaDemanda& f : r.Familias) {
+      const PuntoOfertaDemanda* q = i < f.Puntos.size() ? &f.Puntos[i] : nullptr;
+      texto += ";" + (q && q->OfertaEncontrada ? NumeroCsv(q->FlujoOferta) : std::string());
+      texto += ";" + (q && q->DemandaEncontrada ? NumeroCsv(q->FlujoDemanda) : std::string());
+    }
+    texto += "\n";
+  }
+  return texto;
+}
+
+TFOfertaDemanda::TFOfertaDemanda(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos,
+                                 DialogosGrafica& archivos, QWidget* padre)
+    : QDialog(padre), ruta_(std::move(ruta)), fuente_(std::move(fuente)), dialogos_(dialogos),
+      archivos_(archivos) {
+  setObjectName(QStringLiteral("FOfertaDemanda"));
+  AyudaConF1(this, anclas::OfertaDemanda);
+  setWindowTitle(tr("Oferta y demanda"));
+  setModal(false);
+  setSizeGripEnabled(true);
+  resize(1000, 640);
+
+  auto* columna = new QVBoxLayout(this);
+  columna->setContentsMargins(8, 8, 8, 8);
+  // Two short rows of fields and a row of buttons: the window stays usable at its narrowest.
+  auto* fila1 = new QHBoxLayout;
+  auto* fila2 = new QHBoxLayout;
+  auto* fila3 = new QHBoxLayout;
+  columna->addLayout(fila1);
+  columna->addLayout(fila2);
+  columna->addLayout(fila3);
+  auto etiqueta = [this](QHBoxLayout* f, const QString& texto, QWidget* control) {
+    auto* l = new QLabel(texto, this);
+    l->setBuddy(control);
+    f->addWidget(l);
+    f->addWidget(control);
+  };
+  CmbIntermediario = new QComboBox(this);
+  CmbIntermediario->setObjectName(QStringLiteral("CmbIntermediario"));
+  CmbIntermediario->setToolTip(tr("El metabolito en el que se corta la ruta: la oferta son las "
+                                  "etapas que lo producen, la demanda las que lo consumen"));
+  etiqueta(fila1, tr("&Intermediario:"), CmbIntermediario);
+  ButCalcular = new QPushButton(tr("&Calcular"), this);
+  ButCalcular->setObjectName(QStringLiteral("ButCalcular"));
+  ButCalcular->setDefault(true);
+  fila1->addWidget(ButCalcular);
+  fila1->addStretch(1);
+
+  CmbEtapa = new QComboBox(this);
+  CmbEtapa->setObjectName(QStringLiteral("CmbEtapa"));
+  CmbEtapa->setToolTip(tr("La etapa cuya enzima se multiplica por los factores para dibujar las "
+                          "curvas finas"));
+  etiqueta(fila2, tr("&Variar la enzima de:"), CmbEtapa);
+  EdFactores = new QLineEdit(QStringLiteral("0,5; 2"), this);
+  EdFactores->setObjectName(QStringLiteral("EdFactores"));
+  EdFactores->setFixedWidth(110);
+  EdFactores->setToolTip(tr("Factores separados por «;», por ejemplo 0,5; 2"));
+  new FiltroTeclas(EdFactores, [](QChar& tecla) {
+    if (tecla == QLatin1Char('\r'))
+      return; // Enter reaches the default button, "Calcular"
+    PuntoDecimal(tecla);
+    if (!TeclaDeNumero(tecla) && tecla != QLatin1Char(';') && tecla != QLatin1Char(' ') &&
+        tecla != QLatin1Char('E') && tecla != QLatin1Char('e') && tecla != QLatin1Char('-'))
+      tecla = QChar();
+  });
+  etiqueta(fila2, tr("&Factores:"), EdFactores);
+  fila2->addStretch(1);
+  connect(CmbEtapa, &QComboBox::currentIndexChanged, this,
+          [this] { EdFactores->setEnabled(CmbEtapa->currentData().toInt() >= 0); });
+
+  ButGuardarImagen = new QPushButton(tr("Guardar i&magen…"), this);
+  ButGuardarImagen->setObjectName(QStringLiteral("ButGuardarImagen"));
+  ButExportarCsv = new QPushButton(tr("E&xportar CSV…"), this);
+  ButExportarCsv->setObjectName(QStringLiteral("ButExportarCsv"));
+  ButCopiar = PrepararCopia(this, this, [this] { return TablaParaCopiar(); });
+  for (QPushButton* b : {ButGuardarImagen, ButExportarCsv, ButCopiar}) {
+    b->setAutoDefault(false);
+    b->setEnabled(false);
+    fila3->addWidget(b);
+  }
+  fila3->addStretch(1);
+
+  LabEstado = new QLabel(this);
+  LabEstado->setObjectName(QStringLiteral("LabEstado"));
+  LabEstado->setWordWrap(true);
+  LabEstado->setVisible(false);
+  columna->addWidget(LabEstado);
+
+  Grafico = new QChart();
+  Grafico->setObjectName(QStringLiteral("Grafico"));
+  Grafico->setLocalizeNumbers(true);
+  Grafico->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+  Grafico->legend()->setAlignment(Qt::AlignBottom);
+  Grafico->setMargins(QMargins(4, 4, 4, 4));
+  auto linea = [this](const char* nombre, const QColor& color, Qt::PenStyle estilo) {
+    auto* s = new QLineSeries();
+    s->setObjectName(QString::fromLatin1(nombre));
+    QPen pluma(color);
+    pluma.setWidthF(estilo == Qt::SolidLine ? 2.5 : 1.5);
+    pluma.setStyle(estilo);
+    s->setPen(pluma);
+    Grafico->addSeries(s);
+    return s;
+  };
+  SerieOferta = linea("SerieOferta", ColorOferta, Qt::SolidLine);
+  SerieDemanda = linea("SerieDemanda", ColorDemanda, Qt::SolidLine);
+  TangenteOferta = linea("TangenteOferta", ColorOferta.darker(160), Qt::DashLine);
+  TangenteDemanda = linea("TangenteDemanda", ColorDemanda.darker(160), Qt::DashLine);
+  MarcadorCruce = new QScatterSeries();
+  MarcadorCruce->setObjectName(QStringLiteral("MarcadorCruce"));
+  MarcadorCruce->setMarkerSize(11.0);
+  MarcadorCruce->setColor(Qt::white);
+  MarcadorCruce->setBorderColor(ColorCruce);
+  MarcadorCruce->setName(tr("estado estacionario"));
+  Grafico->addSeries(MarcadorCruce);
+  auto texto = [this](const QColor& color) {
+    auto* t = new QGraphicsSimpleTextItem(Grafico);
+    t->setBrush(color);
+    t->setZValue(20);
+    t->setVisible(false);
+    return t;
+  };
+  EtiquetaCruce = texto(ColorCruce);
+  EtiquetaOferta = texto(ColorOferta.darker(160));
+  EtiquetaDemanda = texto(ColorDemanda.darker(160));
+
+  Vista = new VistaGrafica(Grafico, this);
+  Vista->setObjectName(QStringLiteral("VistaOfertaDemanda"));
+  Vista->setMinimumSize(300, 260);
+  Vista->setRenderHint(QPainter::Antialiasing);
+
+  // The tables: what the crossing gives, and ρ of every step.
+  auto* panel = new QVBoxLayout;
+  auto tabla = [this](const char* nombre, const QStringList& cabecera) {
+    auto* t = new QTableWidget(0, int(cabecera.size()), this);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setHorizontalHeaderLabels(cabecera);
+    t->verticalHeader()->setVisible(false);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+  };
+  TablaBloques = tabla("TablaBloques",
+                       {tr("En el cruce"), tr("Fórmula"), tr("Ruta"), tr("Diferencia"), tr("")});
+  TablaDesequilibrio = tabla("TablaDesequilibrio", {tr("Etapa"), tr("Bloque"), tr("ρ = Q/Keq")});
+  auto* titulo1 = new QLabel(tr("Elasticidades y coeficientes de bloque"), this);
+  auto* titulo2 = new QLabel(tr("Desequilibrio de cada etapa"), this);
+  panel->addWidget(titulo1);
+  panel->addWidget(TablaBloques);
+  panel->addWidget(titulo2);
+  panel->addWidget(TablaDesequilibrio, 1);
+
+  cuerpo_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  cuerpo_->addWidget(Vista, 1);
+  cuerpo_->addLayout(panel);
+  columna->addLayout(cuerpo_, 1);
+
+  LabCruce = new QLabel(this);
+  LabCruce->setObjectName(QStringLiteral("LabCruce"));
+  LabCruce->setWordWrap(true);
+  LabCruce->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  columna->addWidget(LabCruce);
+  LabSinEstacionario = new QLabel(this);
+  LabSinEstacionario->setObjectName(QStringLiteral("LabSinEstacionario"));
+  LabSinEstacionario->setWordWrap(true);
+  LabSinEstacionario->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  columna->addWidget(LabSinEstacionario);
+
+  connect(ButCalcular, &QPushButton::clicked, this, [this] { ButCalcularClick(); });
+  connect(ButGuardarImagen, &QPushButton::clicked, this, &TFOfertaDemanda::ButGuardarImagenClick);
+  connect(ButExportarCsv, &QPushButton::clicked, this, &TFOfertaDemanda::ButExportarCsvClick);
+  connect(Grafico, &QChart::plotAreaChanged, this, [this] { ColocarEtiquetas(); });
+  Vista->viewport()->installEventFilter(this);
+
+  LlenarListas();
+  Vaciar(tr("Elija el intermediario y pulse Calcular."));
+}
+
+void TFOfertaDemanda::resizeEvent(QResizeEvent* evento) {
+  QDialog::resizeEvent(evento);
+  const auto direccion =
+      width() >= AnchoLadoALado ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (cuerpo_->direction() != direccion)
+    cuerpo_->setDirection(direccion);
+  const int ancho = direccion == QBoxLayout::LeftToRight ? 380 : QWIDGETSIZE_MAX;
+  TablaBloques->setMaximumWidth(ancho);
+  TablaDesequilibrio->setMaximumWidth(ancho);
+}
+
+void TFOfertaDemanda::LlenarListas() {
+  const int antes =
+      CmbIntermediario->currentIndex() >= 0 ? CmbIntermediario->currentData().toInt() : -1;
+  const int etapaAntes = CmbEtapa->currentIndex() >= 0 ? CmbEtapa->currentData().toInt() : 0;
+  CmbIntermediario->clear();
+  // The intermediates a cut can be made at: the internal metabolites that are not fixed.
+  for (int k = 1; k < ruta_.NumEtapas; ++k)
+    if (!ruta_.Cinetica[U(k)].ConcCte)
+      CmbIntermediario->addItem(Letra(k), k);
+  int i = CmbIntermediario->findData(antes);
+  if (i < 0) // the middle one at first
+    i = CmbIntermediario->count() / 2 - (CmbIntermediario->count() % 2 == 0 ? 1 : 0);
+  CmbIntermediario->setCurrentIndex(std::max(0, std::min(i, CmbIntermediario->count() - 1)));
+
+  CmbEtapa->clear();
+  CmbEtapa->addItem(tr("— ninguna"), -1);
+  for (int e = 0; e < ruta_.NumEtapas; ++e)
+    CmbEtapa->addItem(QString::fromStdString(EtapaEnTexto(e)), e);
+  const int j = CmbEtapa->findData(etapaAntes);
+  CmbEtapa->setCurrentIndex(j >= 0 ? j : (CmbEtapa->count() > 1 ? 1 : 0));
+  EdFactores->setEnabled(CmbEtapa->currentData().toInt() >= 0);
+}
+
+void TFOfertaDemanda::Nombrar(const QString& modelo) {
+  setWindowTitle(tr("Oferta y demanda — %1").arg(modelo));
+}
+
+void TFOfertaDemanda::ModeloCambiado(const QString& modelo) {
+  Nombrar(modelo);
+  QString porQueNo;
+  if (std::optional<Ruta> actual = fuente_ ? fuente_(porQueNo) : std::nullopt) {
+    ruta_ = std::move(*actual);
+    LlenarListas();
+  }
+  if (resultado_) {
+    caducado_ = true;
+    Estado(tr("El modelo ha cambiado: pulse Calcular."), true);
+    Atenuar(true);
+  }
+}
+
+void TFOfertaDemanda::Estado(const QString& texto, bool aviso) {
+  QPalette p = palette();
+  if (aviso)
+    p.setColor(QPalette::WindowText, Qt::darkRed);
+  LabEstado->setPalette(p);
+  LabEstado->setText(texto);
+  LabEstado->setVisible(!texto.isEmpty());
+}
+
+void TFOfertaDemanda::Atenuar(bool si) {
+  const double opacidad = si ? 0.35 : 1.0;
+  for (QAbstractSeries* s : Grafico->series())
+    s->setOpacity(opacidad);
+  for (QGraphicsSimpleTextItem* t : {EtiquetaCruce, EtiquetaOferta, EtiquetaDemanda})
+    t->setOpacity(opacidad);
+  for (const CurvasFamilia& f : familias_)
+    if (f.Etiqueta)
+      f.Etiqueta->setOpacity(opacidad);
+  for (QTableWidget* t : {TablaBloques, TablaDesequilibrio})
+    t->setEnabled(!si);
+}
+
+void TFOfertaDemanda::BorrarFamilias() {
+  for (CurvasFamilia& f : familias_) {
+    for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{f.Oferta, f.Demanda, f.Cruce})
+      if (s) {
+        Grafico->removeSeries(s);
+        delete s;
+      }
+    delete f.Etiqueta;
+  }
+  familias_.clear();
+}
+
+void TFOfertaDemanda::Vaciar(const QString& motivo) {
+  resultado_.reset();
+  caducado_ = false;
+  for (const Hueco& h : huecos_) {
+    Grafico->removeSeries(h.Banda);
+    delete h.Banda;
+  }
+  huecos_.clear();
+  BorrarFamilias();
+  for (QXYSeries* s :
+       {static_cast<QXYSeries*>(SerieOferta), static_cast<QXYSeries*>(SerieDemanda),
+        static_cast<QXYSeries*>(TangenteOferta), static_cast<QXYSeries*>(TangenteDemanda),
+        static_cast<QXYSeries*>(MarcadorCruce)})
+    s->clear();
+  for (QGraphicsSimpleTextItem* t : {EtiquetaCruce, EtiquetaOferta, EtiquetaDemanda})
+    t->setVisible(false);
+  TablaBloques->setRowCount(0);
+  TablaDesequilibrio->setRowCount(0);
+  LabCruce->clear();
+  LabSinEstacionario->clear();
+  LabSinEstacionario->setVisible(false);
+  Grafico->legend()->setVisible(false);
+  Atenuar(false);
+  Estado(motivo, false);
+  for (QPushButton* b : {ButGuardarImagen, ButExportarCsv, ButCopiar})
+    b->setEnabled(false);
+}
+
+bool TFOfertaDemanda::ButCalcularClick() {
+  if (fuente_) {
+    QString porQueNo;
+    std::optional<Ruta> actual = fuente_(porQueNo);
+    if (!actual) {
+      dialogos_.MostrarError(this, porQueNo);
+      return false;
+    }
+    ruta_ = std::move(*actual);
+    LlenarListas();
+  }
+  auto error = [this](QWidget* w, const QString& texto) {
+    dialogos_.MostrarError(this, texto);
+    w->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+      e->selectAll();
+    return false;
+  };
+  if (CmbIntermediario->count() == 0)
+    return error(CmbIntermediario,
+                 tr("«Intermediario»: esta ruta no tiene ningún intermediario libre en el que "
+                    "cortarla (hacen falta al menos dos etapas y un metabolito interior que no "
+                    "esté fijo)."));
+  PeticionOfertaDemanda p;
+  p.Metabolito = CmbIntermediario->currentData().toInt();
+  p.EtapaFamilias = CmbEtapa->currentData().toInt();
+  if (p.EtapaFamilias >= 0) {
+    try {
+      p.Factores = LeerFactores(EdFactores->text().toStdString());
+    } catch (const std::exception& e) {
+      return error(EdFactores, QString::fromStdString(e.what()));
+    }
+  } else {
+    p.Factores.clear();
+  }
+  try {
+    ResultadoOfertaDemanda r = CalcularOfertaDemanda(ruta_, p);
+    Vaciar(QString());
+    resultado_ = std::move(r);
+    rutaResultado_ = ruta_;
+  } catch (const std::exception& e) {
+    dialogos_.MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
+    return false;
+  }
+  Mostrar();
+  return true;
+}
+
+void TFOfertaDemanda::Mostrar() {
+  const ResultadoOfertaDemanda& r = *resultado_;
+  const int k = r.Peticion.Metabolito;
+  const QString x = QStringLiteral("[%1]").arg(Letra(k));
+  const int n = rutaResultado_.NumEtapas;
+  const QString oferta = k == 1
+                             ? tr("oferta (etapa %1)").arg(QString::fromStdString(EtapaEnTexto(0)))
+                             : tr("oferta (etapas %1 a %2)")
+                                   .arg(QString::fromStdString(EtapaEnTexto(0)),
+                                        QString::fromStdString(EtapaEnTexto(k - 1)));
+  const QString demanda =
+      k == n - 1 ? tr("demanda (etapa %1)").arg(QString::fromStdString(EtapaEnTexto(k)))
+                 : tr("demanda (etapas %1 a %2)")
+                       .arg(QString::fromStdString(EtapaEnTexto(k)),
+                            QString::fromStdString(EtapaEnTexto(n - 1)));
+  SerieOferta->setName(oferta);
+  SerieDemanda->setName(demanda);
+  const QList<QPointF> puntosOferta = Curva(r.Puntos, true);
+  const QList<QPointF> puntosDemanda = Curva(r.Puntos, false);
+
+  Rango ejeX, ejeY;
+  ejeX.Incluir(r.Desde);
+  ejeX.Incluir(r.Hasta);
+  for (const QList<QPointF>* c : {&puntosOferta, &puntosDemanda})
+    for (const QPointF& q : *c)
+      ejeY.Incluir(q.y());
+  if (r.Cruce.Encontrado)
+    ejeY.Incluir(r.Cruce.Flujo);
+
+  // The families whose curve differs from the main one, thinner and lighter.
+  for (std::size_t i = 0; i < r.Familias.size(); ++i) {
+    const FamiliaOfertaDemanda& f = r.Familias[i];
+    CurvasFamilia c;
+    auto fina = [&](bool deOferta) {
+      auto* s = new QLineSeries();
+      s->setObjectName(deOferta ? QStringLiteral("FamiliaOferta")
+                                : QStringLiteral("FamiliaDemanda"));
+      QPen pluma((deOferta ? ColorOferta : ColorDemanda).lighter(140));
+      pluma.setWidthF(1.2);
+      s->setPen(pluma);
+      s->setName(QString::fromStdString(NombreFamilia(f)));
+      const QList<QPointF> puntos = Curva(f.Puntos, deOferta);
+      for (const QPointF& q : puntos)
+        ejeY.Incluir(q.y());
+      s->replace(puntos);
+      // Under the main curves.
+      Grafico->addSeries(s);
+      return s;
+    };
+    if (Distinta(f.Puntos, r.Puntos, true))
+      c.Oferta = fina(true);
+    if (Distinta(f.Puntos, r.Puntos, false))
+      c.Demanda = fina(false);
+    if (f.Cruce.Encontrado && std::isfinite(f.Cruce.Flujo) && f.Cruce.Flujo > 0.0) {
+      c.Cruce = new QScatterSeries();
+      c.Cruce->setObjectName(QStringLiteral("CruceFamilia"));
+      c.Cruce->setMarkerSize(7.0);
+      c.Cruce->setColor(ColorCruce);
+      c.Cruce->setBorderColor(ColorCruce);
+      c.Cruce->append(QPointF(f.Cruce.X, f.Cruce.Flujo));
+      Grafico->addSeries(c.Cruce);
+      ejeY.Incluir(f.Cruce.Flujo);
+    }
+    c.Etiqueta = new QGraphicsSimpleTextItem(TextoFactor(f.Factor), Grafico);
+    c.Etiqueta->setBrush(QColor(0x50, 0x50, 0x50));
+    c.Etiqueta->setZValue(20);
+    familias_.push_back(c);
+  }
+
+  for (QAbstractAxis* eje : Grafico->axes()) {
+    Grafico->removeAxis(eje);
+    delete eje;
+  }
+  QLogValueAxis* ex = EjeLog(ejeX, 1.0, palette().color(QPalette::WindowText), x);
+  QLogValueAxis* ey = EjeLog(ejeY, 1.3, palette().color(QPalette::WindowText), tr("J"));
+  Grafico->addAxis(ex, Qt::AlignBottom);
+  Grafico->addAxis(ey, Qt::AlignLeft);
+  for (QAbstractSeries* s : Grafico->series()) {
+    s->attachAxis(ex);
+    s->attachAxis(ey);
+  }
+  SerieOferta->replace(puntosOferta);
+  SerieDemanda->replace(puntosDemanda);
+
+  // The gaps: every run of grid values where a block has no steady state, with one reason.
+  const double y0 = ey->min(), y1 = ey->max();
+  QStringList lineas;
+  const int np = static_cast<int>(r.Puntos.size());
+  for (bool deOferta : {true, false}) {
+    auto encontrado = [&](int i) {
+      return deOferta ? r.Puntos[U(i)].OfertaEncontrada : r.Puntos[U(i)].DemandaEncontrada;
+    };
+    auto motivo = [&](int i) {
+      return deOferta ? r.Puntos[U(i)].MotivoOferta : r.Puntos[U(i)].MotivoDemanda;
+    };
+    for (int a = 0; a < np;) {
+      if (encontrado(a)) {
+        ++a;
+        continue;
+      }
+      int b = a;
+      while (b + 1 < np && !encontrado(b + 1) && motivo(b + 1) == motivo(a))
+        ++b;
+      Hueco h;
+      h.Oferta = deOferta;
+      h.Motivo = QString::fromStdString(motivo(a));
+      h.Desde = r.Puntos[U(a)].X;
+      h.Hasta = r.Puntos[U(b)].X;
+      const double izq = a > 0 ? std::sqrt(r.Puntos[U(a - 1)].X * h.Desde) : h.Desde;
+      const double der = b + 1 < np ? std::sqrt(h.Hasta * r.Puntos[U(b + 1)].X) : h.Hasta;
+      auto* arriba = new QLineSeries();
+      auto* abajo = new QLineSeries();
+      arriba->append({QPointF(izq, y1), QPointF(der, y1)});
+      abajo->append({QPointF(izq, y0), QPointF(der, y0)});
+      h.Banda = new QAreaSeries(arriba, abajo);
+      arriba->setParent(h.Banda);
+      abajo->setParent(h.Banda);
+      h.Banda->setObjectName(QStringLiteral("Hueco"));
+      h.Banda->setName(tr("sin estado estacionario"));
+      h.Banda->setColor(ColorHueco);
+      h.Banda->setBorderColor(Qt::transparent);
+      Grafico->addSeries(h.Banda);
+      h.Banda->attachAxis(ex);
+      h.Banda->attachAxis(ey);
+      const QString texto = tr("%1 sin estado estacionario de %2 = %3 a %4: %5")
+                                .arg(deOferta ? tr("Oferta") : tr("Demanda"), x,
+                                     General(h.Desde, 4), General(h.Hasta, 4), h.Motivo);
+      h.Banda->setProperty("motivo", texto);
+      for (QLegendMarker* m : Grafico->legend()->markers(h.Banda))
+        m->setVisible(huecos_.empty());
+      lineas << texto;
+      huecos_.push_back(h);
+      a = b + 1;
+    }
+  }
+  int sinLogaritmo = 0;
+  for (const PuntoOfertaDemanda& q : r.Puntos)
+    sinLogaritmo += (q.OfertaEncontrada && !(q.FlujoOferta > 0.0)) +
+                    (q.DemandaEncontrada && !(q.FlujoDemanda > 0.0));
+  if (sinLogaritmo > 0)
+    lineas << tr("%n punto(s) con un flujo nulo o negativo quedan fuera de los ejes logarítmicos.",
+                 nullptr, sinLogaritmo);
+  LabSinEstacionario->setText(lineas.join(QLatin1Char('\n')));
+  LabSinEstacionario->setVisible(!lineas.isEmpty());
+
+  // The crossing and the tangents there: on log–log axes y = J·(x/x_ss)^ε, kept within the
+  // curves' own range of J so that a steep tangent does not stretch the axis.
+  const bool cruce = r.Cruce.Encontrado && r.Cruce.X > 0.0 && r.Cruce.Flujo > 0.0;
+  if (cruce) {
+    MarcadorCruce->append(QPointF(r.Cruce.X, r.Cruce.Flujo));
+    EtiquetaCruce->setText(
+        tr("J = %1\n%2 = %3").arg(General(r.Cruce.Flujo, 4), x, General(r.Cruce.X, 4)));
+    EtiquetaCruce->setVisible(true);
+    const double ancho = std::exp(0.12 * std::log(r.Hasta / r.Desde));
+    auto tangente = [&](QLineSeries* t, QGraphicsSimpleTextItem* etiqueta,
+                        const std::optional<double>& eps, const QString& simbolo) {
+      if (!eps || !std::isfinite(*eps))
+        return;
+      double f = ancho;
+      if (std::fabs(*eps) > 1e-12 && !ejeY.Vacio()) {
+        const double arriba = std::log(ejeY.max / r.Cruce.Flujo) / std::fabs(*eps);
+        const double abajo = std::log(r.Cruce.Flujo / ejeY.min) / std::fabs(*eps);
+        f = std::min(f, std::exp(std::max(0.05, std::min(arriba, abajo))));
+      }
+      t->replace({QPointF(r.Cruce.X / f, r.Cruce.Flujo * std::pow(f, -*eps)),
+                  QPointF(r.Cruce.X * f, r.Cruce.Flujo * std::pow(f, *eps))});
+      t->setName(tr("tangente, pendiente %1").arg(simbolo));
+      etiqueta->setText(tr("%1 = %2").arg(simbolo, General(*eps, 3)));
+      etiqueta->setVisible(true);
+    };
+    tangente(TangenteOferta, EtiquetaOferta, r.ElasticidadOferta, QStringLiteral("ε_s"));
+    tangente(TangenteDemanda, EtiquetaDemanda, r.ElasticidadDemanda, QStringLiteral("ε_d"));
+    QString texto = tr("Estado estacionario de la ruta entera (el cruce): J = %1, %2 = %3.")
+                        .arg(General(r.Cruce.Flujo, 6), x, General(r.Cruce.X, 6));
+    if (!r.MotivoSinElasticidades.empty())
+      texto += QLatin1Char(' ') + tr("Sin elasticidades de bloque: %1")
+                                      .arg(QString::fromStdString(r.MotivoSinElasticidades));
+    LabCruce->setText(texto);
+  } else if (r.Cruce.Encontrado) {
+    LabCruce->setText(tr("Estado estacionario de la ruta entera: J = %1, %2 = %3 (fuera de los "
+                         "ejes logarítmicos).")
+                          .arg(General(r.Cruce.Flujo, 6), x, General(r.Cruce.X, 6)));
+  } else {
+    LabCruce->setText(tr("La ruta entera no tiene estado estacionario: las curvas no se cruzan. %1")
+                          .arg(QString::fromStdString(r.Cruce.Motivo)));
+  }
+  for (QLineSeries* t : {TangenteOferta, TangenteDemanda})
+    t->setVisible(t->count() > 0);
+  // The legend names the two blocks, the tangents and the first gap; the families are named on
+  // the plot by their factors, and all of them in the legend would crowd it.
+  for (QAbstractSeries* s : Grafico->series()) {
+    const bool familia = s->objectName().startsWith(QStringLiteral("Familia")) ||
+                         s->objectName() == QStringLiteral("CruceFamilia");
+    if (familia || s == MarcadorCruce || !s->isVisible())
+      for (QLegendMarker* m : Grafico->legend()->markers(s))
+        m->setVisible(false);
+  }
+  Grafico->legend()->setVisible(true);
+
+  LlenarTablas();
+  caducado_ = false;
+  Atenuar(false);
+  Estado(QString(), false);
+  for (QPushButton* b : {ButGuardarImagen, ButExportarCsv, ButCopiar})
+    b->setEnabled(true);
+  ColocarEtiquetas();
+  emit Calculado();
+}
+
+// The labels follow the plot area: beside the crossing, at the tangents' right ends and at the
+// right end of each family's curves.
+void TFOfertaDemanda::ColocarEtiquetas() {
+  if (!resultado_)
+    return;
+  const QRectF area = Grafico->plotArea();
+  auto dentro = [&](QGraphicsSimpleTextItem* t, QPointF p) {
+    const QRectF caja = t->boundingRect();
+    p.setX(std::clamp(p.x(), area.left() + 2, area.right() - caja.width() - 2));
+    p.setY(std::clamp(p.y(), area.top() + 2, area.bottom() - caja.height() - 2));
+    t->setPos(p);
+  };
+  if (MarcadorCruce->count() > 0)
+    dentro(EtiquetaCruce,
+           Grafico->mapToPosition(MarcadorCruce->at(0), MarcadorCruce) + QPointF(10, 4));
+  for (auto [t, e] :
+       {std::pair{TangenteOferta, EtiquetaOferta}, std::pair{TangenteDemanda, EtiquetaDemanda}})
+    if (t->count() == 2) {
+      const QPointF fin = Grafico->mapToPosition(t->at(1), t);
+      dentro(e, fin + QPointF(4, -e->boundingRect().height() / 2));
+    }
+  for (const CurvasFamilia& f : familias_) {
+    QLineSeries* s = f.Oferta ? f.Oferta : f.Demanda;
+    if (!s || s->count() == 0) {
+      f.Etiqueta->setVisible(false);
+      continue;
+    }
+    f.Etiqueta->setVisible(true);
+    // At the right end of the curve, inside the plot.
+    const QPointF fin = Grafico->mapToPosition(s->at(s->count() - 1), s);
+    dentro(f.Etiqueta, fin - QPointF(f.Etiqueta->boundingRect().width() + 4,
+                                     f.Etiqueta->boundingRect().height() + 2));
+  }
+}
+
+void TFOfertaDemanda::LlenarTablas() {
+  const ResultadoOfertaDemanda& r = *resultado_;
+  auto celda = [](const QString& texto, const QString& ayuda = QString()) {
+    auto* c = new QTableWidgetItem(texto);
+    if (!ayuda.isEmpty())
+      c->setToolTip(ayuda);
+    return c;
+  };
+  TablaBloques->setRowCount(5);
+  const QString sinEps = QString::fromStdString(r.MotivoSinElasticidades);
+  const std::optional<double> eps[2] = {r.ElasticidadOferta, r.ElasticidadDemanda};
+  const QString nombresEps[2] = {tr("ε_s (oferta)"), tr("ε_d (demanda)")};
+  for (int f = 0; f < 2; ++f) {
+    TablaBloques->setItem(f, 0, celda(nombresEps[f]));
+    TablaBloques->setItem(f, 1, eps[f] ? celda(General(*eps[f], 6)) : celda(tr("—"), sinEps));
+    for (int c = 2; c < 5; ++c)
+      TablaBloques->setItem(f, c, celda(QString()));
+  }
+  const QString nombres[3] = {tr("C^J oferta"), tr("C^J demanda"), tr("C^X oferta = −C^X demanda")};
+  for (int f = 0; f < 3; ++f) {
+    const int fila = f + 2;
+    TablaBloques->setItem(fila, 0, celda(nombres[f]));
+    std::optional<double> formula, ruta;
+    if (r.PorFormula)
+      formula = f == 0   ? r.PorFormula->FlujoOferta
+                : f == 1 ? r.PorFormula->FlujoDemanda
+                         : r.PorFormula->ConcOferta;
+    if (r.DesdeRuta)
+      ruta = f == 0   ? r.DesdeRuta->FlujoOferta
+             : f == 1 ? r.DesdeRuta->FlujoDemanda
+                      : r.DesdeRuta->ConcOferta;
+    TablaBloques->setItem(fila, 1,
+                          formula
+                              ? celda(General(*formula, 6))
+                              : celda(tr("—"), QString::fromStdString(r.MotivoSinFormula.empty()
+                                                                          ? r.MotivoSinElasticidades
+                                                                          : r.MotivoSinFormula)));
+    TablaBloques->setItem(fila, 2,
+                          ruta ? celda(General(*ruta, 6))
+                               : celda(tr("—"), QString::fromStdString(r.MotivoSinRuta)));
+    bool coinciden = false;
+    if (formula && ruta) {
+      TablaBloques->setItem(fila, 3, celda(General(*formula - *ruta, 2)));
+      coinciden = CoincidenBloques(*formula, *ruta) &&
+                  (f < 2 || CoincidenBloques(r.PorFormula->ConcDemanda, r.DesdeRuta->ConcDemanda));
+    } else {
+      TablaBloques->setItem(fila, 3, celda(QString()));
+    }
+    QTableWidgetItem* marca = celda(coinciden ? QString::fromUtf8("✓") : QString());
+    marca->setToolTip(coinciden ? tr("Coinciden a 1E-6") : QString());
+    marca->setForeground(QColor(0x1a, 0x7f, 0x1a));
+    TablaBloques->setItem(fila, 4, marca);
+  }
+
+  const int k = r.Peticion.Metabolito;
+  TablaDesequilibrio->setRowCount(static_cast<int>(r.Desequilibrio.size()));
+  for (std::size_t i = 0; i < r.Desequilibrio.size(); ++i) {
+    const DesequilibrioEtapa& d = r.Desequilibrio[i];
+    const int fila = static_cast<int>(i);
+    TablaDesequilibrio->setItem(fila, 0, celda(QString::fromStdString(EtapaEnTexto(fila))));
+    TablaDesequilibrio->setItem(fila, 1, celda(fila < k ? tr("oferta") : tr("demanda")));
+    TablaDesequilibrio->setItem(fila, 2,
+                                !d.Reversible ? celda(tr("irreversible"))
+                                : d.Rho       ? celda(General(*d.Rho, 4))
+                                        : celda(tr("—"), tr("Sin ρ: un sustrato o una Keq de 0")));
+  }
+  for (QTableWidget* t : {TablaBloques, TablaDesequilibrio}) {
+    t->resizeColumnsToContents();
+    t->resizeRowsToContents();
+  }
+  // The block table whole, without a scroll bar; the ρ table takes the rest.
+  int alto = TablaBloques->horizontalHeader()->height() + 2 * TablaBloques->frameWidth();
+  for (int f = 0; f < TablaBloques->rowCount(); ++f)
+    alto += TablaBloques->rowHeight(f);
+  TablaBloques->setFixedHeight(alto);
+}
+
+std::string TFOfertaDemanda::TablaParaCopiar() const {
+  if (!resultado_)
+    return {};
+  const ResultadoOfertaDemanda& r = *resultado_;
+  const std::string letra = NombreMetabolito(r.Peticion.Metabolito);
+  auto numero = [](const std::optional<double>& v) {
+    return v ? FormatoGeneral(*v, 15) : std::string();
+  };
+  std::vector<TablaTexto> tablas(3);
+  TablaTexto& cruce = tablas[0];
+  cruce.Cabecera = {"Intermediario", "[" + letra + "] en el cruce", "J en el cruce",
+                    "Sin estado estacionario"};
+  if (r.Cruce.Encontrado)
+    cruce.Filas.push_back(
+        {letra, FormatoGeneral(r.Cruce.X, 15), FormatoGeneral(r.Cruce.Flujo, 15), ""});
+  else
+    cruce.Filas.push_back({letra, "", "", r.Cruce.Motivo});
+
+  TablaTexto& bloques = tablas[1];
+  bloques.Cabecera = {"Magnitud", "Fórmula", "Ruta entera", "Diferencia", "Coinciden"};
+  bloques.Filas.push_back({"ε_s (oferta)", numero(r.ElasticidadOferta), "", "", ""});
+  bloques.Filas.push_back({"ε_d (demanda)", numero(r.ElasticidadDemanda), "", "", ""});
+  const char* nombres[3] = {"C^J oferta", "C^J demanda", "C^X oferta = −C^X demanda"};
+  for (int f = 0; f < 3; ++f) {
+    std::optional<double> formula, ruta;
+    if (r.PorFormula)
+      formula = f == 0   ? r.PorFormula->FlujoOferta
+                : f == 1 ? r.PorFormula->FlujoDemanda
+                         : r.PorFormula->ConcOferta;
+    if (r.DesdeRuta)
+      ruta = f == 0   ? r.DesdeRuta->FlujoOferta
+             : f == 1 ? r.DesdeRuta->FlujoDemanda
+                      : r.DesdeRuta->ConcOferta;
+    const bool ambos = formula && ruta;
+    const bool coinciden =
+        ambos && CoincidenBloques(*formula, *ruta) &&
+        (f < 2 || CoincidenBloques(r.PorFormula->ConcDemanda, r.DesdeRuta->ConcDemanda));
+    bloques.Filas.push_back({nombres[f], numero(formula), numero(ruta),
+                             ambos ? FormatoGeneral(*formula - *ruta, 15) : std::string(),
+                             coinciden ? "✓" : ""});
+  }
+
+  TablaTexto& rho = tablas[2];
+  rho.Cabecera = {"Etapa", "Bloque", "ρ = Q/Keq"};
+  for (std::size_t i = 0; i < r.Desequilibrio.size(); ++i) {
+    const DesequilibrioEtapa& d = r.Desequilibrio[i];
+    const int e = static_cast<int>(i);
+    rho.Filas.push_back({EtapaEnTexto(e), e < r.Peticion.Metabolito ? "oferta" : "demanda",
+                         !d.Reversible ? "irreversible" : numero(d.Rho)});
+  }
+  return TextoTabulado(tablas);
+}
+
+QString TFOfertaDemanda::MotivoEn(const QPoint& enVista) const {
+  if (huecos_.empty())
+    return {};
+  const QPointF enGrafico = Grafico->mapFromScene(Vista->mapToScene(enVista));
+  if (!Grafico->plotArea().contains(enGrafico))
+    return {};
+  const double x = Grafico->mapToValue(enGrafico, huecos_.front().Banda).x();
+  QStringList motivos;
+  for (const Hueco& h : huecos_) {
+    const QLineSeries* borde = h.Banda->upperSeries();
+    if (borde->count() == 2 && borde->at(0).x() <= x && x <= borde->at(1).x())
+      motivos << h.Banda->property("motivo").toString();
+  }
+  return motivos.join(QLatin1Char('\n'));
+}
+
+bool TFOfertaDemanda::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == Vista->viewport() && evento->type() == QEvent::ToolTip) {
+    auto* ayuda = static_cast<QHelpEvent*>(evento);
+    const QString texto = MotivoEn(ayuda->pos());
+    if (texto.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(ayuda->globalPos(), texto, Vista->viewport());
+    return true;
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+void TFOfertaDemanda::ButGuardarImagenClick() {
+  const QString nombre = archivos_.NombreImagen(this);
+  if (nombre.isEmpty())
+    return;
+  const QByteArray bytes = ImagenEnBytes(*Vista, nombre, windowTitle());
+  try {
+    EscribirArchivoSeguro(std::filesystem::path(QFile::encodeName(nombre).toStdString()),
+                          {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                           static_cast<std::size_t>(bytes.size())});
+  } catch (const ErrorAlmacen& e) {
+    dialogos_.MostrarError(this, QString::fromUtf8(e.what()));
+  }
+}
+
+void TFOfertaDemanda::ButExportarCsvClick() {
+  if (!resultado_)
+    return;
+  const QString nombre = archivos_.NombreCsv(this);
+  if (nombre.isEmpty())
+    return;
+  const std::string texto = TextoCsvOfertaDemanda(*resultado_);
+  try {
+    EscribirArchivoSeguro(std::filesystem::path(QFile::encodeName(nombre).toStdString()),
+                          {reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()});
+  } catch (const ErrorAlmacen& e) {
+    dialogos_.MostrarError(this, QString::fromUtf8(e.what()));
+  }
+}
+
+} // namespace velunor

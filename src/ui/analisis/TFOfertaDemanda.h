@@ -1,0 +1,159 @@
+#pragma once
+// The window "Oferta y demanda": the pathway cut at one intermediate X, the rate of the block
+// that makes it (supply) and of the block that uses it (demand) drawn against a clamped [X] on
+// log–log axes. The curves cross at the steady state of the whole pathway, marked with its J and
+// [X]; the dashed lines there are the tangents whose slopes are the block elasticities ε_s and
+// ε_d. Thinner curves show the same characteristics with one step's enzyme multiplied by a few
+// factors. Beside the plot, a small table: ε_s and ε_d, the block control coefficients by the
+// formulas from them and summed from the whole pathway's coefficients, ✓ where the two agree,
+// and the disequilibrium ratio ρ of every step. Non-modal; it works on copies of the model and
+// never changes it.
+//
+// The core solves the hundred clamped steady states of a characteristic in a few milliseconds,
+// so "Calcular" computes in the window thread.
+//
+// When the model changes, the curves stay, faded and marked as the model before; "Calcular"
+// analyses the model as it is then.
+#include "analysis/OfertaDemanda.h"
+
+#include <QChartView>
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAreaSeries;
+class QBoxLayout;
+class QChart;
+class QComboBox;
+class QGraphicsSimpleTextItem;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QScatterSeries;
+class QTableWidget;
+class QXYSeries;
+
+namespace velunor {
+
+class Dialogos;
+class DialogosGrafica;
+
+// The characteristics as text for a spreadsheet: a header "[X]", "J oferta", "J demanda", the
+// reasons of each block's missing points, then two columns per family ("J oferta ×0,5 (enzima de
+// A = B)", …); a line per grid value, fields separated by ";", numbers with a decimal comma, a
+// value without a steady state left empty.
+std::string TextoCsvOfertaDemanda(const ResultadoOfertaDemanda& r);
+
+// The factors of the families as typed, "0,5; 2": numbers with a decimal comma separated by ";"
+// (blanks and empty entries ignored). Throws std::invalid_argument with a Spanish message
+// naming the field «Factores» for text that is not such a list of positive numbers, or holds
+// none, or more than MaxFamiliasOfertaDemanda.
+std::vector<double> LeerFactores(const std::string& texto);
+
+class TFOfertaDemanda : public QDialog {
+  Q_OBJECT
+
+public:
+  // The current model for "Calcular": a copy, or nothing with the reason in porQueNo.
+  using FuenteModelo = std::function<std::optional<Ruta>(QString& porQueNo)>;
+
+  TFOfertaDemanda(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, DialogosGrafica& archivos,
+                  QWidget* padre = nullptr);
+
+  // Fetches the current model, reads the fields (a bad one gets one message naming it and
+  // nothing is computed), analyses and draws. Returns whether a result is shown.
+  bool ButCalcularClick();
+  void ButExportarCsvClick();
+  void ButGuardarImagenClick();
+
+  // The document's model changed (named `modelo`): the lists follow it, the curves are marked
+  // as the old model's.
+  void ModeloCambiado(const QString& modelo);
+  void Nombrar(const QString& modelo);
+
+  // The result on the screen, or null before the first "Calcular".
+  const ResultadoOfertaDemanda* Resultado() const { return resultado_ ? &*resultado_ : nullptr; }
+  bool Caducado() const { return caducado_; }
+  // The table as Ctrl+C copies it (tab-separated, decimal comma).
+  std::string TablaParaCopiar() const;
+
+  // A run of grid values where one block has no steady state, and why: from Desde to Hasta (the
+  // band reaches halfway to the neighbours).
+  struct Hueco {
+    bool Oferta = true; // the supply block's, else the demand's
+    double Desde = 0.0;
+    double Hasta = 0.0;
+    QString Motivo;
+    QAreaSeries* Banda = nullptr;
+  };
+  const std::vector<Hueco>& Huecos() const { return huecos_; }
+  // The reasons of the gaps under a point of the view's viewport; empty off them.
+  QString MotivoEn(const QPoint& enVista) const;
+
+  // A family's two curves and its label.
+  struct CurvasFamilia {
+    QLineSeries* Oferta = nullptr;
+    QLineSeries* Demanda = nullptr;
+    QScatterSeries* Cruce = nullptr;
+    QGraphicsSimpleTextItem* Etiqueta = nullptr;
+  };
+  const std::vector<CurvasFamilia>& Familias() const { return familias_; }
+
+  QComboBox* CmbIntermediario = nullptr; // data: the metabolite index
+  QComboBox* CmbEtapa = nullptr;         // data: the step from 0, or -1 for none
+  QLineEdit* EdFactores = nullptr;
+  QPushButton* ButCalcular = nullptr;
+  QPushButton* ButGuardarImagen = nullptr;
+  QPushButton* ButExportarCsv = nullptr;
+  QPushButton* ButCopiar = nullptr;
+  QLabel* LabEstado = nullptr; // stale, or the hint before the first result
+  QChart* Grafico = nullptr;
+  QChartView* Vista = nullptr;
+  QLineSeries* SerieOferta = nullptr;  // (x, J_s) of the points found with J_s > 0
+  QLineSeries* SerieDemanda = nullptr; // (x, J_d) likewise
+  QScatterSeries* MarcadorCruce = nullptr;
+  QLineSeries* TangenteOferta = nullptr; // slope ε_s on the log–log axes
+  QLineSeries* TangenteDemanda = nullptr;
+  QGraphicsSimpleTextItem* EtiquetaCruce = nullptr;   // "J = …, [X] = …"
+  QGraphicsSimpleTextItem* EtiquetaOferta = nullptr;  // "ε_s = …"
+  QGraphicsSimpleTextItem* EtiquetaDemanda = nullptr; // "ε_d = …"
+  QTableWidget* TablaBloques = nullptr;
+  QTableWidget* TablaDesequilibrio = nullptr;
+  QLabel* LabCruce = nullptr;           // the crossing in words, or why there is none
+  QLabel* LabSinEstacionario = nullptr; // the gaps in words
+
+signals:
+  void Calculado();
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+
+private:
+  void LlenarListas();
+  void Mostrar();
+  void LlenarTablas();
+  void ColocarEtiquetas();
+  void Vaciar(const QString& motivo);
+  void Estado(const QString& texto, bool aviso);
+  void Atenuar(bool si);
+  void BorrarFamilias();
+
+  Ruta ruta_; // the model of the lists
+  FuenteModelo fuente_;
+  Dialogos& dialogos_;
+  DialogosGrafica& archivos_;
+  std::optional<ResultadoOfertaDemanda> resultado_;
+  Ruta rutaResultado_; // the model of the result on the screen
+  bool caducado_ = false;
+  std::vector<Hueco> huecos_;
+  std::vector<CurvasFamilia> familias_;
+  QBoxLayout* cuerpo_ = nullptr; // the plot and the tables: side by side, or one over the other
+};
+
+} // namespace velunor
