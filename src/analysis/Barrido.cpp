@@ -277,6 +277,7 @@ void ModeloBarrido::Resolver(const std::array<double, MaxMetabolitos>& inicio, b
                              PuntoBarrido& p) {
   p.Encontrado = false;
   p.Flujo = 0.0;
+  p.FlujoEtapa = {};
   p.Conc = {};
   p.Motivo = MotivoEstacionario::Ninguno;
   p.MetabolitoMotivo = -1;
@@ -309,6 +310,7 @@ void ModeloBarrido::Resolver(const std::array<double, MaxMetabolitos>& inicio, b
   }
   p.Encontrado = true;
   p.Flujo = s.Flujo[0];
+  p.FlujoEtapa = s.Flujo;
   if (!control)
     return;
   try {

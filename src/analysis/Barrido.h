@@ -75,7 +75,8 @@ enum class EscalaBarrido { Logaritmica, Lineal };
 struct PuntoBarrido {
   double Valor = 0.0;
   bool Encontrado = false;
-  double Flujo = 0.0; // net rate of the first step, when found
+  double Flujo = 0.0;                         // net rate of the first step, when found
+  std::array<double, MaxEtapas> FlujoEtapa{}; // net rate of every step, when found
   // The steady state when found; else where the solver gave up, or zeros when it was not run.
   std::array<double, MaxMetabolitos> Conc{};
   // Why there is no steady state: the solver's or the proof's reason, or (Motivo Ninguno) the
