@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolTip>
 
@@ -82,6 +83,7 @@ const QColor ColorHueco{0x80, 0x80, 0x80, 0x40};
 
 // Below this width the tables go under the plot instead of beside it.
 constexpr int AnchoLadoALado = 860;
+constexpr QSize MinimoVentana(420, 400);
 
 // "×0,5"
 QString TextoFactor(double f) {
@@ -230,6 +232,10 @@ TFOfertaDemanda::TFOfertaDemanda(Ruta ruta, FuenteModelo fuente, Dialogos& dialo
   setModal(false);
   setSizeGripEnabled(true);
   resize(1000, 640);
+  // Narrower than the plot and the tables side by side, they go one over the other: the
+  // window's smallest size is that of the narrow arrangement, which the layout of the wide one
+  // would otherwise impose.
+  setMinimumSize(MinimoVentana);
 
   auto* columna = new QVBoxLayout(this);
   columna->setContentsMargins(8, 8, 8, 8);
@@ -251,17 +257,13 @@ TFOfertaDemanda::TFOfertaDemanda(Ruta ruta, FuenteModelo fuente, Dialogos& dialo
   CmbIntermediario->setToolTip(tr("El metabolito en el que se corta la ruta: la oferta son las "
                                   "etapas que lo producen, la demanda las que lo consumen"));
   etiqueta(fila1, tr("&Intermediario:"), CmbIntermediario);
-  ButCalcular = new QPushButton(tr("&Calcular"), this);
-  ButCalcular->setObjectName(QStringLiteral("ButCalcular"));
-  ButCalcular->setDefault(true);
-  fila1->addWidget(ButCalcular);
-  fila1->addStretch(1);
 
   CmbEtapa = new QComboBox(this);
   CmbEtapa->setObjectName(QStringLiteral("CmbEtapa"));
   CmbEtapa->setToolTip(tr("La etapa cuya enzima se multiplica por los factores para dibujar las "
                           "curvas finas"));
-  etiqueta(fila2, tr("&Variar la enzima de:"), CmbEtapa);
+  etiqueta(fila1, tr("&Variar la enzima de:"), CmbEtapa);
+  fila1->addStretch(1);
   EdFactores = new QLineEdit(QStringLiteral("0,5; 2"), this);
   EdFactores->setObjectName(QStringLiteral("EdFactores"));
   EdFactores->setFixedWidth(110);
@@ -275,6 +277,10 @@ TFOfertaDemanda::TFOfertaDemanda(Ruta ruta, FuenteModelo fuente, Dialogos& dialo
       tecla = QChar();
   });
   etiqueta(fila2, tr("&Factores:"), EdFactores);
+  ButCalcular = new QPushButton(tr("&Calcular"), this);
+  ButCalcular->setObjectName(QStringLiteral("ButCalcular"));
+  ButCalcular->setDefault(true);
+  fila2->addWidget(ButCalcular);
   fila2->addStretch(1);
   connect(CmbEtapa, &QComboBox::currentIndexChanged, this,
           [this] { EdFactores->setEnabled(CmbEtapa->currentData().toInt() >= 0); });
@@ -337,7 +343,7 @@ TFOfertaDemanda::TFOfertaDemanda(Ruta ruta, FuenteModelo fuente, Dialogos& dialo
 
   Vista = new VistaGrafica(Grafico, this);
   Vista->setObjectName(QStringLiteral("VistaOfertaDemanda"));
-  Vista->setMinimumSize(300, 260);
+  Vista->setMinimumSize(300, 220);
   Vista->setRenderHint(QPainter::Antialiasing);
 
   // The tables: what the crossing gives, and ρ of every step.
@@ -390,15 +396,24 @@ TFOfertaDemanda::TFOfertaDemanda(Ruta ruta, FuenteModelo fuente, Dialogos& dialo
   Vaciar(tr("Elija el intermediario y pulse Calcular."));
 }
 
+QSize TFOfertaDemanda::minimumSizeHint() const {
+  return MinimoVentana;
+}
+
 void TFOfertaDemanda::resizeEvent(QResizeEvent* evento) {
   QDialog::resizeEvent(evento);
-  const auto direccion =
-      width() >= AnchoLadoALado ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  Disponer();
+}
+
+void TFOfertaDemanda::Disponer() {
+  const bool lado = width() >= AnchoLadoALado;
+  const auto direccion = lado ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
   if (cuerpo_->direction() != direccion)
     cuerpo_->setDirection(direccion);
-  const int ancho = direccion == QBoxLayout::LeftToRight ? 380 : QWIDGETSIZE_MAX;
-  TablaBloques->setMaximumWidth(ancho);
-  TablaDesequilibrio->setMaximumWidth(ancho);
+  for (QTableWidget* t : {TablaBloques, TablaDesequilibrio}) {
+    t->setMinimumWidth(lado ? anchoTablas_ : 0);
+    t->setMaximumWidth(lado ? anchoTablas_ : QWIDGETSIZE_MAX);
+  }
 }
 
 void TFOfertaDemanda::LlenarListas() {
@@ -557,18 +572,17 @@ void TFOfertaDemanda::Mostrar() {
   const int k = r.Peticion.Metabolito;
   const QString x = QStringLiteral("[%1]").arg(Letra(k));
   const int n = rutaResultado_.NumEtapas;
-  const QString oferta = k == 1
-                             ? tr("oferta (etapa %1)").arg(QString::fromStdString(EtapaEnTexto(0)))
-                             : tr("oferta (etapas %1 a %2)")
-                                   .arg(QString::fromStdString(EtapaEnTexto(0)),
-                                        QString::fromStdString(EtapaEnTexto(k - 1)));
-  const QString demanda =
-      k == n - 1 ? tr("demanda (etapa %1)").arg(QString::fromStdString(EtapaEnTexto(k)))
-                 : tr("demanda (etapas %1 a %2)")
-                       .arg(QString::fromStdString(EtapaEnTexto(k)),
-                            QString::fromStdString(EtapaEnTexto(n - 1)));
-  SerieOferta->setName(oferta);
-  SerieDemanda->setName(demanda);
+  const QString oferta = k == 1 ? tr("etapa %1").arg(QString::fromStdString(EtapaEnTexto(0)))
+                                : tr("etapas %1 a %2")
+                                      .arg(QString::fromStdString(EtapaEnTexto(0)),
+                                           QString::fromStdString(EtapaEnTexto(k - 1)));
+  const QString demanda = k == n - 1 ? tr("etapa %1").arg(QString::fromStdString(EtapaEnTexto(k)))
+                                     : tr("etapas %1 a %2")
+                                           .arg(QString::fromStdString(EtapaEnTexto(k)),
+                                                QString::fromStdString(EtapaEnTexto(n - 1)));
+  SerieOferta->setName(tr("oferta"));
+  SerieDemanda->setName(tr("demanda"));
+  const QString bloques = tr("Oferta: %1; demanda: %2.").arg(oferta, demanda);
   const QList<QPointF> puntosOferta = Curva(r.Puntos, true);
   const QList<QPointF> puntosDemanda = Curva(r.Puntos, false);
 
@@ -629,6 +643,12 @@ void TFOfertaDemanda::Mostrar() {
   QLogValueAxis* ey = EjeLog(ejeY, 1.3, palette().color(QPalette::WindowText), tr("J"));
   Grafico->addAxis(ex, Qt::AlignBottom);
   Grafico->addAxis(ey, Qt::AlignLeft);
+  // The main curves, the tangents and the crossing over the families.
+  for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{
+           SerieOferta, SerieDemanda, TangenteOferta, TangenteDemanda, MarcadorCruce}) {
+    Grafico->removeSeries(s);
+    Grafico->addSeries(s);
+  }
   for (QAbstractSeries* s : Grafico->series()) {
     s->attachAxis(ex);
     s->attachAxis(ey);
@@ -640,6 +660,13 @@ void TFOfertaDemanda::Mostrar() {
   const double y0 = ey->min(), y1 = ey->max();
   QStringList lineas;
   const int np = static_cast<int>(r.Puntos.size());
+  // The runs of each block, then one band for a run both blocks share with one reason.
+  struct Tramo {
+    bool oferta, demanda;
+    int a, b;
+    std::string motivo;
+  };
+  std::vector<Tramo> tramos;
   for (bool deOferta : {true, false}) {
     auto encontrado = [&](int i) {
       return deOferta ? r.Puntos[U(i)].OfertaEncontrada : r.Puntos[U(i)].DemandaEncontrada;
@@ -655,45 +682,61 @@ void TFOfertaDemanda::Mostrar() {
       int b = a;
       while (b + 1 < np && !encontrado(b + 1) && motivo(b + 1) == motivo(a))
         ++b;
-      Hueco h;
-      h.Oferta = deOferta;
-      h.Motivo = QString::fromStdString(motivo(a));
-      h.Desde = r.Puntos[U(a)].X;
-      h.Hasta = r.Puntos[U(b)].X;
-      const double izq = a > 0 ? std::sqrt(r.Puntos[U(a - 1)].X * h.Desde) : h.Desde;
-      const double der = b + 1 < np ? std::sqrt(h.Hasta * r.Puntos[U(b + 1)].X) : h.Hasta;
-      auto* arriba = new QLineSeries();
-      auto* abajo = new QLineSeries();
-      arriba->append({QPointF(izq, y1), QPointF(der, y1)});
-      abajo->append({QPointF(izq, y0), QPointF(der, y0)});
-      h.Banda = new QAreaSeries(arriba, abajo);
-      arriba->setParent(h.Banda);
-      abajo->setParent(h.Banda);
-      h.Banda->setObjectName(QStringLiteral("Hueco"));
-      h.Banda->setName(tr("sin estado estacionario"));
-      h.Banda->setColor(ColorHueco);
-      h.Banda->setBorderColor(Qt::transparent);
-      Grafico->addSeries(h.Banda);
-      h.Banda->attachAxis(ex);
-      h.Banda->attachAxis(ey);
-      const QString texto = tr("%1 sin estado estacionario de %2 = %3 a %4: %5")
-                                .arg(deOferta ? tr("Oferta") : tr("Demanda"), x,
-                                     General(h.Desde, 4), General(h.Hasta, 4), h.Motivo);
-      h.Banda->setProperty("motivo", texto);
-      for (QLegendMarker* m : Grafico->legend()->markers(h.Banda))
-        m->setVisible(huecos_.empty());
-      lineas << texto;
-      huecos_.push_back(h);
+      const auto igual = std::find_if(tramos.begin(), tramos.end(), [&](const Tramo& t) {
+        return t.oferta && t.a == a && t.b == b && t.motivo == motivo(a);
+      });
+      if (!deOferta && igual != tramos.end())
+        igual->demanda = true;
+      else
+        tramos.push_back({deOferta, !deOferta, a, b, motivo(a)});
       a = b + 1;
     }
+  }
+  for (const Tramo& t : tramos) {
+    Hueco h;
+    h.Oferta = t.oferta;
+    h.Demanda = t.demanda;
+    h.Motivo = QString::fromStdString(t.motivo);
+    h.Desde = r.Puntos[U(t.a)].X;
+    h.Hasta = r.Puntos[U(t.b)].X;
+    const double izq = t.a > 0 ? std::sqrt(r.Puntos[U(t.a - 1)].X * h.Desde) : h.Desde;
+    const double der = t.b + 1 < np ? std::sqrt(h.Hasta * r.Puntos[U(t.b + 1)].X) : h.Hasta;
+    auto* arriba = new QLineSeries();
+    auto* abajo = new QLineSeries();
+    arriba->append({QPointF(izq, y1), QPointF(der, y1)});
+    abajo->append({QPointF(izq, y0), QPointF(der, y0)});
+    h.Banda = new QAreaSeries(arriba, abajo);
+    arriba->setParent(h.Banda);
+    abajo->setParent(h.Banda);
+    h.Banda->setObjectName(QStringLiteral("Hueco"));
+    h.Banda->setName(tr("sin estado estacionario"));
+    h.Banda->setColor(ColorHueco);
+    h.Banda->setBorderColor(Qt::transparent);
+    Grafico->addSeries(h.Banda);
+    h.Banda->attachAxis(ex);
+    h.Banda->attachAxis(ey);
+    const QString bloques = t.oferta && t.demanda ? tr("Oferta y demanda")
+                            : t.oferta            ? tr("Oferta")
+                                                  : tr("Demanda");
+    const QString texto = tr("%1 sin estado estacionario de %2 = %3 a %4: %5")
+                              .arg(bloques, x, General(h.Desde, 4), General(h.Hasta, 4), h.Motivo);
+    h.Banda->setProperty("motivo", texto);
+    for (QLegendMarker* m : Grafico->legend()->markers(h.Banda))
+      m->setVisible(huecos_.empty());
+    lineas << texto;
+    huecos_.push_back(h);
   }
   int sinLogaritmo = 0;
   for (const PuntoOfertaDemanda& q : r.Puntos)
     sinLogaritmo += (q.OfertaEncontrada && !(q.FlujoOferta > 0.0)) +
                     (q.DemandaEncontrada && !(q.FlujoDemanda > 0.0));
   if (sinLogaritmo > 0)
-    lineas << tr("%n punto(s) con un flujo nulo o negativo quedan fuera de los ejes logarítmicos.",
-                 nullptr, sinLogaritmo);
+    lineas << (sinLogaritmo == 1
+                   ? tr("Un punto con un flujo nulo o negativo queda fuera de los ejes "
+                        "logarítmicos.")
+                   : tr("%1 puntos con un flujo nulo o negativo quedan fuera de los ejes "
+                        "logarítmicos.")
+                         .arg(sinLogaritmo));
   LabSinEstacionario->setText(lineas.join(QLatin1Char('\n')));
   LabSinEstacionario->setVisible(!lineas.isEmpty());
 
@@ -724,28 +767,32 @@ void TFOfertaDemanda::Mostrar() {
     };
     tangente(TangenteOferta, EtiquetaOferta, r.ElasticidadOferta, QStringLiteral("ε_s"));
     tangente(TangenteDemanda, EtiquetaDemanda, r.ElasticidadDemanda, QStringLiteral("ε_d"));
-    QString texto = tr("Estado estacionario de la ruta entera (el cruce): J = %1, %2 = %3.")
+    QString texto = bloques + QLatin1Char(' ') +
+                    tr("Estado estacionario de la ruta entera (el cruce): J = %1, %2 = %3.")
                         .arg(General(r.Cruce.Flujo, 6), x, General(r.Cruce.X, 6));
     if (!r.MotivoSinElasticidades.empty())
       texto += QLatin1Char(' ') + tr("Sin elasticidades de bloque: %1")
                                       .arg(QString::fromStdString(r.MotivoSinElasticidades));
     LabCruce->setText(texto);
   } else if (r.Cruce.Encontrado) {
-    LabCruce->setText(tr("Estado estacionario de la ruta entera: J = %1, %2 = %3 (fuera de los "
+    LabCruce->setText(bloques + QLatin1Char(' ') +
+                      tr("Estado estacionario de la ruta entera: J = %1, %2 = %3 (fuera de los "
                          "ejes logarítmicos).")
                           .arg(General(r.Cruce.Flujo, 6), x, General(r.Cruce.X, 6)));
   } else {
-    LabCruce->setText(tr("La ruta entera no tiene estado estacionario: las curvas no se cruzan. %1")
+    LabCruce->setText(bloques + QLatin1Char(' ') +
+                      tr("La ruta entera no tiene estado estacionario: las curvas no se cruzan. %1")
                           .arg(QString::fromStdString(r.Cruce.Motivo)));
   }
   for (QLineSeries* t : {TangenteOferta, TangenteDemanda})
     t->setVisible(t->count() > 0);
-  // The legend names the two blocks, the tangents and the first gap; the families are named on
-  // the plot by their factors, and all of them in the legend would crowd it.
+  // The legend names the two blocks and the first gap; the tangents and the families are named
+  // on the plot, and all of them in the legend would crowd it.
   for (QAbstractSeries* s : Grafico->series()) {
     const bool familia = s->objectName().startsWith(QStringLiteral("Familia")) ||
                          s->objectName() == QStringLiteral("CruceFamilia");
-    if (familia || s == MarcadorCruce || !s->isVisible())
+    if (familia || s == MarcadorCruce || s == TangenteOferta || s == TangenteDemanda ||
+        !s->isVisible())
       for (QLegendMarker* m : Grafico->legend()->markers(s))
         m->setVisible(false);
   }
@@ -762,26 +809,76 @@ void TFOfertaDemanda::Mostrar() {
 }
 
 // The labels follow the plot area: beside the crossing, at the tangents' right ends and at the
-// right end of each family's curves.
+// right end of each family's curves, each on the side where it covers the fewest points of the
+// curves and none of the labels already placed.
 void TFOfertaDemanda::ColocarEtiquetas() {
   if (!resultado_)
     return;
   const QRectF area = Grafico->plotArea();
-  auto dentro = [&](QGraphicsSimpleTextItem* t, QPointF p) {
-    const QRectF caja = t->boundingRect();
-    p.setX(std::clamp(p.x(), area.left() + 2, area.right() - caja.width() - 2));
-    p.setY(std::clamp(p.y(), area.top() + 2, area.bottom() - caja.height() - 2));
-    t->setPos(p);
+  std::vector<QPointF> obstaculos;
+  auto curva = [&](QLineSeries* s) {
+    if (!s || !s->isVisible())
+      return;
+    QPointF antes;
+    for (int i = 0; i < s->count(); ++i) {
+      const QPointF p = Grafico->mapToPosition(s->at(i), s);
+      // A few points along each segment: steep stretches have their grid points far apart.
+      if (i > 0)
+        for (int j = 1; j < 4; ++j)
+          obstaculos.push_back(antes + (p - antes) * (j / 4.0));
+      obstaculos.push_back(p);
+      antes = p;
+    }
   };
+  for (QLineSeries* s : {SerieOferta, SerieDemanda, TangenteOferta, TangenteDemanda})
+    curva(s);
+  for (const CurvasFamilia& f : familias_) {
+    curva(f.Oferta);
+    curva(f.Demanda);
+  }
+  std::vector<QRectF> puestas;
+  // Candidate sides: (±1, ±1) puts the label's corner at the anchor, 0 centres it on that axis.
+  auto poner = [&](QGraphicsSimpleTextItem* t, QPointF ancla, std::initializer_list<QPoint> lados) {
+    const QSizeF tam = t->boundingRect().size();
+    constexpr double hueco = 6.0;
+    QRectF mejor;
+    double menor = std::numeric_limits<double>::infinity();
+    for (const QPoint& l : lados) {
+      const double x = l.x() > 0   ? ancla.x() + hueco
+                       : l.x() < 0 ? ancla.x() - hueco - tam.width()
+                                   : ancla.x() - tam.width() / 2;
+      const double y = l.y() > 0   ? ancla.y() + hueco / 2
+                       : l.y() < 0 ? ancla.y() - hueco / 2 - tam.height()
+                                   : ancla.y() - tam.height() / 2;
+      const QRectF r(QPointF(x, y), tam);
+      double coste = area.contains(r) ? 0.0 : 1000.0;
+      const QRectF margen = r.adjusted(-2, -2, 2, 2);
+      for (const QPointF& p : obstaculos)
+        coste += margen.contains(p);
+      for (const QRectF& otra : puestas)
+        coste += otra.intersects(r) ? 100.0 : 0.0;
+      if (coste < menor) {
+        menor = coste;
+        mejor = r;
+      }
+    }
+    QPointF p = mejor.topLeft();
+    p.setX(std::clamp(p.x(), area.left() + 2,
+                      std::max(area.left() + 2, area.right() - tam.width() - 2)));
+    p.setY(std::clamp(p.y(), area.top() + 2,
+                      std::max(area.top() + 2, area.bottom() - tam.height() - 2)));
+    t->setPos(p);
+    puestas.push_back(QRectF(p, tam));
+  };
+  const std::initializer_list<QPoint> esquinas = {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1),
+                                                  QPoint(-1, -1)};
   if (MarcadorCruce->count() > 0)
-    dentro(EtiquetaCruce,
-           Grafico->mapToPosition(MarcadorCruce->at(0), MarcadorCruce) + QPointF(10, 4));
+    poner(EtiquetaCruce, Grafico->mapToPosition(MarcadorCruce->at(0), MarcadorCruce), esquinas);
   for (auto [t, e] :
        {std::pair{TangenteOferta, EtiquetaOferta}, std::pair{TangenteDemanda, EtiquetaDemanda}})
-    if (t->count() == 2) {
-      const QPointF fin = Grafico->mapToPosition(t->at(1), t);
-      dentro(e, fin + QPointF(4, -e->boundingRect().height() / 2));
-    }
+    if (t->count() == 2)
+      poner(e, Grafico->mapToPosition(t->at(1), t),
+            {QPoint(1, 0), QPoint(1, -1), QPoint(1, 1), QPoint(-1, -1), QPoint(-1, 1)});
   for (const CurvasFamilia& f : familias_) {
     QLineSeries* s = f.Oferta ? f.Oferta : f.Demanda;
     if (!s || s->count() == 0) {
@@ -789,10 +886,8 @@ void TFOfertaDemanda::ColocarEtiquetas() {
       continue;
     }
     f.Etiqueta->setVisible(true);
-    // At the right end of the curve, inside the plot.
-    const QPointF fin = Grafico->mapToPosition(s->at(s->count() - 1), s);
-    dentro(f.Etiqueta, fin - QPointF(f.Etiqueta->boundingRect().width() + 4,
-                                     f.Etiqueta->boundingRect().height() + 2));
+    poner(f.Etiqueta, Grafico->mapToPosition(s->at(s->count() - 1), s),
+          {QPoint(-1, -1), QPoint(-1, 1), QPoint(1, -1), QPoint(1, 1)});
   }
 }
 
@@ -814,10 +909,11 @@ void TFOfertaDemanda::LlenarTablas() {
     for (int c = 2; c < 5; ++c)
       TablaBloques->setItem(f, c, celda(QString()));
   }
-  const QString nombres[3] = {tr("C^J oferta"), tr("C^J demanda"), tr("C^X oferta = −C^X demanda")};
+  const QString nombres[3] = {tr("C^J oferta"), tr("C^J demanda"), tr("C^X oferta")};
   for (int f = 0; f < 3; ++f) {
     const int fila = f + 2;
-    TablaBloques->setItem(fila, 0, celda(nombres[f]));
+    TablaBloques->setItem(fila, 0,
+                          celda(nombres[f], f == 2 ? tr("C^X demanda = −C^X oferta") : QString()));
     std::optional<double> formula, ruta;
     if (r.PorFormula)
       formula = f == 0   ? r.PorFormula->FlujoOferta
@@ -871,6 +967,14 @@ void TFOfertaDemanda::LlenarTablas() {
   for (int f = 0; f < TablaBloques->rowCount(); ++f)
     alto += TablaBloques->rowHeight(f);
   TablaBloques->setFixedHeight(alto);
+  anchoTablas_ = 0;
+  for (QTableWidget* t : {TablaBloques, TablaDesequilibrio}) {
+    int ancho = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < t->columnCount(); ++c)
+      ancho += t->columnWidth(c);
+    anchoTablas_ = std::max(anchoTablas_, ancho);
+  }
+  Disponer();
 }
 
 std::string TFOfertaDemanda::TablaParaCopiar() const {
@@ -895,7 +999,7 @@ std::string TFOfertaDemanda::TablaParaCopiar() const {
   bloques.Cabecera = {"Magnitud", "Fórmula", "Ruta entera", "Diferencia", "Coinciden"};
   bloques.Filas.push_back({"ε_s (oferta)", numero(r.ElasticidadOferta), "", "", ""});
   bloques.Filas.push_back({"ε_d (demanda)", numero(r.ElasticidadDemanda), "", "", ""});
-  const char* nombres[3] = {"C^J oferta", "C^J demanda", "C^X oferta = −C^X demanda"};
+  const char* nombres[3] = {"C^J oferta", "C^J demanda", "C^X oferta"};
   for (int f = 0; f < 3; ++f) {
     std::optional<double> formula, ruta;
     if (r.PorFormula)

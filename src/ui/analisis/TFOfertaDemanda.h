@@ -79,13 +79,16 @@ public:
   // The result on the screen, or null before the first "Calcular".
   const ResultadoOfertaDemanda* Resultado() const { return resultado_ ? &*resultado_ : nullptr; }
   bool Caducado() const { return caducado_; }
+  QSize minimumSizeHint() const override;
+
   // The table as Ctrl+C copies it (tab-separated, decimal comma).
   std::string TablaParaCopiar() const;
 
   // A run of grid values where one block has no steady state, and why: from Desde to Hasta (the
   // band reaches halfway to the neighbours).
   struct Hueco {
-    bool Oferta = true; // the supply block's, else the demand's
+    bool Oferta = false; // the supply block's (and/or the demand's, with the same reason)
+    bool Demanda = false;
     double Desde = 0.0;
     double Hasta = 0.0;
     QString Motivo;
@@ -143,6 +146,8 @@ private:
   void Estado(const QString& texto, bool aviso);
   void Atenuar(bool si);
   void BorrarFamilias();
+  // Side by side when the window is wide enough, the tables under the plot otherwise.
+  void Disponer();
 
   Ruta ruta_; // the model of the lists
   FuenteModelo fuente_;
@@ -154,6 +159,7 @@ private:
   std::vector<Hueco> huecos_;
   std::vector<CurvasFamilia> familias_;
   QBoxLayout* cuerpo_ = nullptr; // the plot and the tables: side by side, or one over the other
+  int anchoTablas_ = 340;        // what the tables' columns take
 };
 
 } // namespace velunor
