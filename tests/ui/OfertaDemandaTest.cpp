@@ -13,6 +13,7 @@
 #include "storage/Modelos.h"
 #include "ui/analisis/DialogosGrafica.h"
 #include "ui/analisis/TFOfertaDemanda.h"
+#include "ui/ayuda/TFAyuda.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolTip>
 
 #include <algorithm>
@@ -200,6 +202,16 @@ void OfertaDemandaTest::abrirConTeclas() {
   // The menu item again raises the same window.
   c->OfertaDemanda1->trigger();
   QCOMPARE(c->OfertaDemanda(), o);
+
+  // F1 opens the guide at the window's own section.
+  o->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(o));
+  o->CmbIntermediario->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  auto* guia = o->findChild<TFAyuda*>(QString(), Qt::FindDirectChildrenOnly);
+  QVERIFY(guia != nullptr && guia->isVisible());
+  QCOMPARE(guia->Texto->source().fragment(), anclas::OfertaDemanda);
+  guia->close();
 }
 
 void OfertaDemandaTest::curvasComoElNucleo_data() {

@@ -231,7 +231,7 @@ TFOfertaDemanda::TFOfertaDemanda(Ruta ruta, FuenteModelo fuente, Dialogos& dialo
   setWindowTitle(tr("Oferta y demanda"));
   setModal(false);
   setSizeGripEnabled(true);
-  resize(1000, 640);
+  resize(1000, 700);
   // Narrower than the plot and the tables side by side, they go one over the other: the
   // window's smallest size is that of the narrow arrangement, which the layout of the wide one
   // would otherwise impose.
@@ -347,7 +347,7 @@ TFOfertaDemanda::TFOfertaDemanda(Ruta ruta, FuenteModelo fuente, Dialogos& dialo
   Vista->setRenderHint(QPainter::Antialiasing);
 
   // The tables: what the crossing gives, and ρ of every step.
-  auto* panel = new QVBoxLayout;
+  panel_ = new QBoxLayout(QBoxLayout::TopToBottom);
   auto tabla = [this](const char* nombre, const QStringList& cabecera) {
     auto* t = new QTableWidget(0, int(cabecera.size()), this);
     t->setObjectName(QString::fromLatin1(nombre));
@@ -365,14 +365,20 @@ TFOfertaDemanda::TFOfertaDemanda(Ruta ruta, FuenteModelo fuente, Dialogos& dialo
   TablaDesequilibrio = tabla("TablaDesequilibrio", {tr("Etapa"), tr("Bloque"), tr("ρ = Q/Keq")});
   auto* titulo1 = new QLabel(tr("Elasticidades y coeficientes de bloque"), this);
   auto* titulo2 = new QLabel(tr("Desequilibrio de cada etapa"), this);
-  panel->addWidget(titulo1);
-  panel->addWidget(TablaBloques);
-  panel->addWidget(titulo2);
-  panel->addWidget(TablaDesequilibrio, 1);
+  auto* bloques = new QVBoxLayout;
+  bloques->addWidget(titulo1);
+  bloques->addWidget(TablaBloques);
+  bloques->addStretch(1);
+  auto* desequilibrio = new QVBoxLayout;
+  desequilibrio->addWidget(titulo2);
+  desequilibrio->addWidget(TablaDesequilibrio);
+  desequilibrio->addStretch(1);
+  panel_->addLayout(bloques);
+  panel_->addLayout(desequilibrio, 1);
 
   cuerpo_ = new QBoxLayout(QBoxLayout::LeftToRight);
   cuerpo_->addWidget(Vista, 1);
-  cuerpo_->addLayout(panel);
+  cuerpo_->addLayout(panel_);
   columna->addLayout(cuerpo_, 1);
 
   LabCruce = new QLabel(this);
@@ -406,13 +412,22 @@ void TFOfertaDemanda::resizeEvent(QResizeEvent* evento) {
 }
 
 void TFOfertaDemanda::Disponer() {
+  // Wide: the tables one over the other beside the plot, as wide as their columns. Narrower: under
+  // the plot, side by side when both fit, else one over the other across the window.
   const bool lado = width() >= AnchoLadoALado;
+  const bool juntas = !lado && width() >= anchoBloques_ + anchoDesequilibrio_ + 40;
   const auto direccion = lado ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
   if (cuerpo_->direction() != direccion)
     cuerpo_->setDirection(direccion);
-  for (QTableWidget* t : {TablaBloques, TablaDesequilibrio}) {
-    t->setMinimumWidth(lado ? anchoTablas_ : 0);
-    t->setMaximumWidth(lado ? anchoTablas_ : QWIDGETSIZE_MAX);
+  const auto enPanel = juntas ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (panel_->direction() != enPanel)
+    panel_->setDirection(enPanel);
+  const int ancho = std::max(anchoBloques_, anchoDesequilibrio_);
+  for (auto [t, propio] : {std::pair{TablaBloques, anchoBloques_},
+                           std::pair{TablaDesequilibrio, anchoDesequilibrio_}}) {
+    const int fijo = lado ? ancho : juntas ? propio : 0;
+    t->setMinimumWidth(fijo);
+    t->setMaximumWidth(fijo > 0 ? fijo : QWIDGETSIZE_MAX);
   }
 }
 
@@ -967,13 +982,27 @@ void TFOfertaDemanda::LlenarTablas() {
   for (int f = 0; f < TablaBloques->rowCount(); ++f)
     alto += TablaBloques->rowHeight(f);
   TablaBloques->setFixedHeight(alto);
-  anchoTablas_ = 0;
-  for (QTableWidget* t : {TablaBloques, TablaDesequilibrio}) {
-    int ancho = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
+  // The ρ table as tall as its rows, and no less than three of them (a scroll bar for more).
+  int altoFilas = 0;
+  for (int f = 0; f < TablaDesequilibrio->rowCount(); ++f)
+    altoFilas += TablaDesequilibrio->rowHeight(f);
+  const int cabecera =
+      TablaDesequilibrio->horizontalHeader()->height() + 2 * TablaDesequilibrio->frameWidth();
+  const int fila = TablaDesequilibrio->rowCount() > 0 ? TablaDesequilibrio->rowHeight(0) : 20;
+  TablaDesequilibrio->setMaximumHeight(cabecera + altoFilas);
+  TablaDesequilibrio->setMinimumHeight(cabecera + std::min(altoFilas, 3 * fila));
+  // From the contents: the last column is stretched to whatever width the table has now.
+  auto ancho = [](QTableWidget* t, bool barra) {
+    t->horizontalHeader()->setStretchLastSection(false);
+    t->resizeColumnsToContents();
+    int a = 2 * t->frameWidth() + 4 + (barra ? t->verticalScrollBar()->sizeHint().width() : 0);
     for (int c = 0; c < t->columnCount(); ++c)
-      ancho += t->columnWidth(c);
-    anchoTablas_ = std::max(anchoTablas_, ancho);
-  }
+      a += t->columnWidth(c);
+    t->horizontalHeader()->setStretchLastSection(true);
+    return a;
+  };
+  anchoBloques_ = ancho(TablaBloques, false);
+  anchoDesequilibrio_ = ancho(TablaDesequilibrio, true);
   Disponer();
 }
 

@@ -159,7 +159,9 @@ private:
   std::vector<Hueco> huecos_;
   std::vector<CurvasFamilia> familias_;
   QBoxLayout* cuerpo_ = nullptr; // the plot and the tables: side by side, or one over the other
-  int anchoTablas_ = 340;        // what the tables' columns take
+  QBoxLayout* panel_ = nullptr;  // the two tables
+  int anchoBloques_ = 340;       // what the tables' columns take
+  int anchoDesequilibrio_ = 200;
 };
 
 } // namespace velunor
