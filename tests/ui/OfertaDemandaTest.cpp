@@ -13,6 +13,7 @@
 #include "storage/Modelos.h"
 #include "ui/analisis/DialogosGrafica.h"
 #include "ui/analisis/TFOfertaDemanda.h"
+#include "ui/analisis/TextosOfertaDemanda.h"
 #include "ui/ayuda/TFAyuda.h"
 
 #include <QAction>

@@ -7,6 +7,7 @@
 #include "storage/ErrorAlmacen.h"
 #include "ui/analisis/DialogosGrafica.h"
 #include "ui/analisis/TFGrafica.h"
+#include "ui/analisis/TextosOfertaDemanda.h"
 #include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Copiar.h"
 #include "ui/comun/Dialogos.h"
@@ -54,25 +55,6 @@ QString Letra(int i) {
 
 QString General(double x, int cifras) {
   return QString::fromStdString(FormatoGeneral(x, cifras));
-}
-
-// The fewest significant digits that read back to the same double.
-std::string NumeroCsv(double x) {
-  for (int p = 15; p < 17; ++p) {
-    std::string s = FormatoGeneral(x, p);
-    try {
-      if (TextoAReal(s) == x)
-        return s;
-    } catch (...) { // out of range at this precision: more digits
-    }
-  }
-  return FormatoGeneral(x, 17);
-}
-
-std::string SinSeparadores(std::string s) {
-  std::replace(s.begin(), s.end(), ';', ',');
-  std::replace(s.begin(), s.end(), '\n', ' ');
-  return s;
 }
 
 // Supply blue, demand orange: apart for every common kind of colour blindness.
@@ -156,71 +138,7 @@ QList<QPointF> Curva(const std::vector<PuntoOfertaDemanda>& puntos, bool oferta)
   return c;
 }
 
-std::string NombreFamilia(const FamiliaOfertaDemanda& f) {
-  return "×" + FormatoGeneral(f.Factor, 4) + " (enzima de " + EtapaEnTexto(f.Etapa) + ")";
-}
-
 } // namespace
-
-std::vector<double> LeerFactores(const std::string& texto) {
-  std::vector<double> factores;
-  std::size_t desde = 0;
-  while (desde <= texto.size()) {
-    const std::size_t fin = std::min(texto.find(';', desde), texto.size());
-    std::string trozo = texto.substr(desde, fin - desde);
-    const auto blanco = [](char c) { return c == ' ' || c == '\t'; };
-    while (!trozo.empty() && blanco(trozo.front()))
-      trozo.erase(trozo.begin());
-    while (!trozo.empty() && blanco(trozo.back()))
-      trozo.pop_back();
-    if (!trozo.empty()) {
-      double f = 0.0;
-      try {
-        f = TextoAReal(trozo);
-      } catch (const std::exception& e) {
-        throw std::invalid_argument("«Factores»: " + MensajeUsuario(e) +
-                                    " Escriba los factores separados por «;», por ejemplo "
-                                    "0,5; 2.");
-      }
-      if (!std::isfinite(f) || f <= 0.0)
-        throw std::invalid_argument("«Factores»: cada factor debe ser un número mayor que 0 (" +
-                                    trozo + " no lo es).");
-      factores.push_back(f);
-    }
-    desde = fin + 1;
-  }
-  if (factores.empty())
-    throw std::invalid_argument(
-        "«Factores»: escriba al menos un factor, separados por «;», por ejemplo 0,5; 2.");
-  if (factores.size() > static_cast<std::size_t>(MaxFamiliasOfertaDemanda))
-    throw std::invalid_argument("«Factores»: como mucho " +
-                                std::to_string(MaxFamiliasOfertaDemanda) + " factores.");
-  return factores;
-}
-
-std::string TextoCsvOfertaDemanda(const ResultadoOfertaDemanda& r) {
-  const std::string x = "[" + NombreMetabolito(r.Peticion.Metabolito) + "]";
-  std::string texto = x + ";J oferta;J demanda;sin estado estacionario (oferta);sin estado "
-                          "estacionario (demanda)";
-  for (const FamiliaOfertaDemanda& f : r.Familias)
-    texto += ";J oferta " + NombreFamilia(f) + ";J demanda " + NombreFamilia(f);
-  texto += "\n";
-  for (std::size_t i = 0; i < r.Puntos.size(); ++i) {
-    const PuntoOfertaDemanda& p = r.Puntos[i];
-    texto += NumeroCsv(p.X);
-    texto += ";" + (p.OfertaEncontrada ? NumeroCsv(p.FlujoOferta) : std::string());
-    texto += ";" + (p.DemandaEncontrada ? NumeroCsv(p.FlujoDemanda) : std::string());
-    texto += ";" + (p.OfertaEncontrada ? std::string() : SinSeparadores(p.MotivoOferta));
-    texto += ";" + (p.DemandaEncontrada ? std::string() : SinSeparadores(p.MotivoDemanda));
-    for (const FamiliaOfertaDemanda& f : r.Familias) {
-      const PuntoOfertaDemanda* q = i < f.Puntos.size() ? &f.Puntos[i] : nullptr;
-      texto += ";" + (q && q->OfertaEncontrada ? NumeroCsv(q->FlujoOferta) : std::string());
-      texto += ";" + (q && q->DemandaEncontrada ? NumeroCsv(q->FlujoDemanda) : std::string());
-    }
-    texto += "\n";
-  }
-  return texto;
-}
 
 TFOfertaDemanda::TFOfertaDemanda(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos,
                                  DialogosGrafica& archivos, QWidget* padre)
@@ -914,49 +832,30 @@ void TFOfertaDemanda::LlenarTablas() {
       c->setToolTip(ayuda);
     return c;
   };
-  TablaBloques->setRowCount(5);
+  const std::vector<FilaBloques> filas = FilasBloques(r);
+  TablaBloques->setRowCount(static_cast<int>(filas.size()));
   const QString sinEps = QString::fromStdString(r.MotivoSinElasticidades);
-  const std::optional<double> eps[2] = {r.ElasticidadOferta, r.ElasticidadDemanda};
-  const QString nombresEps[2] = {tr("ε_s (oferta)"), tr("ε_d (demanda)")};
-  for (int f = 0; f < 2; ++f) {
-    TablaBloques->setItem(f, 0, celda(nombresEps[f]));
-    TablaBloques->setItem(f, 1, eps[f] ? celda(General(*eps[f], 6)) : celda(tr("—"), sinEps));
-    for (int c = 2; c < 5; ++c)
-      TablaBloques->setItem(f, c, celda(QString()));
-  }
-  const QString nombres[3] = {tr("C^J oferta"), tr("C^J demanda"), tr("C^X oferta")};
-  for (int f = 0; f < 3; ++f) {
-    const int fila = f + 2;
+  const QString sinFormula = QString::fromStdString(
+      r.MotivoSinFormula.empty() ? r.MotivoSinElasticidades : r.MotivoSinFormula);
+  const QString sinRuta = QString::fromStdString(r.MotivoSinRuta);
+  for (std::size_t i = 0; i < filas.size(); ++i) {
+    const FilaBloques& f = filas[i];
+    const int fila = static_cast<int>(i);
+    const bool coeficiente = fila >= 2; // the first two rows are ε_s and ε_d
     TablaBloques->setItem(fila, 0,
-                          celda(nombres[f], f == 2 ? tr("C^X demanda = −C^X oferta") : QString()));
-    std::optional<double> formula, ruta;
-    if (r.PorFormula)
-      formula = f == 0   ? r.PorFormula->FlujoOferta
-                : f == 1 ? r.PorFormula->FlujoDemanda
-                         : r.PorFormula->ConcOferta;
-    if (r.DesdeRuta)
-      ruta = f == 0   ? r.DesdeRuta->FlujoOferta
-             : f == 1 ? r.DesdeRuta->FlujoDemanda
-                      : r.DesdeRuta->ConcOferta;
+                          celda(QString::fromStdString(f.Nombre),
+                                fila == 4 ? tr("C^X demanda = −C^X oferta") : QString()));
     TablaBloques->setItem(fila, 1,
-                          formula
-                              ? celda(General(*formula, 6))
-                              : celda(tr("—"), QString::fromStdString(r.MotivoSinFormula.empty()
-                                                                          ? r.MotivoSinElasticidades
-                                                                          : r.MotivoSinFormula)));
+                          f.Formula ? celda(General(*f.Formula, 6))
+                                    : celda(tr("—"), coeficiente ? sinFormula : sinEps));
     TablaBloques->setItem(fila, 2,
-                          ruta ? celda(General(*ruta, 6))
-                               : celda(tr("—"), QString::fromStdString(r.MotivoSinRuta)));
-    bool coinciden = false;
-    if (formula && ruta) {
-      TablaBloques->setItem(fila, 3, celda(General(*formula - *ruta, 2)));
-      coinciden = CoincidenBloques(*formula, *ruta) &&
-                  (f < 2 || CoincidenBloques(r.PorFormula->ConcDemanda, r.DesdeRuta->ConcDemanda));
-    } else {
-      TablaBloques->setItem(fila, 3, celda(QString()));
-    }
-    QTableWidgetItem* marca = celda(coinciden ? QString::fromUtf8("✓") : QString());
-    marca->setToolTip(coinciden ? tr("Coinciden a 1E-6") : QString());
+                          f.Ruta        ? celda(General(*f.Ruta, 6))
+                          : coeficiente ? celda(tr("—"), sinRuta)
+                                        : celda(QString()));
+    TablaBloques->setItem(
+        fila, 3, f.Formula && f.Ruta ? celda(General(*f.Formula - *f.Ruta, 2)) : celda(QString()));
+    QTableWidgetItem* marca = celda(f.Coinciden ? QString::fromUtf8("✓") : QString(),
+                                    f.Coinciden ? tr("Coinciden a 1E-6") : QString());
     marca->setForeground(QColor(0x1a, 0x7f, 0x1a));
     TablaBloques->setItem(fila, 4, marca);
   }
@@ -1007,56 +906,7 @@ void TFOfertaDemanda::LlenarTablas() {
 }
 
 std::string TFOfertaDemanda::TablaParaCopiar() const {
-  if (!resultado_)
-    return {};
-  const ResultadoOfertaDemanda& r = *resultado_;
-  const std::string letra = NombreMetabolito(r.Peticion.Metabolito);
-  auto numero = [](const std::optional<double>& v) {
-    return v ? FormatoGeneral(*v, 15) : std::string();
-  };
-  std::vector<TablaTexto> tablas(3);
-  TablaTexto& cruce = tablas[0];
-  cruce.Cabecera = {"Intermediario", "[" + letra + "] en el cruce", "J en el cruce",
-                    "Sin estado estacionario"};
-  if (r.Cruce.Encontrado)
-    cruce.Filas.push_back(
-        {letra, FormatoGeneral(r.Cruce.X, 15), FormatoGeneral(r.Cruce.Flujo, 15), ""});
-  else
-    cruce.Filas.push_back({letra, "", "", r.Cruce.Motivo});
-
-  TablaTexto& bloques = tablas[1];
-  bloques.Cabecera = {"Magnitud", "Fórmula", "Ruta entera", "Diferencia", "Coinciden"};
-  bloques.Filas.push_back({"ε_s (oferta)", numero(r.ElasticidadOferta), "", "", ""});
-  bloques.Filas.push_back({"ε_d (demanda)", numero(r.ElasticidadDemanda), "", "", ""});
-  const char* nombres[3] = {"C^J oferta", "C^J demanda", "C^X oferta"};
-  for (int f = 0; f < 3; ++f) {
-    std::optional<double> formula, ruta;
-    if (r.PorFormula)
-      formula = f == 0   ? r.PorFormula->FlujoOferta
-                : f == 1 ? r.PorFormula->FlujoDemanda
-                         : r.PorFormula->ConcOferta;
-    if (r.DesdeRuta)
-      ruta = f == 0   ? r.DesdeRuta->FlujoOferta
-             : f == 1 ? r.DesdeRuta->FlujoDemanda
-                      : r.DesdeRuta->ConcOferta;
-    const bool ambos = formula && ruta;
-    const bool coinciden =
-        ambos && CoincidenBloques(*formula, *ruta) &&
-        (f < 2 || CoincidenBloques(r.PorFormula->ConcDemanda, r.DesdeRuta->ConcDemanda));
-    bloques.Filas.push_back({nombres[f], numero(formula), numero(ruta),
-                             ambos ? FormatoGeneral(*formula - *ruta, 15) : std::string(),
-                             coinciden ? "✓" : ""});
-  }
-
-  TablaTexto& rho = tablas[2];
-  rho.Cabecera = {"Etapa", "Bloque", "ρ = Q/Keq"};
-  for (std::size_t i = 0; i < r.Desequilibrio.size(); ++i) {
-    const DesequilibrioEtapa& d = r.Desequilibrio[i];
-    const int e = static_cast<int>(i);
-    rho.Filas.push_back({EtapaEnTexto(e), e < r.Peticion.Metabolito ? "oferta" : "demanda",
-                         !d.Reversible ? "irreversible" : numero(d.Rho)});
-  }
-  return TextoTabulado(tablas);
+  return resultado_ ? TextoTabulado(TablasOfertaDemanda(*resultado_)) : std::string();
 }
 
 QString TFOfertaDemanda::MotivoEn(const QPoint& enVista) const {

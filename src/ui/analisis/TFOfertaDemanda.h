@@ -43,18 +43,6 @@ namespace velunor {
 class Dialogos;
 class DialogosGrafica;
 
-// The characteristics as text for a spreadsheet: a header "[X]", "J oferta", "J demanda", the
-// reasons of each block's missing points, then two columns per family ("J oferta ×0,5 (enzima de
-// A = B)", …); a line per grid value, fields separated by ";", numbers with a decimal comma, a
-// value without a steady state left empty.
-std::string TextoCsvOfertaDemanda(const ResultadoOfertaDemanda& r);
-
-// The factors of the families as typed, "0,5; 2": numbers with a decimal comma separated by ";"
-// (blanks and empty entries ignored). Throws std::invalid_argument with a Spanish message
-// naming the field «Factores» for text that is not such a list of positive numbers, or holds
-// none, or more than MaxFamiliasOfertaDemanda.
-std::vector<double> LeerFactores(const std::string& texto);
-
 class TFOfertaDemanda : public QDialog {
   Q_OBJECT
 
