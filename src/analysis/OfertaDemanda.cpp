@@ -242,6 +242,11 @@ void ElasticidadesBloque(const Ruta& ruta, int k, const ResultadoControl& c,
         (fallo != 0 ? ErrorNumerico::Consecuencia(FalloDeBanderas(fallo)) : "un número no finito");
     return;
   }
+  // Rounding left where a block does not respond at all is cleared, as the step elasticities
+  // are.
+  for (Ext* x : {&es, &ed})
+    if (std::fabs(*x) < UmbralElasticidad)
+      *x = 0.0L;
   r.ElasticidadOferta = static_cast<double>(es);
   r.ElasticidadDemanda = static_cast<double>(ed);
   const Ext d = ed - es;
@@ -370,6 +375,7 @@ ResultadoOfertaDemanda CalcularOfertaDemanda(const Ruta& ruta, const PeticionOfe
   const int k = p.Metabolito;
   ResultadoOfertaDemanda r;
   r.Peticion = p;
+  r.NumEtapas = ruta.NumEtapas;
   r.Cruce = Cruce(ruta, k, -1, 1.0, std::nullopt);
   const double propia = ruta.Cinetica[U(k)].ConcReact;
   const double centro = r.Cruce.Encontrado && r.Cruce.X > 0.0 ? r.Cruce.X
@@ -381,7 +387,12 @@ ResultadoOfertaDemanda CalcularOfertaDemanda(const Ruta& ruta, const PeticionOfe
                                 p.Hasta.value_or(centro * AmplitudOfertaDemanda),
                                 p.Puntos,
                                 p.Escala};
-  ComprobarPeticion(pinzada, rejilla); // a given end beyond the other, default one
+  if (!(rejilla.Desde < rejilla.Hasta)) // a given end beyond the other, default one
+    Rechazar("El intervalo de [" + NombreMetabolito(k) + "]: el final (" +
+             FormatoGeneral(rejilla.Hasta, 6) + (p.Hasta ? "" : ", el que se toma si no se da") +
+             ") debe ser mayor que el principio (" + FormatoGeneral(rejilla.Desde, 6) +
+             (p.Desde ? "" : ", el que se toma si no se da") + ").");
+  ComprobarPeticion(pinzada, rejilla);
   r.Desde = rejilla.Desde;
   r.Hasta = rejilla.Hasta;
   const std::vector<double> valores = RejillaBarrido(rejilla);

@@ -13,7 +13,7 @@
 // metabolite inhibiting the first step, say) acting on the other block.
 //
 // When the clamped pathway has no steady state and no effector crosses the cut (no supply step
-// reads a metabolite after X_k, no demand step one before it), the two blocks do not meet but
+// reads a free metabolite after X_k, no demand step one before it), the two blocks do not meet but
 // at X_k: each is then solved again on its own (the other block's metabolites held), so that
 // the block that has a steady state keeps its curve and the other one says why it has none.
 // With an effector across the cut both sides of such a point share the one reason.
@@ -23,8 +23,8 @@
 // block's rate to X_k in the clamped pathway, from the step elasticities at that steady state
 // (ControlMetabolico::CalcularElasticidades, relative step 1e-9) through the linearised
 // balances of the clamped pathway's free metabolites (the blocks' own control analysis, solved
-// with the program's small LU): no difference of two solves. The block control coefficients
-// follow by
+// with the program's small LU): no difference of two solves; magnitudes below 1e-16 become 0, as
+// the step elasticities' do. The block control coefficients follow by
 //   C^J_s = ε_d / (ε_d − ε_s),  C^J_d = −ε_s / (ε_d − ε_s),  C^X_s = −C^X_d = 1 / (ε_d − ε_s),
 // and beside them the same four figures summed from the whole pathway's control coefficients
 // (ControlEnEstacionario): C^J_s = Σ_{i<k} C^J_i, C^J_d = Σ_{i≥k} C^J_i, C^X_s = Σ_{i<k} C^{X_k}_i,
@@ -125,6 +125,7 @@ struct DesequilibrioEtapa {
 
 struct ResultadoOfertaDemanda {
   PeticionOfertaDemanda Peticion;         // as asked (ends possibly empty)
+  int NumEtapas = 0;                      // of the model
   double Desde = 0.0, Hasta = 0.0;        // the grid's ends actually used
   std::vector<PuntoOfertaDemanda> Puntos; // in the grid's order (increasing x)
   int Referencia = 0; // the grid point nearest the crossing (or the centre), solved first

@@ -13,6 +13,7 @@
 #include "tools/InformeBarrido.h"
 #include "tools/InformeEnsenanza.h"
 #include "tools/InformeEstacionario.h"
+#include "tools/InformeOfertaDemanda.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +35,9 @@ const char* const TextoUsoLote =
     "                   [--perturb ETAPA --factor F] [--titrate ETAPA --from F1 --to F2\n"
     "                   --points P] [--scan ETAPA:PARAM --from A --to B --points P\n"
     "                   [--linear] [--scan2 ETAPA:PARAM --from2 A --to2 B --points2 Q\n"
-    "                   [--linear2]] [--csv ARCHIVO.csv]] [--response] MODELO\n"
+    "                   [--linear2]] [--csv ARCHIVO.csv]] [--response]\n"
+    "                   [--supply-demand METAB [--from A] [--to B] [--points P] [--linear]\n"
+    "                   [--vary ETAPA [--factors F1,F2,...]]] MODELO\n"
     "\n"
     "  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML,\n"
     "                    reconocido por su contenido\n"
@@ -67,6 +70,15 @@ const char* const TextoUsoLote =
     "  --csv ARCHIVO     el barrido en CSV, con punto decimal\n"
     "  --response        coeficientes de respuesta del flujo y de las concentraciones a cada\n"
     "                    parámetro en el estado estacionario (con --steady-state)\n"
+    "  --supply-demand METAB\n"
+    "                    oferta y demanda del intermedio METAB (su letra, de B a la penúltima;\n"
+    "                    con --steady-state): METAB fijo en cada valor de [METAB] (--from,\n"
+    "                    --to: de [METAB]/100 a 100·[METAB] en el estado estacionario si no se\n"
+    "                    dan; --points: 100; --linear), el flujo de la etapa que lo produce y el\n"
+    "                    de la que lo consume; el cruce, las elasticidades y los coeficientes\n"
+    "                    de control de los dos bloques\n"
+    "  --vary ETAPA      las mismas curvas con la enzima de la etapa (desde 1) multiplicada\n"
+    "                    por cada factor de --factors (0.5,2 si no se da)\n"
     "  --json            escribe un objeto JSON en lugar del informe\n"
     "  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos\n"
     "  --every M         una fila de cada M iteraciones (y siempre la última)\n"
@@ -97,6 +109,8 @@ struct Opciones {
   // --from, --to and --points as given: a scan reads them by its own rules.
   std::optional<std::string> textoDesde, textoHasta, textoPuntos;
   OpcionesBarrido barrido;
+  OpcionesOfertaDemanda ofertaDemanda;
+  bool lineal = false; // --linear, for --supply-demand
   bool json = false;
   std::string traza;
   long long cada = 1;
@@ -161,6 +175,8 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
       o.textoPuntos = valor();
     else if (LeerOpcionBarrido(a, valor, o.barrido))
       continue;
+    else if (LeerOpcionOfertaDemanda(a, valor, o.ofertaDemanda))
+      continue;
     else if (a == "--json")
       o.json = true;
     else if (a == "--trace")
@@ -193,7 +209,11 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
     throw ErrorUso("--perturb y --factor van juntos");
   if (o.perturbar && !o.estacionario)
     throw ErrorUso("--perturb va con --steady-state");
+  if (o.ofertaDemanda.metabolito && !o.barrido.parametro)
+    std::swap(o.lineal, o.barrido.lineal); // the grid of --supply-demand, not a scan's
   try {
+    ComprobarOpcionesOfertaDemanda(o.ofertaDemanda, o.estacionario, o.barrido.parametro.has_value(),
+                                   o.titular.has_value());
     ComprobarOpcionesBarrido(o.barrido, o.estacionario, o.titular.has_value(), o.textoDesde,
                              o.textoHasta, o.textoPuntos);
   } catch (const std::invalid_argument& e) {
@@ -202,8 +222,8 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
   const bool algunoTitulacion = o.textoDesde || o.textoHasta || o.textoPuntos;
   if (o.titular && !(o.textoDesde && o.textoHasta && o.textoPuntos))
     throw ErrorUso("--titrate necesita --from, --to y --points");
-  if (algunoTitulacion && !o.titular && !o.barrido.parametro)
-    throw ErrorUso("--from, --to y --points van con --titrate o --scan");
+  if (algunoTitulacion && !o.titular && !o.barrido.parametro && !o.ofertaDemanda.metabolito)
+    throw ErrorUso("--from, --to y --points van con --titrate, --scan o --supply-demand");
   if (o.titular) {
     o.desde = Real("--from", *o.textoDesde);
     o.hasta = Real("--to", *o.textoHasta);
@@ -357,6 +377,7 @@ struct Resultados {
   std::optional<ResultadoBarrido> barrido;
   std::optional<ResultadoBarrido2D> barrido2D;
   std::optional<ResultadoRespuesta> respuesta;
+  std::optional<ResultadoOfertaDemanda> ofertaDemanda;
 };
 
 void InformeJson(std::ostream& out, const Ruta& ruta, const Evaluacion& ev, const Resultados& r) {
@@ -435,6 +456,8 @@ void InformeJson(std::ostream& out, const Ruta& ruta, const Evaluacion& ev, cons
     j["scan2d"] = Barrido2DJson(*r.barrido2D, n);
   if (r.respuesta)
     j["response_coefficients"] = RespuestaJson(*r.respuesta);
+  if (r.ofertaDemanda)
+    j["supply_demand"] = OfertaDemandaJson(*r.ofertaDemanda);
   out << j.dump() << '\n';
 }
 
@@ -552,6 +575,8 @@ void InformeTexto(std::ostream& out, const std::string& archivo, const Ruta& rut
     InformeBarrido2DTexto(out, *r.barrido2D);
   if (r.respuesta)
     InformeRespuestaTexto(out, *r.respuesta);
+  if (r.ofertaDemanda)
+    InformeOfertaDemandaTexto(out, *r.ofertaDemanda);
 }
 
 } // namespace
@@ -586,10 +611,14 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
   }
 
   PeticionesBarrido barridos;
+  std::optional<PeticionOfertaDemanda> ofertaDemanda;
   try {
     if (o.barrido.parametro)
       barridos =
           LeerPeticionesBarrido(ruta, o.barrido, *o.textoDesde, *o.textoHasta, *o.textoPuntos);
+    if (o.ofertaDemanda.metabolito)
+      ofertaDemanda = LeerPeticionOfertaDemanda(ruta, o.ofertaDemanda, o.textoDesde, o.textoHasta,
+                                                o.textoPuntos, o.lineal);
   } catch (const std::invalid_argument& e) {
     errores << "velunor-batch: " << e.what() << "\n\n" << TextoUsoLote;
     return SalidaUso;
@@ -678,6 +707,15 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
     }
     if (o.barrido.respuesta)
       res.respuesta = CalcularRespuesta(ruta, *res.estacionario);
+    if (ofertaDemanda) {
+      try {
+        res.ofertaDemanda = CalcularOfertaDemanda(ruta, *ofertaDemanda);
+      } catch (const std::invalid_argument& e) {
+        // A given end on the wrong side of the default other one, known only now.
+        errores << "velunor-batch: --supply-demand: " << e.what() << "\n\n" << TextoUsoLote;
+        return SalidaUso;
+      }
+    }
     if (!o.guardarComo.empty())
       Guardar(ruta, o.guardarComo, *FormatoPorExtension(o.guardarComo), errores);
     if (!o.exportarSbml.empty())

@@ -270,7 +270,8 @@ TEST(LoteBarrido, ErroresDeUsoNombranElArgumento) {
       {con({"--linear"}, false), "--linear va con --scan"},
       {con({"--csv", "x.csv"}, false), "--csv va con --scan"},
       {{"--response", a}, "--response va con --steady-state"},
-      {con({"--from", "1"}, false), "--from, --to y --points van con --titrate o --scan"},
+      {con({"--from", "1"}, false),
+       "--from, --to y --points van con --titrate, --scan o --supply-demand"},
   };
   for (const auto& c : casos) {
     const Resultado r = Lote(c.args);
