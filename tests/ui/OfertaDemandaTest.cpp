@@ -60,6 +60,7 @@ private slots:
   void familias();
   void factoresIncorrectos_data();
   void factoresIncorrectos();
+  void sinIntermediario();
   void sigueAlDocumento();
   void sinEstacionario();
   void csvEImagen();
@@ -454,6 +455,25 @@ void OfertaDemandaTest::factoresIncorrectos() {
            qPrintable(c.v.dialogos->errores.last()));
   QCOMPARE(QApplication::focusWidget(), o->EdFactores);
   QCOMPARE(calculado.count(), 0);
+  QVERIFY(o->Resultado() == nullptr);
+}
+
+// Two steps with B fixed: no intermediate to cut at. The list is empty and "Calcular" says why,
+// naming the field, in one message.
+void OfertaDemandaTest::sinIntermediario() {
+  VentanaConModelo c(2, QStringLiteral("10"), [](Ruta& r) {
+    PrepararRutaMixta(r, 2);
+    r.Cinetica[1].ConcCte = true;
+  });
+  QVERIFY(c.lista);
+  TFOfertaDemanda* o = Abrir(c.v);
+  QVERIFY(o);
+  QCOMPARE(o->CmbIntermediario->count(), 0);
+  const auto errores = c.v.dialogos->errores.size();
+  QTest::mouseClick(o->ButCalcular, Qt::LeftButton);
+  QCOMPARE(c.v.dialogos->errores.size(), errores + 1);
+  QVERIFY2(c.v.dialogos->errores.last().startsWith(QString::fromUtf8("«Intermediario»")),
+           qPrintable(c.v.dialogos->errores.last()));
   QVERIFY(o->Resultado() == nullptr);
 }
 
