@@ -12,6 +12,7 @@
 #include "common/Formatos.h"
 #include "storage/Modelos.h"
 #include "ui/analisis/DialogosGrafica.h"
+#include "ui/analisis/GraficaOfertaDemanda.h"
 #include "ui/analisis/TFOfertaDemanda.h"
 #include "ui/analisis/TextosOfertaDemanda.h"
 #include "ui/ayuda/TFAyuda.h"
@@ -250,32 +251,32 @@ void OfertaDemandaTest::curvasComoElNucleo() {
   p.EtapaFamilias = -1;
   p.Factores.clear();
   const ResultadoOfertaDemanda r = CalcularOfertaDemanda(c.ruta(), p);
-  QCOMPARE(o->SerieOferta->points(), Encontrados(r.Puntos, true));
-  QCOMPARE(o->SerieDemanda->points(), Encontrados(r.Puntos, false));
-  QVERIFY(o->SerieOferta->count() > 50);
+  QCOMPARE(o->Grafica->SerieOferta->points(), Encontrados(r.Puntos, true));
+  QCOMPARE(o->Grafica->SerieDemanda->points(), Encontrados(r.Puntos, false));
+  QVERIFY(o->Grafica->SerieOferta->count() > 50);
 
   QVERIFY(r.Cruce.Encontrado);
-  QCOMPARE(o->MarcadorCruce->points(), QList<QPointF>{QPointF(r.Cruce.X, r.Cruce.Flujo)});
+  QCOMPARE(o->Grafica->MarcadorCruce->points(), QList<QPointF>{QPointF(r.Cruce.X, r.Cruce.Flujo)});
   const QString x =
       QStringLiteral("[%1]").arg(QString::fromStdString(NombreMetabolito(metabolito)));
-  QCOMPARE(o->EtiquetaCruce->text(),
+  QCOMPARE(o->Grafica->EtiquetaCruce->text(),
            QStringLiteral("J = %1\n%2 = %3")
                .arg(QString::fromStdString(FormatoGeneral(r.Cruce.Flujo, 4)), x,
                     QString::fromStdString(FormatoGeneral(r.Cruce.X, 4))));
-  QVERIFY(o->EtiquetaCruce->isVisible());
+  QVERIFY(o->Grafica->EtiquetaCruce->isVisible());
   // The label sits inside the plot area.
-  QVERIFY(o->Grafico->plotArea().contains(
-      o->EtiquetaCruce->mapRectToParent(o->EtiquetaCruce->boundingRect())));
+  QVERIFY(o->Grafica->Grafico->plotArea().contains(
+      o->Grafica->EtiquetaCruce->mapRectToParent(o->Grafica->EtiquetaCruce->boundingRect())));
 
   QVERIFY(r.ElasticidadOferta && r.ElasticidadDemanda);
-  QCOMPARE(o->TangenteOferta->count(), 2);
-  QCOMPARE(o->TangenteDemanda->count(), 2);
-  QVERIFY(std::fabs(PendienteLog(o->TangenteOferta) - *r.ElasticidadOferta) < 1e-9);
-  QVERIFY(std::fabs(PendienteLog(o->TangenteDemanda) - *r.ElasticidadDemanda) < 1e-9);
-  QCOMPARE(o->EtiquetaOferta->text(),
+  QCOMPARE(o->Grafica->TangenteOferta->count(), 2);
+  QCOMPARE(o->Grafica->TangenteDemanda->count(), 2);
+  QVERIFY(std::fabs(PendienteLog(o->Grafica->TangenteOferta) - *r.ElasticidadOferta) < 1e-9);
+  QVERIFY(std::fabs(PendienteLog(o->Grafica->TangenteDemanda) - *r.ElasticidadDemanda) < 1e-9);
+  QCOMPARE(o->Grafica->EtiquetaOferta->text(),
            QStringLiteral("ε_s = ") +
                QString::fromStdString(FormatoGeneral(*r.ElasticidadOferta, 3)));
-  QCOMPARE(o->EtiquetaDemanda->text(),
+  QCOMPARE(o->Grafica->EtiquetaDemanda->text(),
            QStringLiteral("ε_d = ") +
                QString::fromStdString(FormatoGeneral(*r.ElasticidadDemanda, 3)));
   // And the curves agree with them: the secant of the two grid values around the crossing.
@@ -375,7 +376,7 @@ void OfertaDemandaTest::dosEtapasAMano() {
   QVERIFY(std::fabs(r->Cruce.X - 1.0 / 3.0) < 1e-9);
   QVERIFY(std::fabs(r->Cruce.Flujo - 0.5) < 1e-9);
   // The supply is flat: every point at J = 1/2.
-  for (const QPointF& q : o->SerieOferta->points())
+  for (const QPointF& q : o->Grafica->SerieOferta->points())
     QVERIFY(std::fabs(q.y() - 0.5) < 1e-12);
   const double esperados[5] = {0.0, 0.75, 1.0, 0.0, 4.0 / 3.0};
   for (int f = 0; f < 5; ++f) {
@@ -383,7 +384,7 @@ void OfertaDemandaTest::dosEtapasAMano() {
     QVERIFY2(std::fabs(v - esperados[f]) < 1e-5,
              qPrintable(Celda(o->TablaBloques, f, 1) + QStringLiteral(" / %1").arg(esperados[f])));
   }
-  QCOMPARE(o->EtiquetaDemanda->text(), QStringLiteral("ε_d = 0,75"));
+  QCOMPARE(o->Grafica->EtiquetaDemanda->text(), QStringLiteral("ε_d = 0,75"));
   QCOMPARE(Celda(o->TablaDesequilibrio, 0, 2), QStringLiteral("irreversible"));
   QVERIFY(o->LabCruce->text().contains(QStringLiteral("J = 0,5")));
   Guardar(*o, QStringLiteral("oferta_dos_etapas.png"));
@@ -402,13 +403,13 @@ void OfertaDemandaTest::familias() {
   const ResultadoOfertaDemanda& r = *o->Resultado();
   QCOMPARE(r.Peticion.EtapaFamilias, 0);
   QCOMPARE(r.Peticion.Factores, (std::vector<double>{0.5, 2.0}));
-  QCOMPARE(o->Familias().size(), std::size_t{2});
+  QCOMPARE(o->Grafica->Familias().size(), std::size_t{2});
   const QString factores[2] = {QString::fromUtf8("×0,5"), QString::fromUtf8("×2")};
   for (std::size_t i = 0; i < 2; ++i) {
-    const TFOfertaDemanda::CurvasFamilia& f = o->Familias()[i];
+    const GraficaOfertaDemanda::CurvasFamilia& f = o->Grafica->Familias()[i];
     QVERIFY(f.Oferta != nullptr);
     QCOMPARE(f.Oferta->points(), Encontrados(r.Familias[i].Puntos, true));
-    QVERIFY(f.Oferta->pen().widthF() < o->SerieOferta->pen().widthF());
+    QVERIFY(f.Oferta->pen().widthF() < o->Grafica->SerieOferta->pen().widthF());
     // Step 1 is in the supply block, and nothing after B acts on it: the demand stays.
     QVERIFY(f.Demanda == nullptr);
     QCOMPARE(f.Etiqueta->text(), factores[i]);
@@ -425,7 +426,7 @@ void OfertaDemandaTest::familias() {
   QVERIFY(Elegir(o->CmbEtapa, -1));
   QVERIFY(!o->EdFactores->isEnabled());
   QTest::mouseClick(o->ButCalcular, Qt::LeftButton);
-  QVERIFY(o->Familias().empty());
+  QVERIFY(o->Grafica->Familias().empty());
   QVERIFY(o->Resultado()->Familias.empty());
 }
 
@@ -496,12 +497,12 @@ void OfertaDemandaTest::sigueAlDocumento() {
   QVERIFY(o->Caducado());
   QCOMPARE(o->LabEstado->text(), QString::fromUtf8("El modelo ha cambiado: pulse Calcular."));
   QVERIFY(!o->LabEstado->isHidden());
-  QVERIFY(o->SerieOferta->opacity() < 1.0);
+  QVERIFY(o->Grafica->SerieOferta->opacity() < 1.0);
   QCOMPARE(o->Resultado()->Cruce.Flujo, antes); // the old result stays until Calcular
   Guardar(*o, QStringLiteral("oferta_caducado.png"));
   QTest::mouseClick(o->ButCalcular, Qt::LeftButton);
   QVERIFY(!o->Caducado());
-  QCOMPARE(o->SerieOferta->opacity(), 1.0);
+  QCOMPARE(o->Grafica->SerieOferta->opacity(), 1.0);
   QVERIFY(o->Resultado()->Cruce.Flujo > antes);
   const ResultadoOfertaDemanda r = CalcularOfertaDemanda(c.ruta(), o->Resultado()->Peticion);
   QCOMPARE(o->Resultado()->Cruce.Flujo, r.Cruce.Flujo);
@@ -546,30 +547,30 @@ void OfertaDemandaTest::sinEstacionario() {
   Guardar(*o, QStringLiteral("oferta_sin_estacionario.png"));
   QVERIFY(!r->Cruce.Encontrado);
   QVERIFY(!r->Cruce.Motivo.empty());
-  QCOMPARE(o->MarcadorCruce->count(), 0);
-  QCOMPARE(o->TangenteOferta->count(), 0);
-  QVERIFY(!o->EtiquetaCruce->isVisible());
+  QCOMPARE(o->Grafica->MarcadorCruce->count(), 0);
+  QCOMPARE(o->Grafica->TangenteOferta->count(), 0);
+  QVERIFY(!o->Grafica->EtiquetaCruce->isVisible());
   QVERIFY(o->LabCruce->text().contains(QString::fromUtf8("no tiene estado estacionario")));
   QVERIFY(o->LabCruce->text().contains(QString::fromStdString(r->Cruce.Motivo)));
-  QVERIFY(o->SerieOferta->count() > 0);
-  QCOMPARE(o->SerieOferta->points(), Encontrados(r->Puntos, true));
-  QCOMPARE(o->SerieDemanda->points(), Encontrados(r->Puntos, false));
+  QVERIFY(o->Grafica->SerieOferta->count() > 0);
+  QCOMPARE(o->Grafica->SerieOferta->points(), Encontrados(r->Puntos, true));
+  QCOMPARE(o->Grafica->SerieDemanda->points(), Encontrados(r->Puntos, false));
   QCOMPARE(Celda(o->TablaBloques, 0, 1), QString::fromUtf8("—"));
   QCOMPARE(Celda(o->TablaBloques, 2, 4), QString());
 
   // The demand's missing points, and only they, fall in a demand gap with the core's reason.
   std::size_t sinDemanda = 0;
   for (const PuntoOfertaDemanda& p : r->Puntos) {
-    const bool enHueco = std::any_of(o->Huecos().begin(), o->Huecos().end(), [&](const auto& h) {
-      return h.Demanda && h.Desde <= p.X && p.X <= h.Hasta;
-    });
+    const bool enHueco =
+        std::any_of(o->Grafica->Huecos().begin(), o->Grafica->Huecos().end(),
+                    [&](const auto& h) { return h.Demanda && h.Desde <= p.X && p.X <= h.Hasta; });
     QCOMPARE(enHueco, !p.DemandaEncontrada);
     sinDemanda += !p.DemandaEncontrada;
   }
   QVERIFY(sinDemanda > 0);
-  const auto h =
-      std::find_if(o->Huecos().begin(), o->Huecos().end(), [](const auto& g) { return g.Demanda; });
-  QVERIFY(h != o->Huecos().end());
+  const auto h = std::find_if(o->Grafica->Huecos().begin(), o->Grafica->Huecos().end(),
+                              [](const auto& g) { return g.Demanda; });
+  QVERIFY(h != o->Grafica->Huecos().end());
   const auto p = std::find_if(r->Puntos.begin(), r->Puntos.end(),
                               [&](const auto& q) { return q.X == h->Desde; });
   QVERIFY(p != r->Puntos.end());
@@ -580,12 +581,13 @@ void OfertaDemandaTest::sinEstacionario() {
   const double medio = std::sqrt(h->Desde * h->Hasta);
   const double yMedio =
       std::sqrt(h->Banda->upperSeries()->at(0).y() * h->Banda->lowerSeries()->at(0).y());
-  const QPointF centro = o->Grafico->mapToPosition(QPointF(medio, yMedio), h->Banda);
-  const QPoint enVista = o->Vista->mapFromScene(o->Grafico->mapToScene(centro));
-  QHelpEvent ayuda(QEvent::ToolTip, enVista, o->Vista->viewport()->mapToGlobal(enVista));
-  QApplication::sendEvent(o->Vista->viewport(), &ayuda);
+  const QPointF centro = o->Grafica->Grafico->mapToPosition(QPointF(medio, yMedio), h->Banda);
+  const QPoint enVista = o->Grafica->mapFromScene(o->Grafica->Grafico->mapToScene(centro));
+  QHelpEvent ayuda(QEvent::ToolTip, enVista, o->Grafica->viewport()->mapToGlobal(enVista));
+  QApplication::sendEvent(o->Grafica->viewport(), &ayuda);
   QTRY_VERIFY2(QToolTip::text().contains(motivo), qPrintable(QToolTip::text()));
-  QVERIFY(o->MotivoEn(enVista).contains(QString::fromUtf8("emanda sin estado estacionario")));
+  QVERIFY(
+      o->Grafica->MotivoEn(enVista).contains(QString::fromUtf8("emanda sin estado estacionario")));
   QVERIFY(o->LabSinEstacionario->text().contains(motivo));
   // Ctrl+C still copies: the crossing's row gives the reason.
   QVERIFY(QString::fromStdString(o->TablaParaCopiar())

@@ -16,7 +16,6 @@
 // analyses the model as it is then.
 #include "analysis/OfertaDemanda.h"
 
-#include <QChartView>
 #include <QDialog>
 #include <QString>
 
@@ -25,23 +24,18 @@
 #include <string>
 #include <vector>
 
-class QAreaSeries;
 class QBoxLayout;
-class QChart;
 class QComboBox;
-class QGraphicsSimpleTextItem;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
 class QPushButton;
-class QScatterSeries;
 class QTableWidget;
-class QXYSeries;
 
 namespace velunor {
 
 class Dialogos;
 class DialogosGrafica;
+class GraficaOfertaDemanda;
 
 class TFOfertaDemanda : public QDialog {
   Q_OBJECT
@@ -72,29 +66,6 @@ public:
   // The table as Ctrl+C copies it (tab-separated, decimal comma).
   std::string TablaParaCopiar() const;
 
-  // A run of grid values where one block has no steady state, and why: from Desde to Hasta (the
-  // band reaches halfway to the neighbours).
-  struct Hueco {
-    bool Oferta = false; // the supply block's (and/or the demand's, with the same reason)
-    bool Demanda = false;
-    double Desde = 0.0;
-    double Hasta = 0.0;
-    QString Motivo;
-    QAreaSeries* Banda = nullptr;
-  };
-  const std::vector<Hueco>& Huecos() const { return huecos_; }
-  // The reasons of the gaps under a point of the view's viewport; empty off them.
-  QString MotivoEn(const QPoint& enVista) const;
-
-  // A family's two curves and its label.
-  struct CurvasFamilia {
-    QLineSeries* Oferta = nullptr;
-    QLineSeries* Demanda = nullptr;
-    QScatterSeries* Cruce = nullptr;
-    QGraphicsSimpleTextItem* Etiqueta = nullptr;
-  };
-  const std::vector<CurvasFamilia>& Familias() const { return familias_; }
-
   QComboBox* CmbIntermediario = nullptr; // data: the metabolite index
   QComboBox* CmbEtapa = nullptr;         // data: the step from 0, or -1 for none
   QLineEdit* EdFactores = nullptr;
@@ -103,16 +74,7 @@ public:
   QPushButton* ButExportarCsv = nullptr;
   QPushButton* ButCopiar = nullptr;
   QLabel* LabEstado = nullptr; // stale, or the hint before the first result
-  QChart* Grafico = nullptr;
-  QChartView* Vista = nullptr;
-  QLineSeries* SerieOferta = nullptr;  // (x, J_s) of the points found with J_s > 0
-  QLineSeries* SerieDemanda = nullptr; // (x, J_d) likewise
-  QScatterSeries* MarcadorCruce = nullptr;
-  QLineSeries* TangenteOferta = nullptr; // slope ε_s on the log–log axes
-  QLineSeries* TangenteDemanda = nullptr;
-  QGraphicsSimpleTextItem* EtiquetaCruce = nullptr;   // "J = …, [X] = …"
-  QGraphicsSimpleTextItem* EtiquetaOferta = nullptr;  // "ε_s = …"
-  QGraphicsSimpleTextItem* EtiquetaDemanda = nullptr; // "ε_d = …"
+  GraficaOfertaDemanda* Grafica = nullptr;
   QTableWidget* TablaBloques = nullptr;
   QTableWidget* TablaDesequilibrio = nullptr;
   QLabel* LabCruce = nullptr;           // the crossing in words, or why there is none
@@ -122,18 +84,15 @@ signals:
   void Calculado();
 
 protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
 
 private:
   void LlenarListas();
   void Mostrar();
   void LlenarTablas();
-  void ColocarEtiquetas();
   void Vaciar(const QString& motivo);
   void Estado(const QString& texto, bool aviso);
   void Atenuar(bool si);
-  void BorrarFamilias();
   // Side by side when the window is wide enough, the tables under the plot otherwise.
   void Disponer();
 
@@ -144,8 +103,6 @@ private:
   std::optional<ResultadoOfertaDemanda> resultado_;
   Ruta rutaResultado_; // the model of the result on the screen
   bool caducado_ = false;
-  std::vector<Hueco> huecos_;
-  std::vector<CurvasFamilia> familias_;
   QBoxLayout* cuerpo_ = nullptr; // the plot and the tables: side by side, or one over the other
   QBoxLayout* panel_ = nullptr;  // the two tables
   int anchoBloques_ = 340;       // what the tables' columns take
