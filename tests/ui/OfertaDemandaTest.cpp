@@ -224,6 +224,9 @@ void OfertaDemandaTest::curvasComoElNucleo_data() {
   QTest::newRow("3 etapas, B") << "ruta3.json" << 3 << 1;
   QTest::newRow("3 etapas, C") << "ruta3.json" << 3 << 2;
   QTest::newRow("9 etapas, E") << "ruta9.json" << 9 << 4;
+  // The benchmarks' mixed pathway, effectors across the cut included.
+  QTest::newRow("mixta de 4 etapas, C") << "" << 4 << 2;
+  QTest::newRow("mixta de 6 etapas, B") << "" << 6 << 1;
 }
 
 // Every point found is on its curve as the core gives it; the crossing is marked at the core's
@@ -234,7 +237,8 @@ void OfertaDemandaTest::curvasComoElNucleo() {
   QFETCH(int, n);
   QFETCH(int, metabolito);
   const std::string archivo = ejemplo.toStdString();
-  VentanaConModelo c(n, QStringLiteral("10"), DeEjemplo(archivo.c_str()));
+  VentanaConModelo c(n, QStringLiteral("10"),
+                     archivo.empty() ? std::function<void(Ruta&)>() : DeEjemplo(archivo.c_str()));
   QVERIFY(c.lista);
   TFOfertaDemanda* o = Abrir(c.v);
   QVERIFY(o);

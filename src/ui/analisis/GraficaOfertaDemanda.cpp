@@ -260,7 +260,7 @@ QStringList GraficaOfertaDemanda::Poner(const ResultadoOfertaDemanda& r) {
     delete eje;
   }
   QLogValueAxis* ex = EjeLog(ejeX, 1.0, palette().color(QPalette::WindowText), x);
-  QLogValueAxis* ey = EjeLog(ejeY, 1.3, palette().color(QPalette::WindowText), tr("J"));
+  QLogValueAxis* ey = EjeLog(ejeY, 1.8, palette().color(QPalette::WindowText), tr("J"));
   Grafico->addAxis(ex, Qt::AlignBottom);
   Grafico->addAxis(ey, Qt::AlignLeft);
   // The main curves, the tangents and the crossing over the families.
@@ -359,7 +359,7 @@ QStringList GraficaOfertaDemanda::Poner(const ResultadoOfertaDemanda& r) {
                          .arg(sinLogaritmo));
 
   // The crossing and the tangents there: on log–log axes y = J·(x/x_ss)^ε, kept within the
-  // curves' own range of J so that a steep tangent does not stretch the axis.
+  // axis so that a steep tangent does not stretch it.
   const bool cruce = r.Cruce.Encontrado && r.Cruce.X > 0.0 && r.Cruce.Flujo > 0.0;
   if (cruce) {
     MarcadorCruce->append(QPointF(r.Cruce.X, r.Cruce.Flujo));
@@ -372,9 +372,9 @@ QStringList GraficaOfertaDemanda::Poner(const ResultadoOfertaDemanda& r) {
       if (!eps || !std::isfinite(*eps))
         return;
       double f = ancho;
-      if (std::fabs(*eps) > 1e-12 && !ejeY.Vacio()) {
-        const double arriba = std::log(ejeY.max / r.Cruce.Flujo) / std::fabs(*eps);
-        const double abajo = std::log(r.Cruce.Flujo / ejeY.min) / std::fabs(*eps);
+      if (std::fabs(*eps) > 1e-12) {
+        const double arriba = std::log(ey->max() / 1.05 / r.Cruce.Flujo) / std::fabs(*eps);
+        const double abajo = std::log(r.Cruce.Flujo / (ey->min() * 1.05)) / std::fabs(*eps);
         f = std::min(f, std::exp(std::max(0.05, std::min(arriba, abajo))));
       }
       t->replace({QPointF(r.Cruce.X / f, r.Cruce.Flujo * std::pow(f, -*eps)),
@@ -437,33 +437,39 @@ void GraficaOfertaDemanda::ColocarEtiquetas() {
   // Candidate sides: (±1, ±1) puts the label's corner at the anchor, 0 centres it on that axis.
   auto poner = [&](QGraphicsSimpleTextItem* t, QPointF ancla, std::initializer_list<QPoint> lados) {
     const QSizeF tam = t->boundingRect().size();
-    constexpr double hueco = 6.0;
+    // Each candidate kept inside the plot area; its cost, the curves' points it covers, the
+    // labels it overlaps (far worse), and a little for its distance from the anchor.
+    auto dentro = [&](QRectF r) {
+      r.moveLeft(std::clamp(r.left(), area.left() + 2,
+                            std::max(area.left() + 2, area.right() - tam.width() - 2)));
+      r.moveTop(std::clamp(r.top(), area.top() + 2,
+                           std::max(area.top() + 2, area.bottom() - tam.height() - 2)));
+      return r;
+    };
     QRectF mejor;
     double menor = std::numeric_limits<double>::infinity();
-    for (const QPoint& l : lados) {
-      const double x = l.x() > 0   ? ancla.x() + hueco
-                       : l.x() < 0 ? ancla.x() - hueco - tam.width()
-                                   : ancla.x() - tam.width() / 2;
-      const double y = l.y() > 0   ? ancla.y() + hueco / 2
-                       : l.y() < 0 ? ancla.y() - hueco / 2 - tam.height()
-                                   : ancla.y() - tam.height() / 2;
-      const QRectF r(QPointF(x, y), tam);
-      double coste = area.contains(r) ? 0.0 : 1000.0;
-      const QRectF margen = r.adjusted(-2, -2, 2, 2);
-      for (const QPointF& p : obstaculos)
-        coste += margen.contains(p);
-      for (const QRectF& otra : puestas)
-        coste += otra.intersects(r) ? 100.0 : 0.0;
-      if (coste < menor) {
-        menor = coste;
-        mejor = r;
+    for (const QPoint& l : lados)
+      for (const double hueco : {6.0, 6.0 + tam.height()}) {
+        const double x = l.x() > 0   ? ancla.x() + hueco
+                         : l.x() < 0 ? ancla.x() - hueco - tam.width()
+                                     : ancla.x() - tam.width() / 2;
+        const double y = l.y() > 0   ? ancla.y() + hueco / 2
+                         : l.y() < 0 ? ancla.y() - hueco / 2 - tam.height()
+                                     : ancla.y() - tam.height() / 2;
+        const QRectF r = dentro(QRectF(QPointF(x, y), tam));
+        const QPointF d = r.center() - ancla;
+        double coste = 0.01 * std::hypot(d.x(), d.y());
+        const QRectF margen = r.adjusted(-2, -2, 2, 2);
+        for (const QPointF& p : obstaculos)
+          coste += margen.contains(p);
+        for (const QRectF& otra : puestas)
+          coste += otra.intersects(r) ? 100.0 : 0.0;
+        if (coste < menor) {
+          menor = coste;
+          mejor = r;
+        }
       }
-    }
-    QPointF p = mejor.topLeft();
-    p.setX(std::clamp(p.x(), area.left() + 2,
-                      std::max(area.left() + 2, area.right() - tam.width() - 2)));
-    p.setY(std::clamp(p.y(), area.top() + 2,
-                      std::max(area.top() + 2, area.bottom() - tam.height() - 2)));
+    const QPointF p = mejor.topLeft();
     t->setPos(p);
     puestas.push_back(QRectF(p, tam));
   };
