@@ -48,6 +48,7 @@ class TFCinetica;
 class TFGrafica;
 class TFTitulacion;
 class TFBarrido;
+class TFOfertaDemanda;
 class GanchosAlmacen;
 class PantallaCorrida;
 class TImage;
@@ -102,6 +103,10 @@ public:
   QAction* Barrido1 = nullptr;
   void Barrido1Click();
   TFBarrido* Barrido() const; // null until first opened
+  // Opens the supply-demand window over the model, or raises the one already open.
+  QAction* OfertaDemanda1 = nullptr;
+  void OfertaDemanda1Click();
+  TFOfertaDemanda* OfertaDemanda() const; // null until first opened
   std::vector<IntentoPrediccion>& IntentosPrediccion() { return intentosPrediccion_; }
   int GuardaEtapas = 0; // the step-count entry goes ahead only when this becomes 1
   bool InicioRepetido = false;
@@ -383,6 +388,8 @@ private:
   QPointer<QDialog> grafica_;    // a TFGrafica
   QPointer<QDialog> titulacion_; // a TFTitulacion
   QPointer<QDialog> barrido_;    // a TFBarrido
+  // The supply-demand window, a TFOfertaDemanda.
+  QPointer<QDialog> ofertaDemanda_;
   // Why model files cannot be used (the set-up's error); empty while they can.
   QString sinArchivos_;
   AreaCliente* area_ = nullptr;
