@@ -48,6 +48,7 @@ class TFCinetica;
 class TFGrafica;
 class TFTitulacion;
 class TFBarrido;
+class TFDeslizadores;
 class GanchosAlmacen;
 class PantallaCorrida;
 class TImage;
@@ -102,6 +103,10 @@ public:
   QAction* Barrido1 = nullptr;
   void Barrido1Click();
   TFBarrido* Barrido() const; // null until first opened
+  // Opens the sliders window over the document, or raises the one already open.
+  QAction* Deslizadores1 = nullptr;
+  void Deslizadores1Click();
+  TFDeslizadores* Deslizadores() const; // null until first opened
   std::vector<IntentoPrediccion>& IntentosPrediccion() { return intentosPrediccion_; }
   int GuardaEtapas = 0; // the step-count entry goes ahead only when this becomes 1
   bool InicioRepetido = false;
@@ -380,9 +385,10 @@ private:
   std::shared_ptr<GanchosAlmacen> almacen_;
   std::shared_ptr<DialogosArchivo> archivos_;
   std::shared_ptr<DialogosGrafica> dialogosGrafica_;
-  QPointer<QDialog> grafica_;    // a TFGrafica
-  QPointer<QDialog> titulacion_; // a TFTitulacion
-  QPointer<QDialog> barrido_;    // a TFBarrido
+  QPointer<QDialog> grafica_;      // a TFGrafica
+  QPointer<QDialog> titulacion_;   // a TFTitulacion
+  QPointer<QDialog> barrido_;      // a TFBarrido
+  QPointer<QDialog> deslizadores_; // a TFDeslizadores
   // Why model files cannot be used (the set-up's error); empty while they can.
   QString sinArchivos_;
   AreaCliente* area_ = nullptr;

@@ -36,6 +36,7 @@ inline const QString Ensenanza = QStringLiteral("ensenanza");
 inline const QString Predecir = QStringLiteral("predecir");
 inline const QString Titulacion = QStringLiteral("titulacion");
 inline const QString Barrido = QStringLiteral("barrido");
+inline const QString Deslizadores = QStringLiteral("deslizadores");
 inline const QString Copiar = QStringLiteral("copiar");
 inline const QString Sbml = QStringLiteral("sbml");
 inline const QString Ordenes = QStringLiteral("ordenes");
