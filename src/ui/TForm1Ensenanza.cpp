@@ -138,7 +138,8 @@ void TForm1::Deslizadores1Click() {
     connect(&sesion_, &SesionModelo::ModeloCambiado, d,
             [this, d](PartesModelo) { d->Nombrar(NombreVisible()); });
   }
-  MostrarJuntoA(*deslizadores_, *this);
+  // A window of controls: of use narrower than a plot, beside a main window of nine steps too.
+  MostrarJuntoA(*deslizadores_, *this, QSize(240, 240));
 }
 
 } // namespace velunor

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -67,25 +69,40 @@ TFDeslizadores::TFDeslizadores(SesionModelo& sesion, Disponible disponible, Dial
   auto* columna = new QVBoxLayout(this);
   columna->setContentsMargins(8, 8, 8, 8);
   auto* arriba = new QHBoxLayout;
-  columna->addLayout(arriba);
   CmbParametro = new QComboBox(this);
   CmbParametro->setObjectName(QStringLiteral("CmbParametro"));
-  CmbParametro->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  CmbParametro->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  CmbParametro->setMinimumContentsLength(12);
   auto* etiqueta = new QLabel(tr("&Magnitud:"), this);
   etiqueta->setBuddy(CmbParametro);
-  arriba->addWidget(etiqueta);
-  arriba->addWidget(CmbParametro);
+  columna->addWidget(etiqueta);
+  columna->addLayout(arriba);
+  arriba->addWidget(CmbParametro, 1);
   ButAnadir = new QPushButton(tr("&Añadir"), this);
   ButAnadir->setObjectName(QStringLiteral("ButAnadir"));
   ButAnadir->setAutoDefault(false);
   ButAnadir->setToolTip(
       tr("Un deslizador más para la magnitud elegida (hasta %1)").arg(MaxDeslizadores));
   arriba->addWidget(ButAnadir);
-  arriba->addStretch(1);
 
+  // The rows scroll once the window has grown to the screen's bottom.
+  Filas = new QWidget;
+  Filas->setObjectName(QStringLiteral("Filas"));
+  auto* pila = new QVBoxLayout(Filas);
+  pila->setContentsMargins(0, 0, 0, 0);
   rejilla_ = new QGridLayout;
-  rejilla_->setColumnStretch(1, 1);
-  columna->addLayout(rejilla_);
+  pila->addLayout(rejilla_);
+  pila->addStretch(1); // the rows at the top, however tall the window
+  rejilla_->setColumnStretch(0, 1);
+  rejilla_->setVerticalSpacing(2);
+  Desplazamiento = new QScrollArea(this);
+  Desplazamiento->setWidget(Filas);
+  Desplazamiento->setWidgetResizable(true);
+  Desplazamiento->setFrameShape(QFrame::NoFrame);
+  Desplazamiento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Desplazamiento->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+  Desplazamiento->hide();
+  columna->addWidget(Desplazamiento, 1);
   LabSinDeslizadores =
       new QLabel(tr("Elija una magnitud y pulse Añadir: su deslizador la mueve de la décima parte "
                     "a diez veces su valor, y el estado estacionario sigue al modelo."),
@@ -109,7 +126,6 @@ TFDeslizadores::TFDeslizadores(SesionModelo& sesion, Disponible disponible, Dial
   LabLectura->setWordWrap(true);
   LabLectura->setTextInteractionFlags(Qt::TextSelectableByMouse);
   columna->addWidget(LabLectura);
-  columna->addStretch(1);
 
   connect(ButAnadir, &QPushButton::clicked, this, [this] { ButAnadirClick(); });
   connect(&sesion_, &SesionModelo::ModeloCambiado, this,
@@ -123,7 +139,8 @@ TFDeslizadores::TFDeslizadores(SesionModelo& sesion, Disponible disponible, Dial
   LlenarLista();
   Leer();
   Habilitar();
-  resize(600, sizeHint().height());
+  // Room for four or five sliders; on a small screen, as much as there is beside the main window.
+  resize(440, 460);
 }
 
 void TFDeslizadores::Nombrar(const QString& modelo) {
@@ -201,24 +218,26 @@ bool TFDeslizadores::Anadir(const ParametroBarrido& p) {
     return false;
   }
   const double desde = d.Base / 10.0, hasta = d.Base * 10.0;
-  d.Nombre = new QLabel(nombre, this);
-  d.Barra = new QSlider(Qt::Horizontal, this);
+  d.Nombre = new QLabel(nombre, Filas);
+  d.Barra = new QSlider(Qt::Horizontal, Filas);
   d.Barra->setRange(0, Posiciones);
   d.Barra->setSingleStep(1);
   d.Barra->setPageStep(PasoPagina);
   d.Barra->setTickPosition(QSlider::TicksBelow);
   d.Barra->setTickInterval(Posiciones / 2);
-  d.Barra->setMinimumWidth(220);
+  d.Barra->setMinimumWidth(100);
   d.Barra->setToolTip(tr("%1: de %2 a %3, en escala logarítmica")
                           .arg(nombre, General(desde, 6), General(hasta, 6)));
   d.Barra->setAccessibleName(nombre);
   d.Nombre->setBuddy(d.Barra);
-  d.Valor = new QLineEdit(this);
-  d.Valor->setFixedWidth(96);
+  d.Valor = new QLineEdit(Filas);
+  d.Valor->setFixedWidth(72);
   d.Valor->setAccessibleName(nombre);
   d.Valor->setToolTip(
       tr("Escriba un valor de %1 a %2 y pulse Intro").arg(General(desde, 6), General(hasta, 6)));
-  d.ButQuitar = new QPushButton(tr("Quitar"), this);
+  d.ButQuitar = new QPushButton(QStringLiteral("×"), Filas);
+  d.ButQuitar->setAccessibleName(tr("Quitar"));
+  d.ButQuitar->setFixedWidth(d.ButQuitar->fontMetrics().horizontalAdvance(QStringLiteral("××××")));
   d.ButQuitar->setAutoDefault(false);
   d.ButQuitar->setToolTip(tr("Quita este deslizador (el modelo no cambia)"));
   QLineEdit* caja = d.Valor;
@@ -242,15 +261,13 @@ bool TFDeslizadores::Anadir(const ParametroBarrido& p) {
   QPushButton* quitar = d.ButQuitar;
   connect(quitar, &QPushButton::clicked, this, [this, quitar] { Quitar(Fila(quitar)); });
 
-  const int fila = int(filas_.size());
-  rejilla_->addWidget(d.Nombre, fila, 0);
-  rejilla_->addWidget(d.Barra, fila, 1);
-  rejilla_->addWidget(d.Valor, fila, 2);
-  rejilla_->addWidget(d.ButQuitar, fila, 3);
   filas_.push_back(d);
+  Colocar(filas_.size() - 1);
   Poner(filas_.back());
   Quitar(-1); // names the rows again
-  adjustSize();
+  for (QWidget* w : std::initializer_list<QWidget*>{d.Nombre, d.Barra, d.Valor, d.ButQuitar})
+    w->show();
+  Crecer();
   d.Barra->setFocus();
   return true;
 }
@@ -266,11 +283,9 @@ void TFDeslizadores::Quitar(int fila) {
     // The rows below move up one.
     for (std::size_t k = U(fila); k < filas_.size(); ++k) {
       const Deslizador& e = filas_[k];
-      for (auto [w, c] :
-           {std::pair<QWidget*, int>{e.Nombre, 0}, {e.Barra, 1}, {e.Valor, 2}, {e.ButQuitar, 3}}) {
+      for (QWidget* w : std::initializer_list<QWidget*>{e.Nombre, e.Barra, e.Valor, e.ButQuitar})
         rejilla_->removeWidget(w);
-        rejilla_->addWidget(w, int(k), c);
-      }
+      Colocar(k);
     }
     sesion_.TerminarArrastre();
   }
@@ -282,7 +297,35 @@ void TFDeslizadores::Quitar(int fila) {
     e.ButQuitar->setObjectName(QStringLiteral("ButQuitar%1").arg(k));
   }
   LabSinDeslizadores->setVisible(filas_.empty());
+  Desplazamiento->setVisible(!filas_.empty());
   Habilitar();
+}
+
+// A slider's name on a line of its own, and under it the slider, its box and "×" (Quitar): narrow
+// enough for the room beside a main window of nine steps on a screen of 1366 × 768.
+void TFDeslizadores::Colocar(std::size_t k) {
+  const Deslizador& d = filas_[k];
+  const int fila = 2 * int(k);
+  rejilla_->addWidget(d.Nombre, fila, 0, 1, 3);
+  rejilla_->addWidget(d.Barra, fila + 1, 0);
+  rejilla_->addWidget(d.Valor, fila + 1, 1);
+  rejilla_->addWidget(d.ButQuitar, fila + 1, 2);
+}
+
+// Taller for every row, as wide as it was, but no further down than the screen's bottom: the
+// rows scroll from there.
+void TFDeslizadores::Crecer() {
+  rejilla_->activate();
+  const int falta = Filas->sizeHint().height() - Desplazamiento->viewport()->height();
+  if (falta <= 0)
+    return;
+  int alto = height() + falta;
+  if (const QScreen* pantalla = screen(); pantalla != nullptr && isVisible()) {
+    const int abajo = pantalla->availableGeometry().bottom();
+    const int marco = frameGeometry().height() - height();
+    alto = std::min(alto, abajo - frameGeometry().top() - marco + 1);
+  }
+  resize(width(), std::max(alto, height()));
 }
 
 int TFDeslizadores::Fila(const QObject* control) const {
@@ -421,8 +464,12 @@ void TFDeslizadores::Leer() {
     if (c.CoefControlFlujo) {
       QStringList coef;
       for (int i = 0; i < sesion_.ruta.NumEtapas && U(i) < c.CoefControlFlujo->size(); ++i)
-        coef << tr("%1: %2").arg(Etapa(i), General((*c.CoefControlFlujo)[U(i)], 3));
-      texto += QLatin1Char('\n') + tr("C^J  %1").arg(coef.join(QStringLiteral("   ")));
+        // One step's coefficient is not broken across lines.
+        coef << tr("%1: %2")
+                    .arg(Etapa(i), General((*c.CoefControlFlujo)[U(i)], 3))
+                    .replace(QLatin1Char(' '), QChar(0x00a0));
+      texto += QLatin1Char('\n') + tr("C^J de cada etapa:") + QLatin1Char(' ') +
+               coef.join(QStringLiteral("   "));
     } else {
       texto += QLatin1Char('\n') + tr("C^J no definidos.");
     }

@@ -23,6 +23,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 
 namespace velunor {
@@ -78,6 +79,8 @@ public:
   QComboBox* CmbParametro = nullptr; // the quantities the model can move
   QPushButton* ButAnadir = nullptr;
   QLabel* LabSinDeslizadores = nullptr; // the hint while there are none
+  QWidget* Filas = nullptr;             // the sliders' rows, in Desplazamiento
+  QScrollArea* Desplazamiento = nullptr;
   QLabel* LabSinEstacionario = nullptr; // red: why the value has no steady state
   QLabel* LabLectura = nullptr;         // J and the flux control coefficients
 
@@ -92,6 +95,8 @@ private:
   void Poner(Deslizador& d);
   void Leer();
   int Fila(const QObject* control) const;
+  void Colocar(std::size_t k);
+  void Crecer();
 
   SesionModelo& sesion_;
   Disponible disponible_;
