@@ -711,10 +711,9 @@ void TFBarrido::Mostrar() {
   QAbstractAxis* ejeX = Eje(x, log, palette().color(QPalette::WindowText), nombre);
   QAbstractAxis* ejeJ = Eje(yFlujo, log, ColorFlujo, QStringLiteral("J"));
   const QString titulo2 =
-      esConc ? QStringLiteral("[%1]").arg(Letra(curva))
-      : esControl
-          ? QStringLiteral("C^J de %1 = %2").arg(Letra(etapaControl), Letra(etapaControl + 1))
-          : QString();
+      esConc      ? QStringLiteral("[%1]").arg(Letra(curva))
+      : esControl ? tr("C^J de %1 = %2").arg(Letra(etapaControl), Letra(etapaControl + 1))
+                  : QString();
   QAbstractAxis* eje2 = Eje(ySegunda, log && esConc, ColorSegunda, titulo2);
   eje2->setGridLineVisible(false);
   Grafico->addAxis(ejeX, Qt::AlignBottom);
