@@ -527,6 +527,12 @@ void DeslizadoresTest::modeloNuevoYCorrida() {
   QVERIFY(!d->Deslizadores().front().Barra->isEnabled());
   QVERIFY(!d->Deslizadores().front().Valor->isEnabled());
   QVERIFY(!d->ButAnadir->isEnabled());
+  // Nor does the document take such an edit from anyone while the worker computes.
+  const auto ordenes = c->Sesion().Pila().count();
+  QString error;
+  QVERIFY(!c->Sesion().CambiarParametro(enzima3, 2.0, false, &error));
+  QVERIFY(error.contains(QString::fromUtf8("simulación en marcha")));
+  QCOMPARE(c->Sesion().Pila().count(), ordenes);
   c.DetenerOContinuar();
   QTRY_VERIFY(d->Deslizadores().front().Barra->isEnabled());
 

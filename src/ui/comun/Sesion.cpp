@@ -329,6 +329,12 @@ QString TextoCambioParametro(const ParametroBarrido& p) {
 bool SesionModelo::CambiarParametro(const ParametroBarrido& p, double valor, bool arrastre,
                                     QString* error) {
   // The value set on a copy as a scan sets it, so that Kmi follows where the law derives it.
+  if (HayCorrida()) {
+    // The worker owns the model while it computes.
+    if (error != nullptr)
+      *error = Tr("El modelo no se puede cambiar con la simulación en marcha.");
+    return false;
+  }
   std::optional<ModeloBarrido> m;
   try {
     ComprobarParametro(ruta, p);

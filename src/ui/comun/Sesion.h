@@ -101,9 +101,9 @@ public:
   // concentrations and applied. Without one, the model keeps the value and its concentrations,
   // the last steady state is lost and MotivoSinEstacionario says why. While `arrastre` holds,
   // the edits of one quantity are one command (one drag of a slider), until TerminarArrastre.
-  // Returns whether a steady state was found; does nothing (false, the reason in
-  // MotivoSinEstacionario untouched) for a quantity the model cannot move, with `error` saying
-  // why.
+  // Returns whether a steady state was found; does nothing (false, MotivoSinEstacionario
+  // untouched, `error` saying why) for a quantity or value the model cannot take, or while a
+  // worker computes.
   bool CambiarParametro(const ParametroBarrido& p, double valor, bool arrastre = false,
                         QString* error = nullptr);
   // The drag is over: the next edit is a command of its own.
