@@ -49,6 +49,7 @@ class TFGrafica;
 class TFTitulacion;
 class TFBarrido;
 class TFOfertaDemanda;
+class TFDeslizadores;
 class GanchosAlmacen;
 class PantallaCorrida;
 class TImage;
@@ -107,6 +108,10 @@ public:
   QAction* OfertaDemanda1 = nullptr;
   void OfertaDemanda1Click();
   TFOfertaDemanda* OfertaDemanda() const; // null until first opened
+  // Opens the sliders window over the document, or raises the one already open.
+  QAction* Deslizadores1 = nullptr;
+  void Deslizadores1Click();
+  TFDeslizadores* Deslizadores() const; // null until first opened
   std::vector<IntentoPrediccion>& IntentosPrediccion() { return intentosPrediccion_; }
   int GuardaEtapas = 0; // the step-count entry goes ahead only when this becomes 1
   bool InicioRepetido = false;
@@ -385,11 +390,11 @@ private:
   std::shared_ptr<GanchosAlmacen> almacen_;
   std::shared_ptr<DialogosArchivo> archivos_;
   std::shared_ptr<DialogosGrafica> dialogosGrafica_;
-  QPointer<QDialog> grafica_;    // a TFGrafica
-  QPointer<QDialog> titulacion_; // a TFTitulacion
-  QPointer<QDialog> barrido_;    // a TFBarrido
-  // The supply-demand window, a TFOfertaDemanda.
-  QPointer<QDialog> ofertaDemanda_;
+  QPointer<QDialog> grafica_;       // a TFGrafica
+  QPointer<QDialog> titulacion_;    // a TFTitulacion
+  QPointer<QDialog> barrido_;       // a TFBarrido
+  QPointer<QDialog> deslizadores_;  // a TFDeslizadores
+  QPointer<QDialog> ofertaDemanda_; // a TFOfertaDemanda
   // Why model files cannot be used (the set-up's error); empty while they can.
   QString sinArchivos_;
   AreaCliente* area_ = nullptr;

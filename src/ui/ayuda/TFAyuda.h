@@ -37,6 +37,7 @@ inline const QString Predecir = QStringLiteral("predecir");
 inline const QString Titulacion = QStringLiteral("titulacion");
 inline const QString Barrido = QStringLiteral("barrido");
 inline const QString OfertaDemanda = QStringLiteral("oferta-demanda");
+inline const QString Deslizadores = QStringLiteral("deslizadores");
 inline const QString Copiar = QStringLiteral("copiar");
 inline const QString Sbml = QStringLiteral("sbml");
 inline const QString Ordenes = QStringLiteral("ordenes");
