@@ -13,12 +13,13 @@ destino="$raiz/src/ui/ayuda/imagenes"
 
 command -v convert >/dev/null || { echo "Falta ImageMagick (apt-get install imagemagick)" >&2; exit 1; }
 cmake --build "$build" --target velunor_capturas velunor_tests_grafica velunor_tests_titulacion \
-  velunor_tests_ensenanza
+  velunor_tests_ensenanza velunor_tests_oferta velunor_tests_deslizadores
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 QT_QPA_PLATFORM=offscreen "$build/tests/ui/velunor_capturas" "$tmp" >/dev/null
 # The plot, titration and prediction windows are pictured by their own tests.
-for prueba in velunor_tests_grafica velunor_tests_titulacion velunor_tests_ensenanza; do
+for prueba in velunor_tests_grafica velunor_tests_titulacion velunor_tests_ensenanza \
+  velunor_tests_oferta velunor_tests_deslizadores; do
   VELUNOR_CAPTURAS="$tmp" QT_QPA_PLATFORM=offscreen "$build/tests/ui/$prueba" >/dev/null
 done
 
@@ -35,6 +36,8 @@ declare -A figuras=(
   [grafica3_log.png]=grafica.png
   [titulacion_3_B.png]=titulacion.png
   [ensenanza-predecir.png]=predecir.png
+  [oferta_familias.png]=oferta.png
+  [deslizadores3.png]=deslizadores.png
 )
 mkdir -p "$destino"
 for origen in "${!figuras[@]}"; do

@@ -182,6 +182,22 @@ double ValorEnModelo(const Ruta& ruta, const ParametroBarrido& p) {
   return 0.0;
 }
 
+double FactorEnzima(const TipoCine& base, const TipoCine& actual) {
+  auto razon = [](double a, double b) {
+    if (a == 0.0 || !std::isfinite(a) || !std::isfinite(b))
+      return 0.0;
+    const double f = b / a;
+    return std::isfinite(f) && f > 0.0 ? f : 0.0;
+  };
+  double f = 0.0;
+  if (BuscarLey(base.Ecua) == Ley::AcMasI)
+    f = razon(base.Kmd, actual.Kmd);
+  else if ((f = razon(base.Vmd, actual.Vmd)) == 0.0 && base.Vmd == 0.0)
+    f = razon(base.Vmi, actual.Vmi);
+  LimpiarBanderasFallo(); // a ratio that cannot be made is answered, not a fault to report
+  return f > 0.0 ? f : 1.0;
+}
+
 std::vector<ParametroBarrido> ParametrosDeRuta(const Ruta& ruta) {
   std::vector<ParametroBarrido> l;
   for (int i = 0; i < ruta.NumEtapas; ++i) {

@@ -65,6 +65,11 @@ ParametroBarrido LeerParametroBarrido(const Ruta& ruta, std::string_view texto);
 // The model's own value: the parameter, 1 for the enzyme, the metabolite's concentration.
 double ValorEnModelo(const Ruta& ruta, const ParametroBarrido& p);
 
+// How many times the enzyme amount of a step's record `actual` is that of `base` (the same step
+// earlier), as AplicarFactorEnzima scales it: the ratio of the rate constants Kmd for mass action,
+// else of Vmd (of Vmi where base's Vmd is 0); 1 where neither ratio is a positive finite number.
+double FactorEnzima(const TipoCine& base, const TipoCine& actual);
+
 // Every quantity of the model a scan can move: the parameters each step's law reads and its
 // enzyme, step by step in the order of ParametrosEtapa, then the fixed metabolites.
 std::vector<ParametroBarrido> ParametrosDeRuta(const Ruta& ruta);

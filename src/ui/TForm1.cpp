@@ -157,6 +157,8 @@ TForm1::~TForm1() {
   disconnect(&sesion_, nullptr, this, nullptr);
   // The plot reads the run's history, which goes with the run control.
   delete grafica_;
+  // The sliders window edits the document, which goes with the window's members.
+  delete deslizadores_;
   corrida_.reset();
 }
 

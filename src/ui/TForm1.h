@@ -50,6 +50,8 @@ class TFCinetica;
 class TFGrafica;
 class TFTitulacion;
 class TFBarrido;
+class TFOfertaDemanda;
+class TFDeslizadores;
 class GanchosAlmacen;
 class PantallaCorrida;
 class TImage;
@@ -104,6 +106,14 @@ public:
   QAction* Barrido1 = nullptr;
   void Barrido1Click();
   TFBarrido* Barrido() const; // null until first opened
+  // Opens the supply-demand window over the model, or raises the one already open.
+  QAction* OfertaDemanda1 = nullptr;
+  void OfertaDemanda1Click();
+  TFOfertaDemanda* OfertaDemanda() const; // null until first opened
+  // Opens the sliders window over the document, or raises the one already open.
+  QAction* Deslizadores1 = nullptr;
+  void Deslizadores1Click();
+  TFDeslizadores* Deslizadores() const; // null until first opened
   std::vector<IntentoPrediccion>& IntentosPrediccion() { return intentosPrediccion_; }
 
   // ---- "Ayuda" → "&Idioma"
@@ -393,9 +403,11 @@ private:
   std::shared_ptr<GanchosAlmacen> almacen_;
   std::shared_ptr<DialogosArchivo> archivos_;
   std::shared_ptr<DialogosGrafica> dialogosGrafica_;
-  QPointer<QDialog> grafica_;    // a TFGrafica
-  QPointer<QDialog> titulacion_; // a TFTitulacion
-  QPointer<QDialog> barrido_;    // a TFBarrido
+  QPointer<QDialog> grafica_;       // a TFGrafica
+  QPointer<QDialog> titulacion_;    // a TFTitulacion
+  QPointer<QDialog> barrido_;       // a TFBarrido
+  QPointer<QDialog> deslizadores_;  // a TFDeslizadores
+  QPointer<QDialog> ofertaDemanda_; // a TFOfertaDemanda
   // Why model files cannot be used (the set-up's error); empty while they can.
   QString sinArchivos_;
   AreaCliente* area_ = nullptr;

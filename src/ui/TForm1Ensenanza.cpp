@@ -2,6 +2,8 @@
 
 #include "ui/TForm1.h"
 #include "ui/analisis/TFBarrido.h"
+#include "ui/analisis/TFDeslizadores.h"
+#include "ui/analisis/TFOfertaDemanda.h"
 #include "ui/analisis/TFTitulacion.h"
 #include "ui/comun/Colocacion.h"
 #include "ui/comun/Dialogos.h"
@@ -27,6 +29,12 @@ void TForm1::CrearMenuEnsenanza() {
   Barrido1 = MenuEnsenanza->addAction(tr("&Barrido de un parámetro…"));
   Barrido1->setObjectName(QStringLiteral("Barrido1"));
   connect(Barrido1, &QAction::triggered, this, [this] { Barrido1Click(); });
+  Deslizadores1 = MenuEnsenanza->addAction(tr("&Deslizadores…"));
+  Deslizadores1->setObjectName(QStringLiteral("Deslizadores1"));
+  connect(Deslizadores1, &QAction::triggered, this, [this] { Deslizadores1Click(); });
+  OfertaDemanda1 = MenuEnsenanza->addAction(tr("&Oferta y demanda…"));
+  OfertaDemanda1->setObjectName(QStringLiteral("OfertaDemanda1"));
+  connect(OfertaDemanda1, &QAction::triggered, this, [this] { OfertaDemanda1Click(); });
   connect(MenuEnsenanza, &QMenu::aboutToShow, this, [this] { HabilitarEnsenanza(); });
   HabilitarEnsenanza();
 }
@@ -44,6 +52,8 @@ void TForm1::HabilitarEnsenanza() {
   Predecir1->setEnabled(si);
   Titulacion1->setEnabled(si);
   Barrido1->setEnabled(si);
+  Deslizadores1->setEnabled(si);
+  OfertaDemanda1->setEnabled(si);
 }
 
 void TForm1::Predecir1Click() {
@@ -102,7 +112,7 @@ void TForm1::Barrido1Click() {
     // it, and so does the end of the model.
     connect(&sesion_, &SesionModelo::ModeloCambiado, b, [this, b](PartesModelo que) {
       if ((que & ~partes::Archivo) != 0)
-        b->ModeloCambiado(NombreVisible());
+        b->ModeloCambiado(NombreVisible(), sesion_.ParametroMovido());
       else
         b->Nombrar(NombreVisible());
     });
@@ -113,6 +123,64 @@ void TForm1::Barrido1Click() {
   }
   // Beside the main window, as the plot and the titration: never over the bars.
   MostrarJuntoA(*barrido_, *this);
+}
+
+TFDeslizadores* TForm1::Deslizadores() const {
+  return static_cast<TFDeslizadores*>(deslizadores_.data());
+}
+
+void TForm1::Deslizadores1Click() {
+  HabilitarEnsenanza();
+  if (!deslizadores_) {
+    if (!EnsenanzaDisponible())
+      return;
+    // It edits the model through the document and follows it by itself; its caption names the
+    // model.
+    auto* d = new TFDeslizadores(
+        sesion_, [this] { return EnsenanzaDisponible(); }, *dialogos_, this);
+    deslizadores_ = d;
+    d->Nombrar(NombreVisible());
+    connect(&sesion_, &SesionModelo::ModeloCambiado, d,
+            [this, d](PartesModelo) { d->Nombrar(NombreVisible()); });
+  }
+  // A window of controls: of use narrower than a plot, beside a main window of nine steps too.
+  MostrarJuntoA(*deslizadores_, *this, QSize(240, 240));
+}
+
+TFOfertaDemanda* TForm1::OfertaDemanda() const {
+  return static_cast<TFOfertaDemanda*>(ofertaDemanda_.data());
+}
+
+void TForm1::OfertaDemanda1Click() {
+  HabilitarEnsenanza();
+  if (!ofertaDemanda_) {
+    if (!EnsenanzaDisponible())
+      return;
+    auto fuente = [this](QString& porQueNo) -> std::optional<Ruta> {
+      if (!EnsenanzaDisponible()) {
+        porQueNo = tr("Para calcular hace falta un modelo con todas sus etapas definidas y que "
+                      "la simulación no esté en marcha.");
+        return std::nullopt;
+      }
+      return sesion_.ruta;
+    };
+    auto* o = new TFOfertaDemanda(sesion_.ruta, fuente, *dialogos_, *dialogosGrafica_, this);
+    ofertaDemanda_ = o;
+    o->Nombrar(NombreVisible());
+    // It follows the document as the scan window does: an edit, a new model or the end of the
+    // pathway marks its curves as the old model's; a new name retitles it.
+    connect(&sesion_, &SesionModelo::ModeloCambiado, o, [this, o](PartesModelo que) {
+      if ((que & ~partes::Archivo) != 0)
+        o->ModeloCambiado(NombreVisible());
+      else
+        o->Nombrar(NombreVisible());
+    });
+    connect(&sesion_, &SesionModelo::FaseCambiada, o, [this, o](Fase nueva, Fase) {
+      if (nueva == Fase::SinRuta)
+        o->ModeloCambiado(NombreVisible());
+    });
+  }
+  MostrarJuntoA(*ofertaDemanda_, *this);
 }
 
 } // namespace velunor

@@ -51,6 +51,7 @@ private slots:
   void modeloCambiadoYCsv();
   void sigueAlDocumento();
   void mapaDeDosParametros();
+  void csvDelMapa();
 };
 
 namespace {
@@ -575,6 +576,73 @@ void BarridoTest::mapaDeDosParametros() {
   QTest::keyClick(b->EdPuntos2, Qt::Key_Return);
   QVERIFY2(c.v.dialogos->errores.last().startsWith(QString::fromUtf8("«Puntos (2.º)»")),
            qPrintable(c.v.dialogos->errores.last()));
+}
+
+// The map's CSV, worked by hand on two by two points (the rows step 2's capacity, the columns
+// v1): a line per point, row after row, both values first, then J, every concentration and the
+// reason where there is no steady state, ";" between fields and decimal commas. The window writes
+// the same text for the map it shows.
+void BarridoTest::csvDelMapa() {
+  Ruta ruta;
+  Saturable(ruta);
+  ResultadoBarrido2D r;
+  r.Peticion = PeticionBarrido{LeerParametroBarrido(ruta, "2:Vmd"), 1.5, 2.5, 2};
+  r.Peticion2 = PeticionBarrido{LeerParametroBarrido(ruta, "1:Vmd"), 0.5, 2.0, 2};
+  r.Valores = {1.5, 2.5};
+  r.Valores2 = {0.5, 2.0};
+  r.Filas = r.Columnas = 2;
+  r.Puntos.resize(4);
+  // B = v1 / (capacity - v1) where v1 is below the capacity (Km 1).
+  const double b[4] = {0.5, 0.0, 0.25, 4.0};
+  for (std::size_t k = 0; k < 4; ++k) {
+    PuntoBarrido& pt = r.Puntos[k];
+    pt.Valor = r.Valores2[k % 2];
+    pt.Encontrado = k != 1;
+    pt.Flujo = pt.Encontrado ? pt.Valor : 0.0;
+    pt.Conc = {1.0, b[k], 1.0};
+  }
+  r.Puntos[1].Motivo = MotivoEstacionario::CreceSinLimite;
+  r.Puntos[1].MetabolitoMotivo = 1;
+  const std::string motivo = TextoMotivo(r.Puntos[1]);
+  QVERIFY(!motivo.empty() && motivo.find(';') == std::string::npos);
+  const std::string esperado = "2:Vmd;1:Vmd;J;[A];[B];[C];sin estado estacionario\n"
+                               "1,5;0,5;0,5;1;0,5;1;\n"
+                               "1,5;2;;;;;" +
+                               motivo +
+                               "\n"
+                               "2,5;0,5;0,5;1;0,25;1;\n"
+                               "2,5;2;2;1;4;1;\n";
+  QCOMPARE(QString::fromStdString(TextoCsvBarrido2D(r, 2)), QString::fromStdString(esperado));
+
+  // From the window: Exportar CSV with the map on the screen.
+  VentanaConModelo c(2, QStringLiteral("10"), Saturable);
+  QVERIFY(c.lista);
+  ArchivosDePrueba archivos;
+  QTemporaryDir dir;
+  archivos.csv = dir.filePath(QStringLiteral("mapa.csv"));
+  auto fuente = [&c](QString&) -> std::optional<Ruta> { return c.ruta(); };
+  TFBarrido ventana(c.ruta(), fuente, *c.v.dialogos, archivos);
+  ventana.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+  QVERIFY(Elegir(ventana, LeerParametroBarrido(c.ruta(), "1:Vmd")));
+  ventana.ChkMapa->setFocus();
+  QTest::keyClick(ventana.ChkMapa, Qt::Key_Space);
+  const auto& lista = ventana.Parametros();
+  ventana.CmbParametro2->setCurrentIndex(static_cast<int>(
+      std::find(lista.begin(), lista.end(), LeerParametroBarrido(c.ruta(), "2:Vmd")) -
+      lista.begin()));
+  Escribir(ventana.EdDesde2, QStringLiteral("1"));
+  Escribir(ventana.EdHasta2, QStringLiteral("4"));
+  Escribir(ventana.EdPuntos2, QStringLiteral("3"));
+  Calcular(ventana, QStringLiteral("0,5"), QStringLiteral("3"), QStringLiteral("4"), true);
+  QVERIFY(ventana.Resultado2D());
+  QVERIFY(ventana.ButExportarCsv->isEnabled());
+  QTest::mouseClick(ventana.ButExportarCsv, Qt::LeftButton);
+  QFile f(archivos.csv);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  const QByteArray escrito = f.readAll();
+  QCOMPARE(escrito.toStdString(), TextoCsvBarrido2D(*ventana.Resultado2D(), 2));
+  QCOMPARE(escrito.count('\n'), 1 + 3 * 4);
 }
 
 QTEST_MAIN(BarridoTest)

@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
         anclas::Sbml,      anclas::Ordenes}) {
     bien &= Guardar(guia, ancla, carpeta, QStringLiteral("ayuda_") + ancla);
   }
+  bien &= Guardar(guia, anclas::OfertaDemanda, carpeta,
+                  QStringLiteral("ayuda_") + anclas::OfertaDemanda);
   for (const DatosLey& d : CatalogoLeyes) {
     const QString ancla = AnclaLey(d.ley);
     bien &= Guardar(guia, ancla, carpeta, QStringLiteral("ayuda_") + ancla);

@@ -16,6 +16,7 @@
 #include "ui/DiagramaRuta.h"
 #include "ui/TFCinetica.h"
 #include "ui/analisis/DialogoPredecir.h"
+#include "ui/analisis/TFDeslizadores.h"
 #include "ui/analisis/TFGrafica.h"
 #include "ui/analisis/TFTitulacion.h"
 #include "ui/comun/TImage.h"
@@ -29,6 +30,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPainter>
+#include <QSlider>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -366,6 +368,13 @@ void DocumentoTest::deshacerYRehacerCadaEdicion_data() {
     QTest::keyClick(v.form.get(), Qt::Key_B, Qt::AltModifier);
     QTest::qWait(200);
   }) << QStringLiteral("&Deshacer: volver a las concentraciones iniciales");
+  QTest::newRow("deslizador") << Paso([](DocumentoTest*, VentanaConArchivos& v) {
+    v->HabilitarEnsenanza();
+    v->Deslizadores1->trigger();
+    TFDeslizadores* d = v->Deslizadores();
+    QVERIFY(d && d->Anadir(LeerParametroBarrido(v->Sesion().ruta, "1:enzima")));
+    QTest::keyClick(d->Deslizadores().front().Barra, Qt::Key_PageUp);
+  }) << QString::fromUtf8("&Deshacer: cambiar la enzima de la etapa A = B");
 }
 
 void DocumentoTest::deshacerYRehacerCadaEdicion() {

@@ -21,9 +21,12 @@ struct VentanaConModelo {
   Ventana v;
   bool lista = false;
 
-  // preparar: fills the session's pathway of n steps; by default the mixed pathway.
+  // preparar: fills the session's pathway of n steps; by default the mixed pathway. pantalla:
+  // the screen the window is told it has.
   VentanaConModelo(int n, const QString& tiempo,
-                   const std::function<void(Ruta&)>& preparar = nullptr) {
+                   const std::function<void(Ruta&)>& preparar = nullptr,
+                   QSize pantalla = QSize(1024, 768))
+      : v(QStringLiteral(VELUNOR_CARPETA_PROGRAMA), pantalla) {
     v.Entrada(n);
     // The dialog's first opening starts every concentration at 1; the model is set after it.
     v.dialogos->alMostrar = [](QDialog& d) {

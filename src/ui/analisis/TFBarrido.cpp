@@ -145,26 +145,47 @@ double Maximo(QAbstractAxis* eje) {
 
 } // namespace
 
-std::string TextoCsvBarrido(const ResultadoBarrido& r, int numEtapas) {
-  std::string texto = NombreParametro(r.Peticion.Parametro) + ";J";
+namespace {
+
+// The header's names of the point's fields, and the fields of a point, each led by ";".
+std::string CabeceraPunto(int numEtapas) {
+  std::string texto = ";J";
   for (int k = 0; k <= numEtapas; ++k)
     texto += ";[" + NombreMetabolito(k) + "]";
-  texto += ";sin estado estacionario\n";
-  for (const PuntoBarrido& p : r.Puntos) {
-    texto += NumeroCsv(p.Valor) + ";";
-    if (p.Encontrado) {
-      texto += NumeroCsv(p.Flujo);
-      for (int k = 0; k <= numEtapas; ++k)
-        texto += ";" + NumeroCsv(p.Conc[U(k)]);
-      texto += ";\n";
-    } else {
-      texto += std::string(U(numEtapas + 1), ';');
-      std::string motivo = TextoMotivo(p);
-      std::replace(motivo.begin(), motivo.end(), ';', ',');
-      std::replace(motivo.begin(), motivo.end(), '\n', ' ');
-      texto += ";" + motivo + "\n";
-    }
+  return texto + ";sin estado estacionario\n";
+}
+
+std::string CamposPunto(const PuntoBarrido& p, int numEtapas) {
+  std::string texto = ";";
+  if (p.Encontrado) {
+    texto += NumeroCsv(p.Flujo);
+    for (int k = 0; k <= numEtapas; ++k)
+      texto += ";" + NumeroCsv(p.Conc[U(k)]);
+    return texto + ";\n";
   }
+  texto += std::string(U(numEtapas + 1), ';');
+  std::string motivo = TextoMotivo(p);
+  std::replace(motivo.begin(), motivo.end(), ';', ',');
+  std::replace(motivo.begin(), motivo.end(), '\n', ' ');
+  return texto + ";" + motivo + "\n";
+}
+
+} // namespace
+
+std::string TextoCsvBarrido(const ResultadoBarrido& r, int numEtapas) {
+  std::string texto = NombreParametro(r.Peticion.Parametro) + CabeceraPunto(numEtapas);
+  for (const PuntoBarrido& p : r.Puntos)
+    texto += NumeroCsv(p.Valor) + CamposPunto(p, numEtapas);
+  return texto;
+}
+
+std::string TextoCsvBarrido2D(const ResultadoBarrido2D& r, int numEtapas) {
+  std::string texto = NombreParametro(r.Peticion.Parametro) + ";" +
+                      NombreParametro(r.Peticion2.Parametro) + CabeceraPunto(numEtapas);
+  for (std::size_t i = 0; i < r.Filas; ++i)
+    for (std::size_t j = 0; j < r.Columnas; ++j)
+      texto += NumeroCsv(r.Valores[i]) + ";" + NumeroCsv(r.Valores2[j]) +
+               CamposPunto(r.En(i, j), numEtapas);
   return texto;
 }
 
@@ -346,6 +367,21 @@ TFBarrido::TFBarrido(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Dialogo
   Vaciar(tr("Elija el parámetro y el intervalo y pulse Calcular."));
 }
 
+QString TFBarrido::NombreEnLista(const ParametroBarrido& p) {
+  const QString etapa = Letra(p.Indice) + QStringLiteral(" = ") + Letra(p.Indice + 1);
+  switch (p.Tipo) {
+  case TipoParametroBarrido::Etapa:
+    return tr("%1 de la etapa %2")
+        .arg(QString::fromUtf8(p.Parametro->nombre.data(), qsizetype(p.Parametro->nombre.size())),
+             etapa);
+  case TipoParametroBarrido::Enzima:
+    return tr("Enzima de la etapa %1 (factor)").arg(etapa);
+  case TipoParametroBarrido::Metabolito:
+    return tr("Concentración de %1 (fija)").arg(Letra(p.Indice));
+  }
+  return {};
+}
+
 void TFBarrido::LlenarListas() {
   auto elegido = [this](QComboBox* cmb) -> std::optional<ParametroBarrido> {
     const int i = cmb->currentIndex();
@@ -361,23 +397,8 @@ void TFBarrido::LlenarListas() {
   for (QComboBox* CmbParametro : {this->CmbParametro, CmbParametro2}) {
     const QSignalBlocker bloqueo(CmbParametro);
     CmbParametro->clear();
-    for (const ParametroBarrido& p : parametros_) {
-      const QString etapa = Letra(p.Indice) + QStringLiteral(" = ") + Letra(p.Indice + 1);
-      switch (p.Tipo) {
-      case TipoParametroBarrido::Etapa:
-        CmbParametro->addItem(tr("%1 de la etapa %2")
-                                  .arg(QString::fromUtf8(p.Parametro->nombre.data(),
-                                                         qsizetype(p.Parametro->nombre.size())),
-                                       etapa));
-        break;
-      case TipoParametroBarrido::Enzima:
-        CmbParametro->addItem(tr("Enzima de la etapa %1 (factor)").arg(etapa));
-        break;
-      case TipoParametroBarrido::Metabolito:
-        CmbParametro->addItem(tr("Concentración de %1 (fija)").arg(Letra(p.Indice)));
-        break;
-      }
-    }
+    for (const ParametroBarrido& p : parametros_)
+      CmbParametro->addItem(NombreEnLista(p));
   }
   auto volver = [this](QComboBox* cmb, const std::optional<ParametroBarrido>& p, int otro,
                        QLineEdit* desde, QLineEdit* hasta, QCheckBox* log) {
@@ -525,18 +546,59 @@ void TFBarrido::Nombrar(const QString& modelo) {
   setWindowTitle(tr("Barrido de un parámetro — %1").arg(modelo));
 }
 
-void TFBarrido::ModeloCambiado(const QString& modelo) {
+// The model's own steady state and its response coefficients, for the marker and tangent.
+void TFBarrido::CalcularPropio() {
+  propio_.reset();
+  respuesta_.reset();
+  try {
+    SolucionEstacionaria s = ResolverEstacionario(ruta_);
+    if (s.Encontrado) {
+      respuesta_ = CalcularRespuesta(ruta_, s);
+      propio_ = std::move(s);
+    }
+  } catch (const std::exception&) {
+    // Barrer would have refused a model that cannot be evaluated: no marker then.
+  }
+}
+
+// The model's value of p on the scale of the last scan: a step's enzyme as the factor it has
+// been multiplied by since.
+double TFBarrido::ValorPropio(const ParametroBarrido& p) const {
+  if (p.Tipo == TipoParametroBarrido::Enzima && U(p.Indice) < rutaBarrida_.Cinetica.size() &&
+      U(p.Indice) < ruta_.Cinetica.size())
+    return FactorEnzima(rutaBarrida_.Cinetica[U(p.Indice)], ruta_.Cinetica[U(p.Indice)]);
+  return ValorEnModelo(ruta_, p);
+}
+
+void TFBarrido::ModeloCambiado(const QString& modelo,
+                               const std::optional<ParametroBarrido>& movido) {
   Nombrar(modelo);
   QString porQueNo;
-  if (std::optional<Ruta> actual = fuente_ ? fuente_(porQueNo) : std::nullopt) {
+  std::optional<Ruta> actual = fuente_ ? fuente_(porQueNo) : std::nullopt;
+  if (actual) {
     ruta_ = std::move(*actual);
-    LlenarListas();
+    // A value moved leaves the quantities the lists offer as they were.
+    if (!movido)
+      LlenarListas();
   }
-  if (resultado_ || resultado2D_) {
-    caducado_ = true;
-    Estado(tr("El modelo ha cambiado: pulse Calcular."), true);
-    Atenuar(true);
+  if (!resultado_ && !resultado2D_)
+    return;
+  // Only the scanned quantity moved: the curve is still the model's, and the model's own point
+  // moves along it.
+  const bool escaneado = movido && actual && !caducado_ &&
+                         (resultado_ ? resultado_->Peticion.Parametro == *movido
+                                     : resultado2D_->Peticion.Parametro == *movido ||
+                                           resultado2D_->Peticion2.Parametro == *movido);
+  if (escaneado) {
+    if (resultado_) {
+      CalcularPropio();
+      MarcarModelo();
+    }
+    return;
   }
+  caducado_ = true;
+  Estado(tr("El modelo ha cambiado: pulse Calcular."), true);
+  Atenuar(true);
 }
 
 void TFBarrido::Vaciar(const QString& motivo) {
@@ -591,16 +653,8 @@ bool TFBarrido::ButCalcularClick() {
     dialogos_.MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
     return false;
   }
-  // The model's own steady state and its response coefficients, for the marker and tangent.
-  try {
-    SolucionEstacionaria s = ResolverEstacionario(ruta_);
-    if (s.Encontrado) {
-      respuesta_ = CalcularRespuesta(ruta_, s);
-      propio_ = std::move(s);
-    }
-  } catch (const std::exception&) {
-    // Barrer would have refused a model that cannot be evaluated: no marker then.
-  }
+  rutaBarrida_ = ruta_;
+  CalcularPropio();
   Mostrar();
   return true;
 }
@@ -643,7 +697,7 @@ void TFBarrido::Mostrar() {
       ySegunda.Incluir(*y);
     }
   }
-  const double v0 = ValorEnModelo(ruta_, p.Parametro);
+  const double v0 = ValorPropio(p.Parametro);
   const bool propioEnRango = propio_ && v0 >= p.Desde && v0 <= p.Hasta && (!log || v0 > 0.0);
   if (propioEnRango && (!log || propio_->Flujo[0] > 0.0))
     yFlujo.Incluir(propio_->Flujo[0]);
@@ -657,10 +711,9 @@ void TFBarrido::Mostrar() {
   QAbstractAxis* ejeX = Eje(x, log, palette().color(QPalette::WindowText), nombre);
   QAbstractAxis* ejeJ = Eje(yFlujo, log, ColorFlujo, QStringLiteral("J"));
   const QString titulo2 =
-      esConc ? QStringLiteral("[%1]").arg(Letra(curva))
-      : esControl
-          ? QStringLiteral("C^J de %1 = %2").arg(Letra(etapaControl), Letra(etapaControl + 1))
-          : QString();
+      esConc      ? QStringLiteral("[%1]").arg(Letra(curva))
+      : esControl ? tr("C^J de %1 = %2").arg(Letra(etapaControl), Letra(etapaControl + 1))
+                  : QString();
   QAbstractAxis* eje2 = Eje(ySegunda, log && esConc, ColorSegunda, titulo2);
   eje2->setGridLineVisible(false);
   Grafico->addAxis(ejeX, Qt::AlignBottom);
@@ -733,8 +786,32 @@ void TFBarrido::Mostrar() {
   LabSinEstacionario->setText(lineas.join(QLatin1Char('\n')));
   LabSinEstacionario->setVisible(!lineas.isEmpty());
 
-  // The model's own value: the marker and the tangent whose slope is the response coefficient.
-  // On log–log axes the tangent is y = y₀·(x/x₀)^R; on linear ones its slope is R·y₀/x₀.
+  MarcarModelo();
+
+  caducado_ = false;
+  Estado(QString(), false);
+  Atenuar(false);
+  Grafico->legend()->setVisible(true);
+  ButGuardarImagen->setEnabled(true);
+  ButExportarCsv->setEnabled(true);
+  emit Calculado();
+}
+
+// The model's own value: the marker and the tangent whose slope is the response coefficient.
+// On log–log axes the tangent is y = y₀·(x/x₀)^R; on linear ones its slope is R·y₀/x₀.
+void TFBarrido::MarcarModelo() {
+  for (QXYSeries* s :
+       {static_cast<QXYSeries*>(TangenteFlujo), static_cast<QXYSeries*>(TangenteSegunda),
+        static_cast<QXYSeries*>(MarcadorFlujo), static_cast<QXYSeries*>(MarcadorSegunda)})
+    s->clear();
+  if (!resultado_)
+    return;
+  const PeticionBarrido& p = resultado_->Peticion;
+  const bool log = p.Escala == EscalaBarrido::Logaritmica;
+  const int curva = CmbCurva->currentData().toInt();
+  const bool esConc = curva > 0;
+  const double v0 = ValorPropio(p.Parametro);
+  const bool propioEnRango = propio_ && v0 >= p.Desde && v0 <= p.Hasta && (!log || v0 > 0.0);
   QStringList respuestas;
   const std::size_t ip =
       respuesta_ ? static_cast<std::size_t>(std::find(respuesta_->Parametros.begin(),
@@ -799,14 +876,6 @@ void TFBarrido::Mostrar() {
     textoR = tr("Coeficientes de respuesta en el valor del modelo (%1): %2")
                  .arg(General(v0, 6), respuestas.join(QStringLiteral("    ")));
   LabRespuesta->setText(textoR);
-
-  caducado_ = false;
-  Estado(QString(), false);
-  Atenuar(false);
-  Grafico->legend()->setVisible(true);
-  ButGuardarImagen->setEnabled(true);
-  ButExportarCsv->setEnabled(true);
-  emit Calculado();
 }
 
 void TFBarrido::ButGuardarImagenClick() {
@@ -824,12 +893,13 @@ void TFBarrido::ButGuardarImagenClick() {
 }
 
 void TFBarrido::ButExportarCsvClick() {
-  if (!resultado_)
+  if (!resultado_ && !resultado2D_)
     return;
   const QString nombre = archivos_.NombreCsv(this);
   if (nombre.isEmpty())
     return;
-  const std::string texto = TextoCsvBarrido(*resultado_, etapasResultado_);
+  const std::string texto = resultado2D_ ? TextoCsvBarrido2D(*resultado2D_, etapasResultado_)
+                                         : TextoCsvBarrido(*resultado_, etapasResultado_);
   try {
     EscribirArchivoSeguro(std::filesystem::path(QFile::encodeName(nombre).toStdString()),
                           {reinterpret_cast<const std::uint8_t*>(texto.data()), texto.size()});
@@ -851,10 +921,12 @@ bool TFBarrido::CalcularMapa() {
     dialogos_.MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
     return false;
   }
+  etapasResultado_ = ruta_.NumEtapas;
   Mapa->Poner(&*resultado2D_, CmbParametro->currentText(), CmbParametro2->currentText());
   Pila->setCurrentWidget(Mapa);
   Estado(QString(), false);
   ButGuardarImagen->setEnabled(true);
+  ButExportarCsv->setEnabled(true);
   emit Calculado();
   return true;
 }

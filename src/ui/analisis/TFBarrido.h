@@ -48,6 +48,9 @@ class DialogosGrafica;
 // separated by ";" and numbers with a decimal comma; a value without a steady state leaves the
 // numbers empty and gives the reason.
 std::string TextoCsvBarrido(const ResultadoBarrido& r, int numEtapas);
+// The map of two quantities as text in the same way: a line per point, row after row (the rows'
+// quantity first, then the columns'), each with both values, then the point's fields as above.
+std::string TextoCsvBarrido2D(const ResultadoBarrido2D& r, int numEtapas);
 
 // The map of a scan of two quantities: a cell per point, columns the first quantity, rows the
 // second (the smallest at the bottom), coloured by ln J from blue (the smallest flux found) to red
@@ -95,8 +98,12 @@ public:
   void ButGuardarImagenClick();
 
   // The document's model changed (named `modelo`): the lists follow it, the curve is marked as
-  // the old model's.
-  void ModeloCambiado(const QString& modelo);
+  // the old model's. When the edit moved only `movido` (a slider) and that is the quantity
+  // scanned, the curve stays the model's and its marker and tangent move to the new value.
+  void ModeloCambiado(const QString& modelo,
+                      const std::optional<ParametroBarrido>& movido = std::nullopt);
+  // A quantity as the lists name it: "Ki de la etapa B = C", "Enzima de la etapa A = B (factor)".
+  static QString NombreEnLista(const ParametroBarrido& p);
   // The caption names the model.
   void Nombrar(const QString& modelo);
 
@@ -168,8 +175,12 @@ private:
   void Vaciar(const QString& motivo);
   void Estado(const QString& texto, bool aviso);
   void Atenuar(bool si);
+  void CalcularPropio();
+  void MarcarModelo();
+  double ValorPropio(const ParametroBarrido& p) const;
 
-  Ruta ruta_; // the model of the lists, and of the last scan
+  Ruta ruta_;        // the model of the lists, and the model's own value
+  Ruta rutaBarrida_; // the model of the last scan
   FuenteModelo fuente_;
   Dialogos& dialogos_;
   DialogosGrafica& archivos_;

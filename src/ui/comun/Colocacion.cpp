@@ -154,7 +154,7 @@ QMargins Bordes(const QWidget& w) {
 
 } // namespace
 
-void MostrarJuntoA(QWidget& ventana, QWidget& principal) {
+void MostrarJuntoA(QWidget& ventana, QWidget& principal, std::optional<QSize> minimo) {
   if (!ventana.property(PropiedadPropia).toBool()) {
     // Not yet shown: a parent widget would keep it above the main window, and only the plain
     // Qt::Window type (not a dialog nor a tool window, which the window manager keeps above the
@@ -180,8 +180,10 @@ void MostrarJuntoA(QWidget& ventana, QWidget& principal) {
     p.principal = principal.frameGeometry();
     p.pantalla = pantalla != nullptr ? pantalla->availableGeometry() : p.principal;
     p.tamano = ventana.size() + extra;
-    p.minimo =
-        ventana.minimumSizeHint().expandedTo(ventana.minimumSize()).expandedTo(MinimoUtil) + extra;
+    p.minimo = ventana.minimumSizeHint()
+                   .expandedTo(ventana.minimumSize())
+                   .expandedTo(minimo.value_or(MinimoUtil)) +
+               extra;
     p.recordada = recordada;
     ventana.setGeometry(Colocar(p).marginsRemoved(bordes));
   }

@@ -36,6 +36,8 @@ QRect Colocar(const PeticionColocacion& p);
 // one (no parent widget, deleted when principal is, and not keeping the program open once the main
 // window closes); each time it is shown from hidden, it is placed by Colocar, with the place it
 // had when last hidden remembered. A window already showing is only raised and activated.
-void MostrarJuntoA(QWidget& ventana, QWidget& principal);
+// `minimo`: the smallest size the window is still of use at, when it is smaller than a plot's
+// (a window of controls); by default a plot's.
+void MostrarJuntoA(QWidget& ventana, QWidget& principal, std::optional<QSize> minimo = {});
 
 } // namespace velunor

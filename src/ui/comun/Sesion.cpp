@@ -3,7 +3,13 @@
 #include <QCoreApplication>
 #include <QUndoCommand>
 
+#include "analysis/SinEstacionario.h"
+#include "common/ErrorNumerico.h"
+
 #include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
 #include <utility>
 
 namespace velunor {
@@ -50,14 +56,17 @@ QString NombreEtapa(int i) {
 } // namespace
 
 // One edit of the model: the model before and after it, and what it changed. Undo and redo copy
-// the changed parts in place.
+// the changed parts in place. A slider's edit also names the quantity it moves, and the edits of
+// one drag merge into the first: its model before, the last one's after.
 class CambioModelo : public QUndoCommand {
 public:
+  static constexpr int IdParametro = 0x5e1;
+
   CambioModelo(SesionModelo& s, Ruta despues, PartesModelo que, const QString& texto,
                const Evaluacion* ratesDespues, const SolucionEstacionaria* solucion)
       : QUndoCommand(texto), s_(s), antes_(s.ruta), despues_(std::move(despues)), que_(que),
         faseAntes_(s.fase()), estAntes_(s.HayEstacionario()), solAntes_(s.UltimoEstacionario()),
-        evAntes_(s.evaluacion) {
+        evAntes_(s.evaluacion), motivoAntes_(s.MotivoSinEstacionario()) {
     if (ratesDespues != nullptr) {
       evDespues_ = *ratesDespues;
       conRates_ = true;
@@ -68,21 +77,60 @@ public:
     }
   }
 
+  // A slider's edit: the quantity, the drag it belongs to (0: none), why it has no steady state.
+  void DeParametro(const ParametroBarrido& p, int arrastre, const QString& motivo) {
+    parametro_ = p;
+    arrastre_ = arrastre;
+    motivoDespues_ = motivo;
+  }
+
+  int id() const override { return parametro_ && arrastre_ != 0 ? IdParametro : -1; }
+
+  bool mergeWith(const QUndoCommand* otro) override {
+    const auto* o = static_cast<const CambioModelo*>(otro);
+    if (o->arrastre_ != arrastre_ || o->parametro_ != parametro_) {
+      return false;
+    }
+    despues_ = o->despues_;
+    que_ |= o->que_;
+    if (o->conRates_) {
+      evDespues_ = o->evDespues_;
+      if (!conRates_) {
+        // The rates before are the ones this command found the model with.
+        conRates_ = true;
+      }
+    }
+    estDespues_ = o->estDespues_;
+    solDespues_ = o->solDespues_;
+    motivoDespues_ = o->motivoDespues_;
+    return true;
+  }
+
   void undo() override {
+    // An edit undone ends the drag it came from.
+    s_.TerminarArrastre();
     if (que_ & partes::Etapas) {
       // Back to no pathway first: a held run is abandoned before its records change size.
       s_.FijarFase(faseAntes_);
     }
-    s_.Restaurar(antes_, conRates_ ? &evAntes_ : nullptr, que_, estAntes_, &solAntes_);
+    Aplicar(antes_, conRates_ ? &evAntes_ : nullptr, estAntes_, &solAntes_, motivoAntes_);
   }
   void redo() override {
-    s_.Restaurar(despues_, conRates_ ? &evDespues_ : nullptr, que_, estDespues_, &solDespues_);
+    Aplicar(despues_, conRates_ ? &evDespues_ : nullptr, estDespues_, &solDespues_, motivoDespues_);
     if (que_ & partes::Etapas) {
       s_.FijarFase(Fase::Edicion);
     }
   }
 
 private:
+  void Aplicar(const Ruta& de, const Evaluacion* rates, bool est, const SolucionEstacionaria* sol,
+               const QString& motivo) {
+    s_.motivo_ = motivo;
+    s_.movido_ = parametro_;
+    s_.Restaurar(de, rates, que_, est, sol);
+    s_.movido_.reset();
+  }
+
   SesionModelo& s_;
   Ruta antes_, despues_;
   PartesModelo que_;
@@ -93,6 +141,9 @@ private:
   SolucionEstacionaria solDespues_;
   Evaluacion evAntes_, evDespues_;
   bool conRates_ = false;
+  QString motivoAntes_, motivoDespues_;
+  std::optional<ParametroBarrido> parametro_;
+  int arrastre_ = 0;
 };
 
 SesionModelo::SesionModelo(QObject* padre) : QObject(padre) {
@@ -166,7 +217,7 @@ void SesionModelo::Restaurar(const Ruta& de, const Evaluacion* rates, PartesMode
   if (estacionario && solucion != nullptr) {
     estacionario_ = *solucion;
   }
-  emit ModeloCambiado(que | partes::Estacionario);
+  emit ModeloCambiado(que | partes::Estacionario | (rates != nullptr ? partes::Velocidades : 0));
 }
 
 void SesionModelo::Empujar(Ruta despues, PartesModelo que, const QString& texto,
@@ -255,8 +306,110 @@ void SesionModelo::VolverAIniciales() {
   }
 }
 
+namespace {
+
+QString TextoCambioParametro(const ParametroBarrido& p) {
+  const QString etapa = NombreEtapa(p.Indice);
+  switch (p.Tipo) {
+  case TipoParametroBarrido::Etapa:
+    return Tr("cambiar %1 de la etapa %2")
+        .arg(QString::fromUtf8(p.Parametro->nombre.data(), qsizetype(p.Parametro->nombre.size())),
+             etapa);
+  case TipoParametroBarrido::Enzima:
+    return Tr("cambiar la enzima de la etapa %1").arg(etapa);
+  case TipoParametroBarrido::Metabolito:
+    return Tr("cambiar la concentración de %1")
+        .arg(QString::fromStdString(NombreMetabolito(p.Indice)));
+  }
+  return {};
+}
+
+} // namespace
+
+bool SesionModelo::CambiarParametro(const ParametroBarrido& p, double valor, bool arrastre,
+                                    QString* error) {
+  // The value set on a copy as a scan sets it, so that Kmi follows where the law derives it.
+  if (HayCorrida()) {
+    // The worker owns the model while it computes.
+    if (error != nullptr)
+      *error = Tr("El modelo no se puede cambiar con la simulación en marcha.");
+    return false;
+  }
+  std::optional<ModeloBarrido> m;
+  try {
+    ComprobarParametro(ruta, p);
+    if (!std::isfinite(valor) || valor < 0.0 ||
+        (p.Tipo == TipoParametroBarrido::Enzima && valor <= 0.0))
+      throw std::invalid_argument(
+          Tr("el valor debe ser un número finito mayor que 0.").toStdString());
+    m.emplace(ruta);
+    m->Fijar(p, valor);
+  } catch (const std::exception& e) {
+    if (error != nullptr)
+      *error = QString::fromStdString(MensajeUsuario(e));
+    return false;
+  }
+  Ruta despues = ruta;
+  const auto k = static_cast<std::size_t>(p.Indice);
+  if (p.Tipo == TipoParametroBarrido::Metabolito) {
+    despues.Cinetica[k].ConcReact = valor;
+    despues.Cinetica[k].ConcReactIni = valor;
+  } else {
+    CopiarCinetica(m->Modelo().Cinetica[k], despues.Cinetica[k]);
+  }
+  PartesModelo que =
+      p.Tipo == TipoParametroBarrido::Metabolito ? partes::Concentraciones : partes::Cinetica;
+
+  // The steady state from the current concentrations (the last one found, while a slider moves):
+  // the proof that there is none first, as at a scan's point, then the solver.
+  SolucionEstacionaria s;
+  QString motivo;
+  try {
+    OpcionesEstacionario op;
+    op.ConcInicio.emplace();
+    for (int i = 0; i <= despues.NumEtapas; ++i)
+      (*op.ConcInicio)[static_cast<std::size_t>(i)] =
+          despues.Cinetica[static_cast<std::size_t>(i)].ConcReact;
+    if (const auto prueba = DemostrarSinEstacionario(despues, op)) {
+      motivo = QString::fromStdString(TextoMotivo(prueba->Motivo, prueba->Metabolito));
+    } else {
+      s = ResolverEstacionario(despues, op);
+      if (!s.Encontrado)
+        motivo = QString::fromStdString(TextoMotivo(s));
+    }
+  } catch (const std::exception& e) {
+    s.Encontrado = false;
+    motivo = Tr("Las velocidades no se pueden calcular en este valor: %1")
+                 .arg(QString::fromStdString(MensajeUsuario(e)));
+  }
+
+  if (arrastre && arrastre_ == 0)
+    arrastre_ = ++arrastres_;
+  const int deArrastre = arrastre ? arrastre_ : 0;
+  CambioModelo* c;
+  if (s.Encontrado) {
+    AplicarSolucion(s, despues);
+    Evaluacion ev = evaluacion;
+    for (int i = 0; i < despues.NumEtapas; ++i) {
+      const auto j = static_cast<std::size_t>(i);
+      ev.VdeEtapa[j] = s.Vde[j];
+      ev.VizEtapa[j] = s.Viz[j];
+      ev.FlujoEtapa[j] = s.Flujo[j];
+    }
+    c = new CambioModelo(*this, std::move(despues), que | partes::Concentraciones,
+                         TextoCambioParametro(p), &ev, &s);
+  } else {
+    c = new CambioModelo(*this, std::move(despues), que, TextoCambioParametro(p), nullptr, nullptr);
+  }
+  c->DeParametro(p, deArrastre, motivo);
+  pila_.push(c);
+  return s.Encontrado;
+}
+
 void SesionModelo::Abrir(Ruta nueva, const QString& nombre) {
   pila_.clear();
+  motivo_.clear();
+  arrastre_ = 0;
   ruta = std::move(nueva);
   NombreModelo = nombre;
   hayEstacionario_ = false;
@@ -266,6 +419,8 @@ void SesionModelo::Abrir(Ruta nueva, const QString& nombre) {
 
 void SesionModelo::Cerrar() {
   pila_.clear();
+  motivo_.clear();
+  arrastre_ = 0;
   hayEstacionario_ = false;
   if (ArchivoCargado) {
     // After a model file, the step-count entry starts from one step.

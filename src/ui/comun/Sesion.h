@@ -9,6 +9,7 @@
 // concentrations and the rates at every iteration on its hot path, without signals, and the run
 // control tells the document (FijarFase) when it pauses, steps, fails or ends.
 
+#include "analysis/Barrido.h"
 #include "analysis/ControlMetabolico.h"
 #include "analysis/Estacionario.h"
 #include "model/LeyesVelocidad.h"
@@ -18,6 +19,8 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+
+#include <optional>
 
 namespace velunor {
 
@@ -34,6 +37,9 @@ inline constexpr PartesModelo Concentraciones = 4; // initial, current, fixed
 inline constexpr PartesModelo Estacionario = 8;    // the current state is a steady state found
 inline constexpr PartesModelo Archivo = 16;        // the model file's name
 inline constexpr PartesModelo Todo = 31;
+// The rates of the last evaluation were set with the edit (or put back by its undo), so the
+// rate numbers and bars show them; not part of Todo, which names the model's own parts.
+inline constexpr PartesModelo Velocidades = 32;
 } // namespace partes
 
 class SesionModelo : public QObject {
@@ -89,6 +95,25 @@ public:
   void AplicarEstacionario(const SolucionEstacionaria& s);
   // Alt+B with no worker computing: every current concentration back to its initial one.
   void VolverAIniciales();
+  // One quantity of ParametrosDeRuta set to `valor` (for a step's enzyme, the factor its amount
+  // is multiplied by; for a fixed metabolite, its current and initial concentration), Kmi of a
+  // law that derives it following as a scan has it, and the steady state solved from the current
+  // concentrations and applied. Without one, the model keeps the value and its concentrations,
+  // the last steady state is lost and MotivoSinEstacionario says why. While `arrastre` holds,
+  // the edits of one quantity are one command (one drag of a slider), until TerminarArrastre.
+  // Returns whether a steady state was found; does nothing (false, MotivoSinEstacionario
+  // untouched, `error` saying why) for a quantity or value the model cannot take, or while a
+  // worker computes.
+  bool CambiarParametro(const ParametroBarrido& p, double valor, bool arrastre = false,
+                        QString* error = nullptr);
+  // The drag is over: the next edit is a command of its own.
+  void TerminarArrastre() { arrastre_ = 0; }
+  // Why the current value of the quantity last moved has no steady state; empty when it has one
+  // or the last edit was another.
+  const QString& MotivoSinEstacionario() const { return motivo_; }
+  // While ModeloCambiado is emitted for CambiarParametro's command (done, undone or redone): the
+  // quantity it moves. Empty for any other edit.
+  const std::optional<ParametroBarrido>& ParametroMovido() const { return movido_; }
 
   // ---- A new history --------------------------------------------------------------------------
   // A model read from a file (or imported) replaces the one in memory; `nombre` is the file.
@@ -122,6 +147,11 @@ private:
   QUndoStack pila_;
   bool hayEstacionario_ = false;
   SolucionEstacionaria estacionario_;
+  QString motivo_;
+  std::optional<ParametroBarrido> movido_;
+  // The drag the next CambiarParametro belongs to (0: none); each drag has a number of its own.
+  int arrastre_ = 0;
+  int arrastres_ = 0;
 };
 
 } // namespace velunor

@@ -449,30 +449,32 @@ SolucionEstacionaria ControlCorrida::EstadoEstacionario() {
 
 void ControlCorrida::MostrarModelo(PartesModelo que) {
   if (Corriendo() || !sesion_.HayRuta() ||
-      (que & (partes::Concentraciones | partes::Etapas)) == 0) {
+      (que & (partes::Concentraciones | partes::Etapas | partes::Velocidades)) == 0) {
     return;
   }
-  if (!sesion_.HayEstacionario()) {
+  const bool estacionario = sesion_.HayEstacionario();
+  if (!estacionario && (que & partes::Velocidades) == 0) {
     ConcentracionesCambiadas();
     return;
   }
   Ruta& ruta = sesion_.ruta;
   Evaluacion& ev = sesion_.evaluacion;
   const int n = ruta.NumEtapas;
-  // The display as a refresh of the solution, labelled with the last iteration done; the scale
-  // rules go on from where the run left them.
+  // The display as a refresh of the model and its rates (a solution, or the rates an undo put
+  // back), labelled with the last iteration done; the scale rules go on from where the run left
+  // them.
   Instantanea r;
   if (ganchos_) {
     ganchos_->RefrescoFinal(ruta, ev, sesion_.estado.PasoActual, r);
     // A held run shows the banner until its own test says otherwise.
-    sesion_.estado.Estacionario.store(true, std::memory_order_relaxed);
+    sesion_.estado.Estacionario.store(estacionario, std::memory_order_relaxed);
   } else {
     ReglasPantalla reglas(n, pantalla_.EscalaConc, pantalla_.MaxConc, EscalaFlu);
     reglas.Refresco(ruta, ev, sesion_.estado.PasoActual, r);
   }
   pantalla_.Pintar(r);
   datosEnPantalla_ = sesion_.estado.PasoActual;
-  ventana_.MostrarEstacionario(true);
+  ventana_.MostrarEstacionario(estacionario);
 }
 
 } // namespace velunor

@@ -594,3 +594,46 @@ TEST(DemostrarEstable, NuncaDondeUnAutovalorNoEstaALaIzquierda) {
 
 } // namespace
 } // namespace velunor
+
+namespace velunor {
+namespace {
+
+// The factor a record's enzyme was multiplied by, read back from the record: what a slider over
+// a step's enzyme shows after any edit of the model. Each row scales a record by
+// AplicarFactorEnzima (or moves a field by hand) and reads the factor.
+TEST(FactorEnzima, SeLeeDeLosCamposQueLaEnzimaEscala) {
+  struct Caso {
+    Ley ley;
+    double vmd, vmi, kmd;
+    double factor;   // applied with AplicarFactorEnzima
+    double esperado; // read back
+  };
+  const Caso casos[] = {
+      {Ley::MMR, 2.0, 1.0, 0.5, 2.5, 2.5},    // Vmd and Vmi scale
+      {Ley::MMIR, 3.0, 0.0, 1.0, 0.1, 0.1},   // irreversible: Vmd alone
+      {Ley::AcMasI, 1.0, 1.0, 4.0, 3.0, 3.0}, // mass action: the rate constant Kmd
+      {Ley::MMR, 0.0, 2.0, 1.0, 4.0, 4.0},    // no forward capacity: Vmi tells
+      {Ley::MMR, 0.0, 0.0, 1.0, 4.0, 1.0},    // nothing scales: 1
+  };
+  for (const Caso& c : casos) {
+    TipoCine base;
+    base.Ecua = std::string(NombreLey(c.ley));
+    base.Vmd = c.vmd;
+    base.Vmi = c.vmi;
+    base.Kmd = c.kmd;
+    TipoCine actual = base;
+    AplicarFactorEnzima(actual, c.factor);
+    EXPECT_DOUBLE_EQ(FactorEnzima(base, actual), c.esperado) << base.Ecua << " " << c.vmd;
+    EXPECT_EQ(FactorEnzima(base, base), 1.0);
+  }
+  // Km moved by hand does not move the enzyme of a Michaelis-Menten step.
+  TipoCine base;
+  base.Ecua = std::string(NombreLey(Ley::MMIR));
+  base.Vmd = 2.0;
+  TipoCine otra = base;
+  otra.Kmd = 9.0;
+  EXPECT_EQ(FactorEnzima(base, otra), 1.0);
+}
+
+} // namespace
+} // namespace velunor

@@ -1,0 +1,157 @@
+#include "ui/analisis/TextosOfertaDemanda.h"
+
+#include "common/ErrorNumerico.h"
+#include "common/Formatos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+namespace velunor {
+namespace {
+
+// The fewest significant digits that read back to the same double.
+std::string NumeroCsv(double x) {
+  for (int p = 15; p < 17; ++p) {
+    std::string s = FormatoGeneral(x, p);
+    try {
+      if (TextoAReal(s) == x)
+        return s;
+    } catch (...) { // out of range at this precision: more digits
+    }
+  }
+  return FormatoGeneral(x, 17);
+}
+
+std::string SinSeparadores(std::string s) {
+  std::replace(s.begin(), s.end(), ';', ',');
+  std::replace(s.begin(), s.end(), '\n', ' ');
+  return s;
+}
+
+} // namespace
+
+std::string NombreFamilia(const FamiliaOfertaDemanda& f) {
+  return "×" + FormatoGeneral(f.Factor, 4) + " (enzima de " + EtapaEnTexto(f.Etapa) + ")";
+}
+
+std::vector<double> LeerFactores(const std::string& texto) {
+  std::vector<double> factores;
+  std::size_t desde = 0;
+  while (desde <= texto.size()) {
+    const std::size_t fin = std::min(texto.find(';', desde), texto.size());
+    std::string trozo = texto.substr(desde, fin - desde);
+    const auto blanco = [](char c) { return c == ' ' || c == '\t'; };
+    while (!trozo.empty() && blanco(trozo.front()))
+      trozo.erase(trozo.begin());
+    while (!trozo.empty() && blanco(trozo.back()))
+      trozo.pop_back();
+    if (!trozo.empty()) {
+      double f = 0.0;
+      try {
+        f = TextoAReal(trozo);
+      } catch (const std::exception& e) {
+        throw std::invalid_argument("«Factores»: " + MensajeUsuario(e) +
+                                    " Escriba los factores separados por «;», por ejemplo "
+                                    "0,5; 2.");
+      }
+      if (!std::isfinite(f) || f <= 0.0)
+        throw std::invalid_argument("«Factores»: cada factor debe ser un número mayor que 0 (" +
+                                    trozo + " no lo es).");
+      factores.push_back(f);
+    }
+    desde = fin + 1;
+  }
+  if (factores.empty())
+    throw std::invalid_argument(
+        "«Factores»: escriba al menos un factor, separados por «;», por ejemplo 0,5; 2.");
+  if (factores.size() > static_cast<std::size_t>(MaxFamiliasOfertaDemanda))
+    throw std::invalid_argument("«Factores»: como mucho " +
+                                std::to_string(MaxFamiliasOfertaDemanda) + " factores.");
+  return factores;
+}
+
+std::string TextoCsvOfertaDemanda(const ResultadoOfertaDemanda& r) {
+  const std::string x = "[" + NombreMetabolito(r.Peticion.Metabolito) + "]";
+  std::string texto = x + ";J oferta;J demanda;sin estado estacionario (oferta);sin estado "
+                          "estacionario (demanda)";
+  for (const FamiliaOfertaDemanda& f : r.Familias)
+    texto += ";J oferta " + NombreFamilia(f) + ";J demanda " + NombreFamilia(f);
+  texto += "\n";
+  for (std::size_t i = 0; i < r.Puntos.size(); ++i) {
+    const PuntoOfertaDemanda& p = r.Puntos[i];
+    texto += NumeroCsv(p.X);
+    texto += ";" + (p.OfertaEncontrada ? NumeroCsv(p.FlujoOferta) : std::string());
+    texto += ";" + (p.DemandaEncontrada ? NumeroCsv(p.FlujoDemanda) : std::string());
+    texto += ";" + (p.OfertaEncontrada ? std::string() : SinSeparadores(p.MotivoOferta));
+    texto += ";" + (p.DemandaEncontrada ? std::string() : SinSeparadores(p.MotivoDemanda));
+    for (const FamiliaOfertaDemanda& f : r.Familias) {
+      const PuntoOfertaDemanda* q = i < f.Puntos.size() ? &f.Puntos[i] : nullptr;
+      texto += ";" + (q && q->OfertaEncontrada ? NumeroCsv(q->FlujoOferta) : std::string());
+      texto += ";" + (q && q->DemandaEncontrada ? NumeroCsv(q->FlujoDemanda) : std::string());
+    }
+    texto += "\n";
+  }
+  return texto;
+}
+
+std::vector<FilaBloques> FilasBloques(const ResultadoOfertaDemanda& r) {
+  std::vector<FilaBloques> filas;
+  filas.push_back({"ε_s (oferta)", r.ElasticidadOferta, std::nullopt, false});
+  filas.push_back({"ε_d (demanda)", r.ElasticidadDemanda, std::nullopt, false});
+  const char* nombres[3] = {"C^J oferta", "C^J demanda", "C^X oferta"};
+  for (int f = 0; f < 3; ++f) {
+    FilaBloques fila{nombres[f], std::nullopt, std::nullopt, false};
+    if (r.PorFormula)
+      fila.Formula = f == 0   ? r.PorFormula->FlujoOferta
+                     : f == 1 ? r.PorFormula->FlujoDemanda
+                              : r.PorFormula->ConcOferta;
+    if (r.DesdeRuta)
+      fila.Ruta = f == 0   ? r.DesdeRuta->FlujoOferta
+                  : f == 1 ? r.DesdeRuta->FlujoDemanda
+                           : r.DesdeRuta->ConcOferta;
+    fila.Coinciden =
+        fila.Formula && fila.Ruta && CoincidenBloques(*fila.Formula, *fila.Ruta) &&
+        (f < 2 || CoincidenBloques(r.PorFormula->ConcDemanda, r.DesdeRuta->ConcDemanda));
+    filas.push_back(std::move(fila));
+  }
+  return filas;
+}
+
+std::vector<TablaTexto> TablasOfertaDemanda(const ResultadoOfertaDemanda& r) {
+  const std::string letra = NombreMetabolito(r.Peticion.Metabolito);
+  auto numero = [](const std::optional<double>& v) {
+    return v ? FormatoGeneral(*v, 15) : std::string();
+  };
+  std::vector<TablaTexto> tablas(3);
+  TablaTexto& cruce = tablas[0];
+  cruce.Cabecera = {"Intermediario", "[" + letra + "] en el cruce", "J en el cruce",
+                    "Sin estado estacionario"};
+  if (r.Cruce.Encontrado)
+    cruce.Filas.push_back(
+        {letra, FormatoGeneral(r.Cruce.X, 15), FormatoGeneral(r.Cruce.Flujo, 15), ""});
+  else
+    cruce.Filas.push_back({letra, "", "", r.Cruce.Motivo});
+
+  TablaTexto& bloques = tablas[1];
+  bloques.Cabecera = {"Magnitud", "Fórmula", "Ruta entera", "Diferencia", "Coinciden"};
+  for (const FilaBloques& f : FilasBloques(r)) {
+    const bool ambos = f.Formula && f.Ruta;
+    bloques.Filas.push_back({f.Nombre, numero(f.Formula), numero(f.Ruta),
+                             ambos ? FormatoGeneral(*f.Formula - *f.Ruta, 15) : std::string(),
+                             f.Coinciden ? "✓" : ""});
+  }
+
+  TablaTexto& rho = tablas[2];
+  rho.Cabecera = {"Etapa", "Bloque", "ρ = Q/Keq"};
+  for (std::size_t i = 0; i < r.Desequilibrio.size(); ++i) {
+    const DesequilibrioEtapa& d = r.Desequilibrio[i];
+    const int e = static_cast<int>(i);
+    rho.Filas.push_back({EtapaEnTexto(e), e < r.Peticion.Metabolito ? "oferta" : "demanda",
+                         !d.Reversible ? "irreversible" : numero(d.Rho)});
+  }
+  return tablas;
+}
+
+} // namespace velunor
