@@ -2,10 +2,180 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>Barrido</name>
+    <message>
+        <source>El modelo no tiene los registros de todos sus metabolitos.</source>
+        <translation>The model does not have the records of all its metabolites.</translation>
+    </message>
+    <message>
+        <source>«%1»: la ruta no tiene ese metabolito (tiene de A a %2).</source>
+        <translation>&apos;%1&apos;: the pathway has no such metabolite (it has A to %2).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2 no es un metabolito fijo: solo se barre la concentración de uno fijo (la de uno libre la da el estado estacionario).</source>
+        <translation>&apos;%1&apos;: %2 is not a fixed metabolite: only the concentration of a fixed one is scanned (that of a free one is given by the steady state).</translation>
+    </message>
+    <message>
+        <source>«%1»: la etapa %2 no existe: la ruta tiene %3 etapa.</source>
+        <translation>&apos;%1&apos;: step %2 does not exist: the pathway has %3 step.</translation>
+    </message>
+    <message>
+        <source>«%1»: la etapa %2 no existe: la ruta tiene %3 etapas.</source>
+        <translation>&apos;%1&apos;: step %2 does not exist: the pathway has %3 steps.</translation>
+    </message>
+    <message>
+        <source>La etapa %1 no tiene una ley de velocidad válida.</source>
+        <translation>Step %1 does not have a valid rate law.</translation>
+    </message>
+    <message>
+        <source>«%1»: falta el parámetro.</source>
+        <translation>&apos;%1&apos;: the parameter is missing.</translation>
+    </message>
+    <message>
+        <source>«%1»: en la etapa %2 (%3) Kmi se deriva de Kmd, Keq, Vmi y Vmd (relación de Haldane): barre uno de ellos, por ejemplo Keq.</source>
+        <translation>&apos;%1&apos;: in step %2 (%3) Kmi is derived from Kmd, Keq, Vmi and Vmd (Haldane relation): scan one of those, for example Keq.</translation>
+    </message>
+    <message>
+        <source>«%1»: la ley de la etapa %2 (%3) no usa %4.</source>
+        <translation>&apos;%1&apos;: the law of step %2 (%3) does not use %4.</translation>
+    </message>
+    <message>
+        <source>«%1»: se espera ETAPA:PARÁMETRO (por ejemplo 2:Ki o 1:enzima) o X:METABOLITO (por ejemplo X:A).</source>
+        <translation>&apos;%1&apos;: STEP:PARAMETER (for example 2:Ki or 1:enzima) or X:METABOLITE (for example X:A) is expected.</translation>
+    </message>
+    <message>
+        <source>«%1»: el metabolito se nombra por su letra, de A a %2.</source>
+        <translation>&apos;%1&apos;: a metabolite is named by its letter, from A to %2.</translation>
+    </message>
+    <message>
+        <source>«%1»: la etapa se numera desde 1 (o X: para la concentración de un metabolito fijo).</source>
+        <translation>&apos;%1&apos;: steps are numbered from 1 (or X: for the concentration of a fixed metabolite).</translation>
+    </message>
+    <message>
+        <source>«%1»: %2 no es un parámetro de etapa; se admiten: %3.</source>
+        <translation>&apos;%1&apos;: %2 is not a step parameter; these are accepted: %3.</translation>
+    </message>
+    <message>
+        <source>Las velocidades no se pueden calcular en este punto: %1</source>
+        <translation>The rates cannot be computed at this point: %1</translation>
+    </message>
+    <message>
+        <source>Las velocidades no se pueden calcular en este punto.</source>
+        <translation>The rates cannot be computed at this point.</translation>
+    </message>
+    <message>
+        <source>El número de etapas debe estar entre 1 y %1.</source>
+        <translation>The number of steps must be between 1 and %1.</translation>
+    </message>
+    <message>
+        <source>La concentración de %1 es negativa o no es un número: no hay estado estacionario que buscar.</source>
+        <translation>The concentration of %1 is negative or not a number: there is no steady state to look for.</translation>
+    </message>
+    <message>
+        <source>la matriz de elasticidades no tiene inversa</source>
+        <translation>the elasticity matrix has no inverse</translation>
+    </message>
+    <message>
+        <source>«%1»: los extremos del intervalo deben ser números finitos.</source>
+        <translation>&apos;%1&apos;: the ends of the interval must be finite numbers.</translation>
+    </message>
+    <message>
+        <source>«%1»: el final del intervalo debe ser mayor que su principio.</source>
+        <translation>&apos;%1&apos;: the end of the interval must be greater than its start.</translation>
+    </message>
+    <message>
+        <source>«%1»: en escala logarítmica los extremos deben ser positivos (la lineal admite el 0).</source>
+        <translation>&apos;%1&apos;: on a logarithmic scale the ends must be positive (the linear one accepts 0).</translation>
+    </message>
+    <message>
+        <source>«%1»: los valores no pueden ser negativos.</source>
+        <translation>&apos;%1&apos;: the values cannot be negative.</translation>
+    </message>
+    <message>
+        <source>«%1»: el número de puntos debe estar entre 2 y %2.</source>
+        <translation>&apos;%1&apos;: the number of points must be between 2 and %2.</translation>
+    </message>
+    <message>
+        <source>«%1»: los dos barridos mueven la misma magnitud.</source>
+        <translation>&apos;%1&apos;: both scans move the same quantity.</translation>
+    </message>
+    <message>
+        <source>«%1»: la enzima de la etapa %2 ya lo multiplica; no se barren los dos a la vez.</source>
+        <translation>&apos;%1&apos;: the enzyme of step %2 already multiplies it; the two are not scanned at once.</translation>
+    </message>
+</context>
+<context>
+    <name>CalculoTitulacion</name>
+    <message>
+        <source>Las velocidades no se pueden calcular en este punto.</source>
+        <translation>The rates cannot be computed at this point.</translation>
+    </message>
+</context>
+<context>
     <name>ControlMetabolico</name>
     <message>
         <source>No definido</source>
         <translation>Undefined</translation>
+    </message>
+    <message>
+        <source>El número de etapas debe estar entre 1 y %1.</source>
+        <translation>The number of steps must be between 1 and %1.</translation>
+    </message>
+    <message>
+        <source>No se pueden calcular las elasticidades: la etapa %1 frente a %2 produce una división por cero.</source>
+        <translation>The elasticities cannot be computed: step %1 with respect to %2 produces a division by zero.</translation>
+    </message>
+    <message>
+        <source>No se pueden calcular las elasticidades: la etapa %1 frente a %2 produce un número demasiado grande.</source>
+        <translation>The elasticities cannot be computed: step %1 with respect to %2 produces a number that is too large.</translation>
+    </message>
+    <message>
+        <source>No se pueden calcular las elasticidades: la etapa %1 frente a %2 produce una operación no válida.</source>
+        <translation>The elasticities cannot be computed: step %1 with respect to %2 produces an invalid operation.</translation>
+    </message>
+    <message>
+        <source>No se pueden calcular las elasticidades: la etapa %1 no se puede evaluar (%2).</source>
+        <translation>The elasticities cannot be computed: step %1 cannot be evaluated (%2).</translation>
+    </message>
+    <message>
+        <source>No se pueden calcular las elasticidades: la velocidad neta de la etapa %1 es 0.</source>
+        <translation>The elasticities cannot be computed: the net rate of step %1 is 0.</translation>
+    </message>
+    <message>
+        <source>No se pueden calcular los coeficientes de control: las elasticidades son tan grandes que producen una división por cero.</source>
+        <translation>The control coefficients cannot be computed: the elasticities are so large that they produce a division by zero.</translation>
+    </message>
+    <message>
+        <source>No se pueden calcular los coeficientes de control: las elasticidades son tan grandes que producen un número demasiado grande.</source>
+        <translation>The control coefficients cannot be computed: the elasticities are so large that they produce a number that is too large.</translation>
+    </message>
+    <message>
+        <source>No se pueden calcular los coeficientes de control: las elasticidades son tan grandes que producen una operación no válida.</source>
+        <translation>The control coefficients cannot be computed: the elasticities are so large that they produce an invalid operation.</translation>
+    </message>
+    <message>
+        <source>El modelo no tiene los registros de todos sus metabolitos.</source>
+        <translation>The model does not have the records of all its metabolites.</translation>
+    </message>
+    <message>
+        <source>no definida: concentración 0</source>
+        <translation>not defined: concentration 0</translation>
+    </message>
+    <message>
+        <source>no definida: velocidad neta 0</source>
+        <translation>not defined: net rate 0</translation>
+    </message>
+    <message>
+        <source>la concentración de %1 es 0, y sin sus elasticidades no hay coeficientes de control</source>
+        <translation>the concentration of %1 is 0, and without its elasticities there are no control coefficients</translation>
+    </message>
+    <message>
+        <source>la velocidad neta de la etapa %1 es 0, y sin sus elasticidades no hay coeficientes de control</source>
+        <translation>the net rate of step %1 is 0, and without its elasticities there are no control coefficients</translation>
+    </message>
+    <message>
+        <source>la matriz de elasticidades no tiene inversa</source>
+        <translation>the elasticity matrix has no inverse</translation>
     </message>
 </context>
 <context>
@@ -70,6 +240,64 @@
     </message>
 </context>
 <context>
+    <name>Ensenanza</name>
+    <message>
+        <source>La etapa %1 no existe: la ruta tiene %2 etapa.</source>
+        <translation>Step %1 does not exist: the pathway has %2 step.</translation>
+    </message>
+    <message>
+        <source>La etapa %1 no existe: la ruta tiene %2 etapas.</source>
+        <translation>Step %1 does not exist: the pathway has %2 steps.</translation>
+    </message>
+    <message>
+        <source>El factor de la enzima debe ser un número positivo.</source>
+        <translation>The enzyme factor must be a positive number.</translation>
+    </message>
+    <message>
+        <source>Los extremos del intervalo de factores deben ser positivos.</source>
+        <translation>The ends of the interval of factors must be positive.</translation>
+    </message>
+    <message>
+        <source>Hace falta al menos un punto.</source>
+        <translation>At least one point is needed.</translation>
+    </message>
+</context>
+<context>
+    <name>Estacionario</name>
+    <message>
+        <source>El número de etapas debe estar entre 1 y %1.</source>
+        <translation>The number of steps must be between 1 and %1.</translation>
+    </message>
+    <message>
+        <source>El modelo no tiene los registros de todos sus metabolitos.</source>
+        <translation>The model does not have the records of all its metabolites.</translation>
+    </message>
+    <message>
+        <source>La concentración de %1 es negativa o no es un número: no hay estado estacionario que buscar.</source>
+        <translation>The concentration of %1 is negative or not a number: there is no steady state to look for.</translation>
+    </message>
+    <message>
+        <source>Ninguna concentración libre: la ruta no tiene incógnitas.</source>
+        <translation>No free concentration: the pathway has no unknowns.</translation>
+    </message>
+    <message>
+        <source>El producto %1 no tiene salida y se acumula sin límite: no hay estado estacionario con %1 libre.</source>
+        <translation>The product %1 has no way out and builds up without limit: there is no steady state with %1 free.</translation>
+    </message>
+    <message>
+        <source>La concentración de %1 crece sin límite: la etapa %2 no puede dar salida a lo que le llega.</source>
+        <translation>The concentration of %1 grows without limit: step %2 cannot carry away what reaches it.</translation>
+    </message>
+    <message>
+        <source>%1 se agota: la etapa %2 pide más de lo que le llega.</source>
+        <translation>%1 runs out: step %2 takes more than reaches it.</translation>
+    </message>
+    <message>
+        <source>El método no converge desde este punto.</source>
+        <translation>The method does not converge from this point.</translation>
+    </message>
+</context>
+<context>
     <name>Formatos</name>
     <message>
         <source>«%1» no es un número válido.</source>
@@ -78,6 +306,129 @@
     <message>
         <source>«%1» no es un número entero válido.</source>
         <translation>&apos;%1&apos; is not a valid whole number.</translation>
+    </message>
+</context>
+<context>
+    <name>OfertaDemanda</name>
+    <message>
+        <source>el cálculo produce un número no finito</source>
+        <translation>the computation produces a number that is not finite</translation>
+    </message>
+    <message>
+        <source>el cálculo produce una división por cero</source>
+        <translation>the computation produces a division by zero</translation>
+    </message>
+    <message>
+        <source>el cálculo produce un número demasiado grande</source>
+        <translation>the computation produces a number that is too large</translation>
+    </message>
+    <message>
+        <source>el cálculo produce una operación no válida</source>
+        <translation>the computation produces an invalid operation</translation>
+    </message>
+    <message>
+        <source>El intervalo de [%1]: el final (%2) debe ser mayor que el principio (%3).</source>
+        <translation>The interval of [%1]: the end (%2) must be greater than the start (%3).</translation>
+    </message>
+    <message>
+        <source>El intervalo de [%1]: el final (%2, el que se toma si no se da) debe ser mayor que el principio (%3).</source>
+        <translation>The interval of [%1]: the end (%2, the one taken when none is given) must be greater than the start (%3).</translation>
+    </message>
+    <message>
+        <source>El intervalo de [%1]: el final (%2) debe ser mayor que el principio (%3, el que se toma si no se da).</source>
+        <translation>The interval of [%1]: the end (%2) must be greater than the start (%3, the one taken when none is given).</translation>
+    </message>
+    <message>
+        <source>El intervalo de [%1]: el final (%2, el que se toma si no se da) debe ser mayor que el principio (%3, el que se toma si no se da).</source>
+        <translation>The interval of [%1]: the end (%2, the one taken when none is given) must be greater than the start (%3, the one taken when none is given).</translation>
+    </message>
+    <message>
+        <source>Las velocidades no se pueden calcular: %1</source>
+        <translation>The rates cannot be computed: %1</translation>
+    </message>
+    <message>
+        <source>el flujo en el estado estacionario es 0, y una elasticidad de bloque es una razón de cambios relativos del flujo</source>
+        <translation>the flux at the steady state is 0, and a block elasticity is a ratio of relative changes of the flux</translation>
+    </message>
+    <message>
+        <source>la elasticidad de la etapa %1 a %2 está no definida: concentración 0</source>
+        <translation>the elasticity of step %1 to %2 is not defined: concentration 0</translation>
+    </message>
+    <message>
+        <source>la elasticidad de la etapa %1 a %2 está no definida: velocidad neta 0</source>
+        <translation>the elasticity of step %1 to %2 is not defined: net rate 0</translation>
+    </message>
+    <message>
+        <source>el sistema de los metabolitos libres no tiene solución única (su matriz no tiene inversa)</source>
+        <translation>the system of the free metabolites has no unique solution (its matrix has no inverse)</translation>
+    </message>
+    <message>
+        <source>las dos elasticidades son iguales: las curvas no se cortan con pendientes distintas y los coeficientes de bloque no están definidos</source>
+        <translation>the two elasticities are equal: the curves do not cross with different slopes and the block coefficients are not defined</translation>
+    </message>
+    <message>
+        <source>los coeficientes de control de flujo de la ruta no están definidos (su suma se aleja de 1)</source>
+        <translation>the pathway&apos;s flux control coefficients are not defined (their sum is far from 1)</translation>
+    </message>
+    <message>
+        <source>sin las elasticidades de bloque (%1)</source>
+        <translation>without the block elasticities (%1)</translation>
+    </message>
+    <message>
+        <source>La ruta tiene una sola etapa: no tiene ningún intermedio en el que separar la oferta de la demanda.</source>
+        <translation>The pathway has a single step: it has no intermediate at which to split supply from demand.</translation>
+    </message>
+    <message>
+        <source>La ruta no tiene ese metabolito (tiene de A a %1); los intermedios van de B a %2.</source>
+        <translation>The pathway has no such metabolite (it has A to %1); the intermediates go from B to %2.</translation>
+    </message>
+    <message>
+        <source>A es el sustrato inicial de la ruta, no un intermedio: no tiene una etapa que lo produzca; los intermedios van de B a %1.</source>
+        <translation>A is the initial substrate of the pathway, not an intermediate: it has no step that produces it; the intermediates go from B to %1.</translation>
+    </message>
+    <message>
+        <source>%1 es el producto final de la ruta, no un intermedio: no tiene una etapa que lo consuma; los intermedios van de B a %2.</source>
+        <translation>%1 is the final product of the pathway, not an intermediate: it has no step that consumes it; the intermediates go from B to %2.</translation>
+    </message>
+    <message>
+        <source>%1 es un metabolito fijo en el modelo: su concentración no la da el estado estacionario y no hay cruce que buscar. Quita la marca de fijo para verlo.</source>
+        <translation>%1 is a fixed metabolite in the model: its concentration is not given by the steady state and there is no crossing to look for. Clear its fixed mark to see it.</translation>
+    </message>
+    <message>
+        <source>El intervalo de [%1]: los extremos deben ser números finitos.</source>
+        <translation>The interval of [%1]: the ends must be finite numbers.</translation>
+    </message>
+    <message>
+        <source>El intervalo de [%1]: en escala logarítmica los extremos deben ser positivos (la lineal admite el 0).</source>
+        <translation>The interval of [%1]: on a logarithmic scale the ends must be positive (the linear one accepts 0).</translation>
+    </message>
+    <message>
+        <source>El intervalo de [%1]: las concentraciones no pueden ser negativas.</source>
+        <translation>The interval of [%1]: the concentrations cannot be negative.</translation>
+    </message>
+    <message>
+        <source>El intervalo de [%1]: el final debe ser mayor que el principio.</source>
+        <translation>The interval of [%1]: the end must be greater than the start.</translation>
+    </message>
+    <message>
+        <source>El intervalo de [%1]: el número de puntos debe estar entre 2 y %2.</source>
+        <translation>The interval of [%1]: the number of points must be between 2 and %2.</translation>
+    </message>
+    <message>
+        <source>Las familias varían la enzima de una etapa que no existe (%1): la ruta tiene %2 etapas.</source>
+        <translation>The families vary the enzyme of a step that does not exist (%1): the pathway has %2 steps.</translation>
+    </message>
+    <message>
+        <source>Las familias necesitan entre 1 y %1 factores de la enzima.</source>
+        <translation>The families need between 1 and %1 enzyme factors.</translation>
+    </message>
+    <message>
+        <source>El factor %1 de la enzima de la etapa %2 debe ser un número positivo.</source>
+        <translation>The factor %1 of the enzyme of step %2 must be a positive number.</translation>
+    </message>
+    <message>
+        <source>no hay estado estacionario: %1</source>
+        <translation>there is no steady state: %1</translation>
     </message>
 </context>
 <context>
@@ -109,6 +460,25 @@
     <message>
         <source>Arcos de los efectores: rojo, el metabolito inhibe la etapa; verde, la activa</source>
         <translation>Effector arcs: red, the metabolite inhibits the step; green, it activates it</translation>
+    </message>
+</context>
+<context>
+    <name>Respuesta</name>
+    <message>
+        <source>Sin estado estacionario no hay coeficientes de respuesta.</source>
+        <translation>Without a steady state there are no response coefficients.</translation>
+    </message>
+    <message>
+        <source>Los coeficientes de control tratan %1 y %2 como fijos y los intermedios como libres; con otros metabolitos fijos no describen la respuesta de la ruta.</source>
+        <translation>The control coefficients treat %1 and %2 as fixed and the intermediates as free; with other metabolites fixed they do not describe the response of the pathway.</translation>
+    </message>
+    <message>
+        <source>La matriz de elasticidades no tiene inversa.</source>
+        <translation>The elasticity matrix has no inverse.</translation>
+    </message>
+    <message>
+        <source>Los coeficientes de control del flujo no están definidos.</source>
+        <translation>The flux control coefficients are not defined.</translation>
     </message>
 </context>
 <context>
