@@ -505,6 +505,13 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>la tabla de trabajo no está preparada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TablasCoeficientes</name>
     <message>
         <source>Coeficientes de elasticidad</source>
@@ -521,6 +528,113 @@
     <message>
         <source>Flujo</source>
         <translation>Flux</translation>
+    </message>
+</context>
+<context>
+    <name>TextosOfertaDemanda</name>
+    <message>
+        <source>×%1 (enzima de %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Factores»: %1 Escriba los factores separados por «;», por ejemplo 0,5; 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Factores»: cada factor debe ser un número mayor que 0 (%1 no lo es).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Factores»: escriba al menos un factor, separados por «;», por ejemplo 0,5; 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Factores»: como mucho %1 factores.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>;J oferta;J demanda;sin estado estacionario (oferta);sin estado estacionario (demanda)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>;J oferta %1;J demanda %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ε_s (oferta)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ε_d (demanda)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C^J oferta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C^J demanda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C^X oferta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intermediario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[%1] en el cruce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J en el cruce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin estado estacionario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnitud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fórmula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruta entera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coinciden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation type="unfinished">Step</translation>
+    </message>
+    <message>
+        <source>Bloque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oferta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>demanda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>irreversible</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -702,6 +816,66 @@ Control analysis predicts the response to small changes; with a large change the
 Sin predicción del análisis de control: %1</source>
         <translation>
 No prediction from control analysis: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velunor::GraficaOfertaDemanda</name>
+    <message>
+        <source>estado estacionario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oferta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>demanda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sin estado estacionario</source>
+        <translation type="unfinished">no steady state</translation>
+    </message>
+    <message>
+        <source>Oferta y demanda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oferta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demanda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sin estado estacionario de %2 = %3 a %4: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un punto con un flujo nulo o negativo queda fuera de los ejes logarítmicos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 puntos con un flujo nulo o negativo quedan fuera de los ejes logarítmicos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J = %1
+%2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tangente, pendiente %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -955,6 +1129,10 @@ No prediction from control analysis: %1</translation>
         <source> (2.º)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>C^J de %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velunor::TFCinetica</name>
@@ -1090,6 +1268,140 @@ No prediction from control analysis: %1</translation>
     </message>
 </context>
 <context>
+    <name>velunor::TFDeslizadores</name>
+    <message>
+        <source>Deslizadores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Magnitud:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Añadir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un deslizador más para la magnitud elegida (hasta %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elija una magnitud y pulse Añadir: su deslizador la mueve de la décima parte a diez veces su valor, y el estado estacionario sigue al modelo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deslizadores — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Magnitud»: este modelo no tiene nada que mover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para mover el modelo hace falta que tenga todas sus etapas definidas y que la simulación no esté en marcha.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1»: ya tiene su deslizador.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Magnitud»: caben %1 deslizadores; quite uno antes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1»: vale %2, y un deslizador logarítmico necesita un valor mayor que 0. Cámbielo antes en Cinética o Concentraciones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: de %2 a %3, en escala logarítmica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba un valor de %1 a %2 y pulse Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quita este deslizador (el modelo no cambia)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1»: el valor debe estar entre %2 y %3, de la décima parte a diez veces el que tenía al añadir el deslizador.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin estado estacionario en este valor: %1 El modelo se queda con el valor; el último estado estacionario se ha perdido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J: sin estado estacionario calculado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>J = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C^J de cada etapa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C^J no definidos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C^J no definidos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velunor::TFFlujos</name>
+    <message>
+        <source>Flujos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reacción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vde (-&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viz (&lt;-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flujo</source>
+        <translation type="unfinished">Flux</translation>
+    </message>
+    <message>
+        <source>neto (-&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Aceptar</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>Flujo neto (-&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velunor::TFGrafica</name>
     <message>
         <source>Gráfica</source>
@@ -1130,6 +1442,161 @@ No prediction from control analysis: %1</translation>
     <message>
         <source>%1: tiempo %2; valor %3</source>
         <translation>%1: time %2; value %3</translation>
+    </message>
+</context>
+<context>
+    <name>velunor::TFOfertaDemanda</name>
+    <message>
+        <source>Oferta y demanda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El metabolito en el que se corta la ruta: la oferta son las etapas que lo producen, la demanda las que lo consumen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Intermediario:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La etapa cuya enzima se multiplica por los factores para dibujar las curvas finas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Variar la enzima de:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factores separados por «;», por ejemplo 0,5; 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Factores:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Calcular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar i&amp;magen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xportar CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En el cruce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fórmula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation type="unfinished">Step</translation>
+    </message>
+    <message>
+        <source>Bloque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ρ = Q/Keq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elasticidades y coeficientes de bloque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desequilibrio de cada etapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elija el intermediario y pulse Calcular.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>— ninguna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oferta y demanda — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El modelo ha cambiado: pulse Calcular.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«Intermediario»: esta ruta no tiene ningún intermediario libre en el que cortarla (hacen falta al menos dos etapas y un metabolito interior que no esté fijo).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>etapa %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>etapas %1 a %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oferta: %1; demanda: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La ruta entera no tiene estado estacionario: las curvas no se cruzan. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado estacionario de la ruta entera: J = %1, %2 = %3 (fuera de los ejes logarítmicos).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado estacionario de la ruta entera (el cruce): J = %1, %2 = %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin elasticidades de bloque: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C^X demanda = −C^X oferta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coinciden a 1E-6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oferta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>demanda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>irreversible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin ρ: un sustrato o una Keq de 0</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1392,6 +1859,198 @@ No prediction from control analysis: %1</translation>
     </message>
     <message>
         <source>No se pudo volver a abrir Velunor. Ábralo de nuevo usted mismo: se abrirá en el idioma elegido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Modelización de rutas lineales </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quieres salir del programa?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pueden guardar modelos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pueden abrir modelos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar &amp;como...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Empezar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Terminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acerca de...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar SBML…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importar SBML…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guía de Velunor</source>
+        <translation type="unfinished">Velunor Guide</translation>
+    </message>
+    <message>
+        <source>Archivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir un modelo guardado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar como</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar el modelo actual (Ctrl+G)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;redet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº etapas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;inética</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;oncentraciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tie&amp;mpo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Flujos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coef.Elas.yCtrl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Est&amp;acionario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcular el estado estacionario desde las concentraciones actuales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Gráfica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--- ESTADO ESTACIONARIO ---</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flujo</source>
+        <translation type="unfinished">Flux</translation>
+    </message>
+    <message>
+        <source>Viz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Detener</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acti&amp;var Paso A Paso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enseñan&amp;za</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predecir y comprobar…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titulación de una enzima…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deslizadores…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Oferta y demanda…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titulación — %1</source>
+        <translation type="unfinished">Titration — %1</translation>
+    </message>
+    <message>
+        <source>&amp;Continuar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desacti&amp;var Paso A Paso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[-&gt; Infinito]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
