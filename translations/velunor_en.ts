@@ -508,7 +508,7 @@
     <name>TForm1</name>
     <message>
         <source>la tabla de trabajo no está preparada.</source>
-        <translation type="unfinished"></translation>
+        <translation>the working table is not ready.</translation>
     </message>
 </context>
 <context>
@@ -1370,35 +1370,35 @@ No prediction from control analysis: %1</translation>
     <name>velunor::TFFlujos</name>
     <message>
         <source>Flujos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluxes</translation>
     </message>
     <message>
         <source>Reacción</source>
-        <translation type="unfinished"></translation>
+        <translation>Reaction</translation>
     </message>
     <message>
         <source>Vde (-&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vf (-&gt;)</translation>
     </message>
     <message>
         <source>Viz (&lt;-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vr (&lt;-)</translation>
     </message>
     <message>
         <source>Flujo</source>
-        <translation type="unfinished">Flux</translation>
+        <translation>Net</translation>
     </message>
     <message>
         <source>neto (-&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>flux (-&gt;)</translation>
     </message>
     <message>
         <source>&amp;Aceptar</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Flujo neto (-&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Net flux (-&gt;)</translation>
     </message>
 </context>
 <context>
@@ -1730,328 +1730,329 @@ No prediction from control analysis: %1</translation>
     <name>velunor::TForm1</name>
     <message>
         <source>Ajusta la ventana a una pantalla de 800×600, como la de un proyector pequeño: lo que no cabe se ve con las barras de desplazamiento</source>
-        <translation type="unfinished"></translation>
+        <translation>Fits the window to an 800×600 screen, like a small projector&apos;s: what does not fit is reached with the scroll bars</translation>
     </message>
     <message>
         <source>Ajusta la ventana a una pantalla de 1024×768: lo que no cabe se ve con las barras de desplazamiento</source>
-        <translation type="unfinished"></translation>
+        <translation>Fits the window to a 1024×768 screen: what does not fit is reached with the scroll bars</translation>
     </message>
     <message>
         <source>Devuelve la ventana a su tamaño normal, tanto como quepa en esta pantalla</source>
-        <translation type="unfinished"></translation>
+        <translation>Gives the window back its normal size, as far as this screen allows</translation>
     </message>
     <message>
         <source>modelo sin guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>unsaved model</translation>
     </message>
     <message>
         <source>¿Guardar los cambios del modelo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the changes to the model?</translation>
     </message>
     <message>
         <source>¿Guardar los cambios de «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the changes to &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>integración y Newton</source>
-        <translation type="unfinished"></translation>
+        <translation>integration and Newton</translation>
     </message>
     <message>
         <source>método de Newton</source>
-        <translation type="unfinished"></translation>
+        <translation>Newton&apos;s method</translation>
     </message>
     <message>
         <source>inestable</source>
-        <translation type="unfinished"></translation>
+        <translation>unstable</translation>
     </message>
     <message>
         <source>estable</source>
-        <translation type="unfinished"></translation>
+        <translation>stable</translation>
     </message>
     <message>
         <source>inestable (nodo)</source>
-        <translation type="unfinished"></translation>
+        <translation>unstable (node)</translation>
     </message>
     <message>
         <source>estable (nodo)</source>
-        <translation type="unfinished"></translation>
+        <translation>stable (node)</translation>
     </message>
     <message>
         <source>inestable (foco)</source>
-        <translation type="unfinished"></translation>
+        <translation>unstable (focus)</translation>
     </message>
     <message>
         <source>estable (foco)</source>
-        <translation type="unfinished"></translation>
+        <translation>stable (focus)</translation>
     </message>
     <message>
         <source>Estado estacionario calculado (%1): %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steady state calculated (%1): %2.</translation>
     </message>
     <message>
         <source>El formato %1 no guarda el coeficiente de Hill: la etapa %2 pasaría de nH = %3 a nH = %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 format does not keep the Hill coefficient: step %2 would go from nH = %3 to nH = %4.</translation>
     </message>
     <message>
         <source>El formato %1 no guarda entero el nombre de la etapa %2: %3 pasaría a ser %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 format does not keep the whole name of step %2: %3 would become %4.</translation>
     </message>
     <message>
         <source>El formato %1 no guarda %2 de la etapa %3: pasaría de %4 a %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 format does not keep %2 of step %3: it would go from %4 to %5.</translation>
     </message>
     <message>
         <source>¿Guardarlo como JSON?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save it as JSON?</translation>
     </message>
     <message>
         <source>Guardar como &amp;JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as &amp;JSON</translation>
     </message>
     <message>
         <source>Guardar %1 &amp;igualmente</source>
-        <translation type="unfinished"></translation>
+        <translation>Save %1 &amp;anyway</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>«%1» ya existe. ¿Quieres reemplazarlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; already exists. Do you want to replace it?</translation>
     </message>
     <message>
         <source>Edició&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Deshacer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Rehacer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>&amp;Deshacer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo: %1</translation>
     </message>
     <message>
         <source>&amp;Rehacer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo: %1</translation>
     </message>
     <message>
         <source>&amp;Barrido de un parámetro…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter &amp;scan…</translation>
     </message>
     <message>
         <source>Para calcular hace falta un modelo con todas sus etapas definidas y que la simulación no esté en marcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>To calculate, the model needs every step defined and the simulation must not be running.</translation>
     </message>
     <message>
         <source>&amp;Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>Velunor se abrirá en %1 la próxima vez que empiece.
 ¿Quieres cerrarlo y abrirlo ahora en ese idioma?</source>
-        <translation type="unfinished"></translation>
+        <translation>Velunor will open in %1 the next time it starts.
+Do you want to close it and open it in that language now?</translation>
     </message>
     <message>
         <source>No se pudo volver a abrir Velunor. Ábralo de nuevo usted mismo: se abrirá en el idioma elegido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velunor could not be opened again. Open it yourself: it will open in the language chosen.</translation>
     </message>
     <message>
         <source> Modelización de rutas lineales </source>
-        <translation type="unfinished"></translation>
+        <translation> Modelling linear pathways </translation>
     </message>
     <message>
         <source>¿Quieres salir del programa?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to exit the program?</translation>
     </message>
     <message>
         <source>No se pueden guardar modelos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Models cannot be saved: %1</translation>
     </message>
     <message>
         <source>No se pueden abrir modelos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Models cannot be opened: %1</translation>
     </message>
     <message>
         <source>&amp;Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <source>Guardar &amp;como...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;as...</translation>
     </message>
     <message>
         <source>&amp;Empezar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Terminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;nish</translation>
     </message>
     <message>
         <source>&amp;Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Acerca de...</source>
-        <translation type="unfinished"></translation>
+        <translation>About...</translation>
     </message>
     <message>
         <source>Exportar SBML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export SBML…</translation>
     </message>
     <message>
         <source>Importar SBML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Import SBML…</translation>
     </message>
     <message>
         <source>Guía de Velunor</source>
-        <translation type="unfinished">Velunor Guide</translation>
+        <translation>Velunor Guide</translation>
     </message>
     <message>
         <source>Archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Ayuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Abrir un modelo guardado</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a saved model</translation>
     </message>
     <message>
         <source>Guardar como</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as</translation>
     </message>
     <message>
         <source>Guardar el modelo actual (Ctrl+G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the current model (Ctrl+G)</translation>
     </message>
     <message>
         <source>P&amp;redet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defa&amp;ult</translation>
     </message>
     <message>
         <source>Tiempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time:</translation>
     </message>
     <message>
         <source>Nº etapas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps:</translation>
     </message>
     <message>
         <source>C&amp;inética</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;inetics</translation>
     </message>
     <message>
         <source>C&amp;oncentraciones</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oncentrations</translation>
     </message>
     <message>
         <source>Tie&amp;mpo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti&amp;me</translation>
     </message>
     <message>
         <source>&amp;Flujos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fluxes</translation>
     </message>
     <message>
         <source>Coef.Elas.yCtrl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elas.Ctrl.Coef.</translation>
     </message>
     <message>
         <source>Est&amp;acionario</source>
-        <translation type="unfinished"></translation>
+        <translation>Ste&amp;ady state</translation>
     </message>
     <message>
         <source>Calcular el estado estacionario desde las concentraciones actuales</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate the steady state from the current concentrations</translation>
     </message>
     <message>
         <source>&amp;Gráfica</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;lot</translation>
     </message>
     <message>
         <source>--- ESTADO ESTACIONARIO ---</source>
-        <translation type="unfinished"></translation>
+        <translation>--- STEADY STATE ---</translation>
     </message>
     <message>
         <source>Vde</source>
-        <translation type="unfinished"></translation>
+        <translation>Vf</translation>
     </message>
     <message>
         <source>Flujo</source>
-        <translation type="unfinished">Flux</translation>
+        <translation>Flux</translation>
     </message>
     <message>
         <source>Viz</source>
-        <translation type="unfinished"></translation>
+        <translation>Vr</translation>
     </message>
     <message>
         <source>Conc</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc</translation>
     </message>
     <message>
         <source>&amp;Detener</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>Acti&amp;var Paso A Paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Step mo&amp;de on</translation>
     </message>
     <message>
         <source>&amp;Paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Ste&amp;p</translation>
     </message>
     <message>
         <source>Velocidad</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Enseñan&amp;za</source>
-        <translation type="unfinished"></translation>
+        <translation>Teachin&amp;g</translation>
     </message>
     <message>
         <source>Predecir y comprobar…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Predict and check…</translation>
     </message>
     <message>
         <source>Titulación de una enzima…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enzyme &amp;titration…</translation>
     </message>
     <message>
         <source>&amp;Deslizadores…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;liders…</translation>
     </message>
     <message>
         <source>&amp;Oferta y demanda…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply and &amp;demand…</translation>
     </message>
     <message>
         <source>Titulación — %1</source>
-        <translation type="unfinished">Titration — %1</translation>
+        <translation>Titration — %1</translation>
     </message>
     <message>
         <source>&amp;Continuar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continue</translation>
     </message>
     <message>
         <source>Desacti&amp;var Paso A Paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Step mo&amp;de off</translation>
     </message>
     <message>
         <source>[-&gt; Infinito]</source>
-        <translation type="unfinished"></translation>
+        <translation>[-&gt; Infinity]</translation>
     </message>
 </context>
 <context>
