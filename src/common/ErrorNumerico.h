@@ -35,7 +35,8 @@ public:
   std::string MensajeUsuario() const;
 
   static const char* Mensaje(TipoFallo tipo) noexcept;
-  // "una división por cero", "una operación no válida", "un número demasiado grande".
+  // "una división por cero", "una operación no válida", "un número demasiado grande": Spanish
+  // pieces, not translated; a sentence the user reads is written whole, one for each kind.
   static const char* Consecuencia(TipoFallo tipo) noexcept;
 
 private:
