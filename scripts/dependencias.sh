@@ -8,6 +8,8 @@ paquetes=(
   # the plot window; Qt Charts' CMake package needs Qt OpenGL's, which it does not pull in
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   libsbml5-dev
+  # velunor-batch reads the translation documents with it
+  libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev pxlib-dev xvfb xauth
   # the walk-through under a window manager
   openbox xdotool x11-utils imagemagick
