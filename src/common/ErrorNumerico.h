@@ -27,8 +27,9 @@ public:
   // Step (0-based) whose evaluation faulted, or -1 when no single step could be named.
   int Etapa() const noexcept { return etapa_; }
 
-  // In Spanish, the cause and the place as they were seen ("La etapa B = C no se puede evaluar:
-  // Km -> es 0 y produce una división por cero."); empty when only the kind of fault is known.
+  // In the interface's language, the cause and the place as they were seen ("La etapa B = C no se
+  // puede evaluar: Km -> es 0 y produce una división por cero."); empty when only the kind of fault
+  // is known.
   const std::string& Explicacion() const noexcept { return explicacion_; }
   // The explanation (or, without one, a sentence for the kind of fault) and, on a second line in
   // brackets, the platform's text.

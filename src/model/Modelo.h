@@ -119,7 +119,7 @@ bool TieneEfector(std::string_view ecua);
 
 // Kmi from the Haldane relation: Kmd * Keq * Vmi / Vmd, left to right in extended precision.
 // Throws ErrorNumerico for Vmd = 0 (division by zero, or invalid operation for 0/0), explained
-// in Spanish and naming the step when etapa (0-based) is given.
+// in the interface's language and naming the step when etapa (0-based) is given.
 double KmiDerivado(double Kmd, double Keq, double Vmi, double Vmd, int etapa = -1);
 
 } // namespace velunor

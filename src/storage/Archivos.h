@@ -1,5 +1,6 @@
 #pragma once
-// Whole-file reads and all-or-nothing writes, with the reasons for failure in Spanish.
+// Whole-file reads and all-or-nothing writes, with the reasons for failure in the interface's
+// language.
 
 #include <cstddef>
 #include <cstdint>
