@@ -10,6 +10,8 @@ paquetes=(
   # the plot window; Qt Charts' CMake package needs Qt OpenGL's, which it does not pull in
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   libsbml5-dev
+  # velunor-batch reads the translation documents with it
+  libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev pxlib-dev xvfb xauth
   # validates the report pages velunor-batch --report writes (a test only)
   tidy
