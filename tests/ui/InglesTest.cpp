@@ -23,6 +23,7 @@
 #include <QLegendMarker>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -30,6 +31,7 @@
 #include <QTextDocumentFragment>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <vector>
 
 using namespace velunor;
@@ -230,6 +232,48 @@ private slots:
     QVERIFY2(fuentes_.size() > 50, "no se leyó el archivo de traducción");
   }
   void cleanupTestCase() { FijarIdioma(Idioma::Espanol); }
+
+  // Every command of the main window, in its menus or as a button, is named as a command in the
+  // English guide with the English name the window gives it.
+  void cadaOrdenEnLaGuiaInglesa() {
+    QFile archivo(QStringLiteral(":/ayuda/guia_en.html"));
+    QVERIFY(archivo.open(QIODevice::ReadOnly));
+    const QString guia = QString::fromUtf8(archivo.readAll());
+    Ventana v;
+    QVERIFY(v.lista);
+    QStringList ordenes;
+    auto poner = [&ordenes](QString texto) {
+      texto = SinAceleradores(texto).section(QLatin1Char('\t'), 0, 0);
+      for (const QString& fin : {QStringLiteral("…"), QStringLiteral("...")})
+        if (texto.endsWith(fin))
+          texto.chop(fin.size());
+      if (!texto.trimmed().isEmpty())
+        ordenes << texto.trimmed();
+    };
+    std::function<void(const QMenu*)> recorrer = [&](const QMenu* menu) {
+      for (QAction* a : menu->actions())
+        if (a->menu() != nullptr)
+          recorrer(a->menu());
+        else if (!a->isSeparator())
+          poner(a->text());
+    };
+    for (QAction* a : v->menuBar()->actions()) {
+      QVERIFY(a->menu() != nullptr);
+      poner(a->text());
+      recorrer(a->menu());
+    }
+    for (const QPushButton* b : v->findChildren<QPushButton*>())
+      if (b->width() > 0) // a zero-wide button only carries a shortcut
+        poner(b->text());
+    ordenes.removeDuplicates();
+    QVERIFY(ordenes.size() > 20);
+    QStringList faltan;
+    for (const QString& o : ordenes)
+      if (!guia.contains(QStringLiteral("class=\"mando\">") + o.toHtmlEscaped()))
+        faltan << o;
+    QVERIFY2(faltan.isEmpty(), qPrintable(QStringLiteral("sin nombrar en la guía inglesa: ") +
+                                          faltan.join(QStringLiteral(", "))));
+  }
 
   // The numbers of the interface take the decimal point.
   void numerosConPunto() {
