@@ -102,7 +102,8 @@ TFCinetica::TFCinetica(Ruta modelo, bool aceptarDisponible, Dialogos& mensajes, 
   // F1: the guide at the section of the law selected in the list (all the laws when none is).
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
     const QListWidgetItem* ley = ListBox2->currentItem();
-    MostrarAyuda(this, AnclaLey(ley != nullptr ? ley->text().toStdString() : std::string()));
+    MostrarAyuda(this, AnclaLey(ley != nullptr ? ley->data(Qt::UserRole).toString().toStdString()
+                                               : std::string()));
   });
 }
 
@@ -133,7 +134,9 @@ void TFCinetica::CrearControles() {
   // Distribuir makes the list wide and long enough for every name; the name is the item's tooltip
   // as well.
   for (Ley ley : OrdenLista) {
-    auto* item = new QListWidgetItem(Texto(NombreLey(ley)), ListBox2);
+    // Shown in the interface's language; the name the model stores is the item's data.
+    auto* item = new QListWidgetItem(Texto(NombreLeyMostrado(ley)), ListBox2);
+    item->setData(Qt::UserRole, Texto(NombreLey(ley)));
     item->setToolTip(item->text());
   }
   ListBox2->setEnabled(false);
@@ -152,7 +155,7 @@ void TFCinetica::CrearGrupos() {
     auto* grupo = new QGroupBox(Desplazamiento->widget());
     grupo->setObjectName(QString::fromLatin1(def.nombre));
     grupo->setGeometry(g::GrupoX, g::GrupoY, g::GrupoAncho, def.alto);
-    grupo->setTitle(Texto(NombreLey(def.ley)));
+    grupo->setTitle(Texto(NombreLeyMostrado(def.ley)));
     // The caption sits on the frame's top edge, so the first field (y 16) lies inside it.
     grupo->setStyleSheet(
         QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
@@ -194,8 +197,9 @@ void TFCinetica::CrearGrupos() {
         // S with the subscript 0,5: the half-saturating concentration.
         QFont pequena = font();
         pequena.setPixelSize(9);
-        CrearEtiqueta(grupo, QStringLiteral("RotSubindiceCoHI"), QStringLiteral("0,5"),
-                      g::RotuloX + 8, y + 10, pequena);
+        CrearEtiqueta(grupo, QStringLiteral("RotSubindiceCoHI"),
+                      QString::fromStdString(FormatoGeneral(0.5, 15)), g::RotuloX + 8, y + 10,
+                      pequena);
       }
       y += g::SeparacionCampos;
     }
@@ -501,8 +505,11 @@ void TFCinetica::MostrarEtapa(int k) {
   if (r.Ecua.empty()) {
     r.Ecua = std::string(NombreLey(Ley::MMR));
   }
-  const auto encontrados = ListBox2->findItems(QString::fromStdString(r.Ecua), Qt::MatchExactly);
-  SeleccionarSinClic(ListBox2, encontrados.isEmpty() ? -1 : ListBox2->row(encontrados.front()));
+  int fila = -1;
+  for (int i = 0; i < ListBox2->count() && fila < 0; ++i)
+    if (ListBox2->item(i)->data(Qt::UserRole).toString() == QString::fromStdString(r.Ecua))
+      fila = i;
+  SeleccionarSinClic(ListBox2, fila);
   ListBox2Click();
 }
 

@@ -158,7 +158,7 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
   CmbMetabolito->setObjectName(QStringLiteral("CmbMetabolito"));
   etiqueta(tr("&Metabolito:"), CmbMetabolito);
   destino = fila2;
-  EdDesde = numero("EdDesde", QStringLiteral("0,1"), true);
+  EdDesde = numero("EdDesde", QString::fromStdString(FormatoGeneral(0.1, 15)), true);
   etiqueta(tr("Factor &desde ×"), EdDesde);
   EdHasta = numero("EdHasta", QStringLiteral("10"), true);
   etiqueta(tr("&hasta ×"), EdHasta);
