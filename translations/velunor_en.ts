@@ -1571,107 +1571,107 @@
     <name>TextosOfertaDemanda</name>
     <message>
         <source>×%1 (enzima de %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>×%1 (enzyme of %2)</translation>
     </message>
     <message>
         <source>«Factores»: %1 Escriba los factores separados por «;», por ejemplo 0,5; 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Factors&apos;: %1 Type the factors separated by &apos;;&apos;, for example 0.5; 2.</translation>
     </message>
     <message>
         <source>«Factores»: cada factor debe ser un número mayor que 0 (%1 no lo es).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Factors&apos;: each factor must be a number greater than 0 (%1 is not).</translation>
     </message>
     <message>
         <source>«Factores»: escriba al menos un factor, separados por «;», por ejemplo 0,5; 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Factors&apos;: type at least one factor, separated by &apos;;&apos;, for example 0.5; 2.</translation>
     </message>
     <message>
         <source>«Factores»: como mucho %1 factores.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Factors&apos;: at most %1 factors.</translation>
     </message>
     <message>
         <source>;J oferta;J demanda;sin estado estacionario (oferta);sin estado estacionario (demanda)</source>
-        <translation type="unfinished"></translation>
+        <translation>;J supply;J demand;no steady state (supply);no steady state (demand)</translation>
     </message>
     <message>
         <source>;J oferta %1;J demanda %1</source>
-        <translation type="unfinished"></translation>
+        <translation>;J supply %1;J demand %1</translation>
     </message>
     <message>
         <source>ε_s (oferta)</source>
-        <translation type="unfinished"></translation>
+        <translation>ε_s (supply)</translation>
     </message>
     <message>
         <source>ε_d (demanda)</source>
-        <translation type="unfinished"></translation>
+        <translation>ε_d (demand)</translation>
     </message>
     <message>
         <source>C^J oferta</source>
-        <translation type="unfinished"></translation>
+        <translation>C^J supply</translation>
     </message>
     <message>
         <source>C^J demanda</source>
-        <translation type="unfinished"></translation>
+        <translation>C^J demand</translation>
     </message>
     <message>
         <source>C^X oferta</source>
-        <translation type="unfinished"></translation>
+        <translation>C^X supply</translation>
     </message>
     <message>
         <source>Intermediario</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermediate</translation>
     </message>
     <message>
         <source>[%1] en el cruce</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] at the crossing</translation>
     </message>
     <message>
         <source>J en el cruce</source>
-        <translation type="unfinished"></translation>
+        <translation>J at the crossing</translation>
     </message>
     <message>
         <source>Sin estado estacionario</source>
-        <translation type="unfinished"></translation>
+        <translation>No steady state</translation>
     </message>
     <message>
         <source>Magnitud</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <source>Fórmula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula</translation>
     </message>
     <message>
         <source>Ruta entera</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole pathway</translation>
     </message>
     <message>
         <source>Diferencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Difference</translation>
     </message>
     <message>
         <source>Coinciden</source>
-        <translation type="unfinished"></translation>
+        <translation>Agree</translation>
     </message>
     <message>
         <source>Etapa</source>
-        <translation type="unfinished">Step</translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>Bloque</source>
-        <translation type="unfinished"></translation>
+        <translation>Block</translation>
     </message>
     <message>
         <source>oferta</source>
-        <translation type="unfinished"></translation>
+        <translation>supply</translation>
     </message>
     <message>
         <source>demanda</source>
-        <translation type="unfinished"></translation>
+        <translation>demand</translation>
     </message>
     <message>
         <source>irreversible</source>
-        <translation type="unfinished"></translation>
+        <translation>irreversible</translation>
     </message>
 </context>
 <context>
@@ -1859,60 +1859,61 @@ No prediction from control analysis: %1</translation>
     <name>velunor::GraficaOfertaDemanda</name>
     <message>
         <source>estado estacionario</source>
-        <translation type="unfinished"></translation>
+        <translation>steady state</translation>
     </message>
     <message>
         <source>oferta</source>
-        <translation type="unfinished"></translation>
+        <translation>supply</translation>
     </message>
     <message>
         <source>demanda</source>
-        <translation type="unfinished"></translation>
+        <translation>demand</translation>
     </message>
     <message>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>sin estado estacionario</source>
-        <translation type="unfinished">no steady state</translation>
+        <translation>no steady state</translation>
     </message>
     <message>
         <source>Oferta y demanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply and demand</translation>
     </message>
     <message>
         <source>Oferta</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply</translation>
     </message>
     <message>
         <source>Demanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Demand</translation>
     </message>
     <message>
         <source>%1 sin estado estacionario de %2 = %3 a %4: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 without a steady state from %2 = %3 to %4: %5</translation>
     </message>
     <message>
         <source>Un punto con un flujo nulo o negativo queda fuera de los ejes logarítmicos.</source>
-        <translation type="unfinished"></translation>
+        <translation>One point with a zero or negative flux is left off the logarithmic axes.</translation>
     </message>
     <message>
         <source>%1 puntos con un flujo nulo o negativo quedan fuera de los ejes logarítmicos.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points with a zero or negative flux are left off the logarithmic axes.</translation>
     </message>
     <message>
         <source>J = %1
 %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>J = %1
+%2 = %3</translation>
     </message>
     <message>
         <source>tangente, pendiente %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tangent, slope %1</translation>
     </message>
     <message>
         <source>%1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>
@@ -1984,191 +1985,191 @@ No prediction from control analysis: %1</translation>
     <name>velunor::TFBarrido</name>
     <message>
         <source>Barrido de un parámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter scan</translation>
     </message>
     <message>
         <source>P&amp;arámetro:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;arameter:</translation>
     </message>
     <message>
         <source>&amp;Desde:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;From:</translation>
     </message>
     <message>
         <source>&amp;Hasta:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;To:</translation>
     </message>
     <message>
         <source>&amp;Puntos:</source>
-        <translation type="unfinished">&amp;Points:</translation>
+        <translation>&amp;Points:</translation>
     </message>
     <message>
         <source>Escala &amp;logarítmica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Log scale</translation>
     </message>
     <message>
         <source>&amp;Mapa con:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Map with:</translation>
     </message>
     <message>
         <source>Un mapa de colores del flujo con un segundo parámetro</source>
-        <translation type="unfinished"></translation>
+        <translation>A colour map of the flux with a second parameter</translation>
     </message>
     <message>
         <source>D&amp;esde:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;rom:</translation>
     </message>
     <message>
         <source>Has&amp;ta:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;o:</translation>
     </message>
     <message>
         <source>P&amp;untos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poi&amp;nts:</translation>
     </message>
     <message>
         <source>Escala logarítmica</source>
-        <translation type="unfinished">Logarithmic scale</translation>
+        <translation>Log scale</translation>
     </message>
     <message>
         <source>&amp;Junto al flujo:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;With the flux:</translation>
     </message>
     <message>
         <source>&amp;Calcular</source>
-        <translation type="unfinished">&amp;Compute</translation>
+        <translation>&amp;Calculate</translation>
     </message>
     <message>
         <source>Guardar &amp;imagen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;image…</translation>
     </message>
     <message>
         <source>E&amp;xportar CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xport CSV…</translation>
     </message>
     <message>
         <source>Elija el parámetro y el intervalo y pulse Calcular.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the parameter and the interval and press Calculate.</translation>
     </message>
     <message>
         <source>%1 de la etapa %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of step %2</translation>
     </message>
     <message>
         <source>Enzima de la etapa %1 (factor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enzyme of step %1 (factor)</translation>
     </message>
     <message>
         <source>Concentración de %1 (fija)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration of %1 (fixed)</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Concentración [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration [%1]</translation>
     </message>
     <message>
         <source>Coeficiente de control C^J de %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Control coefficient C^J of %1 = %2</translation>
     </message>
     <message>
         <source>«Parámetro%1»: este modelo no tiene nada que barrer.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Parameter%1&apos;: this model has nothing to scan.</translation>
     </message>
     <message>
         <source>«%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>«%1»: el valor debe ser un número finito.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: the value must be a finite number.</translation>
     </message>
     <message>
         <source>«%1»: el valor no puede ser negativo.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: the value cannot be negative.</translation>
     </message>
     <message>
         <source>«%1»: en escala logarítmica el valor debe ser mayor que 0 (la lineal admite el 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: on a log scale the value must be greater than 0 (a linear scale accepts 0).</translation>
     </message>
     <message>
         <source>Desde</source>
-        <translation type="unfinished"></translation>
+        <translation>From</translation>
     </message>
     <message>
         <source>Hasta</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>«Hasta%1»: el valor debe ser mayor que el de «Desde%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;To%1&apos;: the value must be greater than that of &apos;From%1&apos;.</translation>
     </message>
     <message>
         <source>«Puntos%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Points%1&apos;: %2</translation>
     </message>
     <message>
         <source>«Puntos%1»: el número de puntos debe estar entre 2 y %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Points%1&apos;: the number of points must be between 2 and %2.</translation>
     </message>
     <message>
         <source>Barrido de un parámetro — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter scan — %1</translation>
     </message>
     <message>
         <source>El modelo ha cambiado: pulse Calcular.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model has changed: press Calculate.</translation>
     </message>
     <message>
         <source>sin estado estacionario</source>
-        <translation type="unfinished">no steady state</translation>
+        <translation>no steady state</translation>
     </message>
     <message>
         <source>Sin estado estacionario de %1 a %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No steady state from %1 to %2: %3</translation>
     </message>
     <message>
         <source>Flujo nulo o negativo (sin logaritmo) en: %1</source>
-        <translation type="unfinished">Zero or negative flux (no logarithm) at: %1</translation>
+        <translation>Zero or negative flux (no logarithm) at: %1</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>%1: R no definido</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: R undefined</translation>
     </message>
     <message>
         <source>tangente de %1 (pendiente R)</source>
-        <translation type="unfinished"></translation>
+        <translation>tangent of %1 (slope R)</translation>
     </message>
     <message>
         <source>%1: R = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: R = %2</translation>
     </message>
     <message>
         <source>El valor del modelo (%1) queda fuera del intervalo.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model&apos;s value (%1) lies outside the interval.</translation>
     </message>
     <message>
         <source>El modelo no tiene estado estacionario en su propio valor (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>The model has no steady state at its own value (%1).</translation>
     </message>
     <message>
         <source>Coeficientes de respuesta en el valor del modelo (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Response coefficients at the model&apos;s value (%1): %2</translation>
     </message>
     <message>
         <source> (2.º)</source>
-        <translation type="unfinished"></translation>
+        <translation> (2nd)</translation>
     </message>
     <message>
         <source>C^J de %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>C^J of %1 = %2</translation>
     </message>
 </context>
 <context>
@@ -2308,99 +2309,99 @@ No prediction from control analysis: %1</translation>
     <name>velunor::TFDeslizadores</name>
     <message>
         <source>Deslizadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliders</translation>
     </message>
     <message>
         <source>&amp;Magnitud:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quantity:</translation>
     </message>
     <message>
         <source>&amp;Añadir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>Un deslizador más para la magnitud elegida (hasta %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>One more slider for the chosen quantity (up to %1)</translation>
     </message>
     <message>
         <source>Elija una magnitud y pulse Añadir: su deslizador la mueve de la décima parte a diez veces su valor, y el estado estacionario sigue al modelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a quantity and press Add: its slider moves it from a tenth to ten times its value, and the steady state follows the model.</translation>
     </message>
     <message>
         <source>Deslizadores — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliders — %1</translation>
     </message>
     <message>
         <source>«Magnitud»: este modelo no tiene nada que mover.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Quantity&apos;: this model has nothing to move.</translation>
     </message>
     <message>
         <source>Para mover el modelo hace falta que tenga todas sus etapas definidas y que la simulación no esté en marcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>To move the model, it needs every step defined and the simulation must not be running.</translation>
     </message>
     <message>
         <source>«%1»: ya tiene su deslizador.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: it already has a slider.</translation>
     </message>
     <message>
         <source>«Magnitud»: caben %1 deslizadores; quite uno antes.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Quantity&apos;: there is room for %1 sliders; remove one first.</translation>
     </message>
     <message>
         <source>«%1»: vale %2, y un deslizador logarítmico necesita un valor mayor que 0. Cámbielo antes en Cinética o Concentraciones.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: its value is %2, and a logarithmic slider needs a value greater than 0. Change it first in Kinetics or Concentrations.</translation>
     </message>
     <message>
         <source>%1: de %2 a %3, en escala logarítmica</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: from %2 to %3, on a log scale</translation>
     </message>
     <message>
         <source>Escriba un valor de %1 a %2 y pulse Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Type a value from %1 to %2 and press Enter</translation>
     </message>
     <message>
         <source>Quitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Quita este deslizador (el modelo no cambia)</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes this slider (the model does not change)</translation>
     </message>
     <message>
         <source>«%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>«%1»: el valor debe estar entre %2 y %3, de la décima parte a diez veces el que tenía al añadir el deslizador.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;: the value must be between %2 and %3, from a tenth to ten times the value it had when the slider was added.</translation>
     </message>
     <message>
         <source>Sin estado estacionario en este valor: %1 El modelo se queda con el valor; el último estado estacionario se ha perdido.</source>
-        <translation type="unfinished"></translation>
+        <translation>No steady state at this value: %1 The model keeps the value; the last steady state is lost.</translation>
     </message>
     <message>
         <source>J: sin estado estacionario calculado.</source>
-        <translation type="unfinished"></translation>
+        <translation>J: no steady state calculated.</translation>
     </message>
     <message>
         <source>J = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>J = %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>C^J de cada etapa:</source>
-        <translation type="unfinished"></translation>
+        <translation>C^J of each step:</translation>
     </message>
     <message>
         <source>C^J no definidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>C^J undefined.</translation>
     </message>
     <message>
         <source>C^J no definidos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>C^J undefined: %1</translation>
     </message>
 </context>
 <context>
@@ -2485,155 +2486,155 @@ No prediction from control analysis: %1</translation>
     <name>velunor::TFOfertaDemanda</name>
     <message>
         <source>Oferta y demanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply and demand</translation>
     </message>
     <message>
         <source>El metabolito en el que se corta la ruta: la oferta son las etapas que lo producen, la demanda las que lo consumen</source>
-        <translation type="unfinished"></translation>
+        <translation>The metabolite at which the pathway is cut: the supply is the steps that produce it, the demand the steps that consume it</translation>
     </message>
     <message>
         <source>&amp;Intermediario:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intermediate:</translation>
     </message>
     <message>
         <source>La etapa cuya enzima se multiplica por los factores para dibujar las curvas finas</source>
-        <translation type="unfinished"></translation>
+        <translation>The step whose enzyme is multiplied by the factors to draw the thin curves</translation>
     </message>
     <message>
         <source>&amp;Variar la enzima de:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vary the enzyme of:</translation>
     </message>
     <message>
         <source>Factores separados por «;», por ejemplo 0,5; 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Factors separated by &apos;;&apos;, for example 0.5; 2</translation>
     </message>
     <message>
         <source>&amp;Factores:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Factors:</translation>
     </message>
     <message>
         <source>&amp;Calcular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculate</translation>
     </message>
     <message>
         <source>Guardar i&amp;magen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save i&amp;mage…</translation>
     </message>
     <message>
         <source>E&amp;xportar CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xport CSV…</translation>
     </message>
     <message>
         <source>En el cruce</source>
-        <translation type="unfinished"></translation>
+        <translation>At the crossing</translation>
     </message>
     <message>
         <source>Fórmula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula</translation>
     </message>
     <message>
         <source>Ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pathway</translation>
     </message>
     <message>
         <source>Diferencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Difference</translation>
     </message>
     <message>
         <source>Etapa</source>
-        <translation type="unfinished">Step</translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>Bloque</source>
-        <translation type="unfinished"></translation>
+        <translation>Block</translation>
     </message>
     <message>
         <source>ρ = Q/Keq</source>
-        <translation type="unfinished"></translation>
+        <translation>ρ = Q/Keq</translation>
     </message>
     <message>
         <source>Elasticidades y coeficientes de bloque</source>
-        <translation type="unfinished"></translation>
+        <translation>Elasticities and block coefficients</translation>
     </message>
     <message>
         <source>Desequilibrio de cada etapa</source>
-        <translation type="unfinished"></translation>
+        <translation>Disequilibrium of each step</translation>
     </message>
     <message>
         <source>Elija el intermediario y pulse Calcular.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the intermediate and press Calculate.</translation>
     </message>
     <message>
         <source>— ninguna</source>
-        <translation type="unfinished"></translation>
+        <translation>— none</translation>
     </message>
     <message>
         <source>Oferta y demanda — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply and demand — %1</translation>
     </message>
     <message>
         <source>El modelo ha cambiado: pulse Calcular.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model has changed: press Calculate.</translation>
     </message>
     <message>
         <source>«Intermediario»: esta ruta no tiene ningún intermediario libre en el que cortarla (hacen falta al menos dos etapas y un metabolito interior que no esté fijo).</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Intermediate&apos;: this pathway has no free intermediate to cut it at (it needs at least two steps and an inner metabolite that is not fixed).</translation>
     </message>
     <message>
         <source>etapa %1</source>
-        <translation type="unfinished"></translation>
+        <translation>step %1</translation>
     </message>
     <message>
         <source>etapas %1 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>steps %1 to %2</translation>
     </message>
     <message>
         <source>Oferta: %1; demanda: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply: %1; demand: %2.</translation>
     </message>
     <message>
         <source>La ruta entera no tiene estado estacionario: las curvas no se cruzan. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The whole pathway has no steady state: the curves do not cross. %1</translation>
     </message>
     <message>
         <source>Estado estacionario de la ruta entera: J = %1, %2 = %3 (fuera de los ejes logarítmicos).</source>
-        <translation type="unfinished"></translation>
+        <translation>Steady state of the whole pathway: J = %1, %2 = %3 (outside the logarithmic axes).</translation>
     </message>
     <message>
         <source>Estado estacionario de la ruta entera (el cruce): J = %1, %2 = %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steady state of the whole pathway (the crossing): J = %1, %2 = %3.</translation>
     </message>
     <message>
         <source>Sin elasticidades de bloque: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No block elasticities: %1</translation>
     </message>
     <message>
         <source>C^X demanda = −C^X oferta</source>
-        <translation type="unfinished"></translation>
+        <translation>C^X demand = −C^X supply</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Coinciden a 1E-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Agree to 1E-6</translation>
     </message>
     <message>
         <source>oferta</source>
-        <translation type="unfinished"></translation>
+        <translation>supply</translation>
     </message>
     <message>
         <source>demanda</source>
-        <translation type="unfinished"></translation>
+        <translation>demand</translation>
     </message>
     <message>
         <source>irreversible</source>
-        <translation type="unfinished"></translation>
+        <translation>irreversible</translation>
     </message>
     <message>
         <source>Sin ρ: un sustrato o una Keq de 0</source>
-        <translation type="unfinished"></translation>
+        <translation>No ρ: a substrate or a Keq of 0</translation>
     </message>
 </context>
 <context>
