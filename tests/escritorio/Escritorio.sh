@@ -42,10 +42,21 @@ esperar() { # esperar SEGUNDOS ORDEN...: retries the command every 0.1 s
   return 1
 }
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 "${PANTALLA:-1024x768x24}" -nolisten tcp 3>"$trabajo/display" >"$trabajo/xvfb.log" 2>&1 &
-pids+=($!)
-esperar 30 grep -q . "$trabajo/display" || fallo "Xvfb no arrancó"
+# Xvfb picks a free display and writes its number once it accepts clients. Two servers started
+# at the same moment (the desktop tests run side by side) can pick the same number, and the later
+# one then gives up at once ("server already running"): it is started again.
+xvfb_listo() { grep -q . "$trabajo/display" || ! kill -0 "$xvfb" 2>/dev/null; }
+for intento in 1 2 3 4 5; do
+  : >"$trabajo/display"
+  Xvfb -displayfd 3 -screen 0 "${PANTALLA:-1024x768x24}" -nolisten tcp 3>"$trabajo/display" \
+    >>"$trabajo/xvfb.log" 2>&1 &
+  xvfb=$!
+  pids+=($xvfb)
+  esperar 30 xvfb_listo
+  grep -q . "$trabajo/display" && break
+  sleep "0.$((RANDOM % 9 + 1))"
+done
+grep -q . "$trabajo/display" || fallo "Xvfb no arrancó"
 export DISPLAY=:$(head -1 "$trabajo/display")
 
 openbox --sm-disable >"$trabajo/openbox.log" 2>&1 &

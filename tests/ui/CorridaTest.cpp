@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -118,9 +119,17 @@ void AltB(Ventana& v) {
   QTest::keySequence(destino, QKeySequence(Qt::ALT | Qt::Key_B));
 }
 
-int HilosDelProceso() {
-  return int(
-      QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+// The run's workers alive in the process, by the name their thread carries (the toolkit names a
+// thread after its object); the toolkit's own helper threads come and go by themselves.
+int HilosDeCorrida() {
+  const QDir tareas(QStringLiteral("/proc/self/task"));
+  int n = 0;
+  for (const QString& t : tareas.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile nombre(tareas.filePath(t + QStringLiteral("/comm")));
+    if (nombre.open(QIODevice::ReadOnly) && nombre.readAll().trimmed() == "TResultados")
+      ++n;
+  }
+  return n;
 }
 
 // Controls that the state table of the run gives, in one line per state.
@@ -937,7 +946,7 @@ void CorridaTest::modeloRechazado() {
 void CorridaTest::cienAbandonosSinHilos() {
   Corrida c(Ley::MMR, {10, 1, 1}, QStringLiteral("0"), {true, false, false});
   QVERIFY(c.lista);
-  const int hilos = HilosDelProceso();
+  QCOMPARE(HilosDeCorrida(), 0);
   c.v.dialogos->respuesta = true;
   const int velocidades[] = {0, -1, -2, -200};
   for (int vuelta = 0; vuelta < 100; ++vuelta) {
@@ -945,6 +954,10 @@ void CorridaTest::cienAbandonosSinHilos() {
     QVERIFY(Controles(c).ButEmpezar->isEnabled());
     c.Empezar();
     QVERIFY(c.c().HiloSimulacion() != nullptr);
+    if (vuelta == 0) {
+      // The count sees a worker that runs (it names its thread once it has started).
+      QTRY_COMPARE(HilosDeCorrida(), 1);
+    }
     if (vuelta % 3 == 0) {
       QCoreApplication::processEvents();
     }
@@ -957,8 +970,9 @@ void CorridaTest::cienAbandonosSinHilos() {
     QCOMPARE(Controles(c).BtDetener->text(), Continuar);
     c.Empezar(); // Yes: the paused run is abandoned
     QVERIFY(c.c().HiloSimulacion() == nullptr);
+    // An abandoned worker is joined before Empezar returns: none is left behind, ever.
+    QCOMPARE(HilosDeCorrida(), 0);
   }
-  QCOMPARE(HilosDelProceso(), hilos);
 }
 
 QTEST_MAIN(CorridaTest)
