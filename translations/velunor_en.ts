@@ -5,337 +5,337 @@
     <name>ArchivoModelo</name>
     <message>
         <source>%1 no es un modelo de Velunor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a Velunor model.</translation>
     </message>
     <message>
         <source>%1 está dañado y no se puede leer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is damaged and cannot be read.</translation>
     </message>
     <message>
         <source>la fila %1 no tiene efector elegido</source>
-        <translation type="unfinished"></translation>
+        <translation>row %1 has no effector chosen</translation>
     </message>
     <message>
         <source>la etapa %1 no tiene efector elegido</source>
-        <translation type="unfinished"></translation>
+        <translation>step %1 has no effector chosen</translation>
     </message>
     <message>
         <source>la fila %1 tiene como efector el metabolito %2, que no existe en un modelo de %3 etapa</source>
-        <translation type="unfinished"></translation>
+        <translation>the effector of row %1 is metabolite %2, which does not exist in a %3-step model</translation>
     </message>
     <message>
         <source>la fila %1 tiene como efector el metabolito %2, que no existe en un modelo de %3 etapas</source>
-        <translation type="unfinished"></translation>
+        <translation>the effector of row %1 is metabolite %2, which does not exist in a %3-step model</translation>
     </message>
     <message>
         <source>la etapa %1 tiene como efector el metabolito %2, que no existe en un modelo de %3 etapa</source>
-        <translation type="unfinished"></translation>
+        <translation>the effector of step %1 is metabolite %2, which does not exist in a %3-step model</translation>
     </message>
     <message>
         <source>la etapa %1 tiene como efector el metabolito %2, que no existe en un modelo de %3 etapas</source>
-        <translation type="unfinished"></translation>
+        <translation>the effector of step %1 is metabolite %2, which does not exist in a %3-step model</translation>
     </message>
     <message>
         <source>No hay ningún modelo que guardar.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no model to save.</translation>
     </message>
     <message>
         <source>No se puede guardar el modelo: la etapa %1 tiene una ley de velocidad desconocida: «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>The model cannot be saved: step %1 has an unknown rate law: &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>No se puede guardar el modelo: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model cannot be saved: %1.</translation>
     </message>
     <message>
         <source>No se puede guardar el modelo: %1, que no es un número.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model cannot be saved: %1, which is not a number.</translation>
     </message>
     <message>
         <source>%1 está protegido con contraseña y Velunor no puede leerlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is protected with a password and Velunor cannot read it.</translation>
     </message>
     <message>
         <source>%1 está escrito en una página de códigos que Velunor no lee.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is written in a code page that Velunor does not read.</translation>
     </message>
     <message>
         <source>%1 está dañado: le faltan datos (quizá se copió a medias).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is damaged: some data are missing (perhaps it was only partly copied).</translation>
     </message>
     <message>
         <source>el archivo tiene 0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>the file has 0 bytes</translation>
     </message>
     <message>
         <source>%1 está vacío.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is empty.</translation>
     </message>
     <message>
         <source>no es un archivo de modelo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a model file: %1</translation>
     </message>
     <message>
         <source>tiene %1 filas y un modelo tiene de 2 a 10 (de 1 a 9 etapas)</source>
-        <translation type="unfinished"></translation>
+        <translation>it has %1 rows and a model has 2 to 10 (1 to 9 steps)</translation>
     </message>
     <message>
         <source>%1 no tiene ninguna etapa.</source>
-        <translation type="unfinished">%1 has no steps.</translation>
+        <translation>%1 has no steps.</translation>
     </message>
     <message>
         <source>%1 tiene %2 etapas y una ruta de Velunor tiene de 1 a %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has %2 steps and a Velunor pathway has 1 to %3.</translation>
     </message>
     <message>
         <source>la fila %1 tiene una ley de velocidad desconocida: «%2»</source>
-        <translation type="unfinished"></translation>
+        <translation>row %1 has an unknown rate law: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 tiene en la etapa %2 una ley de velocidad que Velunor no conoce («%3»).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has a rate law in step %2 that Velunor does not know (&apos;%3&apos;).</translation>
     </message>
     <message>
         <source>%1 no tiene elegido el efector de la etapa %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has no effector chosen for step %2.</translation>
     </message>
     <message>
         <source>%1 tiene en la etapa %2 un efector que no está en la ruta.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has an effector in step %2 that is not in the pathway.</translation>
     </message>
     <message>
         <source>un número de la tabla no es finito: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a number in the table is not finite: %1</translation>
     </message>
     <message>
         <source>%1 tiene un valor que no es un número: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has a value that is not a number: %2.</translation>
     </message>
 </context>
 <context>
     <name>ArchivoParadox</name>
     <message>
         <source>la cabecera de la tabla está dañada (un nombre de la cabecera no termina)</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s header is damaged (a name in the header has no end)</translation>
     </message>
     <message>
         <source>la cabecera de la tabla está dañada (es más corta de lo que dicen sus campos)</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s header is damaged (it is shorter than its fields say)</translation>
     </message>
     <message>
         <source>no es una tabla Paradox (el archivo es demasiado corto)</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a Paradox table (the file is too short)</translation>
     </message>
     <message>
         <source>no es una tabla de datos Paradox (tipo de archivo %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a Paradox data table (file type %1)</translation>
     </message>
     <message>
         <source>no es una tabla Paradox de un nivel conocido (versión %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a Paradox table of a known level (version %1)</translation>
     </message>
     <message>
         <source>la tabla está cifrada con contraseña</source>
-        <translation type="unfinished"></translation>
+        <translation>the table is encrypted with a password</translation>
     </message>
     <message>
         <source>la tabla quedó marcada como modificada y necesita reparación</source>
-        <translation type="unfinished"></translation>
+        <translation>the table was left marked as modified and needs repair</translation>
     </message>
     <message>
         <source>la cabecera de la tabla está dañada (tamaño de bloque %1 KB)</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s header is damaged (block size %1 KB)</translation>
     </message>
     <message>
         <source>la cabecera de la tabla está dañada (tamaño de cabecera %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s header is damaged (header size %1)</translation>
     </message>
     <message>
         <source>la cabecera ocupa %1 bytes y el archivo solo tiene %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the header takes %1 bytes and the file has only %2</translation>
     </message>
     <message>
         <source>la página de códigos %1 de la tabla no está admitida (solo 437, 850 y 1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s code page %1 is not supported (only 437, 850 and 1252)</translation>
     </message>
     <message>
         <source>la cabecera de la tabla está dañada (%1 campos)</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s header is damaged (%1 fields)</translation>
     </message>
     <message>
         <source>la cabecera de la tabla está dañada (campo de tipo %1 y tamaño %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s header is damaged (field of type %1 and size %2)</translation>
     </message>
     <message>
         <source>la cabecera de la tabla está dañada (el tamaño de registro %1 no corresponde a sus campos)</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s header is damaged (the record size %1 does not match its fields)</translation>
     </message>
     <message>
         <source>la cabecera de la tabla está dañada (un nombre de campo no se puede leer)</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s header is damaged (a field name cannot be read)</translation>
     </message>
     <message>
         <source>la cabecera de la tabla está dañada (no corresponde a la tabla)</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s header is damaged (it does not match the table)</translation>
     </message>
     <message>
         <source>la cabecera dice que hay %1 bloque de datos y el archivo solo tiene %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the header says there is %1 data block and the file has only %2</translation>
     </message>
     <message>
         <source>la cabecera dice que hay %1 bloques de datos y el archivo solo tiene %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the header says there are %1 data blocks and the file has only %2</translation>
     </message>
     <message>
         <source>la cabecera dice que hay %1 filas y los bloques no pueden tenerlas</source>
-        <translation type="unfinished"></translation>
+        <translation>the header says there are %1 rows and the blocks cannot hold them</translation>
     </message>
     <message>
         <source>la cadena de bloques de datos de la tabla está dañada</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s chain of data blocks is damaged</translation>
     </message>
     <message>
         <source>un bloque de datos de la tabla está dañado</source>
-        <translation type="unfinished"></translation>
+        <translation>a data block of the table is damaged</translation>
     </message>
     <message>
         <source>los bloques de la tabla tienen más filas de las que dice la cabecera</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s blocks have more rows than the header says</translation>
     </message>
     <message>
         <source>la cabecera dice que hay %1 filas y los bloques tienen %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the header says there are %1 rows and the blocks have %2</translation>
     </message>
     <message>
         <source>no se puede escribir una tabla con esa definición</source>
-        <translation type="unfinished"></translation>
+        <translation>a table with that definition cannot be written</translation>
     </message>
     <message>
         <source>la tabla tiene demasiadas filas</source>
-        <translation type="unfinished"></translation>
+        <translation>the table has too many rows</translation>
     </message>
     <message>
         <source>los nombres de la tabla no caben en su cabecera</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s names do not fit in its header</translation>
     </message>
     <message>
         <source>el nombre de la tabla no se puede escribir</source>
-        <translation type="unfinished"></translation>
+        <translation>the table&apos;s name cannot be written</translation>
     </message>
     <message>
         <source>el nombre de columna «%1» no se puede escribir</source>
-        <translation type="unfinished"></translation>
+        <translation>the column name &apos;%1&apos; cannot be written</translation>
     </message>
 </context>
 <context>
     <name>Archivos</name>
     <message>
         <source>no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>it does not exist</translation>
     </message>
     <message>
         <source>no hay permiso</source>
-        <translation type="unfinished"></translation>
+        <translation>permission denied</translation>
     </message>
     <message>
         <source>el disco está lleno</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk is full</translation>
     </message>
     <message>
         <source>se ha superado la cuota de disco</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk quota has been exceeded</translation>
     </message>
     <message>
         <source>el sistema de archivos es de solo lectura</source>
-        <translation type="unfinished"></translation>
+        <translation>the file system is read-only</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>una parte de la ruta no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>a part of the path is not a folder</translation>
     </message>
     <message>
         <source>el nombre es demasiado largo</source>
-        <translation type="unfinished"></translation>
+        <translation>the name is too long</translation>
     </message>
     <message>
         <source>error de entrada/salida del disco</source>
-        <translation type="unfinished"></translation>
+        <translation>disk input/output error</translation>
     </message>
     <message>
         <source>está en otro sistema de archivos</source>
-        <translation type="unfinished"></translation>
+        <translation>it is on another file system</translation>
     </message>
     <message>
         <source>error del sistema %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>system error %1 (%2)</translation>
     </message>
     <message>
         <source>No se pudo leer «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; could not be read: %2.</translation>
     </message>
     <message>
         <source>%1 no se puede leer: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be read: %2.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; could not be written: %2.</translation>
     </message>
     <message>
         <source>%1 no se puede escribir: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be written: %2.</translation>
     </message>
     <message>
         <source>No se pudo leer «%1»: no es un archivo normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; could not be read: it is not a regular file.</translation>
     </message>
     <message>
         <source>%1 no es un archivo que se pueda abrir.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a file that can be opened.</translation>
     </message>
     <message>
         <source>No se pudo leer «%1»: tiene %2 bytes, más de los %3 que puede tener un modelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; could not be read: it has %2 bytes, more than the %3 a model can have.</translation>
     </message>
     <message>
         <source>%1 es demasiado grande para ser un modelo de Velunor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is too large to be a Velunor model.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%2»: el archivo es de solo lectura.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%2&apos; could not be written: the file is read-only.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%2»: el archivo no tiene permiso de escritura para este usuario.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%2&apos; could not be written: the file has no write permission for this user.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%2»: el archivo está en un sistema de archivos de solo lectura.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%2&apos; could not be written: the file is on a read-only file system.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%2»: el archivo no se puede escribir: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%2&apos; could not be written: the file cannot be written: %1.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%2»: su carpeta «%3» es de solo lectura.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%2&apos; could not be written: its folder &apos;%3&apos; is read-only.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%2»: su carpeta «%3» no tiene permiso de escritura para este usuario.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%2&apos; could not be written: its folder &apos;%3&apos; has no write permission for this user.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%2»: su carpeta «%3» está en un sistema de archivos de solo lectura.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%2&apos; could not be written: its folder &apos;%3&apos; is on a read-only file system.</translation>
     </message>
     <message>
         <source>No se pudo escribir «%2»: su carpeta «%3» no se puede escribir: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%2&apos; could not be written: its folder &apos;%3&apos; cannot be written to: %1.</translation>
     </message>
 </context>
 <context>
@@ -554,6 +554,33 @@
     </message>
 </context>
 <context>
+    <name>DialogosArchivo</name>
+    <message>
+        <source>Modelos (*.lin *.json *.xml *.sbml)</source>
+        <translation>Models (*.lin *.json *.xml *.sbml)</translation>
+    </message>
+    <message>
+        <source>Modelo Velunor (*.lin)</source>
+        <translation>Velunor model (*.lin)</translation>
+    </message>
+    <message>
+        <source>Modelo JSON (*.json)</source>
+        <translation>JSON model (*.json)</translation>
+    </message>
+    <message>
+        <source>Guardar Modelo</source>
+        <translation>Save Model</translation>
+    </message>
+    <message>
+        <source>Exportar SBML</source>
+        <translation>Export SBML</translation>
+    </message>
+    <message>
+        <source>Importar SBML</source>
+        <translation>Import SBML</translation>
+    </message>
+</context>
+<context>
     <name>DialogosGrafica</name>
     <message>
         <source>Imagen PNG (*.png)</source>
@@ -603,26 +630,26 @@
     <name>ErrorAlmacen</name>
     <message>
         <source>%1 no se puede abrir.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be opened.</translation>
     </message>
     <message>
         <source>El archivo</source>
-        <translation type="unfinished"></translation>
+        <translation>The file</translation>
     </message>
 </context>
 <context>
     <name>ErrorNumerico</name>
     <message>
         <source>El cálculo produce una división por cero.</source>
-        <translation type="unfinished"></translation>
+        <translation>The calculation produces a division by zero.</translation>
     </message>
     <message>
         <source>El cálculo produce un número demasiado grande.</source>
-        <translation type="unfinished"></translation>
+        <translation>The calculation produces a number that is too large.</translation>
     </message>
     <message>
         <source>El cálculo produce una operación no válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>The calculation produces an invalid operation.</translation>
     </message>
 </context>
 <context>
@@ -672,290 +699,301 @@
     </message>
 </context>
 <context>
+    <name>GruposCinetica</name>
+    <message>
+        <source>Activador:</source>
+        <translation>Activator:</translation>
+    </message>
+    <message>
+        <source>Inhibidor:</source>
+        <translation>Inhibitor:</translation>
+    </message>
+</context>
+<context>
     <name>IdiomaLote</name>
     <message>
         <source>«%1» no es un idioma del programa (es, en)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a language of the program (es, en)</translation>
     </message>
 </context>
 <context>
     <name>Leyes</name>
     <message>
         <source>Michaelis-Menten (Reversible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Michaelis-Menten (Reversible)</translation>
     </message>
     <message>
         <source>Michaelis-Menten (Irreversible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Michaelis-Menten (Irreversible)</translation>
     </message>
     <message>
         <source>Activación alostérica (Irreversible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Allosteric activation (Irreversible)</translation>
     </message>
     <message>
         <source>Flujo constante (Irreversible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Constant flux (Irreversible)</translation>
     </message>
     <message>
         <source>Acción de masas (Irreversible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mass action (Irreversible)</translation>
     </message>
     <message>
         <source>Inhibición no comp. (Irreversible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-comp. inhibition (Irreversible)</translation>
     </message>
     <message>
         <source>Inhibición comp. (Reversible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp. inhibition (Reversible)</translation>
     </message>
     <message>
         <source>Inhibición no comp. (Reversible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-comp. inhibition (Reversible)</translation>
     </message>
     <message>
         <source>Coop. Hill (Irreversible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hill coop. (Irreversible)</translation>
     </message>
     <message>
         <source>Inh. exceso sustrato (Irreversible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Substrate excess inh. (Irreversible)</translation>
     </message>
     <message>
         <source>Inhibición comp. (Irreversible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp. inhibition (Irreversible)</translation>
     </message>
     <message>
         <source>Inhibición alost. (Reversible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Allosteric inh. (Reversible)</translation>
     </message>
 </context>
 <context>
     <name>LeyesVelocidad</name>
     <message>
         <source>su ley de velocidad no es ninguna de las doce</source>
-        <translation type="unfinished"></translation>
+        <translation>its rate law is none of the twelve</translation>
     </message>
     <message>
         <source>%1 es 0 y produce una división por cero</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is 0 and produces a division by zero</translation>
     </message>
     <message>
         <source>%1 es 0 y produce una operación no válida</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is 0 and produces an invalid operation</translation>
     </message>
     <message>
         <source>la concentración de %1 es negativa y nH no es entero, lo que produce una división por cero</source>
-        <translation type="unfinished"></translation>
+        <translation>the concentration of %1 is negative and nH is not a whole number, which produces a division by zero</translation>
     </message>
     <message>
         <source>la concentración de %1 es negativa y nH no es entero, lo que produce una operación no válida</source>
-        <translation type="unfinished"></translation>
+        <translation>the concentration of %1 is negative and nH is not a whole number, which produces an invalid operation</translation>
     </message>
     <message>
         <source>la concentración de %1 es negativa y nH no es entero, lo que produce un número demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>the concentration of %1 is negative and nH is not a whole number, which produces a number that is too large</translation>
     </message>
     <message>
         <source>S0,5 es negativo y nH no es entero, lo que produce una división por cero</source>
-        <translation type="unfinished"></translation>
+        <translation>S0.5 is negative and nH is not a whole number, which produces a division by zero</translation>
     </message>
     <message>
         <source>S0,5 es negativo y nH no es entero, lo que produce una operación no válida</source>
-        <translation type="unfinished"></translation>
+        <translation>S0.5 is negative and nH is not a whole number, which produces an invalid operation</translation>
     </message>
     <message>
         <source>S0,5 es negativo y nH no es entero, lo que produce un número demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>S0.5 is negative and nH is not a whole number, which produces a number that is too large</translation>
     </message>
     <message>
         <source>la concentración de %1 es 0 y nH es negativo, lo que produce una división por cero</source>
-        <translation type="unfinished"></translation>
+        <translation>the concentration of %1 is 0 and nH is negative, which produces a division by zero</translation>
     </message>
     <message>
         <source>la concentración de %1 es 0 y nH es negativo, lo que produce una operación no válida</source>
-        <translation type="unfinished"></translation>
+        <translation>the concentration of %1 is 0 and nH is negative, which produces an invalid operation</translation>
     </message>
     <message>
         <source>la concentración de %1 es 0 y nH es negativo, lo que produce un número demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>the concentration of %1 is 0 and nH is negative, which produces a number that is too large</translation>
     </message>
     <message>
         <source>S0,5 es 0 y nH es negativo, lo que produce una división por cero</source>
-        <translation type="unfinished"></translation>
+        <translation>S0.5 is 0 and nH is negative, which produces a division by zero</translation>
     </message>
     <message>
         <source>S0,5 es 0 y nH es negativo, lo que produce una operación no válida</source>
-        <translation type="unfinished"></translation>
+        <translation>S0.5 is 0 and nH is negative, which produces an invalid operation</translation>
     </message>
     <message>
         <source>S0,5 es 0 y nH es negativo, lo que produce un número demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>S0.5 is 0 and nH is negative, which produces a number that is too large</translation>
     </message>
     <message>
         <source>la concentración de %1 entre Ki es negativa y nH no es entero, lo que produce una división por cero</source>
-        <translation type="unfinished"></translation>
+        <translation>the concentration of %1 divided by Ki is negative and nH is not a whole number, which produces a division by zero</translation>
     </message>
     <message>
         <source>la concentración de %1 entre Ki es negativa y nH no es entero, lo que produce una operación no válida</source>
-        <translation type="unfinished"></translation>
+        <translation>the concentration of %1 divided by Ki is negative and nH is not a whole number, which produces an invalid operation</translation>
     </message>
     <message>
         <source>la concentración de %1 entre Ki es negativa y nH no es entero, lo que produce un número demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>the concentration of %1 divided by Ki is negative and nH is not a whole number, which produces a number that is too large</translation>
     </message>
     <message>
         <source>Km -&gt; más la concentración de %1 es 0 y produce una división por cero</source>
-        <translation type="unfinished"></translation>
+        <translation>Km -&gt; plus the concentration of %1 is 0 and produces a division by zero</translation>
     </message>
     <message>
         <source>Km -&gt; más la concentración de %1 es 0 y produce una operación no válida</source>
-        <translation type="unfinished"></translation>
+        <translation>Km -&gt; plus the concentration of %1 is 0 and produces an invalid operation</translation>
     </message>
     <message>
         <source>Km -&gt; más la concentración de %1 es 0 y produce un número demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Km -&gt; plus the concentration of %1 is 0 and produces a number that is too large</translation>
     </message>
     <message>
         <source>sus valores producen un número demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>its values produce a number that is too large</translation>
     </message>
     <message>
         <source>el denominador de su ley es 0 y produce una división por cero</source>
-        <translation type="unfinished"></translation>
+        <translation>the denominator of its law is 0 and produces a division by zero</translation>
     </message>
     <message>
         <source>el denominador de su ley es 0 y produce una operación no válida</source>
-        <translation type="unfinished"></translation>
+        <translation>the denominator of its law is 0 and produces an invalid operation</translation>
     </message>
     <message>
         <source>La etapa %1 no tiene una ley de velocidad válida.</source>
-        <translation type="unfinished">Step %1 does not have a valid rate law.</translation>
+        <translation>Step %1 does not have a valid rate law.</translation>
     </message>
     <message>
         <source>El efector de la etapa %1 no es un metabolito de la ruta.</source>
-        <translation type="unfinished"></translation>
+        <translation>The effector of step %1 is not a metabolite of the pathway.</translation>
     </message>
 </context>
 <context>
     <name>Modelo</name>
     <message>
         <source>la etapa %1 tiene %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>step %1 has %2 = %3</translation>
     </message>
     <message>
         <source>el metabolito %1 tiene %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>metabolite %1 has %2 = %3</translation>
     </message>
     <message>
         <source>Vmax -&gt; es 0 y produce una división por cero</source>
-        <translation type="unfinished"></translation>
+        <translation>Vmax -&gt; is 0 and produces a division by zero</translation>
     </message>
     <message>
         <source>Vmax -&gt; es 0 y produce un número demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Vmax -&gt; is 0 and produces a number that is too large</translation>
     </message>
     <message>
         <source>Vmax -&gt; es 0 y produce una operación no válida</source>
-        <translation type="unfinished"></translation>
+        <translation>Vmax -&gt; is 0 and produces an invalid operation</translation>
     </message>
     <message>
         <source>Km -&gt;, Keq y Vmax &lt;- producen una división por cero</source>
-        <translation type="unfinished"></translation>
+        <translation>Km -&gt;, Keq and Vmax &lt;- produce a division by zero</translation>
     </message>
     <message>
         <source>Km -&gt;, Keq y Vmax &lt;- producen un número demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>Km -&gt;, Keq and Vmax &lt;- produce a number that is too large</translation>
     </message>
     <message>
         <source>Km -&gt;, Keq y Vmax &lt;- producen una operación no válida</source>
-        <translation type="unfinished"></translation>
+        <translation>Km -&gt;, Keq and Vmax &lt;- produce an invalid operation</translation>
     </message>
     <message>
         <source>La etapa %1 no se puede evaluar: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1 cannot be evaluated: %2.</translation>
     </message>
     <message>
         <source>Km &lt;- no se puede calcular: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Km &lt;- cannot be calculated: %1.</translation>
     </message>
 </context>
 <context>
     <name>ModeloJson</name>
     <message>
         <source>%1 no es un modelo de Velunor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a Velunor model.</translation>
     </message>
     <message>
         <source>%1 tiene en la etapa %2 un dato que Velunor no puede usar.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has data in step %2 that Velunor cannot use.</translation>
     </message>
     <message>
         <source>%1 tiene en el metabolito %2 un dato que Velunor no puede usar.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has data in metabolite %2 that Velunor cannot use.</translation>
     </message>
     <message>
         <source>clave desconocida &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown key &quot;%1&quot;</translation>
     </message>
     <message>
         <source>se esperaba un objeto</source>
-        <translation type="unfinished"></translation>
+        <translation>an object was expected</translation>
     </message>
     <message>
         <source>no es un número</source>
-        <translation type="unfinished"></translation>
+        <translation>not a number</translation>
     </message>
     <message>
         <source>no es un número finito</source>
-        <translation type="unfinished"></translation>
+        <translation>not a finite number</translation>
     </message>
     <message>
         <source>no es un texto</source>
-        <translation type="unfinished"></translation>
+        <translation>not a text</translation>
     </message>
     <message>
         <source>no es un JSON válido (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>not valid JSON (%1)</translation>
     </message>
     <message>
         <source>%1 no es un documento JSON válido (línea %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a valid JSON document (line %2).</translation>
     </message>
     <message>
         <source>%1 no es un documento JSON válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a valid JSON document.</translation>
     </message>
     <message>
         <source>el modelo</source>
-        <translation type="unfinished"></translation>
+        <translation>the model</translation>
     </message>
     <message>
         <source>se esperaba &quot;velunor-model&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;velunor-model&quot; was expected</translation>
     </message>
     <message>
         <source>%1 es de una versión del formato de modelos de Velunor que este programa no conoce.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is from a version of the Velunor model format that this program does not know.</translation>
     </message>
     <message>
         <source>se esperaba la versión 1</source>
-        <translation type="unfinished"></translation>
+        <translation>version 1 was expected</translation>
     </message>
     <message>
         <source>%1 no tiene la lista de etapas de la ruta.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 does not have the list of the pathway&apos;s steps.</translation>
     </message>
     <message>
         <source>se esperaba una lista de etapas</source>
-        <translation type="unfinished"></translation>
+        <translation>a list of steps was expected</translation>
     </message>
     <message>
         <source>%1 no tiene la lista de metabolitos de la ruta.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 does not have the list of the pathway&apos;s metabolites.</translation>
     </message>
     <message>
         <source>se esperaba una lista de metabolitos</source>
-        <translation type="unfinished"></translation>
+        <translation>a list of metabolites was expected</translation>
     </message>
     <message>
         <source>%1 no tiene ninguna etapa.</source>
@@ -963,7 +1001,7 @@
     </message>
     <message>
         <source>%1 tiene %2 etapas y una ruta de Velunor tiene de 1 a %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has %2 steps and a Velunor pathway has 1 to %3.</translation>
     </message>
     <message>
         <source>una ruta tiene de 1 a %1 etapas, no %2</source>
@@ -971,296 +1009,296 @@
     </message>
     <message>
         <source>%1 tiene %2 metabolitos y una ruta de %3 etapa tiene %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has %2 metabolites and a %3-step pathway has %4.</translation>
     </message>
     <message>
         <source>%1 tiene %2 metabolitos y una ruta de %3 etapas tiene %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has %2 metabolites and a %3-step pathway has %4.</translation>
     </message>
     <message>
         <source>una ruta de %1 etapas tiene %2 metabolitos, no %3</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1-step pathway has %2 metabolites, not %3</translation>
     </message>
     <message>
         <source>%1 no dice la ley de velocidad de la etapa %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 does not give the rate law of step %2.</translation>
     </message>
     <message>
         <source>%1 tiene en la etapa %2 una ley de velocidad que Velunor no conoce («%3»).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has a rate law in step %2 that Velunor does not know (&apos;%3&apos;).</translation>
     </message>
     <message>
         <source>falta la ley de velocidad</source>
-        <translation type="unfinished"></translation>
+        <translation>the rate law is missing</translation>
     </message>
     <message>
         <source>ley de velocidad desconocida &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown rate law &quot;%1&quot;</translation>
     </message>
     <message>
         <source>la etiqueta tiene un carácter nulo</source>
-        <translation type="unfinished"></translation>
+        <translation>the label has a null character</translation>
     </message>
     <message>
         <source>la ley &quot;%1&quot; no tiene efector</source>
-        <translation type="unfinished"></translation>
+        <translation>the law &quot;%1&quot; has no effector</translation>
     </message>
     <message>
         <source>&quot;%1&quot; no es un metabolito de la ruta (A a %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a metabolite of the pathway (A to %2)</translation>
     </message>
     <message>
         <source>esta ley se inhibe con su propio sustrato, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>this law is inhibited by its own substrate, %1</translation>
     </message>
     <message>
         <source>%1 no dice la concentración inicial del metabolito %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 does not give the initial concentration of metabolite %2.</translation>
     </message>
     <message>
         <source>falta la concentración inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>the initial concentration is missing</translation>
     </message>
     <message>
         <source>se esperaba true o false</source>
-        <translation type="unfinished"></translation>
+        <translation>true or false was expected</translation>
     </message>
     <message>
         <source>No hay ningún modelo que guardar.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no model to save.</translation>
     </message>
     <message>
         <source>No se puede guardar el modelo: la etapa %1 no tiene ley de velocidad.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model cannot be saved: step %1 has no rate law.</translation>
     </message>
     <message>
         <source>No se puede guardar el modelo: la etapa %1 tiene una ley de velocidad desconocida: «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>The model cannot be saved: step %1 has an unknown rate law: &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>No se puede guardar el modelo: la etapa %1 no tiene efector elegido.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model cannot be saved: step %1 has no effector chosen.</translation>
     </message>
     <message>
         <source>No se puede guardar el modelo: la etapa %1 tiene como efector el metabolito %2, que no existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model cannot be saved: the effector of step %1 is metabolite %2, which does not exist.</translation>
     </message>
     <message>
         <source>No se puede guardar el modelo: la etiqueta de la etapa %1 tiene un carácter nulo.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model cannot be saved: the label of step %1 has a null character.</translation>
     </message>
     <message>
         <source>No se puede guardar el modelo: %1, que no es un número.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model cannot be saved: %1, which is not a number.</translation>
     </message>
 </context>
 <context>
     <name>ModeloSbml</name>
     <message>
         <source>El efector de la etapa %1 no es un metabolito de la ruta.</source>
-        <translation type="unfinished"></translation>
+        <translation>The effector of step %1 is not a metabolite of the pathway.</translation>
     </message>
     <message>
         <source>sin identificador</source>
-        <translation type="unfinished"></translation>
+        <translation>without an identifier</translation>
     </message>
     <message>
         <source>%1 no es un documento SBML válido (línea %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a valid SBML document (line %2).</translation>
     </message>
     <message>
         <source>El archivo no es un XML bien formado (línea %1): %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not well-formed XML (line %1): %2.</translation>
     </message>
     <message>
         <source>El archivo no es un SBML válido (línea %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not valid SBML (line %1): %2</translation>
     </message>
     <message>
         <source>La reacción %1 no forma parte de una cadena lineal.</source>
-        <translation type="unfinished"></translation>
+        <translation>The reaction %1 is not part of a linear chain.</translation>
     </message>
     <message>
         <source>La reacción %1 tiene una estequiometría distinta de 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The reaction %1 has a stoichiometry other than 1.</translation>
     </message>
     <message>
         <source>El parámetro %1 de la reacción %2 no tiene valor.</source>
-        <translation type="unfinished"></translation>
+        <translation>The parameter %1 of the reaction %2 has no value.</translation>
     </message>
     <message>
         <source>El archivo no contiene ningún modelo SBML.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not contain any SBML model.</translation>
     </message>
     <message>
         <source>%1 es un documento SBML sin ningún modelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is an SBML document without any model.</translation>
     </message>
     <message>
         <source>Las funciones del modelo no se pueden sustituir en sus leyes cinéticas.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model&apos;s functions cannot be substituted into its kinetic laws.</translation>
     </message>
     <message>
         <source>El modelo tiene reglas, que Velunor no admite.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model has rules, which Velunor does not accept.</translation>
     </message>
     <message>
         <source>El modelo tiene eventos, que Velunor no admite.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model has events, which Velunor does not accept.</translation>
     </message>
     <message>
         <source>El modelo tiene asignaciones iniciales, que Velunor no admite.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model has initial assignments, which Velunor does not accept.</translation>
     </message>
     <message>
         <source>El modelo tiene %1 reacciones y una ruta tiene de 1 a %2 etapas.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model has %1 reactions and a pathway has 1 to %2 steps.</translation>
     </message>
     <message>
         <source>La especie %1 no forma parte de la cadena lineal.</source>
-        <translation type="unfinished"></translation>
+        <translation>The species %1 is not part of the linear chain.</translation>
     </message>
     <message>
         <source>La especie %1 no está definida.</source>
-        <translation type="unfinished"></translation>
+        <translation>The species %1 is not defined.</translation>
     </message>
     <message>
         <source>El compartimento %1 de la especie %2 no tiene volumen 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The compartment %1 of the species %2 does not have volume 1.</translation>
     </message>
     <message>
         <source>La especie %1 no tiene concentración inicial.</source>
-        <translation type="unfinished"></translation>
+        <translation>The species %1 has no initial concentration.</translation>
     </message>
     <message>
         <source>La concentración inicial de la especie %1 no es un número finito.</source>
-        <translation type="unfinished"></translation>
+        <translation>The initial concentration of the species %1 is not a finite number.</translation>
     </message>
     <message>
         <source>La reacción %1 no tiene ley cinética.</source>
-        <translation type="unfinished"></translation>
+        <translation>The reaction %1 has no kinetic law.</translation>
     </message>
     <message>
         <source>La ley cinética de %1 no es una de las doce de Velunor.</source>
-        <translation type="unfinished"></translation>
+        <translation>The kinetic law of %1 is not one of Velunor&apos;s twelve.</translation>
     </message>
     <message>
         <source>El valor de %1 en la reacción %2 no es un número finito.</source>
-        <translation type="unfinished"></translation>
+        <translation>The value of %1 in the reaction %2 is not a finite number.</translation>
     </message>
     <message>
         <source>Un valor del modelo no es un número finito: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A value of the model is not a finite number: %1.</translation>
     </message>
     <message>
         <source>No hay ningún modelo que exportar.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no model to export.</translation>
     </message>
     <message>
         <source>No se puede exportar el modelo: %1, que no es un número.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model cannot be exported: %1, which is not a number.</translation>
     </message>
     <message>
         <source>La etapa %1 no tiene una ley de velocidad válida.</source>
-        <translation type="unfinished">Step %1 does not have a valid rate law.</translation>
+        <translation>Step %1 does not have a valid rate law.</translation>
     </message>
     <message>
         <source>No se pudo escribir el documento SBML.</source>
-        <translation type="unfinished"></translation>
+        <translation>The SBML document could not be written.</translation>
     </message>
     <message>
         <source>El archivo es demasiado grande para un modelo SBML (más de %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too large for an SBML model (more than %1 MB).</translation>
     </message>
     <message>
         <source>%1 es demasiado grande para ser un modelo de Velunor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is too large to be a Velunor model.</translation>
     </message>
     <message>
         <source>El archivo no se puede leer como SBML.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file cannot be read as SBML.</translation>
     </message>
     <message>
         <source>%1 no es un documento SBML válido.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a valid SBML document.</translation>
     </message>
     <message>
         <source>%1 es un documento SBML, pero no una ruta que Velunor pueda abrir.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is an SBML document, but not a pathway that Velunor can open.</translation>
     </message>
 </context>
 <context>
     <name>Modelos</name>
     <message>
         <source>No se puede crear una carpeta temporal: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A temporary folder cannot be created: %1.</translation>
     </message>
     <message>
         <source>No se puede guardar el modelo: la etapa %1 no tiene ley de velocidad.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model cannot be saved: step %1 has no rate law.</translation>
     </message>
     <message>
         <source>No se puede guardar el modelo como .lin: la etiqueta «%1» de la etapa %2 tiene letras que un archivo .lin no puede escribir.</source>
-        <translation type="unfinished"></translation>
+        <translation>The model cannot be saved as .lin: the label &apos;%1&apos; of step %2 has letters that a .lin file cannot keep.</translation>
     </message>
     <message>
         <source>el formato %1 no guarda el coeficiente de Hill: la etapa %2 pasa de %3 = %4 a %3 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 format does not keep the Hill coefficient: step %2 goes from %3 = %4 to %3 = %5</translation>
     </message>
     <message>
         <source>el formato %1 no guarda otro efector que el propio sustrato en la inhibición por exceso de sustrato: la etapa %2 pasa de %3 = %4 a %3 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 format keeps no effector other than the substrate itself in the substrate excess inhibition: step %2 goes from %3 = %4 to %3 = %5</translation>
     </message>
     <message>
         <source>el formato %1 no guarda el parámetro %3: la etapa %2 pasa de %3 = %4 a %3 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 format does not keep the parameter %3: step %2 goes from %3 = %4 to %3 = %5</translation>
     </message>
     <message>
         <source>el formato %1 no guarda los caracteres de control de la etiqueta de una etapa: la etapa %2 pasa de %3 = %4 a %3 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 format does not keep the control characters of a step&apos;s label: step %2 goes from %3 = %4 to %3 = %5</translation>
     </message>
     <message>
         <source>el formato %1 no guarda una etiqueta vacía: la etapa %2 pasa de %3 = %4 a %3 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 format does not keep an empty label: step %2 goes from %3 = %4 to %3 = %5</translation>
     </message>
     <message>
         <source>el formato %1 no guarda la etiqueta entera de una etapa: la etapa %2 pasa de %3 = %4 a %3 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 format does not keep the whole label of a step: step %2 goes from %3 = %4 to %3 = %5</translation>
     </message>
 </context>
 <context>
     <name>MotorSimulacion</name>
     <message>
         <source>El paso de tiempo no se puede calcular en la etapa %1: %2 vale %3 y su velocidad neta %4, lo que produce una división por cero.</source>
-        <translation type="unfinished"></translation>
+        <translation>The time step cannot be calculated at step %1: %2 is %3 and the step&apos;s net rate is %4, which produces a division by zero.</translation>
     </message>
     <message>
         <source>El paso de tiempo no se puede calcular en la etapa %1: %2 vale %3 y su velocidad neta %4, lo que produce un número demasiado grande.</source>
-        <translation type="unfinished"></translation>
+        <translation>The time step cannot be calculated at step %1: %2 is %3 and the step&apos;s net rate is %4, which produces a number that is too large.</translation>
     </message>
     <message>
         <source>El paso de tiempo no se puede calcular en la etapa %1: %2 vale %3 y su velocidad neta %4, lo que produce una operación no válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>The time step cannot be calculated at step %1: %2 is %3 and the step&apos;s net rate is %4, which produces an invalid operation.</translation>
     </message>
     <message>
         <source>%1 se ha agotado: la etapa %2 pide más de lo que le llega.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has run out: step %2 asks for more than it receives.</translation>
     </message>
     <message>
         <source>La etapa %1 no se puede evaluar: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1 cannot be evaluated: %2.</translation>
     </message>
     <message>
         <source>Las concentraciones de la iteración %1 no se pueden calcular: producen una división por cero.</source>
-        <translation type="unfinished"></translation>
+        <translation>The concentrations of iteration %1 cannot be calculated: they produce a division by zero.</translation>
     </message>
     <message>
         <source>Las concentraciones de la iteración %1 no se pueden calcular: producen un número demasiado grande.</source>
-        <translation type="unfinished"></translation>
+        <translation>The concentrations of iteration %1 cannot be calculated: they produce a number that is too large.</translation>
     </message>
     <message>
         <source>Las concentraciones de la iteración %1 no se pueden calcular: producen una operación no válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>The concentrations of iteration %1 cannot be calculated: they produce an invalid operation.</translation>
     </message>
 </context>
 <context>
@@ -1470,82 +1508,82 @@
     <name>Tabla</name>
     <message>
         <source>su columna «%1» no es de texto de %2 carácter</source>
-        <translation type="unfinished"></translation>
+        <translation>its column &apos;%1&apos; is not text %2 character long</translation>
     </message>
     <message>
         <source>su columna «%1» no es de texto de %2 caracteres</source>
-        <translation type="unfinished"></translation>
+        <translation>its column &apos;%1&apos; is not text %2 characters long</translation>
     </message>
     <message>
         <source>su columna «%1» no es de número</source>
-        <translation type="unfinished"></translation>
+        <translation>its column &apos;%1&apos; is not a number column</translation>
     </message>
     <message>
         <source>su columna «%1» no es de entero corto</source>
-        <translation type="unfinished"></translation>
+        <translation>its column &apos;%1&apos; is not a short integer column</translation>
     </message>
     <message>
         <source>tiene %1 columnas y debería tener %2</source>
-        <translation type="unfinished"></translation>
+        <translation>it has %1 columns and should have %2</translation>
     </message>
     <message>
         <source>su columna %1 es «%2» y debería ser «%3»</source>
-        <translation type="unfinished"></translation>
+        <translation>its column %1 is &apos;%2&apos; and should be &apos;%3&apos;</translation>
     </message>
     <message>
         <source>La tabla «%1» no se puede leer: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The table &apos;%1&apos; cannot be read: %2.</translation>
     </message>
     <message>
         <source>no tiene las columnas de esta tabla: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>it does not have the columns of this table: %1</translation>
     </message>
     <message>
         <source>la columna «%1» de la fila %2 tiene un texto que no es válido en la página de códigos %3</source>
-        <translation type="unfinished"></translation>
+        <translation>the column &apos;%1&apos; of row %2 has a text that is not valid in code page %3</translation>
     </message>
     <message>
         <source>la fila %1 de la tabla tiene un texto que no se puede pasar a la página de códigos 1252</source>
-        <translation type="unfinished"></translation>
+        <translation>row %1 of the table has a text that cannot be converted to code page 1252</translation>
     </message>
     <message>
         <source>El texto «%1» de la columna «%2» no se puede escribir en la página de códigos %3 de la tabla.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text &apos;%1&apos; of the column &apos;%2&apos; cannot be written in the table&apos;s code page %3.</translation>
     </message>
     <message>
         <source>El valor %1 no cabe en la columna «%2» (de -32767 a 32767).</source>
-        <translation type="unfinished"></translation>
+        <translation>The value %1 does not fit in the column &apos;%2&apos; (-32767 to 32767).</translation>
     </message>
 </context>
 <context>
     <name>TablaModelos</name>
     <message>
         <source>No se encuentra la carpeta de datos del usuario: ni XDG_DATA_HOME ni HOME están definidas.</source>
-        <translation type="unfinished"></translation>
+        <translation>The user&apos;s data folder cannot be found: neither XDG_DATA_HOME nor HOME is set.</translation>
     </message>
     <message>
         <source>No se pudo crear la carpeta de datos «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data folder &apos;%1&apos; could not be created: %2.</translation>
     </message>
     <message>
         <source>No se puede escribir en la carpeta de datos «%2»: es de solo lectura.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data folder &apos;%2&apos; cannot be written to: it is read-only.</translation>
     </message>
     <message>
         <source>No se puede escribir en la carpeta de datos «%2»: no tiene permiso de escritura para este usuario.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data folder &apos;%2&apos; cannot be written to: it has no write permission for this user.</translation>
     </message>
     <message>
         <source>No se puede escribir en la carpeta de datos «%2»: está en un sistema de archivos de solo lectura.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data folder &apos;%2&apos; cannot be written to: it is on a read-only file system.</translation>
     </message>
     <message>
         <source>No se puede escribir en la carpeta de datos «%2»: no se puede escribir: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data folder &apos;%2&apos; cannot be written to: %1.</translation>
     </message>
     <message>
         <source>No se puede escribir en la carpeta de datos «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data folder &apos;%1&apos; cannot be written to: %2.</translation>
     </message>
 </context>
 <context>
@@ -2304,6 +2342,26 @@ No prediction from control analysis: %1</translation>
         <source>Convierte las concentraciones actuales en iniciales</source>
         <translation>Makes the current concentrations the initial ones</translation>
     </message>
+    <message>
+        <source>Metabolito</source>
+        <translation>Metabolite</translation>
+    </message>
+    <message>
+        <source>Concentr.</source>
+        <translation>Concentr.</translation>
+    </message>
+    <message>
+        <source>inicial</source>
+        <translation>initial</translation>
+    </message>
+    <message>
+        <source>actual</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>Fija</source>
+        <translation>Fixed</translation>
+    </message>
 </context>
 <context>
     <name>velunor::TFDeslizadores</name>
@@ -3046,7 +3104,7 @@ Do you want to close it and open it in that language now?</translation>
     </message>
     <message>
         <source>Acti&amp;var Paso A Paso</source>
-        <translation>Step mo&amp;de on</translation>
+        <translation>Step Mo&amp;de On</translation>
     </message>
     <message>
         <source>&amp;Paso</source>
@@ -3086,7 +3144,7 @@ Do you want to close it and open it in that language now?</translation>
     </message>
     <message>
         <source>Desacti&amp;var Paso A Paso</source>
-        <translation>Step mo&amp;de off</translation>
+        <translation>Step Mo&amp;de Off</translation>
     </message>
     <message>
         <source>[-&gt; Infinito]</source>

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -166,9 +167,10 @@ void TFCinetica::CrearGrupos() {
     int y = g::PrimerCampoY;
     for (const CampoGrupo& c : def.campos) {
       const bool efector = c.tipo == TipoCampo::Efector;
-      QLabel* rotulo = CrearEtiqueta(
-          grupo, QStringLiteral("Rot%1").arg(QString::fromLatin1(c.nombre)),
-          QString::fromUtf8(c.rotulo), efector ? g::RotuloEfectorX : g::RotuloX, y + 4, font());
+      QLabel* rotulo =
+          CrearEtiqueta(grupo, QStringLiteral("Rot%1").arg(QString::fromLatin1(c.nombre)),
+                        QCoreApplication::translate("GruposCinetica", c.rotulo),
+                        efector ? g::RotuloEfectorX : g::RotuloX, y + 4, font());
       QWidget* control = nullptr;
       if (efector) {
         auto* lista = new QComboBox(grupo);

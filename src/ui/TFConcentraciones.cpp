@@ -79,11 +79,12 @@ void TFConcentraciones::CrearFijos() {
     const char* nombre;
     const char* texto;
     int x, y;
-  } rotulos[] = {{"Label1", "Metabolito", 15, 24}, {"Label2", "Concentr.", 98, 8},
-                 {"Label3", "inicial", 104, 24},   {"Label4", "Concentr.", 254, 8},
-                 {"Label5", "actual", 272, 24},    {"Label6", "Fija", 347, 24}};
+  } rotulos[] = {
+      {"Label1", QT_TR_NOOP("Metabolito"), 15, 24}, {"Label2", QT_TR_NOOP("Concentr."), 98, 8},
+      {"Label3", QT_TR_NOOP("inicial"), 104, 24},   {"Label4", QT_TR_NOOP("Concentr."), 254, 8},
+      {"Label5", QT_TR_NOOP("actual"), 272, 24},    {"Label6", QT_TR_NOOP("Fija"), 347, 24}};
   for (const auto& r : rotulos) {
-    CrearEtiqueta(this, QString::fromLatin1(r.nombre), QString::fromUtf8(r.texto), r.x, r.y, rotulo,
+    CrearEtiqueta(this, QString::fromLatin1(r.nombre), tr(r.texto), r.x, r.y, rotulo,
                   colores::Rojo);
   }
 

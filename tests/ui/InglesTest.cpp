@@ -29,6 +29,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -177,7 +178,9 @@ std::vector<Hallazgo> Cortados(QWidget* ventana) {
       if (ancho + margen > l->contentsRect().width() + 1)
         t.push_back({Nombre(l), texto});
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-      if (b->text().isEmpty())
+      auto* herramienta = qobject_cast<QToolButton*>(b);
+      if (b->text().isEmpty() ||
+          (herramienta && herramienta->toolButtonStyle() == Qt::ToolButtonIconOnly))
         continue;
       const int ancho = b->fontMetrics().horizontalAdvance(SinAceleradores(b->text()));
       if (ancho + 4 > b->width())
