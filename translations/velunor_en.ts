@@ -449,6 +449,13 @@
     </message>
 </context>
 <context>
+    <name>Comillas</name>
+    <message>
+        <source>«%1»</source>
+        <translation>&apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>ControlMetabolico</name>
     <message>
         <source>No definido</source>

@@ -28,7 +28,8 @@ std::string Frase(const ErrorAlmacen& e, const std::string& archivo) {
 } // namespace
 
 std::string MensajeRechazo(const std::filesystem::path& archivo, const ErrorAlmacen& e) {
-  return Frase(e, "«" + archivo.filename().string() + "»") + "\n" + e.what();
+  return Frase(e, ConArgumentos(Traducir("Comillas", "«%1»"), {archivo.filename().string()})) +
+         "\n" + e.what();
 }
 
 std::string MensajeRechazo(const ErrorAlmacen& e) {

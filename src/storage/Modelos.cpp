@@ -74,7 +74,8 @@ void ComprobarLeyes(const Ruta& ruta) {
 }
 
 std::string EntreComillas(const std::string& texto) {
-  return "«" + texto + "»";
+  // Each language quotes with its own marks.
+  return ConArgumentos(Traducir("Comillas", "«%1»"), {texto});
 }
 
 // The label a model file keeps for step i: its first characters, or the step's own label when

@@ -3,6 +3,7 @@
 // still be a Spanish source text of the translation file (one whose English differs), and no
 // label or button may be too narrow for its text.
 
+#include "VentanaConArchivos.h"
 #include "VentanaConModelo.h"
 
 #include "common/Idioma.h"
@@ -27,6 +28,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolButton>
@@ -287,6 +289,80 @@ private slots:
     const QString texto = Controles(v.v).EtiqConc[1]->text();
     QVERIFY2(texto.contains(QLatin1Char('.')) && !texto.contains(QLatin1Char(',')),
              qPrintable(texto));
+  }
+
+  // The messages a table of mistakes raises: each one raised, and in English.
+  void mensajesDeFallos() {
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    auto escribir = [&tmp](const char* nombre, const QByteArray& contenido) {
+      QFile f(tmp.filePath(QString::fromLatin1(nombre)));
+      f.open(QIODevice::WriteOnly);
+      f.write(contenido);
+      return f.fileName();
+    };
+    // The files, each opened in a window over a working table of the test's own.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(tmp.filePath(QStringLiteral("datos"))));
+    const std::pair<const char*, QString> archivos[] = {
+        {"no es un modelo", escribir("notas.lin", "esto no es un modelo")},
+        {"JSON roto", escribir("roto.json", "{\"etapas\": [")},
+        {"JSON sin etapas", escribir("vacio.json", "{\"steps\": []}")},
+        {"archivo que no existe", tmp.filePath(QStringLiteral("no.lin"))},
+    };
+    for (const auto& [nombre, archivo] : archivos) {
+      VentanaConArchivos v;
+      QVERIFY(v.lista);
+      v->AbrirArchivo(archivo);
+      QVERIFY2(!v.dialogos->errores.isEmpty(), nombre);
+      for (const QString& m : v.dialogos->errores)
+        Revisar(m.section(QLatin1Char('\n'), 0, 0),
+                QString::fromLatin1(nombre) + QStringLiteral(" / mensaje"));
+    }
+    // The model's own mistakes.
+    struct Caso {
+      const char* nombre;
+      std::function<void(VentanaConModelo&)> provocar;
+    };
+    const Caso casos[] = {
+        {"sin estado estacionario",
+         [](VentanaConModelo& v) {
+           // A constant supply and a last step that drains nothing: no steady state.
+           v.ruta().Cinetica[0].Ecua = std::string(NombreLey(Ley::FluCte));
+           v.ruta().Cinetica[0].Vmd = 1;
+           v.ruta().Cinetica[2].Ecua = std::string(NombreLey(Ley::FluCte));
+           v.ruta().Cinetica[2].Vmd = 0;
+           QTest::mouseClick(Controles(v.v).ButEstacionario, Qt::LeftButton);
+         }},
+        {"fallo numérico en la corrida",
+         [](VentanaConModelo& v) {
+           // S = 0 with Km = 0: 0/0 in the first iteration.
+           TipoCine& a = v.ruta().Cinetica[0];
+           a.Ecua = std::string(NombreLey(Ley::MMIR));
+           a.Vmd = 1;
+           a.Kmd = 0;
+           a.ConcReact = a.ConcReactIni = 0;
+           v->Sesion().estado.CineticaCambiada = true;
+           v.Empezar();
+           static_cast<void>(
+               QTest::qWaitFor([&v] { return !v.v.dialogos->errores.isEmpty(); }, EsperaCorrida));
+         }},
+    };
+    for (const Caso& c : casos) {
+      VentanaConModelo v(3, QStringLiteral("100"));
+      QVERIFY(v.lista);
+      v.v.dialogos->respuesta = true;
+      c.provocar(v);
+      QStringList mensajes = v.v.dialogos->errores + v.v.dialogos->informes;
+      mensajes.removeAll(QString());
+      QVERIFY2(!mensajes.isEmpty(), c.nombre);
+      for (const QString& m : mensajes)
+        Revisar(m.section(QLatin1Char('\n'), 0, 0),
+                QString::fromLatin1(c.nombre) + QStringLiteral(" / mensaje"));
+    }
+    for (const QString& e : espanol_)
+      qInfo("en español: %s", qPrintable(e));
+    QVERIFY2(espanol_.isEmpty(),
+             qPrintable(QStringLiteral("%1 mensajes en español (arriba)").arg(espanol_.size())));
   }
 
   void cadaVentanaEnIngles() {
