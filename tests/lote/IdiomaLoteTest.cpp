@@ -260,7 +260,7 @@ TEST_F(IdiomaLote, LosMensajesSiguenAlIdiomaYElJsonNo) {
                         "  steps: una ruta tiene de 1 a 9 etapas, no 0\n");
   const auto en = LoteEn({"--lang", "en", (d / "vacio.json").string()});
   EXPECT_EQ(en.codigo, SalidaModelo);
-  EXPECT_EQ(en.errores, "velunor-batch: «vacio.json» has no steps.\n"
+  EXPECT_EQ(en.errores, "velunor-batch: 'vacio.json' has no steps.\n"
                         "  steps: a pathway has 1 to 9 steps, not 0\n");
 
   // JSON numbers are nlohmann's, whatever the language; the text report's follow it.
@@ -305,7 +305,7 @@ TEST_F(IdiomaLote, ElProgramaTomaLangAntesQueLoDemas) {
   Escribir(d / "vacio.json",
            R"({"format":"velunor-model","version":1,"steps":[],"metabolites":[]})");
   EXPECT_EQ(Programa("vacio.json --lang en", d / ""),
-            std::pair(1, std::string("velunor-batch: «vacio.json» has no steps.\n"
+            std::pair(1, std::string("velunor-batch: 'vacio.json' has no steps.\n"
                                      "  steps: a pathway has 1 to 9 steps, not 0\n")));
   EXPECT_EQ(Programa("vacio.json", d / ""),
             std::pair(1, std::string("velunor-batch: «vacio.json» no tiene ninguna etapa.\n"
