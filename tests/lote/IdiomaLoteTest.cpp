@@ -149,8 +149,9 @@ TEST_F(IdiomaLote, LaTraduccionIncorporadaEsLaDelDocumento) {
   InstalarIdiomaLote(Idioma::Ingles);
   EXPECT_EQ(SeparadorDecimal(), '.');
   EXPECT_EQ(Traducir("ModeloJson", "%1 no tiene ninguna etapa."), "%1 has no steps.");
-  // No translation (or only lupdate's guess, unfinished): the Spanish source.
-  EXPECT_EQ(Traducir("ArchivoModelo", "%1 no tiene ninguna etapa."), "%1 no tiene ninguna etapa.");
+  // A text of a known context with no entry: the Spanish source.
+  EXPECT_EQ(Traducir("ArchivoModelo", "una frase que el programa no tiene"),
+            "una frase que el programa no tiene");
   EXPECT_EQ(Traducir("Nadie", "sin traducción"), "sin traducción");
   InstalarIdiomaLote(Idioma::Espanol);
   EXPECT_EQ(SeparadorDecimal(), ',');
