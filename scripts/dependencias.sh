@@ -9,6 +9,8 @@ paquetes=(
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   libsbml5-dev
   libgtest-dev libgmock-dev libbenchmark-dev pxlib-dev xvfb xauth
+  # validates the report pages velunor-batch --report writes (a test only)
+  tidy
   # the walk-through under a window manager
   openbox xdotool x11-utils imagemagick
   clang libclang-rt-14-dev clang-format

@@ -93,9 +93,10 @@ Informe ConstruirInforme(const DatosInforme& datos);
 // effector). Empty for a text that names no law.
 std::string FormulaLey(std::string_view ecua);
 
-// Every parameter the step's law uses, in the order of ParametrosEtapa, as "Vmd = 1", values in
-// the general format with 15 digits; a Kmi the law derives by Haldane's relation is marked as
-// such ("Kmi = 2 (derivada)").
+// Every parameter the step's law uses, in the order of ParametrosEtapa, in marked text with the
+// guide's symbols ("V_{md} = 10", "k = 2" for mass action, "S_{0,5} = 1" for Hill), values in the
+// general format with 15 digits; a Kmi the law derives by Haldane's relation is marked as such
+// ("K_{mi} = 5 (derivada)").
 std::vector<std::string> ParametrosDeLey(const TipoCine& etapa);
 
 } // namespace velunor

@@ -50,7 +50,7 @@ enum class Alineacion { Izquierda, Centro, Derecha };
 
 // A table. Every header row and every row has exactly Alineaciones.size() cells. A writer that
 // breaks the table across pages repeats the header rows on each page.
-struct Tabla {
+struct TablaInforme {
   std::string Titulo;                             // marked text above the table; may be empty
   std::vector<std::vector<std::string>> Cabecera; // header rows (at least one), marked text
   std::vector<std::vector<std::string>> Filas;    // rows of marked cells
@@ -92,7 +92,7 @@ struct MarcaGrafica {
   std::string Etiqueta; // marked text
 };
 
-struct Grafica {
+struct GraficaInforme {
   std::string Titulo; // marked text above the plot
   EjeGrafica EjeX, EjeY;
   std::vector<SerieGrafica> Series;
@@ -100,7 +100,7 @@ struct Grafica {
   std::string Pie; // marked caption under the plot; may be empty
 };
 
-using Bloque = std::variant<Parrafo, Tabla, FiguraRuta, Grafica>;
+using Bloque = std::variant<Parrafo, TablaInforme, FiguraRuta, GraficaInforme>;
 
 // ---- Sections and the document ------------------------------------------------------------------
 
@@ -151,17 +151,18 @@ struct RangoEje {
 // The range of an axis over every point of every series and every mark that can be drawn on it
 // (finite, and positive on a log axis), widened to whole ticks; [0, 1] (or [1, 10] on a log axis)
 // when there is none, and a range around a single value when all are equal.
-RangoEje RangoX(const Grafica& g);
-RangoEje RangoY(const Grafica& g);
+RangoEje RangoX(const GraficaInforme& g);
+RangoEje RangoY(const GraficaInforme& g);
 
 struct MarcaEje {
   double Valor = 0.0;
   std::string Texto; // the number as the program writes it (decimal comma)
 };
 
-// Ticks from Desde to Hasta, both ends included when they are ticks: 1, 2 or 5 times a power of
-// ten on a linear axis (about five of them), the powers of ten on a log axis (every other one,
-// or fewer, over a long range).
+// Ticks from Desde to Hasta, both ends included when they are ticks (as the ends of RangoX and
+// RangoY always are on a linear axis): 1, 2 or 5 times a power of ten on a linear axis (about
+// five of them), the powers of ten on a log axis (with 2 and 5 times each over two decades or
+// less; every other power, or fewer, over a long range).
 std::vector<MarcaEje> MarcasEje(const RangoEje& r, bool logaritmico);
 
 // The colour of series index c in the writers' palette, as "#rrggbb"; the palette repeats.

@@ -6,7 +6,10 @@
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
 #include "common/Version.h"
+#include "informe/ConstruirInforme.h"
+#include "informe/InformeHtml.h"
 #include "model/LeyesVelocidad.h"
+#include "simulation/HistorialCorrida.h"
 #include "simulation/MotorSimulacion.h"
 #include "storage/ErrorAlmacen.h"
 #include "storage/Modelos.h"
@@ -17,8 +20,10 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -34,7 +39,8 @@ const char* const TextoUsoLote =
     "                   [--perturb ETAPA --factor F] [--titrate ETAPA --from F1 --to F2\n"
     "                   --points P] [--scan ETAPA:PARAM --from A --to B --points P\n"
     "                   [--linear] [--scan2 ETAPA:PARAM --from2 A --to2 B --points2 Q\n"
-    "                   [--linear2]] [--csv ARCHIVO.csv]] [--response] MODELO\n"
+    "                   [--linear2]] [--csv ARCHIVO.csv]] [--response]\n"
+    "                   [--report INFORME.html] MODELO\n"
     "\n"
     "  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML,\n"
     "                    reconocido por su contenido\n"
@@ -77,6 +83,11 @@ const char* const TextoUsoLote =
     "  --export-sbml SALIDA\n"
     "                    exporta el modelo final a SBML (nivel 3, versión 2) con sus\n"
     "                    concentraciones iniciales\n"
+    "  --report INFORME.html\n"
+    "                    escribe el informe de la práctica como página HTML: las etapas, los\n"
+    "                    metabolitos y lo que pidan las demás opciones (la simulación con su\n"
+    "                    evolución, el estado estacionario, los flujos, los coeficientes y los\n"
+    "                    teoremas, la titulación, los barridos); entero o nada\n"
     "\n"
     "Salida: 0 bien; 1 modelo ilegible (o resultado que no se puede escribir); 2 uso\n"
     "incorrecto; 3 error numérico.\n";
@@ -102,6 +113,7 @@ struct Opciones {
   long long cada = 1;
   std::string guardarComo;
   std::string exportarSbml;
+  std::string informe; // --report
   std::string modelo;
 };
 
@@ -172,6 +184,8 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
       o.guardarComo = valor();
     else if (a == "--export-sbml")
       o.exportarSbml = valor();
+    else if (a == "--report")
+      o.informe = valor();
     else if (a.size() > 1 && a[0] == '-')
       throw ErrorUso("opción desconocida " + a);
     else if (o.modelo.empty())
@@ -279,10 +293,24 @@ void FilaTraza(std::ostream& csv, long long k, double t, const Ruta& ruta, const
   csv << '\n';
 }
 
-Corrida Simular(Ruta& ruta, Evaluacion& ev, const Opciones& o) {
+// historial, when given, records the time course for the report: every iteration of a short run,
+// the extremes of a sample of them for a long one.
+Corrida Simular(Ruta& ruta, Evaluacion& ev, const Opciones& o, HistorialCorrida* historial) {
   EstadoCorrida estado;
   estado.TiempoFinal = static_cast<int>(*o.iteraciones);
   MotorSimulacion motor(ruta, ev, estado);
+  long long cadaMuestra = 1;
+  if (historial) {
+    historial->Iniciar(ruta.NumEtapas, *o.iteraciones);
+    motor.Registrar(historial);
+    cadaMuestra = std::max(1LL, *o.iteraciones / (16 * HistorialCorrida::PuntosPorDefecto));
+  }
+  auto muestra = [&](long long k) {
+    std::array<double, MaxEtapas + 1> conc{};
+    for (int i = 0; i <= ruta.NumEtapas; ++i)
+      conc[static_cast<std::size_t>(i)] = ruta.Cinetica[static_cast<std::size_t>(i)].ConcReact;
+    historial->Anotar(k, motor.TiempoSimulado(), conc.data(), ev.FlujoEtapa.data());
+  };
   std::ofstream csv;
   if (!o.traza.empty()) {
     csv.open(o.traza, std::ios::binary | std::ios::trunc);
@@ -309,10 +337,14 @@ Corrida Simular(Ruta& ruta, Evaluacion& ev, const Opciones& o) {
     if (csv.is_open() && (k % o.cada == 0 || fin)) {
       FilaTraza(csv, k, motor.TiempoSimulado(), ruta, ev);
     }
+    if (historial && !historial->Exacto() && (k % cadaMuestra == 0 || fin || motor.Terminada()))
+      muestra(k);
     if (fin)
       break;
   }
   c.tiempo = motor.TiempoSimulado();
+  if (historial)
+    historial->Consolidar();
   if (csv.is_open()) {
     csv.flush();
     if (!csv)
@@ -554,6 +586,48 @@ void InformeTexto(std::ostream& out, const std::string& archivo, const Ruta& rut
     InformeRespuestaTexto(out, *r.respuesta);
 }
 
+// The date and time the report gives: now, on this machine's clock.
+std::string FechaAhora() {
+  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%d/%m/%Y %H:%M", &tm);
+  return buf;
+}
+
+// The practical's report of everything the options asked for, written whole or not at all.
+void EscribirInforme(const Opciones& o, const Ruta& ruta, Evaluacion& ev, const Corrida* c,
+                     const HistorialCorrida& historial, const Resultados& r) {
+  DatosInforme d;
+  d.ruta = ruta;
+  d.Archivo = std::filesystem::path(o.modelo).filename().string();
+  d.Fecha = FechaAhora();
+  if (c) {
+    CorridaInforme ci;
+    ci.Iteraciones = c->hechas;
+    ci.UltimaIteracion = c->ultima;
+    ci.TiempoSimulado = c->tiempo;
+    ci.Estacionario = c->estacionario;
+    historial.Copiar(ci.Historial);
+    d.Corrida = std::move(ci);
+  }
+  d.Estacionario = r.estacionario;
+  if (r.hayVelocidades)
+    d.Velocidades = ev;
+  d.Control = r.mca;
+  if (r.mca)
+    d.ControlFueraDeEstacionario = !NetosIguales(ruta, ev);
+  else if (r.pedidoMca && r.estacionario && !r.estacionario->Encontrado)
+    d.MotivoSinControl = "sin estado estacionario no se calculan los coeficientes.";
+  d.Titulacion = r.titulacion;
+  if (r.barrido)
+    d.Barridos.push_back(*r.barrido);
+  if (r.barrido2D)
+    d.Barridos2D.push_back(*r.barrido2D);
+  EscribirInformeHtml(ConstruirInforme(d), o.informe);
+}
+
 } // namespace
 
 int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
@@ -597,6 +671,7 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
 
   Evaluacion ev;
   std::optional<Corrida> corrida;
+  HistorialCorrida historial;
   Resultados res;
   res.pedidoMca = o.mca;
   res.pedidoTeoremas = o.teoremas;
@@ -611,7 +686,7 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
   try {
     if (o.iteraciones) {
       try {
-        corrida = Simular(ruta, ev, o);
+        corrida = Simular(ruta, ev, o, o.informe.empty() ? nullptr : &historial);
       } catch (const ErrorNumerico& e) {
         errores << "velunor-batch: " << DescribirFallo(e, "simulación") << '\n';
         return SalidaNumerica;
@@ -682,6 +757,8 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
       Guardar(ruta, o.guardarComo, *FormatoPorExtension(o.guardarComo), errores);
     if (!o.exportarSbml.empty())
       Guardar(ruta, o.exportarSbml, FormatoModelo::Sbml, errores);
+    if (!o.informe.empty())
+      EscribirInforme(o, ruta, ev, corrida ? &*corrida : nullptr, historial, res);
   } catch (const std::exception& e) {
     Error(errores, e.what());
     return SalidaModelo;

@@ -1,6 +1,6 @@
 #include "ui/analisis/UnitFlujos.h"
 
-#include "common/ErrorNumerico.h"
+#include "analysis/CocientesEtapa.h"
 #include "common/Formatos.h"
 #include "common/TextoTabulado.h"
 #include "ui/ayuda/TFAyuda.h"
@@ -16,8 +16,6 @@
 
 namespace velunor {
 namespace {
-
-using Ext = long double;
 
 QString Texto(const std::string& s) {
   return QString::fromStdString(s);
@@ -145,26 +143,15 @@ void TFFlujos::CrearFilas() {
   }
 }
 
-// Product over substrate, then over Keq, from the concentrations held now. A step whose
-// substrate or Keq is 0 has no ratio: its row shows a dash and the other rows their values.
+// From the concentrations held now. A step whose substrate or Keq is 0 has no ratio: its row
+// shows a dash and the other rows their values.
 void TFFlujos::CalcularQRo() {
-  const TipoCine* c = ruta_.Cinetica.data();
   q_.assign(EtiqQ.size(), std::nullopt);
   ro_.assign(EtiqQ.size(), std::nullopt);
   for (std::size_t k = 0; k < EtiqQ.size(); ++k) {
-    const int i = static_cast<int>(k);
-    try {
-      LimpiarBanderasFallo();
-      Ext qe = Ext(c[i + 1].ConcReact) / c[i].ConcReact;
-      Materializar(qe);
-      ComprobarBanderasFallo(-1, i);
-      q_[k] = static_cast<double>(qe);
-      Ext roe = qe / c[i].Keq;
-      Materializar(roe);
-      ComprobarBanderasFallo(-1, i);
-      ro_[k] = static_cast<double>(roe);
-    } catch (const ErrorNumerico&) {
-    }
+    const CocientesEtapa c = velunor::CalcularQRo(ruta_, static_cast<int>(k));
+    q_[k] = c.Q;
+    ro_[k] = c.Ro;
     PonerTexto(EtiqQ[k], q_[k] ? Texto(FormatoNumero(*q_[k], 12, 8)) : SinValor());
     PonerTexto(EtiqRo[k], ro_[k] ? Texto(FormatoNumero(*ro_[k], 12, 8)) : SinValor());
   }
