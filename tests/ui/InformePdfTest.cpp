@@ -410,6 +410,18 @@ void InformePdfTest::numerosDeLasVentanas() {
     QVERIFY(texto.contains(
         ImpresionInforme::PiePagina(static_cast<int>(k) + 1, static_cast<int>(paginas.size()))));
   }
+  // The theorems of 9 steps go on over pages: their header row ("Suma") on each one.
+  int conTeoremas = 0;
+  for (const Pagina& pg : paginas) {
+    bool teorema = false, cabecera = false;
+    for (const Palabra& w : pg.palabras) {
+      teorema = teorema || w.texto.startsWith(QChar(0x03A3));
+      cabecera = cabecera || w.texto == QLatin1String("Suma");
+    }
+    conTeoremas += teorema ? 1 : 0;
+    QVERIFY(!teorema || cabecera);
+  }
+  QCOMPARE(conTeoremas > 1, n == 9 && caso == QLatin1String("coeficientes"));
   const QStringList problemas = ProblemasDePagina(paginas);
   QVERIFY2(problemas.isEmpty(), qPrintable(problemas.mid(0, 10).join('\n')));
   Capturar(pdf, QStringLiteral("informe%1_%2").arg(n).arg(caso));
