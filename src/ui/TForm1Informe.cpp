@@ -81,9 +81,9 @@ void TForm1::HabilitarInforme() {
 DatosInforme TForm1::DatosDelInforme() {
   DatosInforme datos;
   datos.ruta = Corrida().CopiaDelModelo();
-  datos.Archivo = sesion_.NombreModelo.isEmpty()
-                      ? std::string(TextoDeInforme(TextoInforme::SinGuardar))
-                      : QFileInfo(sesion_.NombreModelo).fileName().toStdString();
+  // The file the caption names: the one opened (a JSON or SBML document too) or last saved.
+  datos.Archivo = nombreTitulo_.isEmpty() ? std::string(TextoDeInforme(TextoInforme::SinGuardar))
+                                          : QFileInfo(nombreTitulo_).fileName().toStdString();
   datos.Fecha =
       QLocale(QLocale::Spanish, QLocale::Spain)
           .toString(QDateTime::currentDateTime(), QStringLiteral("d 'de' MMMM 'de' yyyy, HH:mm"))

@@ -278,6 +278,7 @@ private slots:
   void numerosDeLasVentanas_data();
   void numerosDeLasVentanas();
   void sinCorridaNoHaySeccionDeCorrida();
+  void nombreDelModelo();
   void rutaQueNoSePuedeEscribir_data();
   void rutaQueNoSePuedeEscribir();
   void imprimir();
@@ -451,6 +452,28 @@ void InformePdfTest::sinCorridaNoHaySeccionDeCorrida() {
   }
   // The model is as it was: nothing to save.
   QVERIFY(!c->Sesion().Modificado());
+}
+
+// A model read from a file: the dialog proposes its name with ".pdf" in its folder, and the
+// report names the file the model came from.
+void InformePdfTest::nombreDelModelo() {
+  Ventana v;
+  QVERIFY(v.lista);
+  const QString origen = QStringLiteral(VELUNOR_EJEMPLOS "/ruta3.json");
+  AlAparecer<QFileDialog>([origen](QFileDialog& d) {
+    if (auto* caja = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+      caja->setText(origen);
+    }
+    static_cast<QDialog&>(d).done(QDialog::Accepted);
+  });
+  v->ImportarSbml1Click();
+  QVERIFY2(v.dialogos->errores.isEmpty(), qPrintable(v.dialogos->errores.join('\n')));
+  QCOMPARE(v->Sesion().ruta.NumEtapas, 3);
+  VistaDialogo vista;
+  const QString pdf = Pdf(QStringLiteral("nombre_del_modelo.pdf"));
+  QVERIFY(Exportar(v.form.get(), pdf, &vista));
+  QCOMPARE(vista.propuesto, QStringLiteral(VELUNOR_EJEMPLOS "/ruta3.pdf"));
+  QVERIFY(TextoPdf(pdf).contains(QStringLiteral("ruta3.json")));
 }
 
 void InformePdfTest::rutaQueNoSePuedeEscribir_data() {
