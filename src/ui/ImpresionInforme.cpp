@@ -120,8 +120,12 @@ public:
     Asegurar(titulo.Alto() + Mm(4) + PrimerAlto(s));
     y_ += (y_ > 0.0 ? Mm(2) : 0.0);
     Parrafo(s.Titulo, Fuente(PuntosSeccion, true), Mm(2), QColor(0, 0, 110));
-    for (const Bloque& b : s.Bloques) {
-      std::visit([this](const auto& bloque) { Poner(bloque); }, b);
+    for (std::size_t i = 0; i < s.Bloques.size(); ++i) {
+      // A paragraph introduces what follows it: the two start on the same page.
+      if (i + 1 < s.Bloques.size() && std::holds_alternative<velunor::Parrafo>(s.Bloques[i])) {
+        Asegurar(AltoInicial(s.Bloques[i]) + Mm(2) + AltoInicial(s.Bloques[i + 1]));
+      }
+      std::visit([this](const auto& bloque) { Poner(bloque); }, s.Bloques[i]);
     }
   }
 
@@ -135,6 +139,8 @@ private:
   qreal PrimerAlto(const velunor::Seccion& s) const;
   qreal AltoRuta(const FiguraRuta& f, qreal& escala) const;
   qreal Entero(qreal alto) const;
+  // The height a block needs on the page where it starts: the whole of what cannot break.
+  qreal AltoInicial(const Bloque& b) const;
 
   QPaintDevice* d_;
   qreal ancho_, alto_;
@@ -155,7 +161,14 @@ qreal Maquetador::PrimerAlto(const velunor::Seccion& s) const {
   if (s.Bloques.empty()) {
     return 0.0;
   }
-  const Bloque& b = s.Bloques.front();
+  qreal alto = AltoInicial(s.Bloques.front());
+  if (s.Bloques.size() > 1 && std::holds_alternative<velunor::Parrafo>(s.Bloques.front())) {
+    alto += Mm(2) + AltoInicial(s.Bloques[1]);
+  }
+  return std::min(alto, alto_ * 0.9);
+}
+
+qreal Maquetador::AltoInicial(const Bloque& b) const {
   if (const auto* p = std::get_if<velunor::Parrafo>(&b)) {
     return Entero(Texto(p->Texto, Fuente(PuntosTexto), ancho_).Alto());
   }

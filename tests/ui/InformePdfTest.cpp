@@ -15,6 +15,9 @@
 #include "storage/ErrorAlmacen.h"
 #include "storage/Modelos.h"
 #include "ui/ImpresionInforme.h"
+#include "ui/analisis/DialogoPredecir.h"
+#include "ui/analisis/TFBarrido.h"
+#include "ui/analisis/TFTitulacion.h"
 #include "ui/analisis/TablasCoeficientes.h"
 #include "ui/analisis/UnitCoefOK.h"
 #include "ui/analisis/UnitFlujos.h"
@@ -279,6 +282,7 @@ private slots:
   void numerosDeLasVentanas();
   void sinCorridaNoHaySeccionDeCorrida();
   void nombreDelModelo();
+  void loHechoEnLaSesion();
   void rutaQueNoSePuedeEscribir_data();
   void rutaQueNoSePuedeEscribir();
   void imprimir();
@@ -446,8 +450,10 @@ void InformePdfTest::sinCorridaNoHaySeccionDeCorrida() {
   QVERIFY(!texto.isEmpty());
   QVERIFY(texto.contains(TituloSeccion(TextoInforme::SeccionRuta)));
   QVERIFY(texto.contains(TituloSeccion(TextoInforme::SeccionEtapas)));
-  for (const TextoInforme t : {TextoInforme::SeccionCorrida, TextoInforme::SeccionFlujos,
-                               TextoInforme::SeccionEvolucion, TextoInforme::SeccionCoeficientes}) {
+  for (const TextoInforme t :
+       {TextoInforme::SeccionCorrida, TextoInforme::SeccionFlujos, TextoInforme::SeccionEvolucion,
+        TextoInforme::SeccionCoeficientes, TextoInforme::SeccionPredicciones,
+        TextoInforme::SeccionTitulacion, TextoInforme::SeccionBarridos}) {
     QVERIFY2(!texto.contains(TituloSeccion(t)), qPrintable(TituloSeccion(t)));
   }
   // The model is as it was: nothing to save.
@@ -474,6 +480,60 @@ void InformePdfTest::nombreDelModelo() {
   QVERIFY(Exportar(v.form.get(), pdf, &vista));
   QCOMPARE(vista.propuesto, QStringLiteral(VELUNOR_EJEMPLOS "/ruta3.pdf"));
   QVERIFY(TextoPdf(pdf).contains(QStringLiteral("ruta3.json")));
+}
+
+// A prediction attempt, a titration and a scan made in the session each have their section; a
+// scan made before the model was changed is the old model's, and goes.
+void InformePdfTest::loHechoEnLaSesion() {
+  const Ruta ejemplo = Ejemplo(3);
+  VentanaConModelo c(3, QStringLiteral("100"), [&](Ruta& r) { r = ejemplo; });
+  QVERIFY(c.lista);
+  c->HabilitarEnsenanza();
+  c.v.dialogos->alMostrar = [&](QDialog& dd) {
+    auto& d = dynamic_cast<DialogoPredecir&>(dd);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTest::mouseClick(d.ButComprobar, Qt::LeftButton);
+  };
+  c->Predecir1Click();
+  c.v.dialogos->alMostrar = nullptr;
+  QCOMPARE(c->IntentosPrediccion().size(), std::size_t{1});
+
+  c->Titulacion1->trigger();
+  TFTitulacion* t = c->Titulacion();
+  QVERIFY(t && QTest::qWaitForWindowExposed(t));
+  QVERIFY(QTest::qWaitFor([&] { return !t->Calculando() && !t->Resultado().Puntos.empty(); },
+                          EsperaCorrida));
+
+  c->Barrido1->trigger();
+  TFBarrido* b = c->Barrido();
+  QVERIFY(b && QTest::qWaitForWindowExposed(b));
+  b->EdPuntos->setText(QStringLiteral("11"));
+  QTest::mouseClick(b->ButCalcular, Qt::LeftButton);
+  QVERIFY(QTest::qWaitFor([&] { return b->Resultado().has_value(); }, EsperaCorrida));
+
+  const QString pdf = Pdf(QStringLiteral("sesion.pdf"));
+  QVERIFY(Exportar(c.v.form.get(), pdf));
+  QVERIFY2(c.v.dialogos->errores.isEmpty(), qPrintable(c.v.dialogos->errores.join('\n')));
+  const QString texto = TextoPdf(pdf);
+  for (const TextoInforme s : {TextoInforme::SeccionPredicciones, TextoInforme::SeccionTitulacion,
+                               TextoInforme::SeccionBarridos}) {
+    QVERIFY2(texto.contains(TituloSeccion(s)), qPrintable(TituloSeccion(s)));
+  }
+  const QStringList problemas = ProblemasDePagina(PalabrasPdf(pdf));
+  QVERIFY2(problemas.isEmpty(), qPrintable(problemas.mid(0, 10).join('\n')));
+  Capturar(pdf, QStringLiteral("informe3_sesion"));
+
+  // Another concentration: the scan on the screen is now the old model's.
+  Ruta otra = c.ruta();
+  otra.Cinetica[0].ConcReactIni *= 2;
+  otra.Cinetica[0].ConcReact *= 2;
+  c->Sesion().CambiarConcentraciones(otra);
+  QVERIFY(b->Caducado());
+  QVERIFY(!c->DatosDelInforme().Barridos.size());
+  QVERIFY(Exportar(c.v.form.get(), Pdf(QStringLiteral("sesion_cambiada.pdf"))));
+  QVERIFY(!TextoPdf(Pdf(QStringLiteral("sesion_cambiada.pdf")))
+               .contains(TituloSeccion(TextoInforme::SeccionBarridos)));
 }
 
 void InformePdfTest::rutaQueNoSePuedeEscribir_data() {
