@@ -364,11 +364,15 @@ void InformePdfTest::habilitacionSegunLaFase() {
 void InformePdfTest::numerosDeLasVentanas_data() {
   QTest::addColumn<int>("n");
   QTest::addColumn<QString>("caso");
+  QTest::addColumn<QString>("tiempo");
   for (const int n : {3, 9}) {
     for (const char* caso : {"corrida", "estacionario", "coeficientes"}) {
-      QTest::newRow(qPrintable(QStringLiteral("%1 etapas, %2").arg(n).arg(caso))) << n << caso;
+      QTest::newRow(qPrintable(QStringLiteral("%1 etapas, %2").arg(n).arg(caso)))
+          << n << caso << QStringLiteral("300");
     }
   }
+  // A run too long to keep every iteration: the plot from the history's buckets.
+  QTest::newRow("9 etapas, corrida larga") << 9 << "coeficientes" << QStringLiteral("150000");
 }
 
 // The report holds every number the fluxes window and the coefficient window show, in their
@@ -377,9 +381,10 @@ void InformePdfTest::numerosDeLasVentanas_data() {
 void InformePdfTest::numerosDeLasVentanas() {
   QFETCH(int, n);
   QFETCH(QString, caso);
+  QFETCH(QString, tiempo);
   const Ruta ejemplo = Ejemplo(n);
   QCOMPARE(ejemplo.NumEtapas, n);
-  VentanaConModelo c(n, QStringLiteral("300"), [&](Ruta& r) { r = ejemplo; });
+  VentanaConModelo c(n, tiempo, [&](Ruta& r) { r = ejemplo; });
   QVERIFY(c.lista);
   if (caso == QLatin1String("estacionario")) {
     c->ButEstacionarioClick();
@@ -396,7 +401,7 @@ void InformePdfTest::numerosDeLasVentanas() {
     QVERIFY(!coef.isEmpty());
     esperados << coef;
   }
-  const QString pdf = Pdf(QStringLiteral("numeros_%1_%2.pdf").arg(n).arg(caso));
+  const QString pdf = Pdf(QStringLiteral("numeros_%1_%2_%3.pdf").arg(n).arg(caso, tiempo));
   QVERIFY(Exportar(c.v.form.get(), pdf));
   QVERIFY2(c.v.dialogos->errores.isEmpty(), qPrintable(c.v.dialogos->errores.join('\n')));
   const QString texto = TextoPdf(pdf);
@@ -429,7 +434,10 @@ void InformePdfTest::numerosDeLasVentanas() {
   QCOMPARE(conTeoremas > 1, n == 9 && caso == QLatin1String("coeficientes"));
   const QStringList problemas = ProblemasDePagina(paginas);
   QVERIFY2(problemas.isEmpty(), qPrintable(problemas.mid(0, 10).join('\n')));
-  Capturar(pdf, QStringLiteral("informe%1_%2").arg(n).arg(caso));
+  Capturar(pdf,
+           QStringLiteral("informe%1_%2%3")
+               .arg(n)
+               .arg(caso, tiempo == QLatin1String("300") ? QString() : QStringLiteral("_larga")));
 }
 
 // A model never run: no run, no fluxes, no time course; the pathway and its steps are there.
