@@ -280,9 +280,16 @@ void DiagramaRuta::PintarArco(QPainter& pintor, const Ruta& ruta, int i, const Q
   pintor.restore();
 }
 
-QRect DiagramaRuta::RectRuta(int n) {
-  // From the key's left to past the last letter, from the tallest arc to below the letters.
-  return QRect(QPoint(2, 4), QPoint(std::max(XLetra(n) + 40, RectClave().right() + 4), 140));
+QRect DiagramaRuta::RectRuta(const Ruta& ruta) {
+  bool arcos = false;
+  for (int i = 0; i < ruta.NumEtapas; ++i) {
+    arcos = arcos || ColorArco(ruta, i).has_value();
+  }
+  // From the key's left to past the last letter, from the tallest arc (or, with none, from the
+  // letters' top) to below the letters.
+  const int arriba = arcos ? 4 : YLetra - 6;
+  return QRect(QPoint(2, arriba),
+               QPoint(std::max(XLetra(ruta.NumEtapas) + 40, RectClave().right() + 4), 140));
 }
 
 void DiagramaRuta::PintarRuta(QPainter& pintor, const Ruta& ruta) {

@@ -76,9 +76,9 @@ public:
   static std::optional<QColor> ColorArco(const Ruta& ruta, int i);
   static void PintarClave(QPainter& pintor);
   // The whole pathway as the window shows it (arcs and their key, each step's arrow, the
-  // metabolites' letters, bold when fixed), in picture coordinates within RectRuta(n).
+  // metabolites' letters, bold when fixed), in picture coordinates within RectRuta(ruta).
   static void PintarRuta(QPainter& pintor, const Ruta& ruta);
-  static QRect RectRuta(int n);
+  static QRect RectRuta(const Ruta& ruta);
   // Metabolite i's letter, as the window places its label over the picture.
   static int XLetra(int i) { return 29 + Paso * i; }
   static constexpr int YLetra = 102;

@@ -148,7 +148,7 @@ private:
 };
 
 qreal Maquetador::AltoRuta(const FiguraRuta& f, qreal& escala) const {
-  const QRect rect = DiagramaRuta::RectRuta(f.ruta.NumEtapas);
+  const QRect rect = DiagramaRuta::RectRuta(f.ruta);
   escala = std::min(Mm(MmPorPixelRuta), ancho_ / rect.width());
   qreal alto = rect.height() * escala;
   if (!f.Pie.empty()) {
@@ -192,7 +192,7 @@ void Maquetador::Poner(const FiguraRuta& f) {
   qreal escala = 1.0;
   const qreal alto = AltoRuta(f, escala);
   Asegurar(alto);
-  const QRect rect = DiagramaRuta::RectRuta(f.ruta.NumEtapas);
+  const QRect rect = DiagramaRuta::RectRuta(f.ruta);
   const qreal y = y_;
   const Ruta* ruta = &f.ruta;
   Poner([ruta, rect, escala, y](QPainter& p) {

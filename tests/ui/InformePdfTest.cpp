@@ -290,9 +290,13 @@ private slots:
 private:
   // The PDFs go to VELUNOR_CAPTURAS when it is set, to be looked at; else to a folder of the
   // test's.
+  // One left by an earlier run goes first: the save dialog would ask before replacing it.
   QString Pdf(const QString& nombre) const {
     const QString capturas = qEnvironmentVariable("VELUNOR_CAPTURAS");
-    return capturas.isEmpty() ? carpeta_.filePath(nombre) : QDir(capturas).filePath(nombre);
+    const QString ruta =
+        capturas.isEmpty() ? carpeta_.filePath(nombre) : QDir(capturas).filePath(nombre);
+    QFile::remove(ruta);
+    return ruta;
   }
   QTemporaryDir carpeta_;
 };
@@ -359,6 +363,10 @@ void InformePdfTest::habilitacionSegunLaFase() {
   QVERIFY(!Accion(inicio.form.get(), "ExportarInforme1")->isEnabled());
   inicio.Entrada(2);
   QTRY_VERIFY(Accion(inicio.form.get(), "ExportarInforme1")->isEnabled());
+  // Steps with no law yet: the pathway and its steps all the same.
+  const QString pdf = Pdf(QStringLiteral("sin_leyes.pdf"));
+  QVERIFY(Exportar(inicio.form.get(), pdf));
+  QVERIFY(TextoPdf(pdf).contains(TituloSeccion(TextoInforme::SeccionRuta)));
 }
 
 void InformePdfTest::numerosDeLasVentanas_data() {
@@ -539,9 +547,13 @@ void InformePdfTest::loHechoEnLaSesion() {
   c->Sesion().CambiarConcentraciones(otra);
   QVERIFY(b->Caducado());
   QVERIFY(!c->DatosDelInforme().Barridos.size());
-  QVERIFY(Exportar(c.v.form.get(), Pdf(QStringLiteral("sesion_cambiada.pdf"))));
-  QVERIFY(!TextoPdf(Pdf(QStringLiteral("sesion_cambiada.pdf")))
-               .contains(TituloSeccion(TextoInforme::SeccionBarridos)));
+  // The titration on the screen computes itself again for the new model.
+  QVERIFY(QTest::qWaitFor([&] { return !t->Calculando(); }, EsperaCorrida));
+  const QString cambiada = Pdf(QStringLiteral("sesion_cambiada.pdf"));
+  QVERIFY(Exportar(c.v.form.get(), cambiada));
+  const QString textoCambiado = TextoPdf(cambiada);
+  QVERIFY(textoCambiado.contains(TituloSeccion(TextoInforme::SeccionTitulacion)));
+  QVERIFY(!textoCambiado.contains(TituloSeccion(TextoInforme::SeccionBarridos)));
 }
 
 void InformePdfTest::rutaQueNoSePuedeEscribir_data() {
