@@ -3,8 +3,9 @@
 // format; a model never run has no run section; a bad path or a folder that cannot be written
 // gets the model files' message and leaves no file; "Imprimir…" goes through the print dialog;
 // both commands follow the session's phase. The pages are checked for words past the right
-// margin and words over each other from pdftotext's word boxes; with VELUNOR_CAPTURAS set, the
-// pages are also rendered there as PNGs (pdftoppm) to be looked at.
+// margin and words over each other from pdftotext's word boxes, and for pictures (there are none:
+// the figures are vectors); with VELUNOR_CAPTURAS set, the PDFs are left there and their pages
+// rendered as PNGs (pdftoppm) to be looked at.
 
 #include "PausaDePrueba.h"
 #include "VentanaConModelo.h"
@@ -428,6 +429,13 @@ void InformePdfTest::numerosDeLasVentanas() {
     QVERIFY(texto.contains(
         ImpresionInforme::PiePagina(static_cast<int>(k) + 1, static_cast<int>(paginas.size()))));
   }
+  // The pathway and the plots are vectors: the PDF holds no picture at all.
+  QProcess imagenes;
+  imagenes.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+  QVERIFY(imagenes.waitForFinished(30000) && imagenes.exitCode() == 0);
+  const QStringList lineas = QString::fromUtf8(imagenes.readAllStandardOutput())
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QCOMPARE(lineas.size(), 2); // the header and its rule
   // The theorems of 9 steps go on over pages: their header row ("Suma") on each one.
   int conTeoremas = 0;
   for (const Pagina& pg : paginas) {
