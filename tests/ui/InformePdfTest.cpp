@@ -426,6 +426,8 @@ void InformePdfTest::numerosDeLasVentanas() {
   const std::vector<Pagina> paginas = PalabrasPdf(pdf);
   QVERIFY(!paginas.empty());
   for (std::size_t k = 0; k < paginas.size(); ++k) {
+    // A4: 210 × 297 mm in points.
+    QVERIFY(qAbs(paginas[k].ancho - 595.28) < 1.0 && qAbs(paginas[k].alto - 841.89) < 1.0);
     QVERIFY(texto.contains(
         ImpresionInforme::PiePagina(static_cast<int>(k) + 1, static_cast<int>(paginas.size()))));
   }
