@@ -13,13 +13,14 @@ destino="$raiz/src/ui/ayuda/imagenes"
 
 command -v convert >/dev/null || { echo "Falta ImageMagick (apt-get install imagemagick)" >&2; exit 1; }
 cmake --build "$build" --target velunor_capturas velunor_tests_grafica velunor_tests_titulacion \
-  velunor_tests_ensenanza velunor_tests_oferta velunor_tests_deslizadores
+  velunor_tests_ensenanza velunor_tests_oferta velunor_tests_deslizadores velunor_tests_informe_pdf
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 QT_QPA_PLATFORM=offscreen "$build/tests/ui/velunor_capturas" "$tmp" >/dev/null
 # The plot, titration and prediction windows are pictured by their own tests.
+# The report's pages are rendered by its test (pdftoppm).
 for prueba in velunor_tests_grafica velunor_tests_titulacion velunor_tests_ensenanza \
-  velunor_tests_oferta velunor_tests_deslizadores; do
+  velunor_tests_oferta velunor_tests_deslizadores velunor_tests_informe_pdf; do
   VELUNOR_CAPTURAS="$tmp" QT_QPA_PLATFORM=offscreen "$build/tests/ui/$prueba" >/dev/null
 done
 
@@ -38,6 +39,7 @@ declare -A figuras=(
   [ensenanza-predecir.png]=predecir.png
   [oferta_familias.png]=oferta.png
   [deslizadores3.png]=deslizadores.png
+  [informe3_coeficientes-1.png]=informe.png # the report's first page
 )
 mkdir -p "$destino"
 for origen in "${!figuras[@]}"; do

@@ -18,6 +18,8 @@ paquetes=(
   # the walk-through under a window manager
   openbox xdotool x11-utils imagemagick
   clang libclang-rt-14-dev clang-format
+  # tests only: the report's PDF read back as text (pdftotext) and as pictures (pdftoppm)
+  poppler-utils
   dpkg-dev desktop-file-utils shared-mime-info
 )
 

@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <optional>
 
 namespace velunor {
 namespace {
@@ -21,51 +22,48 @@ namespace {
 const QColor& ArcoActivador = colores::Verde;
 const QColor& ArcoInhibidor = colores::Rojo;
 
-// Arrow pieces are set pixel by pixel so every picture is exact at this small size.
-void Trazo(QImage& im, int fila, const QColor& color) {
-  for (int x = 0; x < im.width(); ++x) {
-    im.setPixelColor(x, fila, color);
-    im.setPixelColor(x, fila + 1, color);
-  }
+// Arrow pieces are laid pixel square by pixel square, so every picture is exact at this small
+// size and the same squares are vectors on a page.
+void Punto(QPainter& p, int x, int y, const QColor& color) {
+  p.fillRect(QRect(x, y, 1, 1), color);
+}
+
+void Trazo(QPainter& p, int fila, const QColor& color) {
+  p.fillRect(QRect(0, fila, DiagramaRuta::AnchoFlecha, 2), color);
 }
 
 // A barb two pixels thick, six long, leaving the shaft's end at (x, fila) towards the shaft
 // (hacia = -1 when the tip is on the right) and up (sube = -1) or down (+1).
-void Barba(QImage& im, int x, int fila, int hacia, int sube, const QColor& color) {
+void Barba(QPainter& p, int x, int fila, int hacia, int sube, const QColor& color) {
   static constexpr int Alturas[] = {0, 1, 1, 2, 3, 3, 4};
   for (int k = 0; k <= 6; ++k) {
     const int px = x + hacia * k;
     const int py = fila + sube * Alturas[k];
-    im.setPixelColor(px, py, color);
-    im.setPixelColor(px, py - sube, color);
+    Punto(p, px, py, color);
+    Punto(p, px, py - sube, color);
   }
 }
 
-QImage Vacia() {
-  QImage im(DiagramaRuta::AnchoFlecha, DiagramaRuta::AltoFlecha,
-            QImage::Format_ARGB32_Premultiplied);
-  im.fill(Qt::transparent);
-  return im;
-}
+constexpr int UltimaColumna = DiagramaRuta::AnchoFlecha - 1;
 
 // Upper half-arrow of the reversible step: shaft on rows 5-6, pointing right, barb upwards.
-void MitadArriba(QImage& im, const QColor& color) {
-  Trazo(im, 5, color);
-  Barba(im, im.width() - 1, 5, -1, -1, color);
+void MitadArriba(QPainter& p, const QColor& color) {
+  Trazo(p, 5, color);
+  Barba(p, UltimaColumna, 5, -1, -1, color);
 }
 
 // Lower half-arrow: shaft on rows 10-11, pointing left, barb downwards.
-void MitadAbajo(QImage& im, const QColor& color) {
-  Trazo(im, 10, color);
-  Barba(im, 0, 11, +1, +1, color);
+void MitadAbajo(QPainter& p, const QColor& color) {
+  Trazo(p, 10, color);
+  Barba(p, 0, 11, +1, +1, color);
 }
 
 // A full arrow pointing right with its shaft at mid-height (rows 10-11). Everything stays in
 // the top 16 rows, the strip Dibuflechas wipes before drawing a step's new arrow.
-void Completa(QImage& im, const QColor& color) {
-  Trazo(im, 10, color);
-  Barba(im, im.width() - 1, 10, -1, -1, color);
-  Barba(im, im.width() - 1, 11, -1, +1, color);
+void Completa(QPainter& p, const QColor& color) {
+  Trazo(p, 10, color);
+  Barba(p, UltimaColumna, 10, -1, -1, color);
+  Barba(p, UltimaColumna, 11, -1, +1, color);
 }
 
 // The key's rows: a dotted stroke of the arc's colour and what it means.
@@ -123,22 +121,56 @@ bool DiagramaRuta::ClaveVisible() const {
          lienzo.pixelColor(InicioTrazo, FilaActiva) == ArcoActivador;
 }
 
-void DiagramaRuta::DibujarClave() {
-  QPainter pintor(&Image1.Lienzo());
+void DiagramaRuta::PintarClave(QPainter& pintor) {
+  pintor.save();
   pintor.setFont(FuentePixeles(FuenteVentana, 10));
   FilaClave(pintor, FilaInhibe, ArcoInhibidor, QStringLiteral("inhibe"));
   FilaClave(pintor, FilaActiva, ArcoActivador, QStringLiteral("activa"));
+  pintor.restore();
+}
+
+void DiagramaRuta::DibujarClave() {
+  QPainter pintor(&Image1.Lienzo());
+  PintarClave(pintor);
   clave_ = true;
 }
 
+void DiagramaRuta::PintarFlecha(QPainter& pintor, int indice, QPoint donde) {
+  pintor.save();
+  pintor.translate(donde);
+  switch (indice) {
+  case Reversible2Mitades:
+    MitadArriba(pintor, colores::AzulFlechas);
+    MitadAbajo(pintor, colores::AzulFlechas);
+    break;
+  case FlechaNegra:
+    Completa(pintor, colores::Negro);
+    break;
+  case BloqueBlanco:
+    pintor.fillRect(QRect(0, 0, AnchoFlecha, AltoFlecha), colores::Blanco);
+    break;
+  case MitadSuperior:
+    MitadArriba(pintor, colores::AzulFlechas);
+    break;
+  case Irreversible:
+    Completa(pintor, colores::AzulFlechas);
+    break;
+  default:
+    break;
+  }
+  pintor.restore();
+}
+
 std::vector<QImage> DiagramaRuta::CrearImageList1() {
-  std::vector<QImage> lista(6, Vacia());
-  MitadArriba(lista[Reversible2Mitades], colores::AzulFlechas);
-  MitadAbajo(lista[Reversible2Mitades], colores::AzulFlechas);
-  Completa(lista[FlechaNegra], colores::Negro);
-  lista[BloqueBlanco].fill(colores::Blanco);
-  MitadArriba(lista[MitadSuperior], colores::AzulFlechas);
-  Completa(lista[Irreversible], colores::AzulFlechas);
+  std::vector<QImage> lista;
+  for (int indice = 0; indice < 6; ++indice) {
+    QImage im(AnchoFlecha, AltoFlecha, QImage::Format_ARGB32_Premultiplied);
+    im.fill(Qt::transparent);
+    QPainter pintor(&im);
+    PintarFlecha(pintor, indice, {});
+    pintor.end();
+    lista.push_back(std::move(im));
+  }
   return lista;
 }
 
@@ -189,26 +221,10 @@ void DiagramaRuta::DibujarArcos() {
   clave_ = false;
   bool arcos = false;
   for (int i = 0; i < ruta_.NumEtapas; ++i) {
-    const TipoCine& etapa = ruta_.Cinetica.at(static_cast<std::size_t>(i));
-    const auto ley = BuscarLey(etapa.Ecua);
-    // -1 is "no effector"; an index past the pathway has no letter to start from.
-    if (!ley || etapa.RiaIndex < 0 || etapa.RiaIndex > ruta_.NumEtapas) {
-      continue;
-    }
-    switch (Datos(*ley).efector) {
-    case TipoEfector::Activador:
-      colorArco_ = ArcoActivador;
+    if (const std::optional<QColor> color = ColorArco(ruta_, i)) {
+      colorArco_ = *color;
       Dibuarco(i);
       arcos = true;
-      break;
-    case TipoEfector::Inhibidor:
-    case TipoEfector::Sustrato:
-      colorArco_ = ArcoInhibidor;
-      Dibuarco(i);
-      arcos = true;
-      break;
-    case TipoEfector::Ninguno:
-      break;
     }
   }
   if (arcos) {
@@ -217,10 +233,35 @@ void DiagramaRuta::DibujarArcos() {
   Image1.update();
 }
 
+std::optional<QColor> DiagramaRuta::ColorArco(const Ruta& ruta, int i) {
+  const TipoCine& etapa = ruta.Cinetica.at(static_cast<std::size_t>(i));
+  const auto ley = BuscarLey(etapa.Ecua);
+  // -1 is "no effector"; an index past the pathway has no letter to start from.
+  if (!ley || etapa.RiaIndex < 0 || etapa.RiaIndex > ruta.NumEtapas) {
+    return std::nullopt;
+  }
+  switch (Datos(*ley).efector) {
+  case TipoEfector::Activador:
+    return ArcoActivador;
+  case TipoEfector::Inhibidor:
+  case TipoEfector::Sustrato:
+    return ArcoInhibidor;
+  case TipoEfector::Ninguno:
+    break;
+  }
+  return std::nullopt;
+}
+
 void DiagramaRuta::Dibuarco(int i) {
-  const int b = ruta_.Cinetica.at(static_cast<std::size_t>(i)).RiaIndex;
   QPainter pintor(&Image1.Lienzo());
-  QPen pluma(colorArco_, 2, Qt::DotLine);
+  PintarArco(pintor, ruta_, i, colorArco_);
+  Image1.update();
+}
+
+void DiagramaRuta::PintarArco(QPainter& pintor, const Ruta& ruta, int i, const QColor& color) {
+  const int b = ruta.Cinetica.at(static_cast<std::size_t>(i)).RiaIndex;
+  pintor.save();
+  QPen pluma(color, 2, Qt::DotLine);
   pintor.setPen(pluma);
   pintor.setBrush(Qt::NoBrush);
   pintor.setFont(FuentePixeles(FuenteVentana, 11, true));
@@ -236,7 +277,50 @@ void DiagramaRuta::Dibuarco(int i) {
   const int arriba = 40 - 4 * i;
   const int abajo = 120 + 4 * i;
   pintor.drawArc(QRect(izquierda, arriba, derecha - izquierda, abajo - arriba), 0, 180 * 16);
-  Image1.update();
+  pintor.restore();
+}
+
+QRect DiagramaRuta::RectRuta(const Ruta& ruta) {
+  bool arcos = false;
+  for (int i = 0; i < ruta.NumEtapas; ++i) {
+    arcos = arcos || ColorArco(ruta, i).has_value();
+  }
+  // From the key's left to past the last letter, from the tallest arc (or, with none, from the
+  // letters' top) to below the letters.
+  const int arriba = arcos ? 4 : YLetra - 6;
+  return QRect(QPoint(2, arriba),
+               QPoint(std::max(XLetra(ruta.NumEtapas) + 40, RectClave().right() + 4), 140));
+}
+
+void DiagramaRuta::PintarRuta(QPainter& pintor, const Ruta& ruta) {
+  const int n = ruta.NumEtapas;
+  bool arcos = false;
+  for (int i = 0; i < n; ++i) {
+    if (const std::optional<QColor> color = ColorArco(ruta, i)) {
+      PintarArco(pintor, ruta, i, *color);
+      arcos = true;
+    }
+  }
+  if (arcos) {
+    PintarClave(pintor);
+  }
+  for (int i = 0; i < n; ++i) {
+    // A step without a law shows the two half-arrows the step-count entry draws.
+    const auto ley = BuscarLey(ruta.Cinetica.at(static_cast<std::size_t>(i)).Ecua);
+    const bool reversible = !ley || Datos(*ley).reversible;
+    PintarFlecha(pintor, reversible ? Reversible2Mitades : Irreversible, PosicionFlecha(i));
+  }
+  // The letters as the window's labels show them: red, bold when the concentration is fixed.
+  pintor.save();
+  pintor.setPen(colores::Rojo);
+  for (int i = 0; i <= n; ++i) {
+    const bool fija = static_cast<std::size_t>(i) < ruta.Cinetica.size() &&
+                      ruta.Cinetica[static_cast<std::size_t>(i)].ConcCte;
+    pintor.setFont(FuentePixeles(FuenteArial, PixelesDePuntos(25), fija));
+    pintor.drawText(QRect(XLetra(i), YLetra, 60, 50), Qt::AlignLeft | Qt::AlignTop,
+                    QString::fromStdString(NombreMetabolito(i)));
+  }
+  pintor.restore();
 }
 
 } // namespace velunor

@@ -14,9 +14,11 @@
 #include <QRect>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QObject;
+class QPainter;
 
 namespace velunor {
 
@@ -63,6 +65,23 @@ public:
 
   // The six 50 x 25 arrow pictures, drawn on a transparent background.
   static std::vector<QImage> CrearImageList1();
+
+  // ---- The same drawing on any painter (the window's picture, a page of the report) ----------
+  // Arrow `indice` of ImageList1 with its top-left corner at `donde`, square by square.
+  static void PintarFlecha(QPainter& pintor, int indice, QPoint donde);
+  // Step i's effector arc in `color`, and its "V".
+  static void PintarArco(QPainter& pintor, const Ruta& ruta, int i, const QColor& color);
+  // The colour of step i's arc; none when its law has no effector or the effector is not a
+  // metabolite of the pathway.
+  static std::optional<QColor> ColorArco(const Ruta& ruta, int i);
+  static void PintarClave(QPainter& pintor);
+  // The whole pathway as the window shows it (arcs and their key, each step's arrow, the
+  // metabolites' letters, bold when fixed), in picture coordinates within RectRuta(ruta).
+  static void PintarRuta(QPainter& pintor, const Ruta& ruta);
+  static QRect RectRuta(const Ruta& ruta);
+  // Metabolite i's letter, as the window places its label over the picture.
+  static int XLetra(int i) { return 29 + Paso * i; }
+  static constexpr int YLetra = 102;
 
   std::vector<QImage> ImageList1;
   // Which arrow Dibuflechas draws: the two half-arrows when true.

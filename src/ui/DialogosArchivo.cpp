@@ -121,6 +121,16 @@ std::unique_ptr<QFileDialog> CrearDialogoImportarSbml(QWidget* padre) {
                    QStringLiteral("OpenDialogSbml"));
 }
 
+std::unique_ptr<QFileDialog> CrearDialogoInforme(QWidget* padre, const QString& nombre) {
+  return ParaGuardar(
+      DialogoModelos(padre, QString::fromUtf8("Exportar informe"), FiltroInforme, ExtensionInforme),
+      QStringLiteral("SaveDialogInforme"), nombre);
+}
+
+QString DialogosArchivo::NombreInforme(QWidget* padre, const QString& nombre) {
+  return Elegido(*CrearDialogoInforme(padre, nombre));
+}
+
 QString DialogosArchivo::NombreExportarSbml(QWidget* padre, const QString& nombre) {
   return Elegido(*CrearDialogoExportarSbml(padre, nombre));
 }

@@ -22,6 +22,8 @@ public:
   // The same for SBML documents: the export's destination (nombre proposed), the import's file.
   virtual QString NombreExportarSbml(QWidget* padre, const QString& nombre);
   virtual QString NombreImportarSbml(QWidget* padre);
+  // The report's destination, nombre proposed; ".pdf" added to a name typed without it.
+  virtual QString NombreInforme(QWidget* padre, const QString& nombre);
 };
 
 // Every model the program opens, then each kind alone; a model is saved in one of three.
@@ -33,6 +35,8 @@ inline const QString FiltroXml = QStringLiteral("SBML (*.xml)");
 inline const QString ExtensionModelos = QStringLiteral("lin");
 inline const QString FiltroSbml = QStringLiteral("SBML (*.xml *.sbml)");
 inline const QString ExtensionSbml = QStringLiteral("xml");
+inline const QString FiltroInforme = QStringLiteral("Informe PDF (*.pdf)");
+inline const QString ExtensionInforme = QStringLiteral("pdf");
 
 // The user's documents folder, or the home folder where there is none.
 QString CarpetaInicialModelos();
@@ -42,6 +46,7 @@ std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* padre, const QString& 
 std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* padre);
 std::unique_ptr<QFileDialog> CrearDialogoExportarSbml(QWidget* padre, const QString& nombre);
 std::unique_ptr<QFileDialog> CrearDialogoImportarSbml(QWidget* padre);
+std::unique_ptr<QFileDialog> CrearDialogoInforme(QWidget* padre, const QString& nombre);
 
 // Qt's own texts (the file dialogs' buttons and labels, the question before replacing a file)
 // in Spanish, when Qt's translations are installed. False when they are not.

@@ -741,6 +741,7 @@ void TForm1::HabilitarSegunFase() {
   const bool libre = !sesion_.HayCorrida();
   // Another model can be opened whenever no run is going; changes are asked about first.
   HabilitarAbrir(libre);
+  HabilitarInforme();
   Deshacer1->setEnabled(libre && sesion_.Pila().canUndo());
   Rehacer1->setEnabled(libre && sesion_.Pila().canRedo());
 }
@@ -840,7 +841,9 @@ void TForm1::ButCoefClick() {
     estacionario = NetosIguales(sesion_.ruta, sesion_.evaluacion);
     sesion_.controlMetabolico.CalcularElasticidades(sesion_.ruta, sesion_.evaluacion);
   } catch (const std::exception& e) {
-    dialogos_->MostrarError(this, QString::fromStdString(MensajeUsuario(e)));
+    ultimoControl_.reset();
+    motivoSinControl_ = QString::fromStdString(MensajeUsuario(e));
+    dialogos_->MostrarError(this, motivoSinControl_);
     return;
   }
   TFCoefOK coeficientes(sesion_.controlMetabolico, sesion_.ruta.NumEtapas, *dialogos_, this);
@@ -849,6 +852,10 @@ void TForm1::ButCoefClick() {
   }
   AjustarDialogo(coeficientes);
   dialogos_->MostrarModal(coeficientes);
+  // What the window showed goes into the report.
+  ultimoControl_ = coeficientes.Resultado();
+  controlFueraDeEstacionario_ = !estacionario;
+  motivoSinControl_.clear();
 }
 
 void TForm1::EdTiempoEnter() {

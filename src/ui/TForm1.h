@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -55,6 +56,7 @@ class TFDeslizadores;
 class GanchosAlmacen;
 class PantallaCorrida;
 class TImage;
+struct DatosInforme;
 
 namespace prueba {
 struct AccesoVentana;
@@ -164,6 +166,18 @@ public:
   void AbrirArchivo(const QString& archivo);
   // The students' guide at its start.
   void GuiaVelunor1Click();
+  // ---- The practical's report ("Exportar informe…", "Imprimir…") ----------------------------
+  // Enabled while a pathway exists and no run is going, as the phase says.
+  QAction* ExportarInforme1 = nullptr;
+  QAction* Imprimir1 = nullptr;
+  bool InformeDisponible() const;
+  // The report written as a PDF, whole or not at all; true when it was written.
+  bool ExportarInforme1Click();
+  // The platform's print dialog, then the report on the printer chosen.
+  void Imprimir1Click();
+  // What the report is built from: the model, its run, the steady state solved, the last control
+  // analysis and what the teaching windows made in the session.
+  DatosInforme DatosDelInforme();
   void ButEmpezarClick();
   void ButTerminarClick();
   void BtDetenerClick();
@@ -341,6 +355,8 @@ private:
   void CrearMenuEnsenanza();
   void CrearMenuIdioma();
   bool reiniciando_ = false; // closing to start again in another language: no question
+  void CrearMenuInforme();
+  void HabilitarInforme();
   void CrearBarraHerramientas();
   void CrearControles();
   void FijarOrdenTabulacion();
@@ -392,6 +408,11 @@ private:
   bool FormatoSinPerdidas(const Ruta& modelo, FormatoModelo& formato, QString& nombre);
   SesionModelo sesion_;
   std::vector<IntentoPrediccion> intentosPrediccion_; // every "Comprobar" on the current model
+  // The coefficient window's last results, for the report, until the model or its state changes;
+  // or why the analysis could not be made.
+  std::optional<ResultadoControl> ultimoControl_;
+  bool controlFueraDeEstacionario_ = false;
+  QString motivoSinControl_;
   // The kinetics and the concentrations dialogs have been through for the pathway drawn (or it
   // came from a file, or a run was restarted): the next entry of the editing order is open.
   bool cineticaHecha_ = false;

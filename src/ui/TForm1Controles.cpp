@@ -133,6 +133,7 @@ void TForm1::CrearMenu() {
   Ayuda->addAction(Acercade1);
 
   CrearMenuEnsenanza();
+  CrearMenuInforme();
   CrearMenuIdioma();
 }
 
