@@ -586,6 +586,14 @@
         <source>Importar SBML</source>
         <translation>Import SBML</translation>
     </message>
+    <message>
+        <source>Informe PDF (*.pdf)</source>
+        <translation>PDF report (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Exportar informe</source>
+        <translation>Export report</translation>
+    </message>
 </context>
 <context>
     <name>DialogosGrafica</name>
@@ -721,6 +729,13 @@
     <message>
         <source>«%1» no es un idioma del programa (es, en)</source>
         <translation>&apos;%1&apos; is not a language of the program (es, en)</translation>
+    </message>
+</context>
+<context>
+    <name>ImpresionInforme</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -3156,6 +3171,38 @@ Do you want to close it and open it in that language now?</translation>
     <message>
         <source>[-&gt; Infinito]</source>
         <translation>[-&gt; Infinity]</translation>
+    </message>
+    <message>
+        <source>Exportar &amp;informe…</source>
+        <translation>Export &amp;report…</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>No se pudo preparar el informe en PDF.</source>
+        <translation>The PDF report could not be prepared.</translation>
+    </message>
+    <message>
+        <source>Informe de la práctica</source>
+        <translation>Practical report</translation>
+    </message>
+    <message>
+        <source>Imprimir el informe</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>No se pudo empezar a imprimir en «%1».</source>
+        <translation>Printing on &apos;%1&apos; could not start.</translation>
+    </message>
+    <message>
+        <source>d &apos;de&apos; MMMM &apos;de&apos; yyyy, HH:mm</source>
+        <translation>d MMMM yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>informe.pdf</source>
+        <translation>report.pdf</translation>
     </message>
 </context>
 <context>

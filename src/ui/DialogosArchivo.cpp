@@ -72,6 +72,10 @@ QString FiltroLin() {
   return QCoreApplication::translate("DialogosArchivo", "Modelo Velunor (*.lin)");
 }
 
+QString FiltroInforme() {
+  return QCoreApplication::translate("DialogosArchivo", "Informe PDF (*.pdf)");
+}
+
 QString FiltroJson() {
   return QCoreApplication::translate("DialogosArchivo", "Modelo JSON (*.json)");
 }
@@ -123,7 +127,8 @@ std::unique_ptr<QFileDialog> CrearDialogoImportarSbml(QWidget* padre) {
 
 std::unique_ptr<QFileDialog> CrearDialogoInforme(QWidget* padre, const QString& nombre) {
   return ParaGuardar(
-      DialogoModelos(padre, QString::fromUtf8("Exportar informe"), FiltroInforme, ExtensionInforme),
+      DialogoModelos(padre, QCoreApplication::translate("DialogosArchivo", "Exportar informe"),
+                     FiltroInforme(), ExtensionInforme),
       QStringLiteral("SaveDialogInforme"), nombre);
 }
 

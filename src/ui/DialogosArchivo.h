@@ -35,7 +35,7 @@ inline const QString FiltroXml = QStringLiteral("SBML (*.xml)");
 inline const QString ExtensionModelos = QStringLiteral("lin");
 inline const QString FiltroSbml = QStringLiteral("SBML (*.xml *.sbml)");
 inline const QString ExtensionSbml = QStringLiteral("xml");
-inline const QString FiltroInforme = QStringLiteral("Informe PDF (*.pdf)");
+QString FiltroInforme();
 inline const QString ExtensionInforme = QStringLiteral("pdf");
 
 // The user's documents folder, or the home folder where there is none.
