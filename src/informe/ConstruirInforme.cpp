@@ -107,8 +107,8 @@ Seccion SeccionEtapas(const Ruta& ruta, int n) {
     for (const std::string& p : ParametrosDeLey(c))
       parametros += (parametros.empty() ? "" : "; ") + p;
     const std::string formula = FormulaLey(c.Ecua);
-    t.Filas.push_back({Reaccion(i), Literal(NombreLeyMostrado(c.Ecua)), efector, formula.empty() ? Raya : formula,
-                       parametros.empty() ? Raya : parametros});
+    t.Filas.push_back({Reaccion(i), Literal(NombreLeyMostrado(c.Ecua)), efector,
+                       formula.empty() ? Raya : formula, parametros.empty() ? Raya : parametros});
   }
   t.Nota = T(K::NotaFormulas);
   s.Bloques.emplace_back(std::move(t));
@@ -514,9 +514,9 @@ std::string NombreCantidad(const ParametroBarrido& p) {
 void AnadirBarrido(Seccion& s, const ResultadoBarrido& r, int n) {
   const PeticionBarrido& p = r.Peticion;
   const bool log = p.Escala == EscalaBarrido::Logaritmica;
-  s.Bloques.emplace_back(Parrafo{T(K::FraseBarrido, {NombreCantidad(p.Parametro), G(p.Desde, 6),
-                                                     G(p.Hasta, 6), std::to_string(r.Puntos.size()),
-                                                     T(log ? K::EscalaLog : K::EscalaLineal)})});
+  s.Bloques.emplace_back(Parrafo{T(log ? K::FraseBarridoLogaritmico : K::FraseBarridoLineal,
+                                   {NombreCantidad(p.Parametro), G(p.Desde, 6), G(p.Hasta, 6),
+                                    std::to_string(r.Puntos.size())})});
   GraficaInforme g;
   g.Titulo = T(K::TituloBarrido, {NombreCantidad(p.Parametro)});
   g.EjeX = {NombreCantidad(p.Parametro), log};

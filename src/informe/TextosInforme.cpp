@@ -66,9 +66,11 @@ std::string Traduccion(TextoInforme t) {
   case K::Derivada:
     return Traducir("TextosInforme", "(derivada)");
   case K::NotaFormulas:
-    return Traducir("TextosInforme", "S es la concentración del sustrato de la etapa, P la de su producto, I la del "
-           "inhibidor y A la del activador; el flujo neto es J = v_{de} − v_{iz}. Un K_{mi} "
-           "«(derivada)» sale de la relación de Haldane: K_{mi} = K_{md}·K_{eq}·V_{mi}/V_{md}.");
+    return Traducir(
+        "TextosInforme",
+        "S es la concentración del sustrato de la etapa, P la de su producto, I la del "
+        "inhibidor y A la del activador; el flujo neto es J = v_{de} − v_{iz}. Un K_{mi} "
+        "«(derivada)» sale de la relación de Haldane: K_{mi} = K_{md}·K_{eq}·V_{mi}/V_{md}.");
   case K::ColMetabolito:
     return Traducir("TextosInforme", "Metabolito");
   case K::ColConcInicial:
@@ -108,7 +110,8 @@ std::string Traduccion(TextoInforme t) {
   case K::MetodoNewton:
     return Traducir("TextosInforme", "método de Newton (iteraciones: %1)");
   case K::MetodoIntegracion:
-    return Traducir("TextosInforme", "integración y Newton (iteraciones de integración: %1; de Newton: %2)");
+    return Traducir("TextosInforme",
+                    "integración y Newton (iteraciones de integración: %1; de Newton: %2)");
   case K::FilaMotivo:
     return Traducir("TextosInforme", "Motivo");
   case K::FilaEstabilidad:
@@ -142,20 +145,29 @@ std::string Traduccion(TextoInforme t) {
   case K::ColFlujoNeto:
     return Traducir("TextosInforme", "Flujo neto (->)");
   case K::NotaQRo:
-    return Traducir("TextosInforme", "Q es el cociente de acción de masas ([producto]/[sustrato]) y Ro = Q/K_{eq}, el "
-           "cociente de desequilibrio; «—»: no se puede formar (sustrato en 0, o K_{eq} = 0).");
+    return Traducir(
+        "TextosInforme",
+        "Q es el cociente de acción de masas ([producto]/[sustrato]) y Ro = Q/K_{eq}, el "
+        "cociente de desequilibrio; «—»: no se puede formar (sustrato en 0, o K_{eq} = 0).");
   case K::AvisoFueraDeEstacionario:
-    return Traducir("TextosInforme", "Atención: la ruta no está en estado estacionario; los coeficientes describen este "
-           "punto.");
+    return Traducir(
+        "TextosInforme",
+        "Atención: la ruta no está en estado estacionario; los coeficientes describen este "
+        "punto.");
   case K::SinAnalisis:
     return Traducir("TextosInforme", "No se calcularon los coeficientes: %1");
   case K::TituloElasticidades:
-    return Traducir("TextosInforme", "Coeficientes de elasticidad ε^{i}_{[X]} (fila: etapa i; columna: metabolito X)");
+    return Traducir(
+        "TextosInforme",
+        "Coeficientes de elasticidad ε^{i}_{[X]} (fila: etapa i; columna: metabolito X)");
   case K::TituloControlFlujo:
-    return Traducir("TextosInforme", "Coeficientes de control de flujo C^{J}_{i} (J: el flujo; columna: etapa i)");
+    return Traducir("TextosInforme",
+                    "Coeficientes de control de flujo C^{J}_{i} (J: el flujo; columna: etapa i)");
   case K::TituloControlConc:
-    return Traducir("TextosInforme", "Coeficientes de control de concentración C^{[X]}_{i} (fila: metabolito X; columna: "
-           "etapa i)");
+    return Traducir(
+        "TextosInforme",
+        "Coeficientes de control de concentración C^{[X]}_{i} (fila: metabolito X; columna: "
+        "etapa i)");
   case K::FilaFlujo:
     return Traducir("TextosInforme", "Flujo");
   case K::MotivoConcCero:
@@ -165,18 +177,25 @@ std::string Traduccion(TextoInforme t) {
   case K::MotivoNoDefinido:
     return Traducir("TextosInforme", "%1: %2.");
   case K::FraseTeoremas:
-    return Traducir("TextosInforme", "Con los coeficientes de arriba: el control del flujo se reparte entre todas las etapas "
-           "(suman 1), el de cada concentración se compensa (suma 0), y el control y las "
-           "elasticidades se relacionan por la conectividad.");
+    return Traducir(
+        "TextosInforme",
+        "Con los coeficientes de arriba: el control del flujo se reparte entre todas las etapas "
+        "(suman 1), el de cada concentración se compensa (suma 0), y el control y las "
+        "elasticidades se relacionan por la conectividad.");
   case K::TeoremasSinCoeficientes:
-    return Traducir("TextosInforme", "Los coeficientes son \"No definido\": %1; no hay teoremas que comprobar.");
+    return Traducir("TextosInforme",
+                    "Los coeficientes son \"No definido\": %1; no hay teoremas que comprobar.");
   case K::TeoremasSingular:
-    return Traducir("TextosInforme", "Los coeficientes son \"No definido\": la matriz de elasticidades no tiene inversa (una "
-           "etapa no responde a ningún metabolito), así que no hay teoremas que comprobar.");
+    return Traducir(
+        "TextosInforme",
+        "Los coeficientes son \"No definido\": la matriz de elasticidades no tiene inversa (una "
+        "etapa no responde a ningún metabolito), así que no hay teoremas que comprobar.");
   case K::TeoremasSumaLejos:
-    return Traducir("TextosInforme", "Los coeficientes de control de flujo son \"No definido\": su suma (%1) se aleja "
-           "demasiado de 1, señal de que la ruta no tiene un flujo estacionario que controlar; no "
-           "se comprueban sus teoremas.");
+    return Traducir(
+        "TextosInforme",
+        "Los coeficientes de control de flujo son \"No definido\": su suma (%1) se aleja "
+        "demasiado de 1, señal de que la ruta no tiene un flujo estacionario que controlar; no "
+        "se comprueban sus teoremas.");
   case K::ColTeorema:
     return Traducir("TextosInforme", "Teorema");
   case K::ColSuma:
@@ -184,8 +203,10 @@ std::string Traduccion(TextoInforme t) {
   case K::ColResiduo:
     return Traducir("TextosInforme", "Residuo");
   case K::NotaTeoremas:
-    return Traducir("TextosInforme", "Residuo: la suma menos lo que debe dar; ✓ cuando su valor absoluto no pasa de %1, ✗ si "
-           "pasa.");
+    return Traducir(
+        "TextosInforme",
+        "Residuo: la suma menos lo que debe dar; ✓ cuando su valor absoluto no pasa de %1, ✗ si "
+        "pasa.");
   case K::ResumenSinTeoremas:
     return Traducir("TextosInforme", "Teoremas del control: no hay teoremas que comprobar.");
   case K::ResumenSeCumplen:
@@ -203,9 +224,11 @@ std::string Traduccion(TextoInforme t) {
   case K::TituloEvolucionFlujo:
     return Traducir("TextosInforme", "Flujos netos de las etapas");
   case K::NotaHistorialCubetas:
-    return Traducir("TextosInforme", "La corrida es larga: en cada tramo de tiempo las curvas pasan por el menor y el mayor "
-           "valor de cada serie, así que conservan la forma de la evolución (cada máximo y cada "
-           "mínimo en su momento).");
+    return Traducir(
+        "TextosInforme",
+        "La corrida es larga: en cada tramo de tiempo las curvas pasan por el menor y el mayor "
+        "valor de cada serie, así que conservan la forma de la evolución (cada máximo y cada "
+        "mínimo en su momento).");
   case K::ColModelo:
     return Traducir("TextosInforme", "Modelo");
   case K::ColFactor:
@@ -223,8 +246,10 @@ std::string Traduccion(TextoInforme t) {
   case K::ColXReal:
     return Traducir("TextosInforme", "[X]: real");
   case K::FraseTitulacion:
-    return Traducir("TextosInforme", "La enzima de la etapa %1 multiplicada por factores de %2 a %3 (%4 puntos, el factor 1 "
-           "entre ellos), con el estado estacionario calculado en cada uno.");
+    return Traducir(
+        "TextosInforme",
+        "La enzima de la etapa %1 multiplicada por factores de %2 a %3 (%4 puntos, el factor 1 "
+        "entre ellos), con el estado estacionario calculado en cada uno.");
   case K::TituloTitulacion:
     return Traducir("TextosInforme", "Titulación de la enzima de la etapa %1");
   case K::EjeFactor:
@@ -236,31 +261,40 @@ std::string Traduccion(TextoInforme t) {
   case K::ColMotivo:
     return Traducir("TextosInforme", "Sin estado estacionario");
   case K::ControlEnReferencia:
-    return Traducir("TextosInforme", "Coeficiente de control de flujo de la etapa %1 en el factor 1: %2 (la pendiente de la "
-           "tangente en escala logarítmica).");
+    return Traducir(
+        "TextosInforme",
+        "Coeficiente de control de flujo de la etapa %1 en el factor 1: %2 (la pendiente de la "
+        "tangente en escala logarítmica).");
   case K::SinControlEnReferencia:
     return Traducir("TextosInforme", "Sin coeficiente de control en el factor 1: %1");
-  case K::FraseBarrido:
-    return Traducir("TextosInforme", "Barrido de %1 de %2 a %3 (%4 puntos, escala %5), con el estado estacionario calculado "
-           "en cada punto.");
-  case K::EscalaLog:
-    return Traducir("TextosInforme", "logarítmica");
-  case K::EscalaLineal:
-    return Traducir("TextosInforme", "lineal");
+  case K::FraseBarridoLogaritmico:
+    return Traducir("TextosInforme",
+                    "Barrido de %1 de %2 a %3 (%4 puntos, escala logarítmica), con el estado "
+                    "estacionario calculado en cada punto.");
+  case K::FraseBarridoLineal:
+    return Traducir("TextosInforme",
+                    "Barrido de %1 de %2 a %3 (%4 puntos, escala lineal), con el estado "
+                    "estacionario calculado en cada punto.");
   case K::TituloBarrido:
     return Traducir("TextosInforme", "Flujo J frente a %1");
   case K::MarcaReferencia:
     return Traducir("TextosInforme", "valor del modelo");
   case K::FraseBarrido2D:
-    return Traducir("TextosInforme", "Barrido de %1 de %2 a %3 (%4 valores) y de %5 de %6 a %7 (%8 valores), con el estado "
-           "estacionario calculado en cada punto.");
+    return Traducir(
+        "TextosInforme",
+        "Barrido de %1 de %2 a %3 (%4 valores) y de %5 de %6 a %7 (%8 valores), con el estado "
+        "estacionario calculado en cada punto.");
   case K::TituloBarrido2D:
     return Traducir("TextosInforme", "Flujo J frente a %1, una curva por valor de %2");
   case K::PieBarrido2D:
-    return Traducir("TextosInforme", "Se dibujan %1 de los %2 valores de la primera cantidad, repartidos por igual.");
+    return Traducir(
+        "TextosInforme",
+        "Se dibujan %1 de los %2 valores de la primera cantidad, repartidos por igual.");
   case K::LeyendaRuta:
-    return Traducir("TextosInforme", "Cada flecha es una etapa; un metabolito fijo va en un recuadro; un arco une el efector "
-           "con su etapa (+ activador, − inhibidor).");
+    return Traducir(
+        "TextosInforme",
+        "Cada flecha es una etapa; un metabolito fijo va en un recuadro; un arco une el efector "
+        "con su etapa (+ activador, − inhibidor).");
   case K::NumTextos:
     break;
   }

@@ -116,9 +116,8 @@ enum class TextoInforme {
   ColMotivo,
   ControlEnReferencia,
   SinControlEnReferencia,
-  FraseBarrido,
-  EscalaLog,
-  EscalaLineal,
+  FraseBarridoLogaritmico, // one sentence for each scale, so a translation words it whole
+  FraseBarridoLineal,
   TituloBarrido,
   MarcaReferencia,
   FraseBarrido2D,

@@ -40,7 +40,9 @@ double LeerNumero(const std::string& opcion, const std::string& texto) {
   double v = 0;
   const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
   if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || !std::isfinite(v))
-    Uso(ConArgumentos(Traducir("InformeBarrido", "%1 espera un número (con punto decimal), no \"%2\""), {opcion, texto}));
+    Uso(ConArgumentos(
+        Traducir("InformeBarrido", "%1 espera un número (con punto decimal), no \"%2\""),
+        {opcion, texto}));
   return v;
 }
 
@@ -69,12 +71,16 @@ PeticionBarrido Peticion(const Ruta& ruta, const std::string& sufijo, const std:
   p.Hasta = LeerNumero(to, hasta);
   p.Puntos = LeerPuntos("--points" + sufijo, puntos);
   if (!lineal && p.Desde <= 0.0)
-    Uso(ConArgumentos(Traducir("InformeBarrido", "%1 debe ser positivo en escala logarítmica (con %2 admite 0), no \"%3\""),
-                      {from, "--linear" + sufijo, desde}));
+    Uso(ConArgumentos(
+        Traducir("InformeBarrido",
+                 "%1 debe ser positivo en escala logarítmica (con %2 admite 0), no \"%3\""),
+        {from, "--linear" + sufijo, desde}));
   if (p.Desde < 0.0)
-    Uso(ConArgumentos(Traducir("InformeBarrido", "%1 no puede ser negativo, no \"%2\""), {from, desde}));
+    Uso(ConArgumentos(Traducir("InformeBarrido", "%1 no puede ser negativo, no \"%2\""),
+                      {from, desde}));
   if (!(p.Hasta > p.Desde))
-    Uso(ConArgumentos(Traducir("InformeBarrido", "%1 debe ser mayor que %2 (%3 no lo es)"), {to, from, hasta}));
+    Uso(ConArgumentos(Traducir("InformeBarrido", "%1 debe ser mayor que %2 (%3 no lo es)"),
+                      {to, from, hasta}));
   try {
     ComprobarPeticion(ruta, p);
   } catch (const std::invalid_argument& e) {
@@ -127,7 +133,8 @@ std::string Celda(const std::string& s, std::size_t ancho) {
 
 std::string Resultado(const PuntoBarrido& p) {
   return p.Encontrado ? FormatoGeneral(p.Flujo, 10)
-                      : ConArgumentos(Traducir("InformeBarrido", "sin estado estacionario: %1"), {TextoMotivo(p)});
+                      : ConArgumentos(Traducir("InformeBarrido", "sin estado estacionario: %1"),
+                                      {TextoMotivo(p)});
 }
 
 // Doubles for other programs: 17 significant digits, a point.
@@ -172,13 +179,13 @@ void FilaCsv(std::ostream& csv, const PuntoBarrido& p, int n, bool control) {
 template <class Escribir> void Csv(const std::string& archivo, Escribir escribir) {
   std::ofstream csv(archivo, std::ios::binary | std::ios::trunc);
   if (!csv)
-    throw ErrorAlmacen(
-        ConArgumentos(Traducir("InformeBarrido", "No se puede escribir el CSV del barrido \"%1\"."), {archivo}));
+    throw ErrorAlmacen(ConArgumentos(
+        Traducir("InformeBarrido", "No se puede escribir el CSV del barrido \"%1\"."), {archivo}));
   escribir(csv);
   csv.flush();
   if (!csv)
-    throw ErrorAlmacen(
-        ConArgumentos(Traducir("InformeBarrido", "No se puede escribir el CSV del barrido \"%1\"."), {archivo}));
+    throw ErrorAlmacen(ConArgumentos(
+        Traducir("InformeBarrido", "No se puede escribir el CSV del barrido \"%1\"."), {archivo}));
 }
 
 template <class Puntos> bool ConControl(const Puntos& puntos) {
@@ -207,7 +214,8 @@ void ComprobarOpcionesBarrido(const OpcionesBarrido& o, bool estacionario, bool 
   if (!o.parametro)
     return;
   if (titular)
-    Uso(Traducir("InformeBarrido", "--scan y --titrate no van juntos: los dos usan --from, --to y --points"));
+    Uso(Traducir("InformeBarrido",
+                 "--scan y --titrate no van juntos: los dos usan --from, --to y --points"));
   if (!(desde && hasta && puntos))
     Uso(Traducir("InformeBarrido", "--scan necesita --from, --to y --points"));
   if (o.parametro2 && !(o.desde2 && o.hasta2 && o.puntos2))
@@ -304,10 +312,13 @@ void InformeBarridoTexto(std::ostream& out, const ResultadoBarrido& r) {
   const std::string nombre = NombreParametro(r.Peticion.Parametro);
   const bool lineal = r.Peticion.Escala == EscalaBarrido::Lineal;
   out << '\n'
-      << ConArgumentos(lineal ? Traducir("InformeBarrido", "Barrido de %1 (escala lineal, %2 puntos, desde el más cercano al valor del modelo: %3)")
-                              : Traducir("InformeBarrido", "Barrido de %1 (escala logarítmica, %2 puntos, desde el más cercano al valor del modelo: %3)"),
-                       {nombre, std::to_string(r.Puntos.size()),
-                        FormatoGeneral(r.Puntos[U(r.Referencia)].Valor, 6)})
+      << ConArgumentos(
+             lineal ? Traducir("InformeBarrido", "Barrido de %1 (escala lineal, %2 puntos, desde "
+                                                 "el más cercano al valor del modelo: %3)")
+                    : Traducir("InformeBarrido", "Barrido de %1 (escala logarítmica, %2 puntos, "
+                                                 "desde el más cercano al valor del modelo: %3)"),
+             {nombre, std::to_string(r.Puntos.size()),
+              FormatoGeneral(r.Puntos[U(r.Referencia)].Valor, 6)})
       << '\n'
       << "  " << Celda(nombre, 16) << Traducir("InformeBarrido", "Flujo") << '\n';
   int sin = 0;
@@ -316,16 +327,26 @@ void InformeBarridoTexto(std::ostream& out, const ResultadoBarrido& r) {
     sin += !p.Encontrado;
   }
   if (sin > 0)
-    out << "  " << ConArgumentos(Traducir("InformeBarrido", "Puntos sin estado estacionario: %1"), {std::to_string(sin)}) << '\n';
+    out << "  "
+        << ConArgumentos(Traducir("InformeBarrido", "Puntos sin estado estacionario: %1"),
+                         {std::to_string(sin)})
+        << '\n';
 }
 
 // The heading of a grid, one sentence for each pair of scales.
 static std::string FraseBarrido2D(bool lineal1, bool lineal2) {
   if (lineal1)
-    return lineal2 ? Traducir("InformeBarrido", "Barrido de %1 (escala lineal) por %2 (escala lineal): %3 × %4 puntos")
-                   : Traducir("InformeBarrido", "Barrido de %1 (escala lineal) por %2 (escala logarítmica): %3 × %4 puntos");
-  return lineal2 ? Traducir("InformeBarrido", "Barrido de %1 (escala logarítmica) por %2 (escala lineal): %3 × %4 puntos")
-                 : Traducir("InformeBarrido", "Barrido de %1 (escala logarítmica) por %2 (escala logarítmica): %3 × %4 puntos");
+    return lineal2
+               ? Traducir("InformeBarrido",
+                          "Barrido de %1 (escala lineal) por %2 (escala lineal): %3 × %4 puntos")
+               : Traducir(
+                     "InformeBarrido",
+                     "Barrido de %1 (escala lineal) por %2 (escala logarítmica): %3 × %4 puntos");
+  return lineal2
+             ? Traducir("InformeBarrido",
+                        "Barrido de %1 (escala logarítmica) por %2 (escala lineal): %3 × %4 puntos")
+             : Traducir("InformeBarrido", "Barrido de %1 (escala logarítmica) por %2 (escala "
+                                          "logarítmica): %3 × %4 puntos");
 }
 
 void InformeBarrido2DTexto(std::ostream& out, const ResultadoBarrido2D& r) {
@@ -346,17 +367,24 @@ void InformeBarrido2DTexto(std::ostream& out, const ResultadoBarrido2D& r) {
       sin += !p.Encontrado;
     }
   if (sin > 0)
-    out << "  " << ConArgumentos(Traducir("InformeBarrido", "Puntos sin estado estacionario: %1"), {std::to_string(sin)}) << '\n';
+    out << "  "
+        << ConArgumentos(Traducir("InformeBarrido", "Puntos sin estado estacionario: %1"),
+                         {std::to_string(sin)})
+        << '\n';
 }
 
 void InformeRespuestaTexto(std::ostream& out, const ResultadoRespuesta& r) {
   const std::string noDefinido = TextoNoDefinidoEnIdioma();
-  out << '\n' << Traducir("InformeBarrido", "Coeficientes de respuesta (en el estado estacionario)") << '\n';
+  out << '\n'
+      << Traducir("InformeBarrido", "Coeficientes de respuesta (en el estado estacionario)")
+      << '\n';
   if (!r.Flujo && !r.Conc) {
-    out << "  " << ConArgumentos(Traducir("InformeBarrido", "%1: %2"), {noDefinido, r.Motivo}) << '\n';
+    out << "  " << ConArgumentos(Traducir("InformeBarrido", "%1: %2"), {noDefinido, r.Motivo})
+        << '\n';
     return;
   }
-  out << "  " << Celda(Traducir("InformeBarrido", "Parámetro"), 14) << Celda(Traducir("InformeBarrido", "Flujo"), 14);
+  out << "  " << Celda(Traducir("InformeBarrido", "Parámetro"), 14)
+      << Celda(Traducir("InformeBarrido", "Flujo"), 14);
   const std::size_t filas = r.Conc ? r.Conc->size() : 0;
   for (std::size_t k = 0; k < filas; ++k)
     out << Celda(NombreMetabolito(static_cast<int>(k) + 1), 14);

@@ -41,7 +41,9 @@ std::string Etapa(int i) {
 
 void Linea(std::ostream& out, const std::string& que, const SumaTeorema& t) {
   out << "  "
-      << ConArgumentos(Cumple(t) ? Traducir("InformeEnsenanza", "%1 = %2  (residuo %3)  se cumple") : Traducir("InformeEnsenanza", "%1 = %2  (residuo %3)  NO se cumple"),
+      << ConArgumentos(Cumple(t)
+                           ? Traducir("InformeEnsenanza", "%1 = %2  (residuo %3)  se cumple")
+                           : Traducir("InformeEnsenanza", "%1 = %2  (residuo %3)  NO se cumple"),
                        {que, FormatoGeneral(t.Suma, 6), FormatoGeneral(t.Residuo, 3)})
       << '\n';
 }
@@ -82,26 +84,36 @@ void InformeTeoremasTexto(std::ostream& out, const TeoremasControl& t) {
   const int n = t.NumEtapas;
   out << '\n' << Traducir("InformeEnsenanza", "Teoremas del control") << '\n';
   if (t.SumaFlujo)
-    Linea(out, Traducir("InformeEnsenanza", "Suma de los coeficientes de control de flujo"), *t.SumaFlujo);
+    Linea(out, Traducir("InformeEnsenanza", "Suma de los coeficientes de control de flujo"),
+          *t.SumaFlujo);
   else
-    out << "  " << Traducir("InformeEnsenanza", "Suma de los coeficientes de control de flujo: no definidos") << '\n';
+    out << "  "
+        << Traducir("InformeEnsenanza",
+                    "Suma de los coeficientes de control de flujo: no definidos")
+        << '\n';
   if (t.SumaConc && t.ConectividadConc) {
     for (int x = 1; x < n; ++x)
       Linea(out,
-            ConArgumentos(Traducir("InformeEnsenanza", "Suma de control de la concentración de %1"), {NombreMetabolito(x)}),
+            ConArgumentos(Traducir("InformeEnsenanza", "Suma de control de la concentración de %1"),
+                          {NombreMetabolito(x)}),
             (*t.SumaConc)[U(x - 1)]);
   } else if (n > 1) {
-    out << "  " << Traducir("InformeEnsenanza", "Coeficientes de control de concentración no definidos") << '\n';
+    out << "  "
+        << Traducir("InformeEnsenanza", "Coeficientes de control de concentración no definidos")
+        << '\n';
   }
   if (t.ConectividadFlujo)
     for (int x = 1; x < n; ++x)
-      Linea(out, ConArgumentos(Traducir("InformeEnsenanza", "Conectividad del flujo con %1"), {NombreMetabolito(x)}),
+      Linea(out,
+            ConArgumentos(Traducir("InformeEnsenanza", "Conectividad del flujo con %1"),
+                          {NombreMetabolito(x)}),
             (*t.ConectividadFlujo)[U(x - 1)]);
   if (t.ConectividadConc)
     for (int x = 1; x < n; ++x)
       for (int y = 1; y < n; ++y)
         Linea(out,
-              ConArgumentos(Traducir("InformeEnsenanza", "Conectividad de %1 con %2"), {NombreMetabolito(x), NombreMetabolito(y)}),
+              ConArgumentos(Traducir("InformeEnsenanza", "Conectividad de %1 con %2"),
+                            {NombreMetabolito(x), NombreMetabolito(y)}),
               (*t.ConectividadConc)[U(x - 1)][U(y - 1)]);
 }
 
@@ -126,22 +138,41 @@ Json PerturbacionJson(const ResultadoPerturbacion& p) {
 
 void InformePerturbacionTexto(std::ostream& out, const ResultadoPerturbacion& p) {
   out << '\n'
-      << ConArgumentos(Traducir("InformeEnsenanza", "Enzima de la etapa %1 (%2) multiplicada por %3"),
-                       {std::to_string(p.Etapa + 1), Etapa(p.Etapa), FormatoGeneral(p.Factor, 6)})
+      << ConArgumentos(
+             Traducir("InformeEnsenanza", "Enzima de la etapa %1 (%2) multiplicada por %3"),
+             {std::to_string(p.Etapa + 1), Etapa(p.Etapa), FormatoGeneral(p.Factor, 6)})
       << '\n';
   if (!p.Antes.Encontrado) {
-    out << "  " << ConArgumentos(Traducir("InformeEnsenanza", "Sin estado estacionario de partida: %1"), {TextoMotivo(p.Antes)}) << '\n';
+    out << "  "
+        << ConArgumentos(Traducir("InformeEnsenanza", "Sin estado estacionario de partida: %1"),
+                         {TextoMotivo(p.Antes)})
+        << '\n';
     return;
   }
-  out << "  " << ConArgumentos(Traducir("InformeEnsenanza", "Flujo antes: %1"), {FormatoGeneral(p.FlujoAntes(), 10)}) << '\n';
+  out << "  "
+      << ConArgumentos(Traducir("InformeEnsenanza", "Flujo antes: %1"),
+                       {FormatoGeneral(p.FlujoAntes(), 10)})
+      << '\n';
   if (!p.Despues.Encontrado) {
-    out << "  " << ConArgumentos(Traducir("InformeEnsenanza", "Sin estado estacionario tras el cambio: %1"), {TextoMotivo(p.Despues)}) << '\n';
+    out << "  "
+        << ConArgumentos(Traducir("InformeEnsenanza", "Sin estado estacionario tras el cambio: %1"),
+                         {TextoMotivo(p.Despues)})
+        << '\n';
   } else {
-    out << "  " << ConArgumentos(Traducir("InformeEnsenanza", "Flujo después: %1"), {FormatoGeneral(p.FlujoDespues(), 10)})
+    out << "  "
+        << ConArgumentos(Traducir("InformeEnsenanza", "Flujo después: %1"),
+                         {FormatoGeneral(p.FlujoDespues(), 10)})
         << '\n';
   }
-  out << "  " << ConArgumentos(Traducir("InformeEnsenanza", "Cambio del flujo previsto por el análisis de control: %1"), {Porcentaje(p.CambioFlujoPredicho)}) << '\n'
-      << "  " << ConArgumentos(Traducir("InformeEnsenanza", "Cambio real del flujo: %1"), {Porcentaje(p.CambioFlujoReal)}) << '\n';
+  out << "  "
+      << ConArgumentos(Traducir("InformeEnsenanza",
+                                "Cambio del flujo previsto por el análisis de control: %1"),
+                       {Porcentaje(p.CambioFlujoPredicho)})
+      << '\n'
+      << "  "
+      << ConArgumentos(Traducir("InformeEnsenanza", "Cambio real del flujo: %1"),
+                       {Porcentaje(p.CambioFlujoReal)})
+      << '\n';
   if (p.Despues.Encontrado) {
     out << "  " << Traducir("InformeEnsenanza", "Concentraciones después:") << '\n';
     for (int i = 0; i <= p.Despues.NumEtapas; ++i)
@@ -186,12 +217,16 @@ void InformeTitulacionTexto(std::ostream& out, const ResultadoTitulacion& t) {
   const int etapa = t.Peticion.Etapa;
   const std::string sin = Traducir("InformeEnsenanza", "sin estado estacionario");
   out << '\n'
-      << ConArgumentos(Traducir("InformeEnsenanza", "Titulación de la enzima de la etapa %1 (%2)"), {std::to_string(etapa + 1), Etapa(etapa)}) << '\n'
+      << ConArgumentos(Traducir("InformeEnsenanza", "Titulación de la enzima de la etapa %1 (%2)"),
+                       {std::to_string(etapa + 1), Etapa(etapa)})
+      << '\n'
       << "  "
-      << ConArgumentos(Traducir("InformeEnsenanza", "Coeficiente de control del flujo en el punto de referencia: %1"),
-                       {t.ControlFlujo ? FormatoGeneral(*t.ControlFlujo, 6)
-                                       : TextoNoDefinidoEnIdioma()})
-      << "\n  " << Celda(Traducir("InformeEnsenanza", "Factor"), 16) << Traducir("InformeEnsenanza", "Flujo") << '\n';
+      << ConArgumentos(
+             Traducir("InformeEnsenanza",
+                      "Coeficiente de control del flujo en el punto de referencia: %1"),
+             {t.ControlFlujo ? FormatoGeneral(*t.ControlFlujo, 6) : TextoNoDefinidoEnIdioma()})
+      << "\n  " << Celda(Traducir("InformeEnsenanza", "Factor"), 16)
+      << Traducir("InformeEnsenanza", "Flujo") << '\n';
   int sinEstacionario = 0;
   for (const PuntoTitulacion& p : t.Puntos) {
     out << "  " << Celda(FormatoGeneral(p.Factor, 6), 16)
@@ -199,7 +234,9 @@ void InformeTitulacionTexto(std::ostream& out, const ResultadoTitulacion& t) {
     sinEstacionario += !p.Encontrado;
   }
   if (sinEstacionario > 0)
-    out << "  " << ConArgumentos(Traducir("InformeEnsenanza", "Puntos sin estado estacionario: %1"), {std::to_string(sinEstacionario)})
+    out << "  "
+        << ConArgumentos(Traducir("InformeEnsenanza", "Puntos sin estado estacionario: %1"),
+                         {std::to_string(sinEstacionario)})
         << '\n';
 }
 

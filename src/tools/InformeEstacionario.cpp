@@ -94,13 +94,13 @@ void InformeEstacionarioTexto(std::ostream& out, const SolucionEstacionaria& s) 
                        "Estado estacionario calculado: no encontrado (Newton, %1 iteraciones)"),
         {newton});
   else if (s.Metodo == MetodoEstacionario::IntegracionNewton)
-    out << ConArgumentos(s.Encontrado ? Traducir("InformeEstacionario",
-                                                 "Estado estacionario calculado: encontrado (%1 "
-                                                 "iteraciones de integración y %2 de Newton)")
-                                      : Traducir("InformeEstacionario",
-                                                 "Estado estacionario calculado: no encontrado "
-                                                 "(%1 iteraciones de integración y %2 de Newton)"),
-                         {integracion, newton});
+    out << ConArgumentos(
+        s.Encontrado
+            ? Traducir("InformeEstacionario", "Estado estacionario calculado: encontrado (%1 "
+                                              "iteraciones de integración y %2 de Newton)")
+            : Traducir("InformeEstacionario", "Estado estacionario calculado: no encontrado "
+                                              "(%1 iteraciones de integración y %2 de Newton)"),
+        {integracion, newton});
   else
     out << (s.Encontrado
                 ? Traducir("InformeEstacionario", "Estado estacionario calculado: encontrado")

@@ -35,78 +35,80 @@
 namespace velunor {
 
 std::string TextoUsoLote() {
-  return Traducir("Lote",
-    "Uso: velunor-batch [--iterations K [--until-steady]] [--steady-state] [--mca] [--json]\n"
-    "                   [--trace ARCHIVO.csv [--every M]] [--save-as SALIDA]\n"
-    "                   [--export-sbml SALIDA.xml] [--theorems]\n"
-    "                   [--perturb ETAPA --factor F] [--titrate ETAPA --from F1 --to F2\n"
-    "                   --points P] [--scan ETAPA:PARAM --from A --to B --points P\n"
-    "                   [--linear] [--scan2 ETAPA:PARAM --from2 A --to2 B --points2 Q\n"
-    "                   [--linear2]] [--csv ARCHIVO.csv]] [--response]\n"
-    "                   [--supply-demand METAB [--from A] [--to B] [--points P] [--linear]\n"
-    "                   [--vary ETAPA [--factors F1,F2,...]]] [--report INFORME.html]\n"
-    "                   [--lang es|en] MODELO\n"
-    "\n"
-    "  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML,\n"
-    "                    reconocido por su contenido\n"
-    "  --version         muestra la versión y termina\n"
-    "  --lang es|en      el idioma de los mensajes y del informe (es: español, en: inglés); sin\n"
-    "                    él, el del entorno (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
-    "  --iterations K    simula las iteraciones 0 a K (0 <= K <= 2140000000) desde las\n"
-    "                    concentraciones actuales del modelo\n"
-    "  --until-steady    se detiene en la primera iteración en estado estacionario\n"
-    "  --steady-state    calcula el estado estacionario desde las concentraciones del modelo\n"
-    "                    (tras la simulación, si la hay); si existe, pasa a ser el estado final\n"
-    "  --mca             coeficientes de elasticidad y de control al final (con\n"
-    "                    --steady-state, en el estado estacionario, si existe)\n"
-    "  --theorems        comprueba los teoremas de sumación y de conectividad con los\n"
-    "                    coeficientes (con --mca)\n"
-    "  --perturb ETAPA   multiplica la enzima de la etapa (desde 1) por el factor de --factor\n"
-    "                    y resuelve de nuevo el estado estacionario (con --steady-state)\n"
-    "  --factor F        el factor de --perturb (positivo)\n"
-    "  --titrate ETAPA   estados estacionarios con la enzima de la etapa multiplicada por P\n"
-    "                    factores en progresión geométrica de F1 a F2 (--from, --to,\n"
-    "                    --points; con --steady-state), y por 1 si no está entre ellos\n"
-    "  --scan ETAPA:PARAM\n"
-    "                    estados estacionarios con un parámetro de la etapa (desde 1:\n"
-    "                    Vmd, Kmd, Vmi, Kmi, Keq, Ki, Ka, L, nH, o enzima como factor) o la\n"
-    "                    concentración de un metabolito fijo (X:A) en P valores de A a B\n"
-    "                    (--from, --to, --points; con --steady-state), en escala logarítmica\n"
-    "                    o, con --linear, lineal; con --mca, también los coeficientes de\n"
-    "                    control de cada punto\n"
-    "  --scan2 ETAPA:PARAM\n"
-    "                    un segundo parámetro (--from2, --to2, --points2, --linear2): una\n"
-    "                    rejilla de P × Q puntos\n"
-    "  --csv ARCHIVO     el barrido en CSV, con punto decimal\n"
-    "  --response        coeficientes de respuesta del flujo y de las concentraciones a cada\n"
-    "                    parámetro en el estado estacionario (con --steady-state)\n"
-    "  --supply-demand METAB\n"
-    "                    oferta y demanda del intermedio METAB (su letra, de B a la penúltima;\n"
-    "                    con --steady-state): METAB fijo en cada valor de [METAB] (--from,\n"
-    "                    --to: de [METAB]/100 a 100·[METAB] en el estado estacionario si no se\n"
-    "                    dan; --points: 100; --linear), el flujo de la etapa que lo produce y el\n"
-    "                    de la que lo consume; el cruce, las elasticidades y los coeficientes\n"
-    "                    de control de los dos bloques\n"
-    "  --vary ETAPA      las mismas curvas con la enzima de la etapa (desde 1) multiplicada\n"
-    "                    por cada factor de --factors (0.5,2 si no se da)\n"
-    "  --json            escribe un objeto JSON en lugar del informe\n"
-    "  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos\n"
-    "  --every M         una fila de cada M iteraciones (y siempre la última)\n"
-    "  --save-as SALIDA  guarda el modelo final en el formato de la extensión de SALIDA:\n"
-    "                    .lin, .json, o .xml o .sbml (SBML); si el formato no guarda algún\n"
-    "                    valor (el .lin no guarda nH), lo guarda igual y avisa en la salida\n"
-    "                    de errores de cada valor que se pierde\n"
-    "  --export-sbml SALIDA\n"
-    "                    exporta el modelo final a SBML (nivel 3, versión 2) con sus\n"
-    "                    concentraciones iniciales\n"
-    "  --report INFORME.html\n"
-    "                    escribe el informe de la práctica como página HTML: las etapas, los\n"
-    "                    metabolitos y lo que pidan las demás opciones (la simulación con su\n"
-    "                    evolución, el estado estacionario, los flujos, los coeficientes y los\n"
-    "                    teoremas, la titulación, los barridos); entero o nada\n"
-    "\n"
-    "Salida: 0 bien; 1 modelo ilegible (o resultado que no se puede escribir); 2 uso\n"
-    "incorrecto; 3 error numérico.\n");
+  return Traducir(
+      "Lote",
+      "Uso: velunor-batch [--iterations K [--until-steady]] [--steady-state] [--mca] [--json]\n"
+      "                   [--trace ARCHIVO.csv [--every M]] [--save-as SALIDA]\n"
+      "                   [--export-sbml SALIDA.xml] [--theorems]\n"
+      "                   [--perturb ETAPA --factor F] [--titrate ETAPA --from F1 --to F2\n"
+      "                   --points P] [--scan ETAPA:PARAM --from A --to B --points P\n"
+      "                   [--linear] [--scan2 ETAPA:PARAM --from2 A --to2 B --points2 Q\n"
+      "                   [--linear2]] [--csv ARCHIVO.csv]] [--response]\n"
+      "                   [--supply-demand METAB [--from A] [--to B] [--points P] [--linear]\n"
+      "                   [--vary ETAPA [--factors F1,F2,...]]] [--report INFORME.html]\n"
+      "                   [--lang es|en] MODELO\n"
+      "\n"
+      "  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML,\n"
+      "                    reconocido por su contenido\n"
+      "  --version         muestra la versión y termina\n"
+      "  --lang es|en      el idioma de los mensajes y del informe (es: español, en: inglés); sin\n"
+      "                    él, el del entorno (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+      "  --iterations K    simula las iteraciones 0 a K (0 <= K <= 2140000000) desde las\n"
+      "                    concentraciones actuales del modelo\n"
+      "  --until-steady    se detiene en la primera iteración en estado estacionario\n"
+      "  --steady-state    calcula el estado estacionario desde las concentraciones del modelo\n"
+      "                    (tras la simulación, si la hay); si existe, pasa a ser el estado final\n"
+      "  --mca             coeficientes de elasticidad y de control al final (con\n"
+      "                    --steady-state, en el estado estacionario, si existe)\n"
+      "  --theorems        comprueba los teoremas de sumación y de conectividad con los\n"
+      "                    coeficientes (con --mca)\n"
+      "  --perturb ETAPA   multiplica la enzima de la etapa (desde 1) por el factor de --factor\n"
+      "                    y resuelve de nuevo el estado estacionario (con --steady-state)\n"
+      "  --factor F        el factor de --perturb (positivo)\n"
+      "  --titrate ETAPA   estados estacionarios con la enzima de la etapa multiplicada por P\n"
+      "                    factores en progresión geométrica de F1 a F2 (--from, --to,\n"
+      "                    --points; con --steady-state), y por 1 si no está entre ellos\n"
+      "  --scan ETAPA:PARAM\n"
+      "                    estados estacionarios con un parámetro de la etapa (desde 1:\n"
+      "                    Vmd, Kmd, Vmi, Kmi, Keq, Ki, Ka, L, nH, o enzima como factor) o la\n"
+      "                    concentración de un metabolito fijo (X:A) en P valores de A a B\n"
+      "                    (--from, --to, --points; con --steady-state), en escala logarítmica\n"
+      "                    o, con --linear, lineal; con --mca, también los coeficientes de\n"
+      "                    control de cada punto\n"
+      "  --scan2 ETAPA:PARAM\n"
+      "                    un segundo parámetro (--from2, --to2, --points2, --linear2): una\n"
+      "                    rejilla de P × Q puntos\n"
+      "  --csv ARCHIVO     el barrido en CSV, con punto decimal\n"
+      "  --response        coeficientes de respuesta del flujo y de las concentraciones a cada\n"
+      "                    parámetro en el estado estacionario (con --steady-state)\n"
+      "  --supply-demand METAB\n"
+      "                    oferta y demanda del intermedio METAB (su letra, de B a la penúltima;\n"
+      "                    con --steady-state): METAB fijo en cada valor de [METAB] (--from,\n"
+      "                    --to: de [METAB]/100 a 100·[METAB] en el estado estacionario si no se\n"
+      "                    dan; --points: 100; --linear), el flujo de la etapa que lo produce y "
+      "el\n"
+      "                    de la que lo consume; el cruce, las elasticidades y los coeficientes\n"
+      "                    de control de los dos bloques\n"
+      "  --vary ETAPA      las mismas curvas con la enzima de la etapa (desde 1) multiplicada\n"
+      "                    por cada factor de --factors (0.5,2 si no se da)\n"
+      "  --json            escribe un objeto JSON en lugar del informe\n"
+      "  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos\n"
+      "  --every M         una fila de cada M iteraciones (y siempre la última)\n"
+      "  --save-as SALIDA  guarda el modelo final en el formato de la extensión de SALIDA:\n"
+      "                    .lin, .json, o .xml o .sbml (SBML); si el formato no guarda algún\n"
+      "                    valor (el .lin no guarda nH), lo guarda igual y avisa en la salida\n"
+      "                    de errores de cada valor que se pierde\n"
+      "  --export-sbml SALIDA\n"
+      "                    exporta el modelo final a SBML (nivel 3, versión 2) con sus\n"
+      "                    concentraciones iniciales\n"
+      "  --report INFORME.html\n"
+      "                    escribe el informe de la práctica como página HTML: las etapas, los\n"
+      "                    metabolitos y lo que pidan las demás opciones (la simulación con su\n"
+      "                    evolución, el estado estacionario, los flujos, los coeficientes y los\n"
+      "                    teoremas, la titulación, los barridos); entero o nada\n"
+      "\n"
+      "Salida: 0 bien; 1 modelo ilegible (o resultado que no se puede escribir); 2 uso\n"
+      "incorrecto; 3 error numérico.\n");
 }
 
 namespace {
@@ -154,8 +156,8 @@ double Real(const std::string& opcion, const std::string& texto) {
   double v = 0;
   const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
   if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || !std::isfinite(v) || v <= 0.0)
-    throw ErrorUso(
-        ConArgumentos(Traducir("Lote", "%1 espera un número positivo, no \"%2\""), {opcion, texto}));
+    throw ErrorUso(ConArgumentos(Traducir("Lote", "%1 espera un número positivo, no \"%2\""),
+                                 {opcion, texto}));
   return v;
 }
 
@@ -244,7 +246,8 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
   if (o.titular && !(o.textoDesde && o.textoHasta && o.textoPuntos))
     throw ErrorUso(Traducir("Lote", "--titrate necesita --from, --to y --points"));
   if (algunoTitulacion && !o.titular && !o.barrido.parametro && !o.ofertaDemanda.metabolito)
-    throw ErrorUso(Traducir("Lote", "--from, --to y --points van con --titrate, --scan o --supply-demand"));
+    throw ErrorUso(
+        Traducir("Lote", "--from, --to y --points van con --titrate, --scan o --supply-demand"));
   if (o.titular) {
     o.desde = Real("--from", *o.textoDesde);
     o.hasta = Real("--to", *o.textoHasta);
@@ -313,8 +316,8 @@ std::string DescribirFallo(const ErrorNumerico& e, Donde donde) {
   std::string formato;
   switch (donde) {
   case Donde::Simulacion:
-    formato = etapa ? Traducir("Lote", "%1 (simulación, etapa %2)")
-                    : Traducir("Lote", "%1 (simulación)");
+    formato =
+        etapa ? Traducir("Lote", "%1 (simulación, etapa %2)") : Traducir("Lote", "%1 (simulación)");
     break;
   case Donde::Estacionario:
     formato = etapa ? Traducir("Lote", "%1 (estado estacionario, etapa %2)")
@@ -586,8 +589,7 @@ void InformeTextoBase(std::ostream& out, const std::string& archivo, const Ruta&
   if (r.hayVelocidades) {
     out << "\n"
         << Columna(Traducir("Lote", "Reacción"), 10) << Columna(Traducir("Lote", "Vde (->)"), 28)
-        << Columna(Traducir("Lote", "Viz (<-)"), 28) << Traducir("Lote", "Flujo neto (->)")
-        << '\n';
+        << Columna(Traducir("Lote", "Viz (<-)"), 28) << Traducir("Lote", "Flujo neto (->)") << '\n';
     for (int i = 0; i < n; ++i) {
       const auto j = static_cast<std::size_t>(i);
       out << Columna(NombreMetabolito(i) + " = " + NombreMetabolito(i + 1), 10)
