@@ -456,6 +456,17 @@
     </message>
 </context>
 <context>
+    <name>ConstruirInforme</name>
+    <message>
+        <source>Vde (-&gt;)</source>
+        <translation>Vf (-&gt;)</translation>
+    </message>
+    <message>
+        <source>Viz (&lt;-)</source>
+        <translation>Vr (&lt;-)</translation>
+    </message>
+</context>
+<context>
     <name>ControlMetabolico</name>
     <message>
         <source>No definido</source>
@@ -739,6 +750,454 @@
     </message>
 </context>
 <context>
+    <name>InformeBarrido</name>
+    <message>
+        <source>%1 espera un número (con punto decimal), no &quot;%2&quot;</source>
+        <translation>%1 expects a number (with a decimal point), not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 espera un entero de 2 a %2, no &quot;%3&quot;</source>
+        <translation>%1 expects a whole number from 2 to %2, not &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 debe ser positivo en escala logarítmica (con %2 admite 0), no &quot;%3&quot;</source>
+        <translation>%1 must be positive on a logarithmic scale (with %2 it may be 0), not &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 no puede ser negativo, no &quot;%2&quot;</source>
+        <translation>%1 cannot be negative, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 debe ser mayor que %2 (%3 no lo es)</source>
+        <translation>%1 must be greater than %2 (%3 is not)</translation>
+    </message>
+    <message>
+        <source>sin estado estacionario: %1</source>
+        <translation>no steady state: %1</translation>
+    </message>
+    <message>
+        <source>No se puede escribir el CSV del barrido &quot;%1&quot;.</source>
+        <translation>The CSV file of the scan &quot;%1&quot; cannot be written.</translation>
+    </message>
+    <message>
+        <source>--scan2 va con --scan</source>
+        <translation>--scan2 goes with --scan</translation>
+    </message>
+    <message>
+        <source>--from2, --to2, --points2 y --linear2 van con --scan2</source>
+        <translation>--from2, --to2, --points2 and --linear2 go with --scan2</translation>
+    </message>
+    <message>
+        <source>--linear va con --scan</source>
+        <translation>--linear goes with --scan</translation>
+    </message>
+    <message>
+        <source>--csv va con --scan</source>
+        <translation>--csv goes with --scan</translation>
+    </message>
+    <message>
+        <source>--response va con --steady-state</source>
+        <translation>--response goes with --steady-state</translation>
+    </message>
+    <message>
+        <source>--scan y --titrate no van juntos: los dos usan --from, --to y --points</source>
+        <translation>--scan and --titrate do not go together: both use --from, --to and --points</translation>
+    </message>
+    <message>
+        <source>--scan necesita --from, --to y --points</source>
+        <translation>--scan needs --from, --to and --points</translation>
+    </message>
+    <message>
+        <source>--scan2 necesita --from2, --to2 y --points2</source>
+        <translation>--scan2 needs --from2, --to2 and --points2</translation>
+    </message>
+    <message>
+        <source>--scan va con --steady-state</source>
+        <translation>--scan goes with --steady-state</translation>
+    </message>
+    <message>
+        <source>Barrido de %1 (escala lineal, %2 puntos, desde el más cercano al valor del modelo: %3)</source>
+        <translation>Scan of %1 (linear scale, %2 points, from the one nearest the model&apos;s value: %3)</translation>
+    </message>
+    <message>
+        <source>Barrido de %1 (escala logarítmica, %2 puntos, desde el más cercano al valor del modelo: %3)</source>
+        <translation>Scan of %1 (logarithmic scale, %2 points, from the one nearest the model&apos;s value: %3)</translation>
+    </message>
+    <message>
+        <source>Flujo</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Puntos sin estado estacionario: %1</source>
+        <translation>Points without a steady state: %1</translation>
+    </message>
+    <message>
+        <source>Barrido de %1 (escala lineal) por %2 (escala lineal): %3 × %4 puntos</source>
+        <translation>Scan of %1 (linear scale) by %2 (linear scale): %3 × %4 points</translation>
+    </message>
+    <message>
+        <source>Barrido de %1 (escala lineal) por %2 (escala logarítmica): %3 × %4 puntos</source>
+        <translation>Scan of %1 (linear scale) by %2 (logarithmic scale): %3 × %4 points</translation>
+    </message>
+    <message>
+        <source>Barrido de %1 (escala logarítmica) por %2 (escala lineal): %3 × %4 puntos</source>
+        <translation>Scan of %1 (logarithmic scale) by %2 (linear scale): %3 × %4 points</translation>
+    </message>
+    <message>
+        <source>Barrido de %1 (escala logarítmica) por %2 (escala logarítmica): %3 × %4 puntos</source>
+        <translation>Scan of %1 (logarithmic scale) by %2 (logarithmic scale): %3 × %4 points</translation>
+    </message>
+    <message>
+        <source>Coeficientes de respuesta (en el estado estacionario)</source>
+        <translation>Response coefficients (at the steady state)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Parámetro</source>
+        <translation>Parameter</translation>
+    </message>
+</context>
+<context>
+    <name>InformeEnsenanza</name>
+    <message>
+        <source>%1 = %2  (residuo %3)  se cumple</source>
+        <translation>%1 = %2  (residual %3)  holds</translation>
+    </message>
+    <message>
+        <source>%1 = %2  (residuo %3)  NO se cumple</source>
+        <translation>%1 = %2  (residual %3)  does NOT hold</translation>
+    </message>
+    <message>
+        <source>sin valor</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>Teoremas del control</source>
+        <translation>Control theorems</translation>
+    </message>
+    <message>
+        <source>Suma de los coeficientes de control de flujo</source>
+        <translation>Sum of the flux control coefficients</translation>
+    </message>
+    <message>
+        <source>Suma de los coeficientes de control de flujo: no definidos</source>
+        <translation>Sum of the flux control coefficients: undefined</translation>
+    </message>
+    <message>
+        <source>Suma de control de la concentración de %1</source>
+        <translation>Sum of the control of the concentration of %1</translation>
+    </message>
+    <message>
+        <source>Coeficientes de control de concentración no definidos</source>
+        <translation>Concentration control coefficients undefined</translation>
+    </message>
+    <message>
+        <source>Conectividad del flujo con %1</source>
+        <translation>Connectivity of the flux with %1</translation>
+    </message>
+    <message>
+        <source>Conectividad de %1 con %2</source>
+        <translation>Connectivity of %1 with %2</translation>
+    </message>
+    <message>
+        <source>Enzima de la etapa %1 (%2) multiplicada por %3</source>
+        <translation>Enzyme of step %1 (%2) multiplied by %3</translation>
+    </message>
+    <message>
+        <source>Sin estado estacionario de partida: %1</source>
+        <translation>No starting steady state: %1</translation>
+    </message>
+    <message>
+        <source>Flujo antes: %1</source>
+        <translation>Flux before: %1</translation>
+    </message>
+    <message>
+        <source>Sin estado estacionario tras el cambio: %1</source>
+        <translation>No steady state after the change: %1</translation>
+    </message>
+    <message>
+        <source>Flujo después: %1</source>
+        <translation>Flux after: %1</translation>
+    </message>
+    <message>
+        <source>Cambio del flujo previsto por el análisis de control: %1</source>
+        <translation>Change of the flux predicted by the control analysis: %1</translation>
+    </message>
+    <message>
+        <source>Cambio real del flujo: %1</source>
+        <translation>Actual change of the flux: %1</translation>
+    </message>
+    <message>
+        <source>Concentraciones después:</source>
+        <translation>Concentrations after:</translation>
+    </message>
+    <message>
+        <source>%1  %2  (cambio real %3, previsto %4)</source>
+        <translation>%1  %2  (actual change %3, predicted %4)</translation>
+    </message>
+    <message>
+        <source>sin estado estacionario</source>
+        <translation>no steady state</translation>
+    </message>
+    <message>
+        <source>Titulación de la enzima de la etapa %1 (%2)</source>
+        <translation>Titration of the enzyme of step %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Coeficiente de control del flujo en el punto de referencia: %1</source>
+        <translation>Flux control coefficient at the reference point: %1</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Flujo</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Puntos sin estado estacionario: %1</source>
+        <translation>Points without a steady state: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InformeEstacionario</name>
+    <message>
+        <source>Estabilidad: estable, nodo</source>
+        <translation>Stability: stable, node</translation>
+    </message>
+    <message>
+        <source>Estabilidad: inestable, nodo</source>
+        <translation>Stability: unstable, node</translation>
+    </message>
+    <message>
+        <source>Estabilidad: estable, foco</source>
+        <translation>Stability: stable, focus</translation>
+    </message>
+    <message>
+        <source>Estabilidad: inestable, foco</source>
+        <translation>Stability: unstable, focus</translation>
+    </message>
+    <message>
+        <source>Estabilidad: estable, </source>
+        <translation>Stability: stable, </translation>
+    </message>
+    <message>
+        <source>Estabilidad: inestable, </source>
+        <translation>Stability: unstable, </translation>
+    </message>
+    <message>
+        <source>Estado estacionario calculado: encontrado (Newton, %1 iteraciones)</source>
+        <translation>Computed steady state: found (Newton, %1 iterations)</translation>
+    </message>
+    <message>
+        <source>Estado estacionario calculado: no encontrado (Newton, %1 iteraciones)</source>
+        <translation>Computed steady state: not found (Newton, %1 iterations)</translation>
+    </message>
+    <message>
+        <source>Estado estacionario calculado: encontrado (%1 iteraciones de integración y %2 de Newton)</source>
+        <translation>Computed steady state: found (%1 integration iterations and %2 Newton ones)</translation>
+    </message>
+    <message>
+        <source>Estado estacionario calculado: no encontrado (%1 iteraciones de integración y %2 de Newton)</source>
+        <translation>Computed steady state: not found (%1 integration iterations and %2 Newton ones)</translation>
+    </message>
+    <message>
+        <source>Estado estacionario calculado: encontrado</source>
+        <translation>Computed steady state: found</translation>
+    </message>
+    <message>
+        <source>Estado estacionario calculado: no encontrado</source>
+        <translation>Computed steady state: not found</translation>
+    </message>
+    <message>
+        <source>Autovalores del jacobiano:</source>
+        <translation>Eigenvalues of the Jacobian:</translation>
+    </message>
+</context>
+<context>
+    <name>InformeOfertaDemanda</name>
+    <message>
+        <source>%1 espera un número (con punto decimal), no &quot;%2&quot;</source>
+        <translation>%1 expects a number (with a decimal point), not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Oferta y demanda de %1 (oferta: etapa %2; demanda: etapa %3)</source>
+        <translation>Supply and demand of %1 (supply: step %2; demand: step %3)</translation>
+    </message>
+    <message>
+        <source>Oferta y demanda de %1 (oferta: etapa %2; demanda: etapas %3 a %4)</source>
+        <translation>Supply and demand of %1 (supply: step %2; demand: steps %3 to %4)</translation>
+    </message>
+    <message>
+        <source>Oferta y demanda de %1 (oferta: etapas 1 a %2; demanda: etapa %3)</source>
+        <translation>Supply and demand of %1 (supply: steps 1 to %2; demand: step %3)</translation>
+    </message>
+    <message>
+        <source>Oferta y demanda de %1 (oferta: etapas 1 a %2; demanda: etapas %3 a %4)</source>
+        <translation>Supply and demand of %1 (supply: steps 1 to %2; demand: steps %3 to %4)</translation>
+    </message>
+    <message>
+        <source>sin estado estacionario</source>
+        <translation>no steady state</translation>
+    </message>
+    <message>
+        <source>Oferta</source>
+        <translation>Supply</translation>
+    </message>
+    <message>
+        <source>Demanda</source>
+        <translation>Demand</translation>
+    </message>
+    <message>
+        <source>Puntos sin estado estacionario en alguna curva: %1</source>
+        <translation>Points without a steady state on some curve: %1</translation>
+    </message>
+    <message>
+        <source>Enzima de la etapa %1 × %2: cruce en [%3] = %4, J = %5</source>
+        <translation>Enzyme of step %1 × %2: crossing at [%3] = %4, J = %5</translation>
+    </message>
+    <message>
+        <source>Enzima de la etapa %1 × %2: sin estado estacionario: %3</source>
+        <translation>Enzyme of step %1 × %2: no steady state: %3</translation>
+    </message>
+    <message>
+        <source>--vary va con --supply-demand</source>
+        <translation>--vary goes with --supply-demand</translation>
+    </message>
+    <message>
+        <source>--factors va con --vary</source>
+        <translation>--factors goes with --vary</translation>
+    </message>
+    <message>
+        <source>--supply-demand y --scan no van juntos: los dos usan --from, --to y --points</source>
+        <translation>--supply-demand and --scan do not go together: both use --from, --to and --points</translation>
+    </message>
+    <message>
+        <source>--supply-demand y --titrate no van juntos: los dos usan --from, --to y --points</source>
+        <translation>--supply-demand and --titrate do not go together: both use --from, --to and --points</translation>
+    </message>
+    <message>
+        <source>--supply-demand va con --steady-state</source>
+        <translation>--supply-demand goes with --steady-state</translation>
+    </message>
+    <message>
+        <source>--supply-demand espera la letra de un intermedio (de B a %1), no &quot;%2&quot;</source>
+        <translation>--supply-demand expects the letter of an intermediate (from B to %1), not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--points espera un entero de 2 a %1, no &quot;%2&quot;</source>
+        <translation>--points expects a whole number from 2 to %1, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--from debe ser positivo en escala logarítmica (con --linear admite 0), no &quot;%1&quot;</source>
+        <translation>--from must be positive on a logarithmic scale (with --linear it may be 0), not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--from no puede ser negativo, no &quot;%1&quot;</source>
+        <translation>--from cannot be negative, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--to debe ser positivo, no &quot;%1&quot;</source>
+        <translation>--to must be positive, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--to debe ser mayor que --from (%1 no lo es)</source>
+        <translation>--to must be greater than --from (%1 is not)</translation>
+    </message>
+    <message>
+        <source>--vary espera una etapa de 1 a %1, no &quot;%2&quot;</source>
+        <translation>--vary expects a step from 1 to %1, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--factors espera factores positivos separados por comas (0.5,2), y &quot;%1&quot; no lo es</source>
+        <translation>--factors expects positive factors separated by commas (0.5,2), and &quot;%1&quot; is not one</translation>
+    </message>
+    <message>
+        <source>--factors admite como mucho %1 factores</source>
+        <translation>--factors takes at most %1 factors</translation>
+    </message>
+    <message>
+        <source>Escala lineal, %1 puntos de [%2] = %3 a %4, con %2 fija en cada uno y el resto de la ruta en su estado estacionario</source>
+        <translation>Linear scale, %1 points from [%2] = %3 to %4, with %2 fixed at each one and the rest of the pathway at its steady state</translation>
+    </message>
+    <message>
+        <source>Escala logarítmica, %1 puntos de [%2] = %3 a %4, con %2 fija en cada uno y el resto de la ruta en su estado estacionario</source>
+        <translation>Logarithmic scale, %1 points from [%2] = %3 to %4, with %2 fixed at each one and the rest of the pathway at its steady state</translation>
+    </message>
+    <message>
+        <source>Estado estacionario de la ruta: [%1] = %2, J = %3 (el cruce de las curvas)</source>
+        <translation>Steady state of the pathway: [%1] = %2, J = %3 (where the curves cross)</translation>
+    </message>
+    <message>
+        <source>Sin estado estacionario: %1</source>
+        <translation>No steady state: %1</translation>
+    </message>
+    <message>
+        <source>Las curvas se calculan igual, sin cruce.</source>
+        <translation>The curves are computed all the same, without a crossing.</translation>
+    </message>
+    <message>
+        <source>Elasticidades de bloque (de las elasticidades de cada etapa en el estado estacionario): ε_oferta = %1, ε_demanda = %2</source>
+        <translation>Block elasticities (from the elasticities of each step at the steady state): ε_supply = %1, ε_demand = %2</translation>
+    </message>
+    <message>
+        <source>Elasticidades de bloque: %1 (%2)</source>
+        <translation>Block elasticities: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Coeficiente de bloque</source>
+        <translation>Block coefficient</translation>
+    </message>
+    <message>
+        <source>Por la fórmula</source>
+        <translation>By the formula</translation>
+    </message>
+    <message>
+        <source>Desde la ruta</source>
+        <translation>From the pathway</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>C^J oferta</source>
+        <translation>C^J supply</translation>
+    </message>
+    <message>
+        <source>C^J demanda</source>
+        <translation>C^J demand</translation>
+    </message>
+    <message>
+        <source>C^X oferta</source>
+        <translation>C^X supply</translation>
+    </message>
+    <message>
+        <source>C^X demanda</source>
+        <translation>C^X demand</translation>
+    </message>
+    <message>
+        <source>(coinciden)</source>
+        <translation>(they agree)</translation>
+    </message>
+    <message>
+        <source>Por la fórmula: %1 (%2)</source>
+        <translation>By the formula: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Desde la ruta: %1 (%2)</source>
+        <translation>From the pathway: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Razón de desequilibrio ρ = Q/Keq en el estado estacionario</source>
+        <translation>Disequilibrium ratio ρ = Q/Keq at the steady state</translation>
+    </message>
+</context>
+<context>
     <name>Leyes</name>
     <message>
         <source>Michaelis-Menten (Reversible)</source>
@@ -894,6 +1353,387 @@
     <message>
         <source>El efector de la etapa %1 no es un metabolito de la ruta.</source>
         <translation>The effector of step %1 is not a metabolite of the pathway.</translation>
+    </message>
+</context>
+<context>
+    <name>Lote</name>
+    <message>
+        <source>Uso: velunor-batch [--iterations K [--until-steady]] [--steady-state] [--mca] [--json]
+                   [--trace ARCHIVO.csv [--every M]] [--save-as SALIDA]
+                   [--export-sbml SALIDA.xml] [--theorems]
+                   [--perturb ETAPA --factor F] [--titrate ETAPA --from F1 --to F2
+                   --points P] [--scan ETAPA:PARAM --from A --to B --points P
+                   [--linear] [--scan2 ETAPA:PARAM --from2 A --to2 B --points2 Q
+                   [--linear2]] [--csv ARCHIVO.csv]] [--response]
+                   [--supply-demand METAB [--from A] [--to B] [--points P] [--linear]
+                   [--vary ETAPA [--factors F1,F2,...]]] [--report INFORME.html]
+                   [--lang es|en] MODELO
+
+  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML,
+                    reconocido por su contenido
+  --version         muestra la versión y termina
+  --lang es|en      el idioma de los mensajes y del informe (es: español, en: inglés); sin
+                    él, el del entorno (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --iterations K    simula las iteraciones 0 a K (0 &lt;= K &lt;= 2140000000) desde las
+                    concentraciones actuales del modelo
+  --until-steady    se detiene en la primera iteración en estado estacionario
+  --steady-state    calcula el estado estacionario desde las concentraciones del modelo
+                    (tras la simulación, si la hay); si existe, pasa a ser el estado final
+  --mca             coeficientes de elasticidad y de control al final (con
+                    --steady-state, en el estado estacionario, si existe)
+  --theorems        comprueba los teoremas de sumación y de conectividad con los
+                    coeficientes (con --mca)
+  --perturb ETAPA   multiplica la enzima de la etapa (desde 1) por el factor de --factor
+                    y resuelve de nuevo el estado estacionario (con --steady-state)
+  --factor F        el factor de --perturb (positivo)
+  --titrate ETAPA   estados estacionarios con la enzima de la etapa multiplicada por P
+                    factores en progresión geométrica de F1 a F2 (--from, --to,
+                    --points; con --steady-state), y por 1 si no está entre ellos
+  --scan ETAPA:PARAM
+                    estados estacionarios con un parámetro de la etapa (desde 1:
+                    Vmd, Kmd, Vmi, Kmi, Keq, Ki, Ka, L, nH, o enzima como factor) o la
+                    concentración de un metabolito fijo (X:A) en P valores de A a B
+                    (--from, --to, --points; con --steady-state), en escala logarítmica
+                    o, con --linear, lineal; con --mca, también los coeficientes de
+                    control de cada punto
+  --scan2 ETAPA:PARAM
+                    un segundo parámetro (--from2, --to2, --points2, --linear2): una
+                    rejilla de P × Q puntos
+  --csv ARCHIVO     el barrido en CSV, con punto decimal
+  --response        coeficientes de respuesta del flujo y de las concentraciones a cada
+                    parámetro en el estado estacionario (con --steady-state)
+  --supply-demand METAB
+                    oferta y demanda del intermedio METAB (su letra, de B a la penúltima;
+                    con --steady-state): METAB fijo en cada valor de [METAB] (--from,
+                    --to: de [METAB]/100 a 100·[METAB] en el estado estacionario si no se
+                    dan; --points: 100; --linear), el flujo de la etapa que lo produce y el
+                    de la que lo consume; el cruce, las elasticidades y los coeficientes
+                    de control de los dos bloques
+  --vary ETAPA      las mismas curvas con la enzima de la etapa (desde 1) multiplicada
+                    por cada factor de --factors (0.5,2 si no se da)
+  --json            escribe un objeto JSON en lugar del informe
+  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos
+  --every M         una fila de cada M iteraciones (y siempre la última)
+  --save-as SALIDA  guarda el modelo final en el formato de la extensión de SALIDA:
+                    .lin, .json, o .xml o .sbml (SBML); si el formato no guarda algún
+                    valor (el .lin no guarda nH), lo guarda igual y avisa en la salida
+                    de errores de cada valor que se pierde
+  --export-sbml SALIDA
+                    exporta el modelo final a SBML (nivel 3, versión 2) con sus
+                    concentraciones iniciales
+  --report INFORME.html
+                    escribe el informe de la práctica como página HTML: las etapas, los
+                    metabolitos y lo que pidan las demás opciones (la simulación con su
+                    evolución, el estado estacionario, los flujos, los coeficientes y los
+                    teoremas, la titulación, los barridos); entero o nada
+
+Salida: 0 bien; 1 modelo ilegible (o resultado que no se puede escribir); 2 uso
+incorrecto; 3 error numérico.
+</source>
+        <translation>Usage: velunor-batch [--iterations K [--until-steady]] [--steady-state] [--mca] [--json]
+                     [--trace FILE.csv [--every M]] [--save-as OUTPUT]
+                     [--export-sbml OUTPUT.xml] [--theorems]
+                     [--perturb STEP --factor F] [--titrate STEP --from F1 --to F2
+                     --points P] [--scan STEP:PARAM --from A --to B --points P
+                     [--linear] [--scan2 STEP:PARAM --from2 A --to2 B --points2 Q
+                     [--linear2]] [--csv FILE.csv]] [--response]
+                     [--supply-demand METAB [--from A] [--to B] [--points P] [--linear]
+                     [--vary STEP [--factors F1,F2,...]]] [--report REPORT.html]
+                     [--lang es|en] MODEL
+
+  MODEL             a model file (.lin), a JSON model or an SBML document, recognised
+                    by its content
+  --version         prints the version and ends
+  --lang es|en      the language of the messages and the report (es: Spanish, en:
+                    English); without it, the environment&apos;s (LANGUAGE, LC_ALL,
+                    LC_MESSAGES, LANG)
+  --iterations K    simulates iterations 0 to K (0 &lt;= K &lt;= 2140000000) from the model&apos;s
+                    current concentrations
+  --until-steady    stops at the first iteration at a steady state
+  --steady-state    computes the steady state from the model&apos;s concentrations (after
+                    the simulation, if there is one); if it exists, it becomes the
+                    final state
+  --mca             elasticity and control coefficients at the end (with
+                    --steady-state, at the steady state, if it exists)
+  --theorems        checks the summation and connectivity theorems with the
+                    coefficients (with --mca)
+  --perturb STEP    multiplies the enzyme of the step (from 1) by the factor of
+                    --factor and solves the steady state again (with --steady-state)
+  --factor F        the factor of --perturb (positive)
+  --titrate STEP    steady states with the enzyme of the step multiplied by P factors
+                    in geometric progression from F1 to F2 (--from, --to, --points;
+                    with --steady-state), and by 1 if it is not among them
+  --scan STEP:PARAM
+                    steady states with a parameter of the step (from 1: Vmd, Kmd,
+                    Vmi, Kmi, Keq, Ki, Ka, L, nH, or enzima for the enzyme as a
+                    factor) or the concentration of a fixed metabolite (X:A) at P
+                    values from A to B (--from, --to, --points; with --steady-state),
+                    on a logarithmic scale or, with --linear, a linear one; with
+                    --mca, also the control coefficients of each point
+  --scan2 STEP:PARAM
+                    a second parameter (--from2, --to2, --points2, --linear2): a grid
+                    of P × Q points
+  --csv FILE        the scan as CSV, with a decimal point
+  --response        response coefficients of the flux and of the concentrations to
+                    each parameter at the steady state (with --steady-state)
+  --supply-demand METAB
+                    supply and demand of the intermediate METAB (its letter, from B
+                    to the last but one; with --steady-state): METAB fixed at each
+                    value of [METAB] (--from, --to: from [METAB]/100 to 100·[METAB]
+                    at the steady state if not given; --points: 100; --linear), the
+                    flux of the step that makes it and that of the step that uses
+                    it; the crossing, the elasticities and the control coefficients
+                    of the two blocks
+  --vary STEP       the same curves with the enzyme of the step (from 1) multiplied by
+                    each factor of --factors (0.5,2 if not given)
+  --json            writes a JSON object instead of the report
+  --trace FILE      CSV with iteration, time, concentrations and net fluxes
+  --every M         one row every M iterations (and always the last one)
+  --save-as OUTPUT  saves the final model in the format of the extension of OUTPUT:
+                    .lin, .json, or .xml or .sbml (SBML); if the format does not keep
+                    some value (the .lin does not keep nH), it saves it all the same
+                    and warns on the error output of each value that is lost
+  --export-sbml OUTPUT
+                    exports the final model to SBML (level 3, version 2) with its
+                    initial concentrations
+  --report REPORT.html
+                    writes the practical&apos;s report as an HTML page: the steps, the
+                    metabolites and whatever the other options ask for (the
+                    simulation with its time course, the steady state, the fluxes,
+                    the coefficients and the theorems, the titration, the scans);
+                    whole or nothing
+
+Exit status: 0 fine; 1 unreadable model (or a result that cannot be written); 2 wrong
+usage; 3 numerical error.
+</translation>
+    </message>
+    <message>
+        <source>%1 espera un entero de %2 a %3, no &quot;%4&quot;</source>
+        <translation>%1 expects a whole number from %2 to %3, not &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1 espera un número positivo, no &quot;%2&quot;</source>
+        <translation>%1 expects a positive number, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 necesita un valor</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>opción desconocida %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>sobra el argumento &quot;%1&quot;: solo se admite un modelo</source>
+        <translation>one argument too many, &quot;%1&quot;: only one model is accepted</translation>
+    </message>
+    <message>
+        <source>falta el modelo</source>
+        <translation>the model is missing</translation>
+    </message>
+    <message>
+        <source>--until-steady va con --iterations</source>
+        <translation>--until-steady goes with --iterations</translation>
+    </message>
+    <message>
+        <source>--trace va con --iterations</source>
+        <translation>--trace goes with --iterations</translation>
+    </message>
+    <message>
+        <source>--every va con --trace</source>
+        <translation>--every goes with --trace</translation>
+    </message>
+    <message>
+        <source>--theorems va con --mca</source>
+        <translation>--theorems goes with --mca</translation>
+    </message>
+    <message>
+        <source>--perturb y --factor van juntos</source>
+        <translation>--perturb and --factor go together</translation>
+    </message>
+    <message>
+        <source>--perturb va con --steady-state</source>
+        <translation>--perturb goes with --steady-state</translation>
+    </message>
+    <message>
+        <source>--titrate necesita --from, --to y --points</source>
+        <translation>--titrate needs --from, --to and --points</translation>
+    </message>
+    <message>
+        <source>--from, --to y --points van con --titrate, --scan o --supply-demand</source>
+        <translation>--from, --to and --points go with --titrate, --scan or --supply-demand</translation>
+    </message>
+    <message>
+        <source>--titrate va con --steady-state</source>
+        <translation>--titrate goes with --steady-state</translation>
+    </message>
+    <message>
+        <source>--save-as escribe un .lin, un .json, un .xml o un .sbml, no &quot;%1&quot;</source>
+        <translation>--save-as writes a .lin, a .json, a .xml or a .sbml, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 (iteración %2, etapa %3)</source>
+        <translation>%1 (iteration %2, step %3)</translation>
+    </message>
+    <message>
+        <source>%1 (iteración %2)</source>
+        <translation>%1 (iteration %2)</translation>
+    </message>
+    <message>
+        <source>%1 (simulación, etapa %2)</source>
+        <translation>%1 (simulation, step %2)</translation>
+    </message>
+    <message>
+        <source>%1 (simulación)</source>
+        <translation>%1 (simulation)</translation>
+    </message>
+    <message>
+        <source>%1 (estado estacionario, etapa %2)</source>
+        <translation>%1 (steady state, step %2)</translation>
+    </message>
+    <message>
+        <source>%1 (estado estacionario)</source>
+        <translation>%1 (steady state)</translation>
+    </message>
+    <message>
+        <source>%1 (coeficientes de elasticidad, etapa %2)</source>
+        <translation>%1 (elasticity coefficients, step %2)</translation>
+    </message>
+    <message>
+        <source>%1 (coeficientes de elasticidad)</source>
+        <translation>%1 (elasticity coefficients)</translation>
+    </message>
+    <message>
+        <source>No se puede escribir la traza &quot;%1&quot;.</source>
+        <translation>The trace &quot;%1&quot; cannot be written.</translation>
+    </message>
+    <message>
+        <source>aviso: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>Modelo: %1 (1 etapa)</source>
+        <translation>Model: %1 (1 step)</translation>
+    </message>
+    <message>
+        <source>Modelo: %1 (%2 etapas)</source>
+        <translation>Model: %1 (%2 steps)</translation>
+    </message>
+    <message>
+        <source>%1  %2, efector %3</source>
+        <translation>%1  %2, effector %3</translation>
+    </message>
+    <message>
+        <source>Iteraciones hechas: %1 (0 a %2)</source>
+        <translation>Iterations done: %1 (0 to %2)</translation>
+    </message>
+    <message>
+        <source>Iteraciones hechas: %1</source>
+        <translation>Iterations done: %1</translation>
+    </message>
+    <message>
+        <source>Tiempo simulado: %1</source>
+        <translation>Simulated time: %1</translation>
+    </message>
+    <message>
+        <source>Estado estacionario: sí (alcanzado en la iteración %1)</source>
+        <translation>Steady state: yes (reached at iteration %1)</translation>
+    </message>
+    <message>
+        <source>Estado estacionario: no (alcanzado en la iteración %1)</source>
+        <translation>Steady state: no (reached at iteration %1)</translation>
+    </message>
+    <message>
+        <source>Estado estacionario: sí</source>
+        <translation>Steady state: yes</translation>
+    </message>
+    <message>
+        <source>Estado estacionario: no</source>
+        <translation>Steady state: no</translation>
+    </message>
+    <message>
+        <source>Concentraciones:</source>
+        <translation>Concentrations:</translation>
+    </message>
+    <message>
+        <source>(fija)</source>
+        <translation>(fixed)</translation>
+    </message>
+    <message>
+        <source>Reacción</source>
+        <translation>Reaction</translation>
+    </message>
+    <message>
+        <source>Vde (-&gt;)</source>
+        <translation>Vf (-&gt;)</translation>
+    </message>
+    <message>
+        <source>Viz (&lt;-)</source>
+        <translation>Vr (&lt;-)</translation>
+    </message>
+    <message>
+        <source>Flujo neto (-&gt;)</source>
+        <translation>Net flux (-&gt;)</translation>
+    </message>
+    <message>
+        <source>Sin estado estacionario no se calculan los coeficientes.</source>
+        <translation>Without a steady state the coefficients are not computed.</translation>
+    </message>
+    <message>
+        <source>Coeficientes de elasticidad</source>
+        <translation>Elasticity coefficients</translation>
+    </message>
+    <message>
+        <source>Del reactivo</source>
+        <translation>Of reactant</translation>
+    </message>
+    <message>
+        <source>Sobre la etapa</source>
+        <translation>On step</translation>
+    </message>
+    <message>
+        <source>Coef. elasticidad</source>
+        <translation>Elasticity coef.</translation>
+    </message>
+    <message>
+        <source>Coeficientes de control de flujo</source>
+        <translation>Flux control coefficients</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>De la enzima</source>
+        <translation>Of the enzyme</translation>
+    </message>
+    <message>
+        <source>Coef. de control</source>
+        <translation>Control coef.</translation>
+    </message>
+    <message>
+        <source>Coeficientes de control de concentración</source>
+        <translation>Concentration control coefficients</translation>
+    </message>
+    <message>
+        <source>Coef. de control de conc.</source>
+        <translation>Conc. control coef.</translation>
+    </message>
+    <message>
+        <source>%d/%m/%Y %H:%M</source>
+        <translation>%Y-%m-%d %H:%M</translation>
+    </message>
+    <message>
+        <source>sin estado estacionario no se calculan los coeficientes.</source>
+        <translation>without a steady state the coefficients are not computed.</translation>
+    </message>
+    <message>
+        <source>la etapa %1 no existe: el modelo tiene 1 etapa</source>
+        <translation>step %1 does not exist: the model has 1 step</translation>
+    </message>
+    <message>
+        <source>la etapa %1 no existe: el modelo tiene %2 etapas</source>
+        <translation>step %1 does not exist: the model has %2 steps</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +2465,461 @@
     <message>
         <source>Flujo</source>
         <translation>Flux</translation>
+    </message>
+</context>
+<context>
+    <name>TextosInforme</name>
+    <message>
+        <source>Informe de la práctica</source>
+        <translation>Practical report</translation>
+    </message>
+    <message>
+        <source>(modelo sin guardar)</source>
+        <translation>(unsaved model)</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Modelo: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>La ruta</source>
+        <translation>The pathway</translation>
+    </message>
+    <message>
+        <source>Las etapas</source>
+        <translation>The steps</translation>
+    </message>
+    <message>
+        <source>Los metabolitos</source>
+        <translation>The metabolites</translation>
+    </message>
+    <message>
+        <source>La simulación</source>
+        <translation>The simulation</translation>
+    </message>
+    <message>
+        <source>El estado estacionario calculado</source>
+        <translation>The computed steady state</translation>
+    </message>
+    <message>
+        <source>Flujos</source>
+        <translation>Fluxes</translation>
+    </message>
+    <message>
+        <source>Coeficientes de elasticidad y de control</source>
+        <translation>Elasticity and control coefficients</translation>
+    </message>
+    <message>
+        <source>Teoremas del control</source>
+        <translation>Control theorems</translation>
+    </message>
+    <message>
+        <source>Evolución en el tiempo</source>
+        <translation>Time course</translation>
+    </message>
+    <message>
+        <source>Predicciones</source>
+        <translation>Predictions</translation>
+    </message>
+    <message>
+        <source>Titulación</source>
+        <translation>Titration</translation>
+    </message>
+    <message>
+        <source>Barridos de parámetros</source>
+        <translation>Parameter scans</translation>
+    </message>
+    <message>
+        <source>Oferta y demanda</source>
+        <translation>Supply and demand</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Ley</source>
+        <translation>Law</translation>
+    </message>
+    <message>
+        <source>Efector</source>
+        <translation>Effector</translation>
+    </message>
+    <message>
+        <source>Fórmula</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Parámetros</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>activador %1</source>
+        <translation>activator %1</translation>
+    </message>
+    <message>
+        <source>inhibidor %1</source>
+        <translation>inhibitor %1</translation>
+    </message>
+    <message>
+        <source>inhibidor %1 (su sustrato)</source>
+        <translation>inhibitor %1 (its substrate)</translation>
+    </message>
+    <message>
+        <source>(derivada)</source>
+        <translation>(derived)</translation>
+    </message>
+    <message>
+        <source>S es la concentración del sustrato de la etapa, P la de su producto, I la del inhibidor y A la del activador; el flujo neto es J = v_{de} − v_{iz}. Un K_{mi} «(derivada)» sale de la relación de Haldane: K_{mi} = K_{md}·K_{eq}·V_{mi}/V_{md}.</source>
+        <translation>S is the concentration of the step&apos;s substrate, P that of its product, I that of the inhibitor and A that of the activator; the net flux is J = v_{de} − v_{iz}. A K_{mi} «(derived)» comes from the Haldane relation: K_{mi} = K_{md}·K_{eq}·V_{mi}/V_{md}.</translation>
+    </message>
+    <message>
+        <source>Metabolito</source>
+        <translation>Metabolite</translation>
+    </message>
+    <message>
+        <source>Concentración inicial</source>
+        <translation>Initial concentration</translation>
+    </message>
+    <message>
+        <source>Concentración actual</source>
+        <translation>Current concentration</translation>
+    </message>
+    <message>
+        <source>Fijo o libre</source>
+        <translation>Fixed or free</translation>
+    </message>
+    <message>
+        <source>fijo</source>
+        <translation>fixed</translation>
+    </message>
+    <message>
+        <source>libre</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>Dato</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Iteraciones hechas</source>
+        <translation>Iterations done</translation>
+    </message>
+    <message>
+        <source>%1 (0 a %2)</source>
+        <translation>%1 (0 to %2)</translation>
+    </message>
+    <message>
+        <source>Tiempo simulado</source>
+        <translation>Simulated time</translation>
+    </message>
+    <message>
+        <source>Estado estacionario alcanzado</source>
+        <translation>Steady state reached</translation>
+    </message>
+    <message>
+        <source>sí</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>encontrado</source>
+        <translation>found</translation>
+    </message>
+    <message>
+        <source>no encontrado</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>método de Newton (iteraciones: %1)</source>
+        <translation>Newton&apos;s method (iterations: %1)</translation>
+    </message>
+    <message>
+        <source>integración y Newton (iteraciones de integración: %1; de Newton: %2)</source>
+        <translation>integration and Newton (integration iterations: %1; Newton iterations: %2)</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Estabilidad</source>
+        <translation>Stability</translation>
+    </message>
+    <message>
+        <source>estable</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>inestable</source>
+        <translation>unstable</translation>
+    </message>
+    <message>
+        <source>estable (nodo)</source>
+        <translation>stable (node)</translation>
+    </message>
+    <message>
+        <source>inestable (nodo)</source>
+        <translation>unstable (node)</translation>
+    </message>
+    <message>
+        <source>estable (foco)</source>
+        <translation>stable (focus)</translation>
+    </message>
+    <message>
+        <source>inestable (foco)</source>
+        <translation>unstable (focus)</translation>
+    </message>
+    <message>
+        <source>Residuo (mayor |d[X]/dt|)</source>
+        <translation>Residual (largest |d[X]/dt|)</translation>
+    </message>
+    <message>
+        <source>Concentración en el estado estacionario</source>
+        <translation>Concentration at the steady state</translation>
+    </message>
+    <message>
+        <source>Autovalores del jacobiano</source>
+        <translation>Eigenvalues of the Jacobian</translation>
+    </message>
+    <message>
+        <source>Autovalor</source>
+        <translation>Eigenvalue</translation>
+    </message>
+    <message>
+        <source>Parte real</source>
+        <translation>Real part</translation>
+    </message>
+    <message>
+        <source>Parte imaginaria</source>
+        <translation>Imaginary part</translation>
+    </message>
+    <message>
+        <source>Reacción</source>
+        <translation>Reaction</translation>
+    </message>
+    <message>
+        <source>Flujo neto (-&gt;)</source>
+        <translation>Net flux (-&gt;)</translation>
+    </message>
+    <message>
+        <source>Q es el cociente de acción de masas ([producto]/[sustrato]) y Ro = Q/K_{eq}, el cociente de desequilibrio; «—»: no se puede formar (sustrato en 0, o K_{eq} = 0).</source>
+        <translation>Q is the mass-action ratio ([product]/[substrate]) and Ro = Q/K_{eq}, the disequilibrium ratio; «—»: it cannot be formed (substrate at 0, or K_{eq} = 0).</translation>
+    </message>
+    <message>
+        <source>Atención: la ruta no está en estado estacionario; los coeficientes describen este punto.</source>
+        <translation>Note: the pathway is not at a steady state; the coefficients describe this point.</translation>
+    </message>
+    <message>
+        <source>No se calcularon los coeficientes: %1</source>
+        <translation>The coefficients were not computed: %1</translation>
+    </message>
+    <message>
+        <source>Coeficientes de elasticidad ε^{i}_{[X]} (fila: etapa i; columna: metabolito X)</source>
+        <translation>Elasticity coefficients ε^{i}_{[X]} (row: step i; column: metabolite X)</translation>
+    </message>
+    <message>
+        <source>Coeficientes de control de flujo C^{J}_{i} (J: el flujo; columna: etapa i)</source>
+        <translation>Flux control coefficients C^{J}_{i} (J: the flux; column: step i)</translation>
+    </message>
+    <message>
+        <source>Coeficientes de control de concentración C^{[X]}_{i} (fila: metabolito X; columna: etapa i)</source>
+        <translation>Concentration control coefficients C^{[X]}_{i} (row: metabolite X; column: step i)</translation>
+    </message>
+    <message>
+        <source>Flujo</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>%1  elasticidad no definida: concentración 0 (%2).</source>
+        <translation>%1  elasticity not defined: concentration 0 (%2).</translation>
+    </message>
+    <message>
+        <source>%1  elasticidad no definida: velocidad neta 0 (etapa %2).</source>
+        <translation>%1  elasticity not defined: net rate 0 (step %2).</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Con los coeficientes de arriba: el control del flujo se reparte entre todas las etapas (suman 1), el de cada concentración se compensa (suma 0), y el control y las elasticidades se relacionan por la conectividad.</source>
+        <translation>With the coefficients above: the control of the flux is shared among all the steps (they add up to 1), that of each concentration cancels out (it adds up to 0), and control and elasticities are related by connectivity.</translation>
+    </message>
+    <message>
+        <source>Los coeficientes son &quot;No definido&quot;: %1; no hay teoremas que comprobar.</source>
+        <translation>The coefficients are &quot;Undefined&quot;: %1; there are no theorems to check.</translation>
+    </message>
+    <message>
+        <source>Los coeficientes son &quot;No definido&quot;: la matriz de elasticidades no tiene inversa (una etapa no responde a ningún metabolito), así que no hay teoremas que comprobar.</source>
+        <translation>The coefficients are &quot;Undefined&quot;: the elasticity matrix has no inverse (a step responds to no metabolite), so there are no theorems to check.</translation>
+    </message>
+    <message>
+        <source>Los coeficientes de control de flujo son &quot;No definido&quot;: su suma (%1) se aleja demasiado de 1, señal de que la ruta no tiene un flujo estacionario que controlar; no se comprueban sus teoremas.</source>
+        <translation>The flux control coefficients are &quot;Undefined&quot;: their sum (%1) is too far from 1, a sign that the pathway has no steady flux to control; their theorems are not checked.</translation>
+    </message>
+    <message>
+        <source>Teorema</source>
+        <translation>Theorem</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Residuo</source>
+        <translation>Residual</translation>
+    </message>
+    <message>
+        <source>Residuo: la suma menos lo que debe dar; ✓ cuando su valor absoluto no pasa de %1, ✗ si pasa.</source>
+        <translation>Residual: the sum minus what it should come to; ✓ when its absolute value does not exceed %1, ✗ when it does.</translation>
+    </message>
+    <message>
+        <source>Teoremas del control: no hay teoremas que comprobar.</source>
+        <translation>Control theorems: there are no theorems to check.</translation>
+    </message>
+    <message>
+        <source>Teoremas del control: se cumplen los %1.</source>
+        <translation>Control theorems: all %1 hold.</translation>
+    </message>
+    <message>
+        <source>Teoremas del control: no se cumplen %1 de %2.</source>
+        <translation>Control theorems: %1 of %2 do not hold.</translation>
+    </message>
+    <message>
+        <source>Concentración</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Flujo neto</source>
+        <translation>Net flux</translation>
+    </message>
+    <message>
+        <source>Concentraciones</source>
+        <translation>Concentrations</translation>
+    </message>
+    <message>
+        <source>Flujos netos de las etapas</source>
+        <translation>Net fluxes of the steps</translation>
+    </message>
+    <message>
+        <source>La corrida es larga: en cada tramo de tiempo las curvas pasan por el menor y el mayor valor de cada serie, así que conservan la forma de la evolución (cada máximo y cada mínimo en su momento).</source>
+        <translation>The run is long: in each stretch of time the curves pass through the smallest and the largest value of each series, so they keep the shape of the time course (every maximum and every minimum at its moment).</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>J: tuya</source>
+        <translation>J: yours</translation>
+    </message>
+    <message>
+        <source>J: control</source>
+        <translation>J: control</translation>
+    </message>
+    <message>
+        <source>J: real</source>
+        <translation>J: actual</translation>
+    </message>
+    <message>
+        <source>[X]: tuya</source>
+        <translation>[X]: yours</translation>
+    </message>
+    <message>
+        <source>[X]: control</source>
+        <translation>[X]: control</translation>
+    </message>
+    <message>
+        <source>[X]: real</source>
+        <translation>[X]: actual</translation>
+    </message>
+    <message>
+        <source>La enzima de la etapa %1 multiplicada por factores de %2 a %3 (%4 puntos, el factor 1 entre ellos), con el estado estacionario calculado en cada uno.</source>
+        <translation>The enzyme of step %1 multiplied by factors from %2 to %3 (%4 points, the factor 1 among them), with the steady state computed at each one.</translation>
+    </message>
+    <message>
+        <source>Titulación de la enzima de la etapa %1</source>
+        <translation>Titration of the enzyme of step %1</translation>
+    </message>
+    <message>
+        <source>Factor de la enzima de la etapa %1</source>
+        <translation>Factor of the enzyme of step %1</translation>
+    </message>
+    <message>
+        <source>Flujo J</source>
+        <translation>Flux J</translation>
+    </message>
+    <message>
+        <source>tangente en ×1 (C^{J})</source>
+        <translation>tangent at ×1 (C^{J})</translation>
+    </message>
+    <message>
+        <source>Sin estado estacionario</source>
+        <translation>No steady state</translation>
+    </message>
+    <message>
+        <source>Coeficiente de control de flujo de la etapa %1 en el factor 1: %2 (la pendiente de la tangente en escala logarítmica).</source>
+        <translation>Flux control coefficient of step %1 at the factor 1: %2 (the slope of the tangent on a logarithmic scale).</translation>
+    </message>
+    <message>
+        <source>Sin coeficiente de control en el factor 1: %1</source>
+        <translation>No control coefficient at the factor 1: %1</translation>
+    </message>
+    <message>
+        <source>Barrido de %1 de %2 a %3 (%4 puntos, escala logarítmica), con el estado estacionario calculado en cada punto.</source>
+        <translation>Scan of %1 from %2 to %3 (%4 points, logarithmic scale), with the steady state computed at each point.</translation>
+    </message>
+    <message>
+        <source>Barrido de %1 de %2 a %3 (%4 puntos, escala lineal), con el estado estacionario calculado en cada punto.</source>
+        <translation>Scan of %1 from %2 to %3 (%4 points, linear scale), with the steady state computed at each point.</translation>
+    </message>
+    <message>
+        <source>Flujo J frente a %1</source>
+        <translation>Flux J against %1</translation>
+    </message>
+    <message>
+        <source>valor del modelo</source>
+        <translation>model&apos;s value</translation>
+    </message>
+    <message>
+        <source>Barrido de %1 de %2 a %3 (%4 valores) y de %5 de %6 a %7 (%8 valores), con el estado estacionario calculado en cada punto.</source>
+        <translation>Scan of %1 from %2 to %3 (%4 values) and of %5 from %6 to %7 (%8 values), with the steady state computed at each point.</translation>
+    </message>
+    <message>
+        <source>Flujo J frente a %1, una curva por valor de %2</source>
+        <translation>Flux J against %1, one curve for each value of %2</translation>
+    </message>
+    <message>
+        <source>Se dibujan %1 de los %2 valores de la primera cantidad, repartidos por igual.</source>
+        <translation>%1 of the %2 values of the first quantity are drawn, evenly spread.</translation>
+    </message>
+    <message>
+        <source>Cada flecha es una etapa; un metabolito fijo va en un recuadro; un arco une el efector con su etapa (+ activador, − inhibidor).</source>
+        <translation>Each arrow is a step; a fixed metabolite is in a box; an arc joins the effector to its step (+ activator, − inhibitor).</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@ int ElegirIdiomaLote(std::vector<std::string>& args, std::ostream& errores) {
             << ConArgumentos(Traducir("IdiomaLote", "«%1» no es un idioma del programa (es, en)"),
                              {*malo})
             << "\n\n"
-            << TextoUsoLote;
+            << TextoUsoLote();
     return SalidaUso;
   }
   return SalidaBien;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -315,6 +317,184 @@ TEST_F(IdiomaLote, ElProgramaTomaLangAntesQueLoDemas) {
   EXPECT_EQ(codigo, SalidaUso);
   EXPECT_EQ(texto.rfind("velunor-batch: «english» no es un idioma del programa (es, en)\n", 0), 0u)
       << texto;
+}
+
+// ---- The tool's and the report's sentences in English ----------------------------------------
+
+struct EntradaTs {
+  std::string contexto, fuente, traduccion;
+};
+
+std::string DesescaparXml(std::string s) {
+  const std::pair<const char*, const char*> entidades[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+  for (const auto& [entidad, caracter] : entidades)
+    for (std::size_t i = s.find(entidad); i != std::string::npos;
+         i = s.find(entidad, i + std::string_view(caracter).size()))
+      s.replace(i, std::string_view(entidad).size(), caracter);
+  return s;
+}
+
+// The text between the first abre after desde and the next cierra; desde moves past it.
+std::optional<std::string> Entre(const std::string& texto, std::size_t& desde, const char* abre,
+                                 const char* cierra, std::size_t hasta) {
+  const std::size_t a = texto.find(abre, desde);
+  if (a == std::string::npos || a >= hasta)
+    return std::nullopt;
+  const std::size_t b = texto.find(cierra, a);
+  const std::size_t i = texto.find('>', a) + 1;
+  desde = b + std::string_view(cierra).size();
+  return DesescaparXml(texto.substr(i, b - i));
+}
+
+// The finished entries of the translation document, as lupdate writes it.
+std::vector<EntradaTs> EntradasTs(const std::string& texto) {
+  std::vector<EntradaTs> v;
+  for (std::size_t c = texto.find("<context>"); c != std::string::npos;
+       c = texto.find("<context>", c + 1)) {
+    const std::size_t fin = texto.find("</context>", c);
+    std::size_t i = c;
+    const std::string nombre = *Entre(texto, i, "<name>", "</name>", fin);
+    while (const auto fuente = Entre(texto, i, "<source>", "</source>", fin)) {
+      const auto traduccion = Entre(texto, i, "<translation", "</translation>", fin);
+      v.push_back({nombre, *fuente, traduccion.value_or("")});
+    }
+  }
+  return v;
+}
+
+// The pieces of the Spanish sources of these contexts that an English text must not show: each
+// source cut at its places ("%1") and line ends, the pieces with letters enough to be told apart
+// and not kept as they are by the English.
+std::vector<std::string> TrozosEspanoles(std::initializer_list<std::string_view> contextos) {
+  std::vector<std::string> trozos;
+  for (const EntradaTs& e : EntradasTs(Leer(VELUNOR_TRADUCCION_EN))) {
+    if (std::find(contextos.begin(), contextos.end(), e.contexto) == contextos.end())
+      continue;
+    std::string trozo;
+    auto cerrar = [&] {
+      const std::size_t a = trozo.find_first_not_of(' ');
+      const std::size_t b = trozo.find_last_not_of(' ');
+      if (a != std::string::npos) {
+        const std::string t = trozo.substr(a, b - a + 1);
+        const auto letras = std::count_if(
+            t.begin(), t.end(), [](unsigned char c) { return std::isalpha(c) != 0 || c >= 0x80; });
+        if (letras >= 5 && e.traduccion.find(t) == std::string::npos)
+          trozos.push_back(t);
+      }
+      trozo.clear();
+    };
+    for (std::size_t i = 0; i < e.fuente.size(); ++i) {
+      if (e.fuente[i] == '%' && i + 1 < e.fuente.size() &&
+          std::isdigit(static_cast<unsigned char>(e.fuente[i + 1]))) {
+        cerrar();
+        ++i;
+      } else if (e.fuente[i] == '\n') {
+        cerrar();
+      } else {
+        trozo += e.fuente[i];
+      }
+    }
+    cerrar();
+  }
+  return trozos;
+}
+
+std::vector<std::string> Presentes(const std::string& texto,
+                                   const std::vector<std::string>& trozos) {
+  std::vector<std::string> v;
+  for (const std::string& t : trozos)
+    if (texto.find(t) != std::string::npos)
+      v.push_back(t);
+  return v;
+}
+
+TEST_F(IdiomaLote, ElInformeEnTextoYLosErroresDelLoteSiguenAlIdioma) {
+  const auto trozos = TrozosEspanoles({"Lote", "InformeBarrido", "InformeEnsenanza",
+                                       "InformeEstacionario", "InformeOfertaDemanda"});
+  ASSERT_GT(trozos.size(), 100u);
+  const std::string ejemplos = VELUNOR_EJEMPLOS;
+  const std::string ruta3 = ejemplos + "/ruta3.json";
+  struct Caso {
+    std::vector<std::string> args;
+    bool json; // the same JSON in both languages (no reason in it)
+  };
+  const Caso casos[] = {
+      {{"--iterations", "200", "--steady-state", "--mca", "--theorems", "--perturb", "2",
+        "--factor", "2", ruta3},
+       true},
+      {{"--steady-state", "--mca", "--scan", "2:Vmd", "--from", "0.5", "--to", "2", "--points", "3",
+        "--response", ruta3},
+       true},
+      {{"--steady-state", "--scan", "2:Vmd", "--from", "0.5", "--to", "2", "--points", "3",
+        "--linear", "--scan2", "1:Keq", "--from2", "1", "--to2", "10", "--points2", "2", ruta3},
+       true},
+      {{"--steady-state", "--titrate", "3", "--from", "0.5", "--to", "2", "--points", "3", ruta3},
+       true},
+      {{"--steady-state", "--supply-demand", "B", "--points", "3", "--vary", "1", ruta3}, true},
+      {{"--steady-state", "--mca", "--theorems", ejemplos + "/producto_fijo_cero.json"}, true},
+      {{"--iterations", "50", "--steady-state", "--mca", ejemplos + "/sin_estacionario.json"},
+       false},
+      {{"--iterations", "x", ruta3}, false},
+      {{"--perturb", "7", "--factor", "2", "--steady-state", ruta3}, false},
+      {{"--steady-state", "--supply-demand", "B", "--from", "5", "--to", "1", ruta3}, false},
+      {{"--steady-state", "--scan", "2:Vmd", "--from", "0", "--to", "2", "--points", "3", ruta3},
+       false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    auto en = c.args, es = c.args;
+    en.insert(en.begin(), {"--lang", "en"});
+    es.insert(es.begin(), {"--lang", "es"});
+    const auto ingles = LoteEn(en);
+    const auto espanol = LoteEn(es);
+    EXPECT_EQ(ingles.codigo, espanol.codigo);
+    // The Spanish run shows some of the pieces, so that the English one could have shown them.
+    EXPECT_FALSE(Presentes(espanol.salida + espanol.errores, trozos).empty());
+    EXPECT_EQ(Presentes(ingles.salida + ingles.errores, trozos), std::vector<std::string>{})
+        << ingles.salida << ingles.errores;
+    if (c.json) {
+      en.insert(en.begin() + 2, "--json");
+      es.insert(es.begin() + 2, "--json");
+      const auto jsonEn = LoteEn(en);
+      ASSERT_EQ(jsonEn.codigo, SalidaBien) << jsonEn.errores;
+      EXPECT_EQ(jsonEn.salida, LoteEn(es).salida);
+    }
+  }
+  // The help, whole, in each language.
+  EXPECT_EQ(LoteEn({"--lang", "en", "--help"}).salida.rfind("Usage: velunor-batch", 0), 0u);
+  EXPECT_EQ(LoteEn({"--lang", "es", "--help"}).salida.rfind("Uso: velunor-batch", 0), 0u);
+  EXPECT_NE(LoteEn({"--lang", "en", "--help"}).salida.find("--lang es|en"), std::string::npos);
+}
+
+TEST_F(IdiomaLote, ElInformeDeLaPracticaSigueAlIdioma) {
+  const auto trozos = TrozosEspanoles({"TextosInforme", "ConstruirInforme"});
+  ASSERT_GT(trozos.size(), 50u);
+  const Carpeta d("velunor-informe-idioma");
+  const std::string ruta3 = std::string(VELUNOR_EJEMPLOS) + "/ruta3.json";
+  auto informe = [&](const char* idioma) {
+    const std::string pagina = (d / (std::string(idioma) + ".html")).string();
+    const auto r = LoteEn({"--lang", idioma, "--iterations", "300", "--steady-state", "--mca",
+                           "--theorems", "--titrate", "2", "--from", "0.5", "--to", "2", "--points",
+                           "3", "--report", pagina, ruta3});
+    EXPECT_EQ(r.codigo, SalidaBien) << r.errores;
+    return Leer(pagina);
+  };
+  const std::string en = informe("en");
+  const std::string es = informe("es");
+  EXPECT_NE(en.find("<html lang=\"en\">"), std::string::npos);
+  EXPECT_NE(es.find("<html lang=\"es\">"), std::string::npos);
+  EXPECT_GT(Presentes(es, trozos).size(), 20u);
+  EXPECT_EQ(Presentes(en, trozos), std::vector<std::string>{});
+  EXPECT_NE(en.find("<h1>Practical report</h1>"), std::string::npos);
+  // The Hill law's symbol writes its half as the language writes numbers.
+  const std::string hill = std::string(VELUNOR_EJEMPLOS) + "/producto_fijo_cero.json";
+  for (const auto& [idioma, simbolo] :
+       {std::pair("en", "S<sub>0.5</sub>"), std::pair("es", "S<sub>0,5</sub>")}) {
+    const std::string pagina = (d / "hill.html").string();
+    ASSERT_EQ(LoteEn({"--lang", idioma, "--report", pagina, hill}).codigo, SalidaBien);
+    EXPECT_NE(Leer(pagina).find(simbolo), std::string::npos) << idioma;
+  }
 }
 
 } // namespace
