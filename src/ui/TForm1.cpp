@@ -226,11 +226,13 @@ void TForm1::AjustarVentana() {
     return;
   }
   const QScopedValueRollback<bool> enCurso(ajustando_, true);
-  // The fixed height again, in case a smaller screen had lowered it.
-  setMinimumHeight(Alto);
-  resize(anchoNatural_, Alto);
   margenesAjuste_ = MargenesMarco(this);
-  AjustarAPantalla(this, AreaVentana());
+  const QRect area = AreaVentana();
+  // The fixed height again when it fits, in case a smaller screen had lowered it; the window asked
+  // for its fitted size at once.
+  if (Alto + margenesAjuste_.top() + margenesAjuste_.bottom() <= area.height())
+    setMinimumHeight(Alto);
+  AjustarAPantalla(this, area, QSize(anchoNatural_, Alto));
 }
 
 void TForm1::EnsayarPantalla(QSize tamano) {

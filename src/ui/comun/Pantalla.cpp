@@ -64,13 +64,15 @@ QRect MarcoVentana(const QWidget* ventana) {
   return {ventana->pos(), ventana->size().grownBy(MargenesMarco(ventana))};
 }
 
-void AjustarAPantalla(QWidget* ventana, std::optional<QRect> disponible) {
+void AjustarAPantalla(QWidget* ventana, std::optional<QRect> disponible,
+                      std::optional<QSize> tamanoPropio) {
   if (ventana == nullptr || !ventana->isWindow()) {
     return;
   }
   const QRect area = disponible ? *disponible : AreaDisponible(ventana);
   const QMargins m = MargenesMarco(ventana);
-  const QRect marco = MarcoVentana(ventana);
+  const QRect marco =
+      tamanoPropio ? QRect(ventana->pos(), tamanoPropio->grownBy(m)) : MarcoVentana(ventana);
   const QRect dentro = LimitarMarco(marco, area);
 
   const QSize tamano = dentro.size().shrunkBy(m);

@@ -33,6 +33,10 @@ QRect MarcoVentana(const QWidget* ventana);
 // large as the area allows, its minimum size lowered if it had to be; its maximum size is left as
 // it was. It is moved only when it has a place already (shown, or moved by the program): the
 // place of a window that has none is left to the window manager or to the dialog's centring.
-void AjustarAPantalla(QWidget* ventana, std::optional<QRect> disponible = std::nullopt);
+// With `tamano`, the window's own client size is that one instead of its present one: the window
+// gets the fitted size in one request, never a larger one first (a window manager may move a
+// window asked to be larger than the screen, and the toolkit not hear of it).
+void AjustarAPantalla(QWidget* ventana, std::optional<QRect> disponible = std::nullopt,
+                      std::optional<QSize> tamano = std::nullopt);
 
 } // namespace velunor
