@@ -5,9 +5,13 @@ set -euo pipefail
 paquetes=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev nlohmann-json3-dev fonts-liberation2
+  # the translations of the interface: lrelease at build time, lupdate in the tests
+  qt6-l10n-tools qt6-tools-dev
   # the plot window; Qt Charts' CMake package needs Qt OpenGL's, which it does not pull in
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   libsbml5-dev
+  # velunor-batch reads the translation documents with it
+  libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev pxlib-dev xvfb xauth
   # validates the report pages velunor-batch --report writes (a test only)
   tidy

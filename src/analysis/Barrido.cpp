@@ -3,6 +3,7 @@
 #include "analysis/Ensenanza.h"
 #include "analysis/SinEstacionario.h"
 #include "common/ErrorNumerico.h"
+#include "common/Idioma.h"
 
 #include <algorithm>
 #include <charconv>
@@ -44,8 +45,10 @@ std::string ListaParametros() {
   return s + "enzima";
 }
 
-[[noreturn]] void Rechazar(std::string_view texto, const std::string& porque) {
-  throw std::invalid_argument("«" + std::string(texto) + "»: " + porque);
+// A refusal of a parameter: the sentence (translated, "%1" the parameter as it was written)
+// with its places filled.
+[[noreturn]] void Rechazar(const std::string& frase, std::initializer_list<std::string_view> args) {
+  throw std::invalid_argument(ConArgumentos(frase, args));
 }
 
 } // namespace
@@ -103,57 +106,64 @@ void ComprobarParametro(const Ruta& ruta, const ParametroBarrido& p) {
   const std::string nombre = NombreParametro(p);
   const int n = ruta.NumEtapas;
   if (n < 1 || n > MaxEtapas || ruta.Cinetica.size() < U(n + 1))
-    throw ErrorModelo("El modelo no tiene los registros de todos sus metabolitos.");
+    throw ErrorModelo(
+        Traducir("Barrido", "El modelo no tiene los registros de todos sus metabolitos."));
   if (p.Tipo == TipoParametroBarrido::Metabolito) {
     if (p.Indice < 0 || p.Indice > n)
-      Rechazar(nombre,
-               "la ruta no tiene ese metabolito (tiene de A a " + NombreMetabolito(n) + ").");
+      Rechazar(Traducir("Barrido", "«%1»: la ruta no tiene ese metabolito (tiene de A a %2)."),
+               {nombre, NombreMetabolito(n)});
     if (!ruta.Cinetica[U(p.Indice)].ConcCte)
-      Rechazar(nombre, NombreMetabolito(p.Indice) +
-                           " no es un metabolito fijo: solo se barre la concentración de uno "
-                           "fijo (la de uno libre la da el estado estacionario).");
+      Rechazar(Traducir("Barrido", "«%1»: %2 no es un metabolito fijo: solo se barre la "
+                                   "concentración de uno fijo (la de uno libre la da el estado "
+                                   "estacionario)."),
+               {nombre, NombreMetabolito(p.Indice)});
     return;
   }
   if (p.Indice < 0 || p.Indice >= n)
-    Rechazar(nombre, "la etapa " + Etapa(p.Indice) + " no existe: la ruta tiene " +
-                         std::to_string(n) + (n == 1 ? " etapa." : " etapas."));
+    Rechazar(n == 1 ? Traducir("Barrido", "«%1»: la etapa %2 no existe: la ruta tiene %3 etapa.")
+                    : Traducir("Barrido", "«%1»: la etapa %2 no existe: la ruta tiene %3 etapas."),
+             {nombre, Etapa(p.Indice), std::to_string(n)});
   const TipoCine& r = ruta.Cinetica[U(p.Indice)];
   const auto ley = BuscarLey(r.Ecua);
   if (!ley)
-    throw ErrorModelo("La etapa " + Etapa(p.Indice) + " no tiene una ley de velocidad válida.");
+    throw ErrorModelo(
+        ConArgumentos(Traducir("Barrido", "La etapa %1 no tiene una ley de velocidad válida."),
+                      {Etapa(p.Indice)}));
   if (p.Tipo == TipoParametroBarrido::Enzima)
     return;
   if (p.Parametro == nullptr)
-    Rechazar(nombre, "falta el parámetro.");
+    Rechazar(Traducir("Barrido", "«%1»: falta el parámetro."), {nombre});
   if (KmiDerivadoEnLey(*ley) && Es(*p.Parametro, &TipoCine::Kmi))
-    Rechazar(nombre, "en la etapa " + Etapa(p.Indice) + " (" + r.Ecua +
-                         ") Kmi se deriva de Kmd, Keq, Vmi y Vmd (relación de Haldane): barre "
-                         "uno de ellos, por ejemplo Keq.");
+    Rechazar(Traducir("Barrido", "«%1»: en la etapa %2 (%3) Kmi se deriva de Kmd, Keq, Vmi y Vmd "
+                                 "(relación de Haldane): barre uno de ellos, por ejemplo Keq."),
+             {nombre, Etapa(p.Indice), r.Ecua});
   if (!LeyUsaParametro(*ley, *p.Parametro))
-    Rechazar(nombre, "la ley de la etapa " + Etapa(p.Indice) + " (" + r.Ecua + ") no usa " +
-                         std::string(p.Parametro->nombre) + ".");
+    Rechazar(Traducir("Barrido", "«%1»: la ley de la etapa %2 (%3) no usa %4."),
+             {nombre, Etapa(p.Indice), r.Ecua, p.Parametro->nombre});
 }
 
 ParametroBarrido LeerParametroBarrido(const Ruta& ruta, std::string_view texto) {
   const auto dos = texto.find(':');
   if (dos == std::string_view::npos || dos == 0 || dos + 1 >= texto.size())
-    Rechazar(texto, "se espera ETAPA:PARÁMETRO (por ejemplo 2:Ki o 1:enzima) o X:METABOLITO "
-                    "(por ejemplo X:A).");
+    Rechazar(Traducir("Barrido", "«%1»: se espera ETAPA:PARÁMETRO (por ejemplo 2:Ki o 1:enzima) "
+                                 "o X:METABOLITO (por ejemplo X:A)."),
+             {texto});
   const std::string_view izquierda = texto.substr(0, dos);
   const std::string_view derecha = texto.substr(dos + 1);
   ParametroBarrido p;
   if (izquierda == "X") {
     p.Tipo = TipoParametroBarrido::Metabolito;
     if (derecha.size() != 1 || derecha[0] < 'A' || derecha[0] > 'A' + MaxEtapas)
-      Rechazar(texto, "el metabolito se nombra por su letra, de A a " +
-                          NombreMetabolito(ruta.NumEtapas) + ".");
+      Rechazar(Traducir("Barrido", "«%1»: el metabolito se nombra por su letra, de A a %2."),
+               {texto, NombreMetabolito(ruta.NumEtapas)});
     p.Indice = derecha[0] - 'A';
   } else {
     int etapa = 0;
     const auto r = std::from_chars(izquierda.data(), izquierda.data() + izquierda.size(), etapa);
     if (r.ec != std::errc() || r.ptr != izquierda.data() + izquierda.size())
-      Rechazar(texto, "la etapa se numera desde 1 (o X: para la concentración de un metabolito "
-                      "fijo).");
+      Rechazar(Traducir("Barrido", "«%1»: la etapa se numera desde 1 (o X: para la concentración "
+                                   "de un metabolito fijo)."),
+               {texto});
     p.Indice = etapa - 1;
     if (derecha == "enzima") {
       p.Tipo = TipoParametroBarrido::Enzima;
@@ -161,8 +171,8 @@ ParametroBarrido LeerParametroBarrido(const Ruta& ruta, std::string_view texto) 
       p.Tipo = TipoParametroBarrido::Etapa;
       p.Parametro = BuscarParametro(derecha);
       if (p.Parametro == nullptr)
-        Rechazar(texto, std::string(derecha) +
-                            " no es un parámetro de etapa; se admiten: " + ListaParametros() + ".");
+        Rechazar(Traducir("Barrido", "«%1»: %2 no es un parámetro de etapa; se admiten: %3."),
+                 {texto, derecha, ListaParametros()});
     }
   }
   ComprobarParametro(ruta, p);
@@ -221,8 +231,9 @@ std::string TextoMotivo(const PuntoBarrido& p) {
   if (p.Motivo != MotivoEstacionario::Ninguno)
     return TextoMotivo(p.Motivo, p.MetabolitoMotivo);
   if (!p.Fallo.empty())
-    return "Las velocidades no se pueden calcular en este punto: " + p.Fallo;
-  return "Las velocidades no se pueden calcular en este punto.";
+    return ConArgumentos(
+        Traducir("Barrido", "Las velocidades no se pueden calcular en este punto: %1"), {p.Fallo});
+  return Traducir("Barrido", "Las velocidades no se pueden calcular en este punto.");
 }
 
 // ---- The model's copy -------------------------------------------------------------------------
@@ -230,18 +241,22 @@ std::string TextoMotivo(const PuntoBarrido& p) {
 ModeloBarrido::ModeloBarrido(const Ruta& ruta) : original_(ruta), copia_(ruta) {
   const int n = ruta.NumEtapas;
   if (n < 1 || n > MaxEtapas)
-    throw ErrorModelo("El número de etapas debe estar entre 1 y " + std::to_string(MaxEtapas) +
-                      ".");
+    throw ErrorModelo(
+        ConArgumentos(Traducir("Barrido", "El número de etapas debe estar entre 1 y %1."),
+                      {std::to_string(MaxEtapas)}));
   if (ruta.Cinetica.size() < U(n + 1))
-    throw ErrorModelo("El modelo no tiene los registros de todos sus metabolitos.");
+    throw ErrorModelo(
+        Traducir("Barrido", "El modelo no tiene los registros de todos sus metabolitos."));
   Evaluacion ev;
   AsignarCalculos(ruta, ev);
   ComprobarTablaCalculo(ruta, ev);
   for (int i = 0; i <= n; ++i) {
     const double x = ruta.Cinetica[U(i)].ConcReact;
     if (!(x >= 0.0) || !std::isfinite(x))
-      throw ErrorModelo("La concentración de " + NombreMetabolito(i) +
-                        " es negativa o no es un número: no hay estado estacionario que buscar.");
+      throw ErrorModelo(
+          ConArgumentos(Traducir("Barrido", "La concentración de %1 es negativa o no es un "
+                                            "número: no hay estado estacionario que buscar."),
+                        {NombreMetabolito(i)}));
     concModelo_[U(i)] = x;
   }
   op_.ConcInicio.emplace();
@@ -334,7 +349,7 @@ void ModeloBarrido::Resolver(const std::array<double, MaxMetabolitos>& inicio, b
     p.ControlFlujo = std::move(c.CoefControlFlujo);
     p.ControlConc = std::move(c.CoefControlConc);
     if (c.Singular)
-      p.MotivoControl = "la matriz de elasticidades no tiene inversa";
+      p.MotivoControl = Traducir("Barrido", "la matriz de elasticidades no tiene inversa");
   } catch (const ErrorNumerico& e) {
     p.MotivoControl = e.MensajeUsuario();
   }
@@ -346,17 +361,20 @@ void ComprobarPeticion(const Ruta& ruta, const PeticionBarrido& p) {
   ComprobarParametro(ruta, p.Parametro);
   const std::string nombre = NombreParametro(p.Parametro);
   if (!std::isfinite(p.Desde) || !std::isfinite(p.Hasta))
-    Rechazar(nombre, "los extremos del intervalo deben ser números finitos.");
+    Rechazar(Traducir("Barrido", "«%1»: los extremos del intervalo deben ser números finitos."),
+             {nombre});
   if (!(p.Desde < p.Hasta))
-    Rechazar(nombre, "el final del intervalo debe ser mayor que su principio.");
+    Rechazar(Traducir("Barrido", "«%1»: el final del intervalo debe ser mayor que su principio."),
+             {nombre});
   if (p.Escala == EscalaBarrido::Logaritmica && p.Desde <= 0.0)
-    Rechazar(nombre, "en escala logarítmica los extremos deben ser positivos (la lineal admite "
-                     "el 0).");
+    Rechazar(Traducir("Barrido", "«%1»: en escala logarítmica los extremos deben ser positivos "
+                                 "(la lineal admite el 0)."),
+             {nombre});
   if (p.Desde < 0.0)
-    Rechazar(nombre, "los valores no pueden ser negativos.");
+    Rechazar(Traducir("Barrido", "«%1»: los valores no pueden ser negativos."), {nombre});
   if (p.Puntos < 2 || p.Puntos > MaxPuntosBarrido)
-    Rechazar(nombre,
-             "el número de puntos debe estar entre 2 y " + std::to_string(MaxPuntosBarrido) + ".");
+    Rechazar(Traducir("Barrido", "«%1»: el número de puntos debe estar entre 2 y %2."),
+             {nombre, std::to_string(MaxPuntosBarrido)});
 }
 
 std::vector<double> RejillaBarrido(const PeticionBarrido& p) {
@@ -439,12 +457,14 @@ bool EscaladoPorEnzima(const Ruta& ruta, const ParametroBarrido& p) {
 
 void ComprobarPar(const Ruta& ruta, const ParametroBarrido& a, const ParametroBarrido& b) {
   if (a == b)
-    Rechazar(NombreParametro(a), "los dos barridos mueven la misma magnitud.");
+    Rechazar(Traducir("Barrido", "«%1»: los dos barridos mueven la misma magnitud."),
+             {NombreParametro(a)});
   for (const auto& [e, o] : {std::pair{a, b}, std::pair{b, a}})
     if (e.Tipo == TipoParametroBarrido::Enzima && o.Indice == e.Indice &&
         EscaladoPorEnzima(ruta, o))
-      Rechazar(NombreParametro(o), "la enzima de la etapa " + Etapa(e.Indice) +
-                                       " ya lo multiplica; no se barren los dos a la vez.");
+      Rechazar(Traducir("Barrido", "«%1»: la enzima de la etapa %2 ya lo multiplica; no se barren "
+                                   "los dos a la vez."),
+               {NombreParametro(o), Etapa(e.Indice)});
 }
 
 ResultadoBarrido2D Barrer2D(const Ruta& ruta, const PeticionBarrido& pf, const PeticionBarrido& pc,

@@ -1,6 +1,7 @@
 #include "analysis/CalculoTitulacion.h"
 
 #include "common/ErrorNumerico.h"
+#include "common/Idioma.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,8 @@ ResultadoTitulacion CalcularTitulacion(const Ruta& ruta, const PeticionTitulacio
       if (k == ref)
         r.Motivos[U(k)] = motivoRef;
       else if (q.Motivo == MotivoEstacionario::Ninguno)
-        r.Motivos[U(k)] = "Las velocidades no se pueden calcular en este punto.";
+        r.Motivos[U(k)] =
+            Traducir("CalculoTitulacion", "Las velocidades no se pueden calcular en este punto.");
       else
         r.Motivos[U(k)] = TextoMotivo(q.Motivo, q.MetabolitoMotivo);
     }

@@ -1,6 +1,7 @@
 #include "analysis/ControlMetabolico.h"
 
 #include "common/ErrorNumerico.h"
+#include "common/Idioma.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -18,8 +19,9 @@ inline std::size_t U(int i) {
 
 void ComprobarEtapas(int n) {
   if (n < 1 || n > MaxEtapas)
-    throw ErrorModelo("El número de etapas debe estar entre 1 y " + std::to_string(MaxEtapas) +
-                      ".");
+    throw ErrorModelo(
+        ConArgumentos(Traducir("ControlMetabolico", "El número de etapas debe estar entre 1 y %1."),
+                      {std::to_string(MaxEtapas)}));
 }
 
 // Puts the saved concentration back whichever way the evaluation of a pair ends.
@@ -35,11 +37,26 @@ private:
   double guardada_;
 };
 
+// "%1" the step, "%2" the metabolite whose change made the fault t.
+std::string FalloFrenteA(TipoFallo t) {
+  switch (t) {
+  case TipoFallo::DivisionPorCero:
+    return Traducir("ControlMetabolico", "No se pueden calcular las elasticidades: la etapa %1 "
+                                         "frente a %2 produce una división por cero.");
+  case TipoFallo::Desbordamiento:
+    return Traducir("ControlMetabolico", "No se pueden calcular las elasticidades: la etapa %1 "
+                                         "frente a %2 produce un número demasiado grande.");
+  case TipoFallo::OperacionInvalida:
+    break;
+  }
+  return Traducir("ControlMetabolico", "No se pueden calcular las elasticidades: la etapa %1 "
+                                       "frente a %2 produce una operación no válida.");
+}
+
 // Why the elasticity of step j to metabolite i faulted, seen from the values that went into it:
 // the step itself cannot be evaluated, or its rate is 0 and cannot divide. (A metabolite at 0
 // is never perturbed.)
 std::string ExplicarElasticidad(Ruta& ruta, Evaluacion& ev, int i, int j, TipoFallo t) {
-  const std::string inicio = "No se pueden calcular las elasticidades: ";
   LimpiarBanderasFallo();
   EvaluarEtapa(ruta, ev, j);
   double flujo = ev.Flujo[U(j)];
@@ -47,12 +64,33 @@ std::string ExplicarElasticidad(Ruta& ruta, Evaluacion& ev, int i, int j, TipoFa
   const int b = BanderasFallo();
   LimpiarBanderasFallo();
   if (b != 0)
-    return inicio + "la etapa " + EtapaEnTexto(j) + " no se puede evaluar (" +
-           CausaFalloEtapa(ruta, j, FalloDeBanderas(b)) + ").";
+    return ConArgumentos(Traducir("ControlMetabolico", "No se pueden calcular las elasticidades: "
+                                                       "la etapa %1 no se puede evaluar (%2)."),
+                         {EtapaEnTexto(j), CausaFalloEtapa(ruta, j, FalloDeBanderas(b))});
   if (flujo == 0.0)
-    return inicio + "la velocidad neta de la etapa " + EtapaEnTexto(j) + " es 0.";
-  return inicio + "la etapa " + EtapaEnTexto(j) + " frente a " + NombreMetabolito(i) + " produce " +
-         ErrorNumerico::Consecuencia(t) + ".";
+    return ConArgumentos(Traducir("ControlMetabolico", "No se pueden calcular las elasticidades: "
+                                                       "la velocidad neta de la etapa %1 es 0."),
+                         {EtapaEnTexto(j)});
+  return ConArgumentos(FalloFrenteA(t), {EtapaEnTexto(j), NombreMetabolito(i)});
+}
+
+// The first line of the fault of an elimination that huge elasticities overflowed.
+std::string ElasticidadesDemasiadoGrandes(TipoFallo t) {
+  switch (t) {
+  case TipoFallo::DivisionPorCero:
+    return Traducir("ControlMetabolico", "No se pueden calcular los coeficientes de control: las "
+                                         "elasticidades son tan grandes que producen una "
+                                         "división por cero.");
+  case TipoFallo::Desbordamiento:
+    return Traducir("ControlMetabolico", "No se pueden calcular los coeficientes de control: las "
+                                         "elasticidades son tan grandes que producen un número "
+                                         "demasiado grande.");
+  case TipoFallo::OperacionInvalida:
+    break;
+  }
+  return Traducir("ControlMetabolico", "No se pueden calcular los coeficientes de control: las "
+                                       "elasticidades son tan grandes que producen una operación "
+                                       "no válida.");
 }
 
 // Whether one of the metabolites step j reads (its substrate, its product, its effector) is at 0.
@@ -69,7 +107,8 @@ void ControlMetabolico::CalcularElasticidades(Ruta& ruta, Evaluacion& ev) {
   const int n = ruta.NumEtapas;
   ComprobarEtapas(n);
   if (ruta.Cinetica.size() < U(n + 1))
-    throw ErrorModelo("El modelo no tiene los registros de todos sus metabolitos.");
+    throw ErrorModelo(Traducir("ControlMetabolico",
+                               "El modelo no tiene los registros de todos sus metabolitos."));
   // An empty entry or an effector outside the pathway would call nothing or read outside it.
   ComprobarTablaCalculo(ruta, ev);
 
@@ -169,9 +208,7 @@ ResultadoControl ControlMetabolico::CalcularCoefControl(int numEtapas) {
   if (const int b = BanderasFallo(); invertida && b != 0) {
     LimpiarBanderasFallo();
     throw ErrorNumerico(FalloDeBanderas(b), -1, -1,
-                        "No se pueden calcular los coeficientes de control: las elasticidades "
-                        "son tan grandes que producen " +
-                            std::string(ErrorNumerico::Consecuencia(FalloDeBanderas(b))) + ".");
+                        ElasticidadesDemasiadoGrandes(FalloDeBanderas(b)));
   }
   LimpiarBanderasFallo();
 
@@ -187,20 +224,30 @@ TablaElasticidades ElasticidadesCero() {
   return t;
 }
 
-std::string_view PorQueSinElasticidad(const MetabolitosEnCero& cero, int i) {
-  return i >= 0 && i <= MaxEtapas && cero[U(i)] ? "no definida: concentración 0"
-                                                : "no definida: velocidad neta 0";
+std::string TextoNoDefinidoEnIdioma() {
+  return Traducir("ControlMetabolico", "No definido");
+}
+
+std::string PorQueSinElasticidad(const MetabolitosEnCero& cero, int i) {
+  return i >= 0 && i <= MaxEtapas && cero[U(i)]
+             ? Traducir("ControlMetabolico", "no definida: concentración 0")
+             : Traducir("ControlMetabolico", "no definida: velocidad neta 0");
 }
 
 std::string MotivoSinCoeficientes(const ResultadoControl& r) {
   const int k = r.MetabolitoNoDefinido;
-  const std::string sinEllas = ", y sin sus elasticidades no hay coeficientes de control";
   if (k >= 0 && r.ConcentracionCero[U(k)])
-    return "la concentración de " + NombreMetabolito(k) + " es 0" + sinEllas;
+    return ConArgumentos(Traducir("ControlMetabolico",
+                                  "la concentración de %1 es 0, y sin sus elasticidades no hay "
+                                  "coeficientes de control"),
+                         {NombreMetabolito(k)});
   if (k >= 0)
-    return "la velocidad neta de la etapa " + EtapaEnTexto(r.EtapaNoDefinida) + " es 0" + sinEllas;
+    return ConArgumentos(Traducir("ControlMetabolico",
+                                  "la velocidad neta de la etapa %1 es 0, y sin sus elasticidades "
+                                  "no hay coeficientes de control"),
+                         {EtapaEnTexto(r.EtapaNoDefinida)});
   if (r.Singular)
-    return "la matriz de elasticidades no tiene inversa";
+    return Traducir("ControlMetabolico", "la matriz de elasticidades no tiene inversa");
   return {};
 }
 

@@ -41,9 +41,11 @@ TablaElasticidades ElasticidadesCero();
 // [metabolite i]: its concentration was 0 when the elasticities were computed.
 using MetabolitosEnCero = std::array<bool, MaxEtapas + 1>;
 
-// What the coefficient window and the batch tool show for a coefficient that is not defined.
+// What the coefficient window and the batch tool show for a coefficient that is not defined: the
+// Spanish text, and the text in the program's language (the same in Spanish).
 inline constexpr std::string_view TextoNoDefinido = "No definido";
-// What they show for an elasticity that is not defined.
+std::string TextoNoDefinidoEnIdioma();
+// What they show for an elasticity that is not defined (a sign, the same in every language).
 inline constexpr std::string_view TextoSinElasticidad = "\u2014";
 
 // The results of one analysis.
@@ -74,7 +76,7 @@ struct ResultadoControl {
 // Why an elasticity to metabolite i that is not defined is not, as the window and the report
 // explain its "—": "no definida: concentración 0" when cero[i], else "no definida: velocidad
 // neta 0" (its step's).
-std::string_view PorQueSinElasticidad(const MetabolitosEnCero& cero, int i);
+std::string PorQueSinElasticidad(const MetabolitosEnCero& cero, int i);
 
 // Why no control coefficient is given, in words a student can use: an internal metabolite at
 // 0, a step whose net rate is 0, or a matrix with no inverse. Empty when they are given (the

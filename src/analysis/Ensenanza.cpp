@@ -2,6 +2,7 @@
 
 #include "analysis/SinEstacionario.h"
 #include "common/ErrorNumerico.h"
+#include "common/Idioma.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -20,11 +21,14 @@ SumaTeorema Teorema(double suma, double esperado) {
 
 void ComprobarEtapaYFactor(const Ruta& ruta, int etapa, double factor) {
   if (etapa < 0 || etapa >= ruta.NumEtapas)
-    throw std::invalid_argument("La etapa " + std::to_string(etapa + 1) +
-                                " no existe: la ruta tiene " + std::to_string(ruta.NumEtapas) +
-                                (ruta.NumEtapas == 1 ? " etapa." : " etapas."));
+    throw std::invalid_argument(ConArgumentos(
+        ruta.NumEtapas == 1
+            ? Traducir("Ensenanza", "La etapa %1 no existe: la ruta tiene %2 etapa.")
+            : Traducir("Ensenanza", "La etapa %1 no existe: la ruta tiene %2 etapas."),
+        {std::to_string(etapa + 1), std::to_string(ruta.NumEtapas)}));
   if (!std::isfinite(factor) || factor <= 0.0)
-    throw std::invalid_argument("El factor de la enzima debe ser un número positivo.");
+    throw std::invalid_argument(
+        Traducir("Ensenanza", "El factor de la enzima debe ser un número positivo."));
 }
 
 } // namespace
@@ -133,9 +137,10 @@ ResultadoPerturbacion Perturbar(const Ruta& ruta, int etapa, double factor) {
 
 std::vector<double> RejillaGeometrica(double f1, double f2, int p) {
   if (!std::isfinite(f1) || !std::isfinite(f2) || f1 <= 0.0 || f2 <= 0.0)
-    throw std::invalid_argument("Los extremos del intervalo de factores deben ser positivos.");
+    throw std::invalid_argument(
+        Traducir("Ensenanza", "Los extremos del intervalo de factores deben ser positivos."));
   if (p < 1)
-    throw std::invalid_argument("Hace falta al menos un punto.");
+    throw std::invalid_argument(Traducir("Ensenanza", "Hace falta al menos un punto."));
   std::vector<double> f(U(p));
   f[0] = f1;
   if (p == 1)

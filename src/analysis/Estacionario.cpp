@@ -1,6 +1,7 @@
 #include "analysis/Estacionario.h"
 
 #include "common/ErrorNumerico.h"
+#include "common/Idioma.h"
 #include "simulation/MotorSimulacion.h"
 
 #include <algorithm>
@@ -137,10 +138,12 @@ private:
 Resolutor::Resolutor(const Ruta& ruta, const OpcionesEstacionario& op) : ruta_(ruta), op_(op) {
   n_ = ruta.NumEtapas;
   if (n_ < 1 || n_ > MaxEtapas)
-    throw ErrorModelo("El número de etapas debe estar entre 1 y " + std::to_string(MaxEtapas) +
-                      ".");
+    throw ErrorModelo(
+        ConArgumentos(Traducir("Estacionario", "El número de etapas debe estar entre 1 y %1."),
+                      {std::to_string(MaxEtapas)}));
   if (ruta.Cinetica.size() < U(n_ + 1))
-    throw ErrorModelo("El modelo no tiene los registros de todos sus metabolitos.");
+    throw ErrorModelo(
+        Traducir("Estacionario", "El modelo no tiene los registros de todos sus metabolitos."));
   if (op.EtapaEnzima >= n_ || !(op.FactorEnzima >= 0.0) || !std::isfinite(op.FactorEnzima))
     throw std::invalid_argument("ResolverEstacionario: factor de enzima no válido");
   AsignarCalculos(ruta, ev_);
@@ -152,8 +155,10 @@ Resolutor::Resolutor(const Ruta& ruta, const OpcionesEstacionario& op) : ruta_(r
       c_[U(i)].ConcReact = (*op.ConcInicio)[U(i)];
     const double x = c_[U(i)].ConcReact;
     if (!(x >= 0.0) || !std::isfinite(x))
-      throw ErrorModelo("La concentración de " + NombreMetabolito(i) +
-                        " es negativa o no es un número: no hay estado estacionario que buscar.");
+      throw ErrorModelo(
+          ConArgumentos(Traducir("Estacionario", "La concentración de %1 es negativa o no es un "
+                                                 "número: no hay estado estacionario que buscar."),
+                        {NombreMetabolito(i)}));
   }
   if (op.EtapaEnzima >= 0)
     Escalar(ruta.Cinetica[U(op.EtapaEnzima)].Ecua, c_[U(op.EtapaEnzima)], op.FactorEnzima);
@@ -701,19 +706,23 @@ std::string TextoMotivo(MotivoEstacionario motivo, int g) {
   case MotivoEstacionario::Ninguno:
     return {};
   case MotivoEstacionario::SinIncognitas:
-    return "Ninguna concentración libre: la ruta no tiene incógnitas.";
+    return Traducir("Estacionario", "Ninguna concentración libre: la ruta no tiene incógnitas.");
   case MotivoEstacionario::ProductoSinSalida:
-    return "El producto " + NombreMetabolito(g) +
-           " no tiene salida y se acumula sin límite: no hay estado estacionario con " +
-           NombreMetabolito(g) + " libre.";
+    return ConArgumentos(Traducir("Estacionario",
+                                  "El producto %1 no tiene salida y se acumula sin límite: no hay "
+                                  "estado estacionario con %1 libre."),
+                         {NombreMetabolito(g)});
   case MotivoEstacionario::CreceSinLimite:
-    return "La concentración de " + NombreMetabolito(g) + " crece sin límite: la etapa " +
-           etapa(g) + " no puede dar salida a lo que le llega.";
+    return ConArgumentos(Traducir("Estacionario",
+                                  "La concentración de %1 crece sin límite: la "
+                                  "etapa %2 no puede dar salida a lo que le llega."),
+                         {NombreMetabolito(g), etapa(g)});
   case MotivoEstacionario::SeAgota:
-    return NombreMetabolito(g) + " se agota: la etapa " + etapa(g) +
-           " pide más de lo que le llega.";
+    return ConArgumentos(
+        Traducir("Estacionario", "%1 se agota: la etapa %2 pide más de lo que le llega."),
+        {NombreMetabolito(g), etapa(g)});
   case MotivoEstacionario::NoConverge:
-    return "El método no converge desde este punto.";
+    return Traducir("Estacionario", "El método no converge desde este punto.");
   }
   return {};
 }

@@ -6,6 +6,7 @@
 #include "analysis/SinEstacionario.h"
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "common/Idioma.h"
 
 #include <stdexcept>
 
@@ -22,6 +23,39 @@ std::size_t U(int i) {
 
 [[noreturn]] void Rechazar(const std::string& porque) {
   throw std::invalid_argument(porque);
+}
+
+// Why the block elasticities are not given when their arithmetic faulted (banderas, the flags
+// it raised) or gave a number that is not finite (banderas 0).
+std::string CalculoNoFinito(int banderas) {
+  if (banderas == 0)
+    return Traducir("OfertaDemanda", "el cálculo produce un número no finito");
+  switch (FalloDeBanderas(banderas)) {
+  case TipoFallo::DivisionPorCero:
+    return Traducir("OfertaDemanda", "el cálculo produce una división por cero");
+  case TipoFallo::Desbordamiento:
+    return Traducir("OfertaDemanda", "el cálculo produce un número demasiado grande");
+  case TipoFallo::OperacionInvalida:
+    break;
+  }
+  return Traducir("OfertaDemanda", "el cálculo produce una operación no válida");
+}
+
+// The refusal of an interval whose end is not above its start, when one of them (or both) is
+// the one taken by default: "%1" the metabolite, "%2" the end, "%3" the start.
+std::string FinNoMayor(bool desdeDado, bool hastaDado) {
+  if (desdeDado && hastaDado)
+    return Traducir("OfertaDemanda",
+                    "El intervalo de [%1]: el final (%2) debe ser mayor que el principio (%3).");
+  if (desdeDado)
+    return Traducir("OfertaDemanda", "El intervalo de [%1]: el final (%2, el que se toma si no se "
+                                     "da) debe ser mayor que el principio (%3).");
+  if (hastaDado)
+    return Traducir("OfertaDemanda", "El intervalo de [%1]: el final (%2) debe ser mayor que el "
+                                     "principio (%3, el que se toma si no se da).");
+  return Traducir("OfertaDemanda", "El intervalo de [%1]: el final (%2, el que se toma si no se "
+                                   "da) debe ser mayor que el principio (%3, el que se toma si no "
+                                   "se da).");
 }
 
 // The metabolite a step reads besides its substrate and product, or -1.
@@ -78,7 +112,8 @@ CruceOfertaDemanda Cruce(const Ruta& ruta, int k, int etapa, double factor,
   try {
     c.Solucion = ResolverEstacionario(ruta, op);
   } catch (const ErrorNumerico& e) {
-    c.Motivo = "Las velocidades no se pueden calcular: " + e.MensajeUsuario();
+    c.Motivo = ConArgumentos(Traducir("OfertaDemanda", "Las velocidades no se pueden calcular: %1"),
+                             {e.MensajeUsuario()});
     return c;
   }
   if (!c.Solucion.Encontrado) {
@@ -167,8 +202,9 @@ void ElasticidadesBloque(const Ruta& ruta, int k, const ResultadoControl& c,
   const SolucionEstacionaria& s = r.Cruce.Solucion;
   const int n = ruta.NumEtapas;
   if (s.Flujo[U(k - 1)] == 0.0 || s.Flujo[U(k)] == 0.0) {
-    r.MotivoSinElasticidades = "el flujo en el estado estacionario es 0, y una elasticidad de "
-                               "bloque es una razón de cambios relativos del flujo";
+    r.MotivoSinElasticidades =
+        Traducir("OfertaDemanda", "el flujo en el estado estacionario es 0, y una elasticidad de "
+                                  "bloque es una razón de cambios relativos del flujo");
     return;
   }
   std::vector<int> libres;
@@ -181,9 +217,15 @@ void ElasticidadesBloque(const Ruta& ruta, int k, const ResultadoControl& c,
       return 0.0L;
     const Elasticidad& x = c.Elasticidades[U(j)][U(m)];
     if (!x) {
+      // As PorQueSinElasticidad tells it: a metabolite at 0, else a step's net rate of 0.
       if (falta.empty())
-        falta = "la elasticidad de la etapa " + EtapaEnTexto(j) + " a " + NombreMetabolito(m) +
-                " está " + std::string(PorQueSinElasticidad(c.ConcentracionCero, m));
+        falta = ConArgumentos(
+            m >= 0 && m <= MaxEtapas && c.ConcentracionCero[U(m)]
+                ? Traducir("OfertaDemanda", "la elasticidad de la etapa %1 a %2 está no definida: "
+                                            "concentración 0")
+                : Traducir("OfertaDemanda", "la elasticidad de la etapa %1 a %2 está no definida: "
+                                            "velocidad neta 0"),
+            {EtapaEnTexto(j), NombreMetabolito(m)});
       return 0.0L;
     }
     return *x;
@@ -209,8 +251,9 @@ void ElasticidadesBloque(const Ruta& ruta, int k, const ResultadoControl& c,
     }
     if (!a.Invertir()) {
       LimpiarBanderasFallo();
-      r.MotivoSinElasticidades = "el sistema de los metabolitos libres no tiene solución única "
-                                 "(su matriz no tiene inversa)";
+      r.MotivoSinElasticidades =
+          Traducir("OfertaDemanda", "el sistema de los metabolitos libres no tiene solución única "
+                                    "(su matriz no tiene inversa)");
       return;
     }
     for (int fi = 0; fi < f; ++fi) {
@@ -237,9 +280,7 @@ void ElasticidadesBloque(const Ruta& ruta, int k, const ResultadoControl& c,
   }
   if (fallo != 0 || !std::isfinite(static_cast<double>(es)) ||
       !std::isfinite(static_cast<double>(ed))) {
-    r.MotivoSinElasticidades =
-        std::string("el cálculo produce ") +
-        (fallo != 0 ? ErrorNumerico::Consecuencia(FalloDeBanderas(fallo)) : "un número no finito");
+    r.MotivoSinElasticidades = CalculoNoFinito(fallo);
     return;
   }
   // Rounding left where a block does not respond at all is cleared, as the step elasticities
@@ -251,8 +292,10 @@ void ElasticidadesBloque(const Ruta& ruta, int k, const ResultadoControl& c,
   r.ElasticidadDemanda = static_cast<double>(ed);
   const Ext d = ed - es;
   if (d == 0.0L) {
-    r.MotivoSinFormula = "las dos elasticidades son iguales: las curvas no se cortan con "
-                         "pendientes distintas y los coeficientes de bloque no están definidos";
+    r.MotivoSinFormula =
+        Traducir("OfertaDemanda", "las dos elasticidades son iguales: las curvas no se cortan con "
+                                  "pendientes distintas y los coeficientes de bloque no están "
+                                  "definidos");
     return;
   }
   CoeficientesBloque cb;
@@ -268,8 +311,8 @@ void DesdeRuta(int k, const ResultadoControl& c, ResultadoOfertaDemanda& r) {
   if (!c.CoefControlFlujo || !c.CoefControlConc) {
     r.MotivoSinRuta = MotivoSinCoeficientes(c);
     if (r.MotivoSinRuta.empty())
-      r.MotivoSinRuta = "los coeficientes de control de flujo de la ruta no están definidos (su "
-                        "suma se aleja de 1)";
+      r.MotivoSinRuta = Traducir("OfertaDemanda", "los coeficientes de control de flujo de la ruta "
+                                                  "no están definidos (su suma se aleja de 1)");
     return;
   }
   const std::vector<double>& cj = *c.CoefControlFlujo;
@@ -296,7 +339,9 @@ void AnalisisEnCruce(const Ruta& ruta, int k, ResultadoOfertaDemanda& r) {
     DesdeRuta(k, c, r);
   }
   if (!r.ElasticidadOferta && r.MotivoSinFormula.empty())
-    r.MotivoSinFormula = "sin las elasticidades de bloque (" + r.MotivoSinElasticidades + ")";
+    r.MotivoSinFormula =
+        ConArgumentos(Traducir("OfertaDemanda", "sin las elasticidades de bloque (%1)"),
+                      {r.MotivoSinElasticidades});
 
   Ruta copia = ruta;
   AplicarSolucion(r.Cruce.Solucion, copia);
@@ -319,55 +364,72 @@ void ComprobarPeticionOfertaDemanda(const Ruta& ruta, const PeticionOfertaDemand
   const int n = ruta.NumEtapas;
   const int k = p.Metabolito;
   if (n == 1)
-    Rechazar("La ruta tiene una sola etapa: no tiene ningún intermedio en el que separar la "
-             "oferta de la demanda.");
-  const std::string intermedios = "los intermedios van de B a " + NombreMetabolito(n - 1) + ".";
+    Rechazar(Traducir("OfertaDemanda", "La ruta tiene una sola etapa: no tiene ningún intermedio "
+                                       "en el que separar la oferta de la demanda."));
+  // The intermediates run from B to the letter before the final product.
+  const std::string ultimo = NombreMetabolito(n - 1);
   if (k < 0 || k > n)
-    Rechazar("La ruta no tiene ese metabolito (tiene de A a " + NombreMetabolito(n) + "); " +
-             intermedios);
+    Rechazar(ConArgumentos(Traducir("OfertaDemanda", "La ruta no tiene ese metabolito (tiene de A "
+                                                     "a %1); los intermedios van de B a %2."),
+                           {NombreMetabolito(n), ultimo}));
   if (k == 0)
-    Rechazar("A es el sustrato inicial de la ruta, no un intermedio: no tiene una etapa que lo "
-             "produzca; " +
-             intermedios);
+    Rechazar(ConArgumentos(Traducir("OfertaDemanda",
+                                    "A es el sustrato inicial de la ruta, no un intermedio: no "
+                                    "tiene una etapa que lo produzca; los intermedios van de B a "
+                                    "%1."),
+                           {ultimo}));
   if (k == n)
-    Rechazar(NombreMetabolito(n) +
-             " es el producto final de la ruta, no un intermedio: no tiene una etapa que lo "
-             "consuma; " +
-             intermedios);
+    Rechazar(ConArgumentos(Traducir("OfertaDemanda",
+                                    "%1 es el producto final de la ruta, no un intermedio: no "
+                                    "tiene una etapa que lo consuma; los intermedios van de B a "
+                                    "%2."),
+                           {NombreMetabolito(n), ultimo}));
   const std::string x = NombreMetabolito(k);
   if (ruta.Cinetica[U(k)].ConcCte)
-    Rechazar(x + " es un metabolito fijo en el modelo: su concentración no la da el estado "
-                 "estacionario y no hay cruce que buscar. Quita la marca de fijo para verlo.");
-  const std::string sitio = "El intervalo de [" + x + "]";
+    Rechazar(ConArgumentos(Traducir("OfertaDemanda",
+                                    "%1 es un metabolito fijo en el modelo: su concentración no "
+                                    "la da el estado estacionario y no hay cruce que buscar. "
+                                    "Quita la marca de fijo para verlo."),
+                           {x}));
+  // "%1" below is the metabolite whose interval is refused.
+  auto rechazarIntervalo = [&x](const std::string& frase) { Rechazar(ConArgumentos(frase, {x})); };
   for (const std::optional<double>& e : {p.Desde, p.Hasta}) {
     if (!e)
       continue;
     if (!std::isfinite(*e))
-      Rechazar(sitio + ": los extremos deben ser números finitos.");
+      rechazarIntervalo(Traducir("OfertaDemanda",
+                                 "El intervalo de [%1]: los extremos deben ser números finitos."));
     if (p.Escala == EscalaBarrido::Logaritmica && *e <= 0.0)
-      Rechazar(sitio + ": en escala logarítmica los extremos deben ser positivos (la lineal "
-                       "admite el 0).");
+      rechazarIntervalo(Traducir("OfertaDemanda",
+                                 "El intervalo de [%1]: en escala logarítmica los extremos deben "
+                                 "ser positivos (la lineal admite el 0)."));
     if (*e < 0.0)
-      Rechazar(sitio + ": las concentraciones no pueden ser negativas.");
+      rechazarIntervalo(Traducir(
+          "OfertaDemanda", "El intervalo de [%1]: las concentraciones no pueden ser negativas."));
   }
   if (p.Desde && p.Hasta && !(*p.Desde < *p.Hasta))
-    Rechazar(sitio + ": el final debe ser mayor que el principio.");
+    rechazarIntervalo(Traducir("OfertaDemanda",
+                               "El intervalo de [%1]: el final debe ser mayor que el principio."));
   if (p.Puntos < 2 || p.Puntos > MaxPuntosBarrido)
-    Rechazar(sitio + ": el número de puntos debe estar entre 2 y " +
-             std::to_string(MaxPuntosBarrido) + ".");
+    Rechazar(ConArgumentos(Traducir("OfertaDemanda", "El intervalo de [%1]: el número de puntos "
+                                                     "debe estar entre 2 y %2."),
+                           {x, std::to_string(MaxPuntosBarrido)}));
   if (p.EtapaFamilias == -1)
     return;
   if (p.EtapaFamilias < 0 || p.EtapaFamilias >= n)
-    Rechazar("Las familias varían la enzima de una etapa que no existe (" +
-             std::to_string(p.EtapaFamilias + 1) + "): la ruta tiene " + std::to_string(n) +
-             " etapas.");
+    Rechazar(
+        ConArgumentos(Traducir("OfertaDemanda", "Las familias varían la enzima de una etapa "
+                                                "que no existe (%1): la ruta tiene %2 etapas."),
+                      {std::to_string(p.EtapaFamilias + 1), std::to_string(n)}));
   if (p.Factores.empty() || p.Factores.size() > U(MaxFamiliasOfertaDemanda))
-    Rechazar("Las familias necesitan entre 1 y " + std::to_string(MaxFamiliasOfertaDemanda) +
-             " factores de la enzima.");
+    Rechazar(ConArgumentos(
+        Traducir("OfertaDemanda", "Las familias necesitan entre 1 y %1 factores de la enzima."),
+        {std::to_string(MaxFamiliasOfertaDemanda)}));
   for (const double f : p.Factores)
     if (!std::isfinite(f) || !(f > 0.0))
-      Rechazar("El factor " + FormatoGeneral(f, 15) + " de la enzima de la etapa " +
-               std::to_string(p.EtapaFamilias + 1) + " debe ser un número positivo.");
+      Rechazar(ConArgumentos(Traducir("OfertaDemanda", "El factor %1 de la enzima de la etapa %2 "
+                                                       "debe ser un número positivo."),
+                             {FormatoGeneral(f, 15), std::to_string(p.EtapaFamilias + 1)}));
 }
 
 ResultadoOfertaDemanda CalcularOfertaDemanda(const Ruta& ruta, const PeticionOfertaDemanda& p) {
@@ -388,10 +450,9 @@ ResultadoOfertaDemanda CalcularOfertaDemanda(const Ruta& ruta, const PeticionOfe
                                 p.Puntos,
                                 p.Escala};
   if (!(rejilla.Desde < rejilla.Hasta)) // a given end beyond the other, default one
-    Rechazar("El intervalo de [" + NombreMetabolito(k) + "]: el final (" +
-             FormatoGeneral(rejilla.Hasta, 6) + (p.Hasta ? "" : ", el que se toma si no se da") +
-             ") debe ser mayor que el principio (" + FormatoGeneral(rejilla.Desde, 6) +
-             (p.Desde ? "" : ", el que se toma si no se da") + ").");
+    Rechazar(ConArgumentos(
+        FinNoMayor(p.Desde.has_value(), p.Hasta.has_value()),
+        {NombreMetabolito(k), FormatoGeneral(rejilla.Hasta, 6), FormatoGeneral(rejilla.Desde, 6)}));
   ComprobarPeticion(pinzada, rejilla);
   r.Desde = rejilla.Desde;
   r.Hasta = rejilla.Hasta;
@@ -405,8 +466,8 @@ ResultadoOfertaDemanda CalcularOfertaDemanda(const Ruta& ruta, const PeticionOfe
   if (r.Cruce.Encontrado)
     AnalisisEnCruce(ruta, k, r);
   else
-    r.MotivoSinElasticidades = r.MotivoSinFormula = r.MotivoSinRuta =
-        "no hay estado estacionario: " + r.Cruce.Motivo;
+    r.MotivoSinElasticidades = r.MotivoSinFormula = r.MotivoSinRuta = ConArgumentos(
+        Traducir("OfertaDemanda", "no hay estado estacionario: %1"), {r.Cruce.Motivo});
 
   if (p.EtapaFamilias < 0)
     return r;

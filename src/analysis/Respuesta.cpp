@@ -2,6 +2,7 @@
 
 #include "analysis/Ensenanza.h"
 #include "common/ErrorNumerico.h"
+#include "common/Idioma.h"
 
 #include <limits>
 
@@ -88,17 +89,18 @@ ResultadoRespuesta CalcularRespuesta(const Ruta& ruta, const SolucionEstacionari
     r.Elasticidades.push_back(ElasticidadesParametro(m, p));
 
   if (!s.Encontrado) {
-    r.Motivo = "Sin estado estacionario no hay coeficientes de respuesta.";
+    r.Motivo = Traducir("Respuesta", "Sin estado estacionario no hay coeficientes de respuesta.");
     return r;
   }
   bool comoElAnalisis = ruta.Cinetica[0].ConcCte && ruta.Cinetica[U(n)].ConcCte;
   for (int k = 1; k < n; ++k)
     comoElAnalisis = comoElAnalisis && !ruta.Cinetica[U(k)].ConcCte;
   if (!comoElAnalisis) {
-    r.Motivo = "Los coeficientes de control tratan " + NombreMetabolito(0) + " y " +
-               NombreMetabolito(n) +
-               " como fijos y los intermedios como libres; con otros metabolitos fijos no "
-               "describen la respuesta de la ruta.";
+    r.Motivo = ConArgumentos(Traducir("Respuesta", "Los coeficientes de control tratan %1 y %2 "
+                                                   "como fijos y los intermedios como libres; con "
+                                                   "otros metabolitos fijos no describen la "
+                                                   "respuesta de la ruta."),
+                             {NombreMetabolito(0), NombreMetabolito(n)});
     return r;
   }
   ResultadoControl c;
@@ -109,7 +111,7 @@ ResultadoRespuesta CalcularRespuesta(const Ruta& ruta, const SolucionEstacionari
     return r;
   }
   if (c.Singular) {
-    r.Motivo = "La matriz de elasticidades no tiene inversa.";
+    r.Motivo = Traducir("Respuesta", "La matriz de elasticidades no tiene inversa.");
     return r;
   }
   // Σᵢ C_i · ε_ip over the steps p moves: a NaN elasticity makes the sum NaN.
@@ -129,7 +131,7 @@ ResultadoRespuesta CalcularRespuesta(const Ruta& ruta, const SolucionEstacionari
       f[p] = respuesta(*c.CoefControlFlujo, p);
     r.Flujo = std::move(f);
   } else {
-    r.Motivo = std::string("Los coeficientes de control del flujo no están definidos.");
+    r.Motivo = Traducir("Respuesta", "Los coeficientes de control del flujo no están definidos.");
   }
   if (c.CoefControlConc) {
     std::vector<std::vector<double>> filas;

@@ -1,12 +1,27 @@
 #include "common/ErrorNumerico.h"
 
+#include "common/Idioma.h"
+
 #include <cfenv>
 
 namespace velunor {
 
 namespace {
 constexpr int kBanderas = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+
+// The first line of a fault that has no explanation of its own.
+std::string FraseFallo(TipoFallo tipo) {
+  switch (tipo) {
+  case TipoFallo::DivisionPorCero:
+    return Traducir("ErrorNumerico", "El cálculo produce una división por cero.");
+  case TipoFallo::Desbordamiento:
+    return Traducir("ErrorNumerico", "El cálculo produce un número demasiado grande.");
+  case TipoFallo::OperacionInvalida:
+    break;
+  }
+  return Traducir("ErrorNumerico", "El cálculo produce una operación no válida.");
 }
+} // namespace
 
 ErrorNumerico::ErrorNumerico(TipoFallo tipo, long long iteracion, int etapa,
                              std::string explicacion)
@@ -16,7 +31,7 @@ ErrorNumerico::ErrorNumerico(TipoFallo tipo, long long iteracion, int etapa,
 std::string ErrorNumerico::MensajeUsuario() const {
   std::string primera = explicacion_;
   if (primera.empty())
-    primera = std::string("El cálculo produce ") + Consecuencia(tipo_) + ".";
+    primera = FraseFallo(tipo_);
   return primera + "\n(" + what() + ")";
 }
 

@@ -27,15 +27,17 @@ public:
   // Step (0-based) whose evaluation faulted, or -1 when no single step could be named.
   int Etapa() const noexcept { return etapa_; }
 
-  // In Spanish, the cause and the place as they were seen ("La etapa B = C no se puede evaluar:
-  // Km -> es 0 y produce una división por cero."); empty when only the kind of fault is known.
+  // In the interface's language, the cause and the place as they were seen ("La etapa B = C no se
+  // puede evaluar: Km -> es 0 y produce una división por cero."); empty when only the kind of fault
+  // is known.
   const std::string& Explicacion() const noexcept { return explicacion_; }
   // The explanation (or, without one, a sentence for the kind of fault) and, on a second line in
   // brackets, the platform's text.
   std::string MensajeUsuario() const;
 
   static const char* Mensaje(TipoFallo tipo) noexcept;
-  // "una división por cero", "una operación no válida", "un número demasiado grande".
+  // "una división por cero", "una operación no válida", "un número demasiado grande": Spanish
+  // pieces, not translated; a sentence the user reads is written whole, one for each kind.
   static const char* Consecuencia(TipoFallo tipo) noexcept;
 
 private:

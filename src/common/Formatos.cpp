@@ -1,6 +1,7 @@
 #include "common/Formatos.h"
 
 #include "common/ErrorNumerico.h"
+#include "common/Idioma.h"
 
 #include <charconv>
 #include <cmath>
@@ -89,7 +90,7 @@ std::string Exponencial(bool negativo, const Decimal& d) {
   std::string s = negativo ? "-" : "";
   s += d.cifras[0];
   if (d.cifras.size() > 1) {
-    s += ',';
+    s += SeparadorDecimal();
     s.append(d.cifras, 1);
   }
   s += 'E';
@@ -105,7 +106,7 @@ std::string AgruparMiles(const std::string& entera) {
   const std::size_t n = entera.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (i > 0 && (n - i) % 3 == 0)
-      s += '.';
+      s += SeparadorMiles();
     s += entera[i];
   }
   return s;
@@ -117,7 +118,7 @@ std::string Fijo(bool negativo, const Decimal& d) {
   std::string s = negativo ? "-" : "";
   s += entera;
   if (!fraccion.empty()) {
-    s += ',';
+    s += SeparadorDecimal();
     s += fraccion;
   }
   return s;
@@ -141,20 +142,20 @@ bool BlancosYSigno(std::string_view texto, std::size_t& i) {
 
 // The platform's text, and the student's one: the text between Spanish quotes, then what it is
 // not.
-[[noreturn]] void NoEs(std::string_view texto, const char* plataforma, const char* espanol) {
+[[noreturn]] void NoEs(std::string_view texto, const char* plataforma, const std::string& usuario) {
   std::string p = "'";
   p.append(texto).append("' ").append(plataforma);
-  std::string e = "«";
-  e.append(texto).append("» ").append(espanol);
-  throw ErrorConversion(p, std::move(e));
+  throw ErrorConversion(p, ConArgumentos(usuario, {texto}));
 }
 
 [[noreturn]] void NoEsReal(std::string_view texto) {
-  NoEs(texto, "is not a valid floating point value", "no es un número válido.");
+  NoEs(texto, "is not a valid floating point value",
+       Traducir("Formatos", "«%1» no es un número válido."));
 }
 
 [[noreturn]] void NoEsEntero(std::string_view texto) {
-  NoEs(texto, "is not a valid integer value", "no es un número entero válido.");
+  NoEs(texto, "is not a valid integer value",
+       Traducir("Formatos", "«%1» no es un número entero válido."));
 }
 
 } // namespace
@@ -229,7 +230,7 @@ std::string FormatoNumero(double x, int P, int D) {
   std::string s = (std::signbit(x) && !cero) ? "-" : "";
   s += AgruparMiles(entera);
   if (decimales > 0) {
-    s += ',';
+    s += SeparadorDecimal();
     s += fraccion;
   }
   return s;
@@ -244,7 +245,7 @@ double TextoAReal(std::string_view texto) {
     ++i;
   const std::string_view entera = texto.substr(iniEntera, i - iniEntera);
   std::string_view fraccion;
-  if (i < n && texto[i] == ',') {
+  if (i < n && texto[i] == SeparadorDecimal()) {
     const std::size_t iniFraccion = ++i;
     while (i < n && EsCifra(texto[i]))
       ++i;

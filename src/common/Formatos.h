@@ -1,6 +1,8 @@
 #pragma once
-// Number texts as the program shows and reads them: Spanish separators (decimal comma,
-// thousands point), fixed digit counts, halves to even when rounding to an integer.
+// Number texts as the program shows and reads them: the separators of the interface's language
+// (common/Idioma.h: Spanish has the decimal comma and the thousands point, English the other way
+// round; the comments below write the Spanish ones), fixed digit counts, halves to even when
+// rounding to an integer.
 
 #include <cmath>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "analysis/Ensenanza.h"
 #include "analysis/Razones.h"
 #include "common/Formatos.h"
+#include "common/Idioma.h"
 #include "informe/TextosInforme.h"
 #include "model/Parametros.h"
 
@@ -61,13 +62,18 @@ std::vector<Alineacion> Columnas(Alineacion primera, int resto, Alineacion otras
 
 // ---- The steps ---------------------------------------------------------------------------------
 
+// The Hill law's half-saturation concentration, its subscript written as the language writes 0.5.
+std::string SimboloS05() {
+  return std::string("S_{0") + SeparadorDecimal() + "5}";
+}
+
 // The guide's symbol of a parameter of this law, in marked text.
 std::string Simbolo(Ley ley, const ParametroEtapa& p) {
   const std::string_view n = p.nombre;
   if (n == "Vmd")
     return ley == Ley::FluCte ? "V" : "V_{md}";
   if (n == "Kmd")
-    return ley == Ley::AcMasI ? "k" : ley == Ley::CoHI ? "S_{0,5}" : "K_{md}";
+    return ley == Ley::AcMasI ? "k" : ley == Ley::CoHI ? SimboloS05() : "K_{md}";
   if (n == "Vmi")
     return "V_{mi}";
   if (n == "Kmi")
@@ -101,8 +107,8 @@ Seccion SeccionEtapas(const Ruta& ruta, int n) {
     for (const std::string& p : ParametrosDeLey(c))
       parametros += (parametros.empty() ? "" : "; ") + p;
     const std::string formula = FormulaLey(c.Ecua);
-    t.Filas.push_back({Reaccion(i), Literal(c.Ecua), efector, formula.empty() ? Raya : formula,
-                       parametros.empty() ? Raya : parametros});
+    t.Filas.push_back({Reaccion(i), Literal(NombreLeyMostrado(c.Ecua)), efector,
+                       formula.empty() ? Raya : formula, parametros.empty() ? Raya : parametros});
   }
   t.Nota = T(K::NotaFormulas);
   s.Bloques.emplace_back(std::move(t));
@@ -195,7 +201,8 @@ Seccion SeccionEstacionario(const SolucionEstacionaria& e, int n) {
 Seccion SeccionFlujos(const Ruta& ruta, const Evaluacion& ev, int n) {
   Seccion s{TipoSeccion::Flujos, T(K::SeccionFlujos), {}};
   TablaInforme t =
-      NuevaTabla({T(K::ColReaccion), "Vde (->)", "Viz (<-)", T(K::ColFlujoNeto), "Q", "Ro"},
+      NuevaTabla({T(K::ColReaccion), Traducir("ConstruirInforme", "Vde (->)"),
+                  Traducir("ConstruirInforme", "Viz (<-)"), T(K::ColFlujoNeto), "Q", "Ro"},
                  Columnas(Alineacion::Izquierda, 5, Alineacion::Derecha));
   for (int i = 0; i < n; ++i) {
     const RazonesPaso q = RazonesEtapa(ruta, i);
@@ -234,7 +241,7 @@ std::vector<std::string> Motivos(const ResultadoControl& r, int n) {
   if (!paradas.empty())
     lineas.push_back(T(K::MotivoVelocidadCero, {std::string(TextoSinElasticidad), paradas}));
   if (const std::string motivo = MotivoSinCoeficientes(r); !motivo.empty())
-    lineas.push_back(T(K::MotivoNoDefinido, {std::string(TextoNoDefinido), Literal(motivo)}));
+    lineas.push_back(T(K::MotivoNoDefinido, {TextoNoDefinidoEnIdioma(), Literal(motivo)}));
   return lineas;
 }
 
@@ -274,13 +281,13 @@ Seccion SeccionCoeficientes(const DatosInforme& d, int n) {
   std::vector<std::string> filaFlujo = {T(K::FilaFlujo)};
   for (int j = 0; j < n; ++j)
     filaFlujo.push_back(r.CoefControlFlujo ? G((*r.CoefControlFlujo)[U(j)], 5)
-                                           : std::string(TextoNoDefinido));
+                                           : TextoNoDefinidoEnIdioma());
   f.Filas.push_back(std::move(filaFlujo));
   for (int k = 1; k < n; ++k) {
     std::vector<std::string> fila = {Letra(k)};
     for (int j = 0; j < n; ++j)
       fila.push_back(r.CoefControlConc ? G((*r.CoefControlConc)[U(k - 1)][U(j)], 5)
-                                       : std::string(TextoNoDefinido));
+                                       : TextoNoDefinidoEnIdioma());
     c.Filas.push_back(std::move(fila));
   }
   s.Bloques.emplace_back(std::move(f));
@@ -507,9 +514,9 @@ std::string NombreCantidad(const ParametroBarrido& p) {
 void AnadirBarrido(Seccion& s, const ResultadoBarrido& r, int n) {
   const PeticionBarrido& p = r.Peticion;
   const bool log = p.Escala == EscalaBarrido::Logaritmica;
-  s.Bloques.emplace_back(Parrafo{T(K::FraseBarrido, {NombreCantidad(p.Parametro), G(p.Desde, 6),
-                                                     G(p.Hasta, 6), std::to_string(r.Puntos.size()),
-                                                     T(log ? K::EscalaLog : K::EscalaLineal)})});
+  s.Bloques.emplace_back(Parrafo{T(log ? K::FraseBarridoLogaritmico : K::FraseBarridoLineal,
+                                   {NombreCantidad(p.Parametro), G(p.Desde, 6), G(p.Hasta, 6),
+                                    std::to_string(r.Puntos.size())})});
   GraficaInforme g;
   g.Titulo = T(K::TituloBarrido, {NombreCantidad(p.Parametro)});
   g.EjeX = {NombreCantidad(p.Parametro), log};
@@ -606,7 +613,7 @@ std::string FormulaLey(std::string_view ecua) {
   case Ley::InhNCR:
     return reversible + ", D = (1 + S/K_{md} + P/K_{mi})\u00b7(1 + I/K_{i})";
   case Ley::CoHI:
-    return "v_{de} = V_{md}\u00b7S^{nH} / (S_{0,5}^{nH} + S^{nH})" + irreversible;
+    return "v_{de} = V_{md}\u00b7S^{nH} / (" + SimboloS05() + "^{nH} + S^{nH})" + irreversible;
   case Ley::IES:
     return "v_{de} = V_{md}\u00b7S/K_{md} / (1 + S/K_{md} + S^{2}/K_{i})" + irreversible;
   case Ley::ICI:

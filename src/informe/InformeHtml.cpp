@@ -1,5 +1,6 @@
 #include "informe/InformeHtml.h"
 
+#include "common/Idioma.h"
 #include "informe/TextosInforme.h"
 #include "model/Modelo.h"
 #include "storage/Archivos.h"
@@ -346,7 +347,9 @@ std::string EscaparHtml(std::string_view texto) {
 std::string InformeHtml(const Informe& inf) {
   std::string h;
   h.reserve(64 * 1024);
-  h += "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n";
+  // The page says the language its sentences are in, for a reader's hyphenation and voice.
+  h += std::string("<!DOCTYPE html>\n<html lang=\"") +
+       (IdiomaActual() == Idioma::Ingles ? "en" : "es") + "\">\n<head>\n<meta charset=\"utf-8\">\n";
   h += "<meta name=\"generator\" content=\"Velunor\">\n";
   h += "<title>" + EscaparHtml(inf.Titulo) + " \u2014 " + EscaparHtml(inf.Archivo) + "</title>\n";
   h += std::string("<style>") + Estilo + "</style>\n</head>\n<body>\n";

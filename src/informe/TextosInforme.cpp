@@ -1,262 +1,318 @@
 #include "informe/TextosInforme.h"
 
+#include "common/Idioma.h"
+
+#include <mutex>
+#include <set>
+
 namespace velunor {
 
-std::string_view TextoDeInforme(TextoInforme t) {
+namespace {
+
+// The text of a key in the language of the installed translation.
+std::string Traduccion(TextoInforme t) {
   using K = TextoInforme;
   switch (t) {
   case K::Titulo:
-    return "Informe de la práctica";
+    return Traducir("TextosInforme", "Informe de la práctica");
   case K::SinGuardar:
-    return "(modelo sin guardar)";
+    return Traducir("TextosInforme", "(modelo sin guardar)");
   case K::Fecha:
-    return "Fecha: %1";
+    return Traducir("TextosInforme", "Fecha: %1");
   case K::Modelo:
-    return "Modelo: %1";
+    return Traducir("TextosInforme", "Modelo: %1");
   case K::SeccionRuta:
-    return "La ruta";
+    return Traducir("TextosInforme", "La ruta");
   case K::SeccionEtapas:
-    return "Las etapas";
+    return Traducir("TextosInforme", "Las etapas");
   case K::SeccionMetabolitos:
-    return "Los metabolitos";
+    return Traducir("TextosInforme", "Los metabolitos");
   case K::SeccionCorrida:
-    return "La simulación";
+    return Traducir("TextosInforme", "La simulación");
   case K::SeccionEstacionario:
-    return "El estado estacionario calculado";
+    return Traducir("TextosInforme", "El estado estacionario calculado");
   case K::SeccionFlujos:
-    return "Flujos";
+    return Traducir("TextosInforme", "Flujos");
   case K::SeccionCoeficientes:
-    return "Coeficientes de elasticidad y de control";
+    return Traducir("TextosInforme", "Coeficientes de elasticidad y de control");
   case K::SeccionTeoremas:
-    return "Teoremas del control";
+    return Traducir("TextosInforme", "Teoremas del control");
   case K::SeccionEvolucion:
-    return "Evolución en el tiempo";
+    return Traducir("TextosInforme", "Evolución en el tiempo");
   case K::SeccionPredicciones:
-    return "Predicciones";
+    return Traducir("TextosInforme", "Predicciones");
   case K::SeccionTitulacion:
-    return "Titulación";
+    return Traducir("TextosInforme", "Titulación");
   case K::SeccionBarridos:
-    return "Barridos de parámetros";
+    return Traducir("TextosInforme", "Barridos de parámetros");
   case K::SeccionOfertaDemanda:
-    return "Oferta y demanda";
+    return Traducir("TextosInforme", "Oferta y demanda");
   case K::ColEtapa:
-    return "Etapa";
+    return Traducir("TextosInforme", "Etapa");
   case K::ColLey:
-    return "Ley";
+    return Traducir("TextosInforme", "Ley");
   case K::ColEfector:
-    return "Efector";
+    return Traducir("TextosInforme", "Efector");
   case K::ColFormula:
-    return "Fórmula";
+    return Traducir("TextosInforme", "Fórmula");
   case K::ColParametros:
-    return "Parámetros";
+    return Traducir("TextosInforme", "Parámetros");
   case K::Activador:
-    return "activador %1";
+    return Traducir("TextosInforme", "activador %1");
   case K::Inhibidor:
-    return "inhibidor %1";
+    return Traducir("TextosInforme", "inhibidor %1");
   case K::InhibidorSustrato:
-    return "inhibidor %1 (su sustrato)";
+    return Traducir("TextosInforme", "inhibidor %1 (su sustrato)");
   case K::Derivada:
-    return "(derivada)";
+    return Traducir("TextosInforme", "(derivada)");
   case K::NotaFormulas:
-    return "S es la concentración del sustrato de la etapa, P la de su producto, I la del "
-           "inhibidor y A la del activador; el flujo neto es J = v_{de} − v_{iz}. Un K_{mi} "
-           "«(derivada)» sale de la relación de Haldane: K_{mi} = K_{md}·K_{eq}·V_{mi}/V_{md}.";
+    return Traducir(
+        "TextosInforme",
+        "S es la concentración del sustrato de la etapa, P la de su producto, I la del "
+        "inhibidor y A la del activador; el flujo neto es J = v_{de} − v_{iz}. Un K_{mi} "
+        "«(derivada)» sale de la relación de Haldane: K_{mi} = K_{md}·K_{eq}·V_{mi}/V_{md}.");
   case K::ColMetabolito:
-    return "Metabolito";
+    return Traducir("TextosInforme", "Metabolito");
   case K::ColConcInicial:
-    return "Concentración inicial";
+    return Traducir("TextosInforme", "Concentración inicial");
   case K::ColConcActual:
-    return "Concentración actual";
+    return Traducir("TextosInforme", "Concentración actual");
   case K::ColFijoLibre:
-    return "Fijo o libre";
+    return Traducir("TextosInforme", "Fijo o libre");
   case K::Fijo:
-    return "fijo";
+    return Traducir("TextosInforme", "fijo");
   case K::Libre:
-    return "libre";
+    return Traducir("TextosInforme", "libre");
   case K::ColDato:
-    return "Dato";
+    return Traducir("TextosInforme", "Dato");
   case K::ColValor:
-    return "Valor";
+    return Traducir("TextosInforme", "Valor");
   case K::FilaIteraciones:
-    return "Iteraciones hechas";
+    return Traducir("TextosInforme", "Iteraciones hechas");
   case K::IteracionesHechas:
-    return "%1 (0 a %2)";
+    return Traducir("TextosInforme", "%1 (0 a %2)");
   case K::FilaTiempoSimulado:
-    return "Tiempo simulado";
+    return Traducir("TextosInforme", "Tiempo simulado");
   case K::FilaEstacionarioAlcanzado:
-    return "Estado estacionario alcanzado";
+    return Traducir("TextosInforme", "Estado estacionario alcanzado");
   case K::Si:
-    return "sí";
+    return Traducir("TextosInforme", "sí");
   case K::No:
-    return "no";
+    return Traducir("TextosInforme", "no");
   case K::FilaResultado:
-    return "Resultado";
+    return Traducir("TextosInforme", "Resultado");
   case K::Encontrado:
-    return "encontrado";
+    return Traducir("TextosInforme", "encontrado");
   case K::NoEncontrado:
-    return "no encontrado";
+    return Traducir("TextosInforme", "no encontrado");
   case K::FilaMetodo:
-    return "Método";
+    return Traducir("TextosInforme", "Método");
   case K::MetodoNewton:
-    return "método de Newton (iteraciones: %1)";
+    return Traducir("TextosInforme", "método de Newton (iteraciones: %1)");
   case K::MetodoIntegracion:
-    return "integración y Newton (iteraciones de integración: %1; de Newton: %2)";
+    return Traducir("TextosInforme",
+                    "integración y Newton (iteraciones de integración: %1; de Newton: %2)");
   case K::FilaMotivo:
-    return "Motivo";
+    return Traducir("TextosInforme", "Motivo");
   case K::FilaEstabilidad:
-    return "Estabilidad";
+    return Traducir("TextosInforme", "Estabilidad");
   case K::Estable:
-    return "estable";
+    return Traducir("TextosInforme", "estable");
   case K::Inestable:
-    return "inestable";
+    return Traducir("TextosInforme", "inestable");
   case K::EstableNodo:
-    return "estable (nodo)";
+    return Traducir("TextosInforme", "estable (nodo)");
   case K::InestableNodo:
-    return "inestable (nodo)";
+    return Traducir("TextosInforme", "inestable (nodo)");
   case K::EstableFoco:
-    return "estable (foco)";
+    return Traducir("TextosInforme", "estable (foco)");
   case K::InestableFoco:
-    return "inestable (foco)";
+    return Traducir("TextosInforme", "inestable (foco)");
   case K::FilaResiduo:
-    return "Residuo (mayor |d[X]/dt|)";
+    return Traducir("TextosInforme", "Residuo (mayor |d[X]/dt|)");
   case K::ColConcEstacionaria:
-    return "Concentración en el estado estacionario";
+    return Traducir("TextosInforme", "Concentración en el estado estacionario");
   case K::TituloAutovalores:
-    return "Autovalores del jacobiano";
+    return Traducir("TextosInforme", "Autovalores del jacobiano");
   case K::ColAutovalor:
-    return "Autovalor";
+    return Traducir("TextosInforme", "Autovalor");
   case K::ColParteReal:
-    return "Parte real";
+    return Traducir("TextosInforme", "Parte real");
   case K::ColParteImaginaria:
-    return "Parte imaginaria";
+    return Traducir("TextosInforme", "Parte imaginaria");
   case K::ColReaccion:
-    return "Reacción";
+    return Traducir("TextosInforme", "Reacción");
   case K::ColFlujoNeto:
-    return "Flujo neto (->)";
+    return Traducir("TextosInforme", "Flujo neto (->)");
   case K::NotaQRo:
-    return "Q es el cociente de acción de masas ([producto]/[sustrato]) y Ro = Q/K_{eq}, el "
-           "cociente de desequilibrio; «—»: no se puede formar (sustrato en 0, o K_{eq} = 0).";
+    return Traducir(
+        "TextosInforme",
+        "Q es el cociente de acción de masas ([producto]/[sustrato]) y Ro = Q/K_{eq}, el "
+        "cociente de desequilibrio; «—»: no se puede formar (sustrato en 0, o K_{eq} = 0).");
   case K::AvisoFueraDeEstacionario:
-    return "Atención: la ruta no está en estado estacionario; los coeficientes describen este "
-           "punto.";
+    return Traducir(
+        "TextosInforme",
+        "Atención: la ruta no está en estado estacionario; los coeficientes describen este "
+        "punto.");
   case K::SinAnalisis:
-    return "No se calcularon los coeficientes: %1";
+    return Traducir("TextosInforme", "No se calcularon los coeficientes: %1");
   case K::TituloElasticidades:
-    return "Coeficientes de elasticidad ε^{i}_{[X]} (fila: etapa i; columna: metabolito X)";
+    return Traducir(
+        "TextosInforme",
+        "Coeficientes de elasticidad ε^{i}_{[X]} (fila: etapa i; columna: metabolito X)");
   case K::TituloControlFlujo:
-    return "Coeficientes de control de flujo C^{J}_{i} (J: el flujo; columna: etapa i)";
+    return Traducir("TextosInforme",
+                    "Coeficientes de control de flujo C^{J}_{i} (J: el flujo; columna: etapa i)");
   case K::TituloControlConc:
-    return "Coeficientes de control de concentración C^{[X]}_{i} (fila: metabolito X; columna: "
-           "etapa i)";
+    return Traducir(
+        "TextosInforme",
+        "Coeficientes de control de concentración C^{[X]}_{i} (fila: metabolito X; columna: "
+        "etapa i)");
   case K::FilaFlujo:
-    return "Flujo";
+    return Traducir("TextosInforme", "Flujo");
   case K::MotivoConcCero:
-    return "%1  elasticidad no definida: concentración 0 (%2).";
+    return Traducir("TextosInforme", "%1  elasticidad no definida: concentración 0 (%2).");
   case K::MotivoVelocidadCero:
-    return "%1  elasticidad no definida: velocidad neta 0 (etapa %2).";
+    return Traducir("TextosInforme", "%1  elasticidad no definida: velocidad neta 0 (etapa %2).");
   case K::MotivoNoDefinido:
-    return "%1: %2.";
+    return Traducir("TextosInforme", "%1: %2.");
   case K::FraseTeoremas:
-    return "Con los coeficientes de arriba: el control del flujo se reparte entre todas las etapas "
-           "(suman 1), el de cada concentración se compensa (suma 0), y el control y las "
-           "elasticidades se relacionan por la conectividad.";
+    return Traducir(
+        "TextosInforme",
+        "Con los coeficientes de arriba: el control del flujo se reparte entre todas las etapas "
+        "(suman 1), el de cada concentración se compensa (suma 0), y el control y las "
+        "elasticidades se relacionan por la conectividad.");
   case K::TeoremasSinCoeficientes:
-    return "Los coeficientes son \"No definido\": %1; no hay teoremas que comprobar.";
+    return Traducir("TextosInforme",
+                    "Los coeficientes son \"No definido\": %1; no hay teoremas que comprobar.");
   case K::TeoremasSingular:
-    return "Los coeficientes son \"No definido\": la matriz de elasticidades no tiene inversa (una "
-           "etapa no responde a ningún metabolito), así que no hay teoremas que comprobar.";
+    return Traducir(
+        "TextosInforme",
+        "Los coeficientes son \"No definido\": la matriz de elasticidades no tiene inversa (una "
+        "etapa no responde a ningún metabolito), así que no hay teoremas que comprobar.");
   case K::TeoremasSumaLejos:
-    return "Los coeficientes de control de flujo son \"No definido\": su suma (%1) se aleja "
-           "demasiado de 1, señal de que la ruta no tiene un flujo estacionario que controlar; no "
-           "se comprueban sus teoremas.";
+    return Traducir(
+        "TextosInforme",
+        "Los coeficientes de control de flujo son \"No definido\": su suma (%1) se aleja "
+        "demasiado de 1, señal de que la ruta no tiene un flujo estacionario que controlar; no "
+        "se comprueban sus teoremas.");
   case K::ColTeorema:
-    return "Teorema";
+    return Traducir("TextosInforme", "Teorema");
   case K::ColSuma:
-    return "Suma";
+    return Traducir("TextosInforme", "Suma");
   case K::ColResiduo:
-    return "Residuo";
+    return Traducir("TextosInforme", "Residuo");
   case K::NotaTeoremas:
-    return "Residuo: la suma menos lo que debe dar; ✓ cuando su valor absoluto no pasa de %1, ✗ si "
-           "pasa.";
+    return Traducir(
+        "TextosInforme",
+        "Residuo: la suma menos lo que debe dar; ✓ cuando su valor absoluto no pasa de %1, ✗ si "
+        "pasa.");
   case K::ResumenSinTeoremas:
-    return "Teoremas del control: no hay teoremas que comprobar.";
+    return Traducir("TextosInforme", "Teoremas del control: no hay teoremas que comprobar.");
   case K::ResumenSeCumplen:
-    return "Teoremas del control: se cumplen los %1.";
+    return Traducir("TextosInforme", "Teoremas del control: se cumplen los %1.");
   case K::ResumenNoSeCumplen:
-    return "Teoremas del control: no se cumplen %1 de %2.";
+    return Traducir("TextosInforme", "Teoremas del control: no se cumplen %1 de %2.");
   case K::EjeTiempoSimulado:
-    return "Tiempo simulado";
+    return Traducir("TextosInforme", "Tiempo simulado");
   case K::EjeConcentracion:
-    return "Concentración";
+    return Traducir("TextosInforme", "Concentración");
   case K::EjeFlujoNeto:
-    return "Flujo neto";
+    return Traducir("TextosInforme", "Flujo neto");
   case K::TituloEvolucionConc:
-    return "Concentraciones";
+    return Traducir("TextosInforme", "Concentraciones");
   case K::TituloEvolucionFlujo:
-    return "Flujos netos de las etapas";
+    return Traducir("TextosInforme", "Flujos netos de las etapas");
   case K::NotaHistorialCubetas:
-    return "La corrida es larga: en cada tramo de tiempo las curvas pasan por el menor y el mayor "
-           "valor de cada serie, así que conservan la forma de la evolución (cada máximo y cada "
-           "mínimo en su momento).";
+    return Traducir(
+        "TextosInforme",
+        "La corrida es larga: en cada tramo de tiempo las curvas pasan por el menor y el mayor "
+        "valor de cada serie, así que conservan la forma de la evolución (cada máximo y cada "
+        "mínimo en su momento).");
   case K::ColModelo:
-    return "Modelo";
+    return Traducir("TextosInforme", "Modelo");
   case K::ColFactor:
-    return "Factor";
+    return Traducir("TextosInforme", "Factor");
   case K::ColJTuya:
-    return "J: tuya";
+    return Traducir("TextosInforme", "J: tuya");
   case K::ColJControl:
-    return "J: control";
+    return Traducir("TextosInforme", "J: control");
   case K::ColJReal:
-    return "J: real";
+    return Traducir("TextosInforme", "J: real");
   case K::ColXTuya:
-    return "[X]: tuya";
+    return Traducir("TextosInforme", "[X]: tuya");
   case K::ColXControl:
-    return "[X]: control";
+    return Traducir("TextosInforme", "[X]: control");
   case K::ColXReal:
-    return "[X]: real";
+    return Traducir("TextosInforme", "[X]: real");
   case K::FraseTitulacion:
-    return "La enzima de la etapa %1 multiplicada por factores de %2 a %3 (%4 puntos, el factor 1 "
-           "entre ellos), con el estado estacionario calculado en cada uno.";
+    return Traducir(
+        "TextosInforme",
+        "La enzima de la etapa %1 multiplicada por factores de %2 a %3 (%4 puntos, el factor 1 "
+        "entre ellos), con el estado estacionario calculado en cada uno.");
   case K::TituloTitulacion:
-    return "Titulación de la enzima de la etapa %1";
+    return Traducir("TextosInforme", "Titulación de la enzima de la etapa %1");
   case K::EjeFactor:
-    return "Factor de la enzima de la etapa %1";
+    return Traducir("TextosInforme", "Factor de la enzima de la etapa %1");
   case K::EjeFlujo:
-    return "Flujo J";
+    return Traducir("TextosInforme", "Flujo J");
   case K::TangenteTitulacion:
-    return "tangente en ×1 (C^{J})";
+    return Traducir("TextosInforme", "tangente en ×1 (C^{J})");
   case K::ColMotivo:
-    return "Sin estado estacionario";
+    return Traducir("TextosInforme", "Sin estado estacionario");
   case K::ControlEnReferencia:
-    return "Coeficiente de control de flujo de la etapa %1 en el factor 1: %2 (la pendiente de la "
-           "tangente en escala logarítmica).";
+    return Traducir(
+        "TextosInforme",
+        "Coeficiente de control de flujo de la etapa %1 en el factor 1: %2 (la pendiente de la "
+        "tangente en escala logarítmica).");
   case K::SinControlEnReferencia:
-    return "Sin coeficiente de control en el factor 1: %1";
-  case K::FraseBarrido:
-    return "Barrido de %1 de %2 a %3 (%4 puntos, escala %5), con el estado estacionario calculado "
-           "en cada punto.";
-  case K::EscalaLog:
-    return "logarítmica";
-  case K::EscalaLineal:
-    return "lineal";
+    return Traducir("TextosInforme", "Sin coeficiente de control en el factor 1: %1");
+  case K::FraseBarridoLogaritmico:
+    return Traducir("TextosInforme",
+                    "Barrido de %1 de %2 a %3 (%4 puntos, escala logarítmica), con el estado "
+                    "estacionario calculado en cada punto.");
+  case K::FraseBarridoLineal:
+    return Traducir("TextosInforme",
+                    "Barrido de %1 de %2 a %3 (%4 puntos, escala lineal), con el estado "
+                    "estacionario calculado en cada punto.");
   case K::TituloBarrido:
-    return "Flujo J frente a %1";
+    return Traducir("TextosInforme", "Flujo J frente a %1");
   case K::MarcaReferencia:
-    return "valor del modelo";
+    return Traducir("TextosInforme", "valor del modelo");
   case K::FraseBarrido2D:
-    return "Barrido de %1 de %2 a %3 (%4 valores) y de %5 de %6 a %7 (%8 valores), con el estado "
-           "estacionario calculado en cada punto.";
+    return Traducir(
+        "TextosInforme",
+        "Barrido de %1 de %2 a %3 (%4 valores) y de %5 de %6 a %7 (%8 valores), con el estado "
+        "estacionario calculado en cada punto.");
   case K::TituloBarrido2D:
-    return "Flujo J frente a %1, una curva por valor de %2";
+    return Traducir("TextosInforme", "Flujo J frente a %1, una curva por valor de %2");
   case K::PieBarrido2D:
-    return "Se dibujan %1 de los %2 valores de la primera cantidad, repartidos por igual.";
+    return Traducir(
+        "TextosInforme",
+        "Se dibujan %1 de los %2 valores de la primera cantidad, repartidos por igual.");
   case K::LeyendaRuta:
-    return "Cada flecha es una etapa; un metabolito fijo va en un recuadro; un arco une el efector "
-           "con su etapa (+ activador, − inhibidor).";
+    return Traducir(
+        "TextosInforme",
+        "Cada flecha es una etapa; un metabolito fijo va en un recuadro; un arco une el efector "
+        "con su etapa (+ activador, − inhibidor).");
   case K::NumTextos:
     break;
   }
   return {};
+}
+
+} // namespace
+
+std::string_view TextoDeInforme(TextoInforme t) {
+  // The callers keep the view: every text handed out lives as long as the program, each one
+  // once (a language switch adds the other language's texts beside the first ones).
+  static std::mutex cerrojo;
+  static std::set<std::string, std::less<>> textos;
+  std::string texto = Traduccion(t);
+  const std::lock_guard<std::mutex> bloqueo(cerrojo);
+  if (const auto i = textos.find(texto); i != textos.end())
+    return *i;
+  return *textos.insert(std::move(texto)).first;
 }
 
 std::string Rellenar(std::string_view patron, const std::vector<std::string>& argumentos) {

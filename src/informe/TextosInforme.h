@@ -116,9 +116,8 @@ enum class TextoInforme {
   ColMotivo,
   ControlEnReferencia,
   SinControlEnReferencia,
-  FraseBarrido,
-  EscalaLog,
-  EscalaLineal,
+  FraseBarridoLogaritmico, // one sentence for each scale, so a translation words it whole
+  FraseBarridoLineal,
   TituloBarrido,
   MarcaReferencia,
   FraseBarrido2D,
@@ -128,11 +127,13 @@ enum class TextoInforme {
   NumTextos // not a text: the count
 };
 
-// The text of a key; a text with "%1", "%2", ... takes the arguments of Rellenar.
+// The text of a key, in the language of the translation installed (common/Idioma.h), the Spanish
+// source without one; the view stays valid for the life of the program. A text with "%1", "%2",
+// ... takes the arguments of Rellenar.
 std::string_view TextoDeInforme(TextoInforme t);
 
 // patron with "%1" ... "%9" replaced by the arguments in order (a missing argument leaves the
-// "%n" as it is); any other "%" is kept.
+// "%n" as it is); any other "%" is kept: the same reading as ConArgumentos, over a vector.
 std::string Rellenar(std::string_view patron, const std::vector<std::string>& argumentos);
 
 } // namespace velunor

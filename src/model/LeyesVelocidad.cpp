@@ -1,5 +1,6 @@
 #include "model/LeyesVelocidad.h"
 
+#include "common/Idioma.h"
 #include "model/UnitFunciones.h"
 
 #include <cmath>
@@ -163,15 +164,28 @@ bool Entero(double x) {
   return std::trunc(x) == x;
 }
 
+// One of three clauses, the one for the kind of fault; each is translated whole.
+std::string PorFallo(TipoFallo tipo, std::string division, std::string invalida,
+                     std::string desbordamiento) {
+  switch (tipo) {
+  case TipoFallo::DivisionPorCero:
+    return division;
+  case TipoFallo::Desbordamiento:
+    return desbordamiento;
+  case TipoFallo::OperacionInvalida:
+    break;
+  }
+  return invalida;
+}
+
 } // namespace
 
 std::string CausaFalloEtapa(const Ruta& ruta, int i, TipoFallo tipo) {
-  const std::string produce = std::string(" produce ") + ErrorNumerico::Consecuencia(tipo);
   const auto u = static_cast<std::size_t>(i);
   const TipoCine& r = ruta.Cinetica[u];
   const auto ley = BuscarLey(r.Ecua);
   if (!ley)
-    return "su ley de velocidad no es ninguna de las doce";
+    return Traducir("LeyesVelocidad", "su ley de velocidad no es ninguna de las doce");
   const double S = r.ConcReact;
   const std::string nombreS = NombreMetabolito(i);
   const bool efector = Datos(*ley).efector == TipoEfector::Activador ||
@@ -215,26 +229,79 @@ std::string CausaFalloEtapa(const Ruta& ruta, int i, TipoFallo tipo) {
   if (tipo != TipoFallo::Desbordamiento) {
     for (const Divisor& d : divisores)
       if (d.valor == 0.0)
-        return d.nombre + " es 0 y" + produce;
+        return ConArgumentos(
+            tipo == TipoFallo::DivisionPorCero
+                ? Traducir("LeyesVelocidad", "%1 es 0 y produce una división por cero")
+                : Traducir("LeyesVelocidad", "%1 es 0 y produce una operación no válida"),
+            {d.nombre});
   }
   // Powers: a negative base with a fractional exponent, or 0 to a negative one.
   if (*ley == Ley::CoHI && !Entero(r.nH)) {
     if (S < 0.0)
-      return "la concentración de " + nombreS + " es negativa y nH no es entero, lo que" + produce;
+      return ConArgumentos(
+          PorFallo(tipo,
+                   Traducir("LeyesVelocidad", "la concentración de %1 es negativa y nH no es "
+                                              "entero, lo que produce una división por cero"),
+                   Traducir("LeyesVelocidad", "la concentración de %1 es negativa y nH no es "
+                                              "entero, lo que produce una operación no válida"),
+                   Traducir("LeyesVelocidad", "la concentración de %1 es negativa y nH no es "
+                                              "entero, lo que produce un número demasiado grande")),
+          {nombreS});
     if (r.Kmd < 0.0)
-      return "S0,5 es negativo y nH no es entero, lo que" + produce;
+      return PorFallo(tipo,
+                      Traducir("LeyesVelocidad", "S0,5 es negativo y nH no es entero, lo que "
+                                                 "produce una división por cero"),
+                      Traducir("LeyesVelocidad", "S0,5 es negativo y nH no es entero, lo que "
+                                                 "produce una operación no válida"),
+                      Traducir("LeyesVelocidad", "S0,5 es negativo y nH no es entero, lo que "
+                                                 "produce un número demasiado grande"));
   }
-  if (*ley == Ley::CoHI && r.nH < 0.0 && (S == 0.0 || r.Kmd == 0.0))
-    return std::string(S == 0.0 ? "la concentración de " + nombreS : std::string("S0,5")) +
-           " es 0 y nH es negativo, lo que" + produce;
+  if (*ley == Ley::CoHI && r.nH < 0.0 && S == 0.0)
+    return ConArgumentos(
+        PorFallo(tipo,
+                 Traducir("LeyesVelocidad", "la concentración de %1 es 0 y nH es negativo, lo "
+                                            "que produce una división por cero"),
+                 Traducir("LeyesVelocidad", "la concentración de %1 es 0 y nH es negativo, lo "
+                                            "que produce una operación no válida"),
+                 Traducir("LeyesVelocidad", "la concentración de %1 es 0 y nH es negativo, lo "
+                                            "que produce un número demasiado grande")),
+        {nombreS});
+  if (*ley == Ley::CoHI && r.nH < 0.0 && r.Kmd == 0.0)
+    return PorFallo(tipo,
+                    Traducir("LeyesVelocidad", "S0,5 es 0 y nH es negativo, lo que produce una "
+                                               "división por cero"),
+                    Traducir("LeyesVelocidad", "S0,5 es 0 y nH es negativo, lo que produce una "
+                                               "operación no válida"),
+                    Traducir("LeyesVelocidad", "S0,5 es 0 y nH es negativo, lo que produce un "
+                                               "número demasiado grande"));
   if (*ley == Ley::IAR && efectorValido && !Entero(r.nH) && X / r.Ki < 0.0)
-    return "la concentración de " + NombreMetabolito(r.RiaIndex) +
-           " entre Ki es negativa y nH no es entero, lo que" + produce;
+    return ConArgumentos(
+        PorFallo(tipo,
+                 Traducir("LeyesVelocidad", "la concentración de %1 entre Ki es negativa y nH no "
+                                            "es entero, lo que produce una división por cero"),
+                 Traducir("LeyesVelocidad", "la concentración de %1 entre Ki es negativa y nH no "
+                                            "es entero, lo que produce una operación no válida"),
+                 Traducir("LeyesVelocidad",
+                          "la concentración de %1 entre Ki es negativa y nH no es entero, lo que "
+                          "produce un número demasiado grande")),
+        {NombreMetabolito(r.RiaIndex)});
   if (*ley == Ley::MMIR && r.Kmd + S == 0.0)
-    return "Km -> más la concentración de " + nombreS + " es 0 y" + produce;
+    return ConArgumentos(
+        PorFallo(tipo,
+                 Traducir("LeyesVelocidad",
+                          "Km -> más la concentración de %1 es 0 y produce una división por cero"),
+                 Traducir("LeyesVelocidad", "Km -> más la concentración de %1 es 0 y produce una "
+                                            "operación no válida"),
+                 Traducir("LeyesVelocidad", "Km -> más la concentración de %1 es 0 y produce un "
+                                            "número demasiado grande")),
+        {nombreS});
   if (tipo == TipoFallo::Desbordamiento)
-    return "sus valores producen un número demasiado grande";
-  return "el denominador de su ley es 0 y" + produce;
+    return Traducir("LeyesVelocidad", "sus valores producen un número demasiado grande");
+  return tipo == TipoFallo::DivisionPorCero
+             ? Traducir("LeyesVelocidad", "el denominador de su ley es 0 y produce una división "
+                                          "por cero")
+             : Traducir("LeyesVelocidad", "el denominador de su ley es 0 y produce una operación "
+                                          "no válida");
 }
 
 void ComprobarTablaCalculo(const Ruta& ruta, const Evaluacion& ev) {
@@ -242,12 +309,15 @@ void ComprobarTablaCalculo(const Ruta& ruta, const Evaluacion& ev) {
   for (int i = 0; i < n; ++i) {
     const auto ley = LeyDeRutina(ev.CalculoEtapa[static_cast<std::size_t>(i)]);
     if (!ley)
-      throw ErrorModelo("La etapa " + EtiquetaEtapa(i) + " no tiene una ley de velocidad válida.");
+      throw ErrorModelo(ConArgumentos(
+          Traducir("LeyesVelocidad", "La etapa %1 no tiene una ley de velocidad válida."),
+          {EtiquetaEtapa(i)}));
     const TipoEfector ef = Datos(*ley).efector;
     const int b = ruta.Cinetica[static_cast<std::size_t>(i)].RiaIndex;
     if ((ef == TipoEfector::Activador || ef == TipoEfector::Inhibidor) && (b < 0 || b > n))
-      throw ErrorModelo("El efector de la etapa " + EtiquetaEtapa(i) +
-                        " no es un metabolito de la ruta.");
+      throw ErrorModelo(ConArgumentos(
+          Traducir("LeyesVelocidad", "El efector de la etapa %1 no es un metabolito de la ruta."),
+          {EtiquetaEtapa(i)}));
   }
 }
 

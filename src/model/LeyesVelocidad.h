@@ -62,10 +62,10 @@ inline void EvaluarEtapa(const Ruta& ruta, Evaluacion& ev, int i) {
   ev.CalculoEtapa[static_cast<std::size_t>(i)](ruta.Cinetica.data(), ev);
 }
 
-// Why evaluating step i with the current concentrations gives the fault tipo, in Spanish and in
-// the words of the kinetics dialog, for a message: "Km -> es 0 y produce una división por cero".
-// Looks at the step's law, its parameters and its concentrations; the law need not have been
-// evaluated.
+// Why evaluating step i with the current concentrations gives the fault tipo, in the interface's
+// language and in the words of the kinetics dialog, for a message: "Km -> es 0 y produce una
+// división por cero". Looks at the step's law, its parameters and its concentrations; the law need
+// not have been evaluated.
 std::string CausaFalloEtapa(const Ruta& ruta, int i, TipoFallo tipo);
 
 // Throws ErrorModelo when a step of the model has no routine in the table, or when the routine

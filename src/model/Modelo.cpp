@@ -1,6 +1,7 @@
 #include "model/Modelo.h"
 
 #include "common/ErrorNumerico.h"
+#include "common/Idioma.h"
 #include "model/Parametros.h"
 
 #include <algorithm>
@@ -67,12 +68,12 @@ std::string PrimerValorNoFinito(const Ruta& ruta) {
     if (i < n)
       for (const ParametroEtapa& p : ParametrosEtapa)
         if (!std::isfinite(r.*p.campo))
-          return "la etapa " + EtapaEnTexto(i) + " tiene " + std::string(p.nombre) + " = " +
-                 TextoNoFinito(r.*p.campo);
+          return ConArgumentos(Traducir("Modelo", "la etapa %1 tiene %2 = %3"),
+                               {EtapaEnTexto(i), p.nombre, TextoNoFinito(r.*p.campo)});
     for (auto [nombre, v] : {std::pair{"ConcReactIni", r.ConcReactIni}, {"ConcReact", r.ConcReact}})
       if (!std::isfinite(v))
-        return "el metabolito " + NombreMetabolito(i) + " tiene " + nombre + " = " +
-               TextoNoFinito(v);
+        return ConArgumentos(Traducir("Modelo", "el metabolito %1 tiene %2 = %3"),
+                             {NombreMetabolito(i), nombre, TextoNoFinito(v)});
   }
   return {};
 }
@@ -107,6 +108,41 @@ std::string_view NombreLey(Ley ley) {
   return Datos(ley).nombre;
 }
 
+std::string NombreLeyMostrado(Ley ley) {
+  switch (ley) {
+  case Ley::MMR:
+    return Traducir("Leyes", "Michaelis-Menten (Reversible)");
+  case Ley::MMIR:
+    return Traducir("Leyes", "Michaelis-Menten (Irreversible)");
+  case Ley::AAI:
+    return Traducir("Leyes", "Activación alostérica (Irreversible)");
+  case Ley::FluCte:
+    return Traducir("Leyes", "Flujo constante (Irreversible)");
+  case Ley::AcMasI:
+    return Traducir("Leyes", "Acción de masas (Irreversible)");
+  case Ley::InhNCI:
+    return Traducir("Leyes", "Inhibición no comp. (Irreversible)");
+  case Ley::ICR:
+    return Traducir("Leyes", "Inhibición comp. (Reversible)");
+  case Ley::InhNCR:
+    return Traducir("Leyes", "Inhibición no comp. (Reversible)");
+  case Ley::CoHI:
+    return Traducir("Leyes", "Coop. Hill (Irreversible)");
+  case Ley::IES:
+    return Traducir("Leyes", "Inh. exceso sustrato (Irreversible)");
+  case Ley::ICI:
+    return Traducir("Leyes", "Inhibición comp. (Irreversible)");
+  case Ley::IAR:
+    break;
+  }
+  return Traducir("Leyes", "Inhibición alost. (Reversible)");
+}
+
+std::string NombreLeyMostrado(std::string_view ecua) {
+  const auto ley = BuscarLey(ecua);
+  return ley ? NombreLeyMostrado(*ley) : std::string(ecua);
+}
+
 std::optional<Ley> BuscarLey(std::string_view ecua) {
   for (const DatosLey& d : CatalogoLeyes)
     if (d.nombre == ecua)
@@ -124,6 +160,35 @@ bool TieneEfector(std::string_view ecua) {
   return ley && Datos(*ley).efector != TipoEfector::Ninguno;
 }
 
+namespace {
+
+// Why Kmi cannot be derived, one clause for each kind of fault.
+std::string CausaVmdCero(TipoFallo tipo) {
+  switch (tipo) {
+  case TipoFallo::DivisionPorCero:
+    return Traducir("Modelo", "Vmax -> es 0 y produce una división por cero");
+  case TipoFallo::Desbordamiento:
+    return Traducir("Modelo", "Vmax -> es 0 y produce un número demasiado grande");
+  case TipoFallo::OperacionInvalida:
+    break;
+  }
+  return Traducir("Modelo", "Vmax -> es 0 y produce una operación no válida");
+}
+
+std::string CausaProducto(TipoFallo tipo) {
+  switch (tipo) {
+  case TipoFallo::DivisionPorCero:
+    return Traducir("Modelo", "Km ->, Keq y Vmax <- producen una división por cero");
+  case TipoFallo::Desbordamiento:
+    return Traducir("Modelo", "Km ->, Keq y Vmax <- producen un número demasiado grande");
+  case TipoFallo::OperacionInvalida:
+    break;
+  }
+  return Traducir("Modelo", "Km ->, Keq y Vmax <- producen una operación no válida");
+}
+
+} // namespace
+
 double KmiDerivado(double Kmd, double Keq, double Vmi, double Vmd, int etapa) {
   try {
     return Vigilado([&] {
@@ -132,13 +197,12 @@ double KmiDerivado(double Kmd, double Keq, double Vmi, double Vmd, int etapa) {
     });
   } catch (const ErrorNumerico& e) {
     // Only Vmd divides; what else can go wrong is a product too large for a double.
-    const std::string causa = Vmd == 0.0 ? std::string("Vmax -> es 0 y produce ")
-                                         : std::string("Km ->, Keq y Vmax <- producen ");
-    const std::string lugar = etapa >= 0
-                                  ? "La etapa " + EtapaEnTexto(etapa) + " no se puede evaluar: "
-                                  : std::string("Km <- no se puede calcular: ");
-    throw ErrorNumerico(e.Tipo(), -1, etapa,
-                        lugar + causa + ErrorNumerico::Consecuencia(e.Tipo()) + ".");
+    const std::string causa = Vmd == 0.0 ? CausaVmdCero(e.Tipo()) : CausaProducto(e.Tipo());
+    const std::string frase =
+        etapa >= 0 ? ConArgumentos(Traducir("Modelo", "La etapa %1 no se puede evaluar: %2."),
+                                   {EtapaEnTexto(etapa), causa})
+                   : ConArgumentos(Traducir("Modelo", "Km <- no se puede calcular: %1."), {causa});
+    throw ErrorNumerico(e.Tipo(), -1, etapa, frase);
   }
 }
 

@@ -102,7 +102,13 @@ struct DatosLey {
 extern const std::array<DatosLey, NumLeyes> CatalogoLeyes;
 
 const DatosLey& Datos(Ley ley);
+// The name stored in files and compared: always the Spanish one above, whatever the language.
 std::string_view NombreLey(Ley ley);
+// The name as the user reads it, in the interface's language.
+std::string NombreLeyMostrado(Ley ley);
+// The same for a stored name (a step's Ecua); a name that is none of the twelve comes back as it
+// is.
+std::string NombreLeyMostrado(std::string_view ecua);
 // Exact, case-sensitive match against the twelve names.
 std::optional<Ley> BuscarLey(std::string_view ecua);
 // True for the four reversible names; false for the others and for any other text.
@@ -113,7 +119,7 @@ bool TieneEfector(std::string_view ecua);
 
 // Kmi from the Haldane relation: Kmd * Keq * Vmi / Vmd, left to right in extended precision.
 // Throws ErrorNumerico for Vmd = 0 (division by zero, or invalid operation for 0/0), explained
-// in Spanish and naming the step when etapa (0-based) is given.
+// in the interface's language and naming the step when etapa (0-based) is given.
 double KmiDerivado(double Kmd, double Keq, double Vmi, double Vmd, int etapa = -1);
 
 } // namespace velunor

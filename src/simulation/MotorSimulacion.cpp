@@ -2,6 +2,7 @@
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "common/Idioma.h"
 #include "simulation/HistorialCorrida.h"
 
 #include <cmath>
@@ -76,11 +77,21 @@ double MotorSimulacion::ReglaPasoTiempo(bool comprobarCadaEtapa, int k, Agotamie
       if (const int b = BanderasFallo(); b != 0) {
         LimpiarBanderasFallo();
         const TipoFallo t = FalloDeBanderas(b);
-        throw ErrorNumerico(
-            t, k, i,
-            "El paso de tiempo no se puede calcular en la etapa " + EtapaEnTexto(i) + ": " +
-                NombreMetabolito(i) + " vale " + FormatoGeneral(S, 15) + " y su velocidad neta " +
-                FormatoGeneral(F, 15) + ", lo que produce " + ErrorNumerico::Consecuencia(t) + ".");
+        const std::string frase =
+            t == TipoFallo::DivisionPorCero
+                ? Traducir("MotorSimulacion",
+                           "El paso de tiempo no se puede calcular en la etapa %1: %2 vale %3 y "
+                           "su velocidad neta %4, lo que produce una división por cero.")
+            : t == TipoFallo::Desbordamiento
+                ? Traducir("MotorSimulacion",
+                           "El paso de tiempo no se puede calcular en la etapa %1: %2 vale %3 y "
+                           "su velocidad neta %4, lo que produce un número demasiado grande.")
+                : Traducir("MotorSimulacion",
+                           "El paso de tiempo no se puede calcular en la etapa %1: %2 vale %3 y "
+                           "su velocidad neta %4, lo que produce una operación no válida.");
+        throw ErrorNumerico(t, k, i,
+                            ConArgumentos(frase, {EtapaEnTexto(i), NombreMetabolito(i),
+                                                  FormatoGeneral(S, 15), FormatoGeneral(F, 15)}));
       }
     }
   }
@@ -219,8 +230,9 @@ void MotorSimulacion::AnotarEnHistorial(int k, const double* nuevas) {
 }
 
 std::string Agotamiento::Mensaje() const {
-  return NombreMetabolito(metabolito) + " se ha agotado: la etapa " + EtapaEnTexto(etapa) +
-         " pide más de lo que le llega.";
+  return ConArgumentos(
+      Traducir("MotorSimulacion", "%1 se ha agotado: la etapa %2 pide más de lo que le llega."),
+      {NombreMetabolito(metabolito), EtapaEnTexto(etapa)});
 }
 
 // The batch of iteration k raised a flag: evaluate it again piece by piece to name the step.
@@ -237,18 +249,25 @@ void MotorSimulacion::LocalizarFallo(int k, int banderas) {
     if (const int b = BanderasFallo(); b != 0) {
       LimpiarBanderasFallo();
       const TipoFallo t = FalloDeBanderas(b);
-      throw ErrorNumerico(t, k, i,
-                          "La etapa " + EtapaEnTexto(i) +
-                              " no se puede evaluar: " + CausaFalloEtapa(ruta_, i, t) + ".");
+      throw ErrorNumerico(
+          t, k, i,
+          ConArgumentos(Traducir("MotorSimulacion", "La etapa %1 no se puede evaluar: %2."),
+                        {EtapaEnTexto(i), CausaFalloEtapa(ruta_, i, t)}));
     }
   }
   ReglaPasoTiempo(true, k);
   LimpiarBanderasFallo();
   const TipoFallo t = FalloDeBanderas(banderas);
-  throw ErrorNumerico(t, k, -1,
-                      "Las concentraciones de la iteración " + std::to_string(k) +
-                          " no se pueden calcular: producen " + ErrorNumerico::Consecuencia(t) +
-                          ".");
+  const std::string frase =
+      t == TipoFallo::DivisionPorCero
+          ? Traducir("MotorSimulacion", "Las concentraciones de la iteración %1 no se pueden "
+                                        "calcular: producen una división por cero.")
+      : t == TipoFallo::Desbordamiento
+          ? Traducir("MotorSimulacion", "Las concentraciones de la iteración %1 no se pueden "
+                                        "calcular: producen un número demasiado grande.")
+          : Traducir("MotorSimulacion", "Las concentraciones de la iteración %1 no se pueden "
+                                        "calcular: producen una operación no válida.");
+  throw ErrorNumerico(t, k, -1, ConArgumentos(frase, {std::to_string(k)}));
 }
 
 void MotorSimulacion::Finalizar() {

@@ -1,5 +1,6 @@
 #include "storage/ArchivoModelo.h"
 
+#include "common/Idioma.h"
 #include "model/Parametros.h"
 #include "storage/ArchivoParadox.h"
 #include "storage/Archivos.h"
@@ -13,8 +14,14 @@ namespace {
 constexpr int MinFilas = 2;
 constexpr int MaxFilas = MaxEtapas + 1;
 
-const std::string FraseNoEsModelo = "no es un modelo de Velunor.";
-const std::string FraseDanado = "está dañado y no se puede leer.";
+// What a user reads of a refused file, "%1" standing for the file (ErrorAlmacen).
+std::string FraseNoEsModelo() {
+  return Traducir("ArchivoModelo", "%1 no es un modelo de Velunor.");
+}
+
+std::string FraseDanado() {
+  return Traducir("ArchivoModelo", "%1 está dañado y no se puede leer.");
+}
 
 // The kinetic columns of a row, in the order the rows are written.
 void PonerCinetica(Tabla& t, const TipoCine& r) {
@@ -52,41 +59,56 @@ void LeerFilas(Tabla& t, Ruta& ruta) {
   }
 }
 
-// Why step i's effector cannot be used, the step named by `lugar`; empty when it can or when
-// its law reads none. The substrate-excess law's index only places its arc, but a bad one would
-// still be drawn, so it is checked too. Opening and saving refuse the same models.
-std::string MotivoEfector(const Ruta& ruta, std::size_t i, const std::string& lugar) {
+// Why step i's effector cannot be used, the step named by its label (a save) or by its row in
+// the file (a read); empty when it can or when its law reads none. The substrate-excess law's
+// index only places its arc, but a bad one would still be drawn, so it is checked too. Opening
+// and saving refuse the same models.
+std::string MotivoEfector(const Ruta& ruta, std::size_t i, bool porFila) {
   const TipoCine& r = ruta.Cinetica[i];
   const int n = ruta.NumEtapas;
   if (!TieneEfector(r.Ecua) || (r.RiaIndex >= 0 && r.RiaIndex <= n))
     return {};
+  const std::string lugar = porFila ? std::to_string(i + 1) : EtiquetaEtapa(static_cast<int>(i));
   if (r.RiaIndex == SinEfector)
-    return lugar + " no tiene efector elegido";
-  return lugar + " tiene como efector el metabolito " + std::to_string(r.RiaIndex) +
-         ", que no existe en un modelo de " + std::to_string(n) + (n == 1 ? " etapa" : " etapas");
+    return ConArgumentos(porFila
+                             ? Traducir("ArchivoModelo", "la fila %1 no tiene efector elegido")
+                             : Traducir("ArchivoModelo", "la etapa %1 no tiene efector elegido"),
+                         {lugar});
+  std::string frase;
+  if (porFila)
+    frase = n == 1 ? Traducir("ArchivoModelo", "la fila %1 tiene como efector el metabolito %2, "
+                                               "que no existe en un modelo de %3 etapa")
+                   : Traducir("ArchivoModelo", "la fila %1 tiene como efector el metabolito %2, "
+                                               "que no existe en un modelo de %3 etapas");
+  else
+    frase = n == 1 ? Traducir("ArchivoModelo", "la etapa %1 tiene como efector el metabolito %2, "
+                                               "que no existe en un modelo de %3 etapa")
+                   : Traducir("ArchivoModelo", "la etapa %1 tiene como efector el metabolito %2, "
+                                               "que no existe en un modelo de %3 etapas");
+  return ConArgumentos(frase, {lugar, std::to_string(r.RiaIndex), std::to_string(n)});
 }
 
 void ComprobarModelo(const Ruta& ruta) {
   const int n = ruta.NumEtapas;
   if (n < 1 || n > MaxEtapas || ruta.Cinetica.size() != static_cast<std::size_t>(n) + 1)
-    throw ErrorAlmacen("No hay ningún modelo que guardar.");
+    throw ErrorAlmacen(Traducir("ArchivoModelo", "No hay ningún modelo que guardar."));
   for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
     const TipoCine& r = ruta.Cinetica[i];
-    const std::string etapa = "la etapa " + EtiquetaEtapa(static_cast<int>(i));
     // A step without a law is refused by the table itself ("Field 'Ecua' must have a value").
     if (!r.Ecua.empty() && !BuscarLey(r.Ecua))
-      throw ErrorAlmacen("No se puede guardar el modelo: " + etapa +
-                         " tiene una ley de velocidad desconocida: «" + r.Ecua + "».");
-    if (const std::string motivo = MotivoEfector(ruta, i, etapa); !motivo.empty())
-      throw ErrorAlmacen("No se puede guardar el modelo: " + motivo + ".");
+      throw ErrorAlmacen(ConArgumentos(Traducir("ArchivoModelo",
+                                                "No se puede guardar el modelo: la etapa %1 tiene "
+                                                "una ley de velocidad desconocida: «%2»."),
+                                       {EtiquetaEtapa(static_cast<int>(i)), r.Ecua}));
+    if (const std::string motivo = MotivoEfector(ruta, i, false); !motivo.empty())
+      throw ErrorAlmacen(
+          ConArgumentos(Traducir("ArchivoModelo", "No se puede guardar el modelo: %1."), {motivo}));
   }
   // No model format holds a value that is not a finite number, and no reader takes one.
   if (const std::string valor = PrimerValorNoFinito(ruta); !valor.empty())
-    throw ErrorAlmacen("No se puede guardar el modelo: " + valor + ", que no es un número.");
-}
-
-std::string Fila(std::size_t i) {
-  return "la fila " + std::to_string(i + 1);
+    throw ErrorAlmacen(ConArgumentos(
+        Traducir("ArchivoModelo", "No se puede guardar el modelo: %1, que no es un número."),
+        {valor}));
 }
 
 } // namespace
@@ -144,36 +166,42 @@ namespace {
 std::string FraseParadox(FalloParadox fallo) {
   switch (fallo) {
   case FalloParadox::NoEsTabla:
-    return FraseNoEsModelo;
+    return FraseNoEsModelo();
   case FalloParadox::Cifrada:
-    return "está protegido con contraseña y Velunor no puede leerlo.";
+    return Traducir("ArchivoModelo", "%1 está protegido con contraseña y Velunor no puede leerlo.");
   case FalloParadox::Pagina:
-    return "está escrito en una página de códigos que Velunor no lee.";
+    return Traducir("ArchivoModelo",
+                    "%1 está escrito en una página de códigos que Velunor no lee.");
   case FalloParadox::Incompleta:
-    return "está dañado: le faltan datos (quizá se copió a medias).";
+    return Traducir("ArchivoModelo", "%1 está dañado: le faltan datos (quizá se copió a medias).");
   case FalloParadox::Danada:
     break;
   }
-  return FraseDanado;
+  return FraseDanado();
 }
 
 Ruta LeerModelo(std::span<const std::uint8_t> bytes) {
   if (bytes.empty())
-    throw ErrorAlmacen("el archivo tiene 0 bytes", "está vacío.");
+    throw ErrorAlmacen(Traducir("ArchivoModelo", "el archivo tiene 0 bytes"),
+                       Traducir("ArchivoModelo", "%1 está vacío."));
   const std::string diferencia =
       DiferenciaColumnas(LeerCabeceraParadox(bytes).campos, ColumnasModelo());
   if (!diferencia.empty())
-    throw ErrorAlmacen("no es un archivo de modelo: " + diferencia, FraseNoEsModelo);
+    throw ErrorAlmacen(
+        ConArgumentos(Traducir("ArchivoModelo", "no es un archivo de modelo: %1"), {diferencia}),
+        FraseNoEsModelo());
   Tabla t({}, ColumnasModelo());
   t.AbrirBytes(bytes);
   const int filas = t.NumFilas();
   if (filas < MinFilas || filas > MaxFilas)
     throw ErrorAlmacen(
-        "tiene " + std::to_string(filas) + " filas y un modelo tiene de 2 a 10 (de 1 a 9 etapas)",
-        filas < MinFilas
-            ? std::string("no tiene ninguna etapa.")
-            : "tiene " + std::to_string(filas - 1) + " etapas y una ruta de Velunor tiene de 1 a " +
-                  std::to_string(MaxEtapas) + ".");
+        ConArgumentos(Traducir("ArchivoModelo",
+                               "tiene %1 filas y un modelo tiene de 2 a 10 (de 1 a 9 etapas)"),
+                      {std::to_string(filas)}),
+        filas < MinFilas ? Traducir("ArchivoModelo", "%1 no tiene ninguna etapa.")
+                         : Traducir("ArchivoModelo",
+                                    "%1 tiene %2 etapas y una ruta de Velunor tiene de 1 a %3."),
+        {std::to_string(filas - 1), std::to_string(MaxEtapas)});
   const int n = filas - 1;
   Ruta ruta;
   AjustarModelo(ruta, n);
@@ -182,18 +210,26 @@ Ruta LeerModelo(std::span<const std::uint8_t> bytes) {
     const TipoCine& r = ruta.Cinetica[i];
     const std::string etapa = EtapaEnTexto(static_cast<int>(i));
     if (!BuscarLey(r.Ecua))
-      throw ErrorAlmacen(Fila(i) + " tiene una ley de velocidad desconocida: «" + r.Ecua + "»",
-                         "tiene en la etapa " + etapa +
-                             " una ley de velocidad que Velunor no conoce («" + r.Ecua + "»).");
-    if (const std::string motivo = MotivoEfector(ruta, i, Fila(i)); !motivo.empty())
-      throw ErrorAlmacen(motivo, r.RiaIndex == SinEfector
-                                     ? "no tiene elegido el efector de la etapa " + etapa + "."
-                                     : "tiene en la etapa " + etapa +
-                                           " un efector que no está en la ruta.");
+      throw ErrorAlmacen(
+          ConArgumentos(
+              Traducir("ArchivoModelo", "la fila %1 tiene una ley de velocidad desconocida: «%2»"),
+              {std::to_string(i + 1), r.Ecua}),
+          Traducir("ArchivoModelo",
+                   "%1 tiene en la etapa %2 una ley de velocidad que Velunor no conoce («%3»)."),
+          {etapa, r.Ecua});
+    if (const std::string motivo = MotivoEfector(ruta, i, true); !motivo.empty())
+      throw ErrorAlmacen(
+          motivo,
+          r.RiaIndex == SinEfector
+              ? Traducir("ArchivoModelo", "%1 no tiene elegido el efector de la etapa %2.")
+              : Traducir("ArchivoModelo",
+                         "%1 tiene en la etapa %2 un efector que no está en la ruta."),
+          {etapa});
   }
   if (const std::string valor = PrimerValorNoFinito(ruta); !valor.empty())
-    throw ErrorAlmacen("un número de la tabla no es finito: " + valor,
-                       "tiene un valor que no es un número: " + valor + ".");
+    throw ErrorAlmacen(
+        ConArgumentos(Traducir("ArchivoModelo", "un número de la tabla no es finito: %1"), {valor}),
+        Traducir("ArchivoModelo", "%1 tiene un valor que no es un número: %2."), {valor});
   return ruta;
 }
 
@@ -208,7 +244,7 @@ Ruta LeerModeloDeBytes(std::span<const std::uint8_t> bytes) {
     if (!e.Frase().empty())
       throw;
     // The table layer's own refusals: text that its code page does not define, and the like.
-    throw ErrorAlmacen(e.what(), FraseDanado);
+    throw ErrorAlmacen(e.what(), FraseDanado());
   }
 }
 

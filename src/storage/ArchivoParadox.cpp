@@ -1,5 +1,6 @@
 #include "storage/ArchivoParadox.h"
 
+#include "common/Idioma.h"
 #include "storage/ErrorAlmacen.h"
 #include "storage/PaginaCodigos.h"
 
@@ -15,12 +16,13 @@ constexpr std::size_t InicioVariableN3 = 0x58; // levels 3 and 3.5
 constexpr std::size_t InicioVariableN4 = 0x78; // level 4 and later
 constexpr std::size_t TamCabeceraBloque = 6;
 
-std::string Danada(const std::string& motivo) {
-  return "la cabecera de la tabla está dañada (" + motivo + ")";
-}
-
 [[noreturn]] void Fallar(FalloParadox fallo, const std::string& motivo) {
   throw ErrorParadox(fallo, motivo);
+}
+
+[[noreturn]] void Fallar(FalloParadox fallo, const std::string& formato,
+                         std::initializer_list<std::string_view> datos) {
+  throw ErrorParadox(fallo, ConArgumentos(formato, datos));
 }
 
 // Little-endian reads of the header and block headers, checked against a limit.
@@ -50,14 +52,19 @@ public:
     while (fin < limite_ && datos_[fin] != 0)
       ++fin;
     if (fin >= limite_)
-      Fallar(FalloParadox::Danada, Danada("un nombre de la cabecera no termina"));
+      Fallar(FalloParadox::Danada,
+             Traducir("ArchivoParadox",
+                      "la cabecera de la tabla está dañada (un nombre de la cabecera no termina)"));
     std::string s(reinterpret_cast<const char*>(datos_.data() + pos), fin - pos);
     pos = fin + 1;
     return s;
   }
   void Comprobar(std::size_t pos, std::size_t n) const {
     if (pos > limite_ || n > limite_ - pos)
-      Fallar(FalloParadox::Danada, Danada("es más corta de lo que dicen sus campos"));
+      Fallar(FalloParadox::Danada,
+             Traducir(
+                 "ArchivoParadox",
+                 "la cabecera de la tabla está dañada (es más corta de lo que dicen sus campos)"));
   }
 
 private:
@@ -121,7 +128,8 @@ CabeceraBloques LeerDatosBloques(std::span<const std::uint8_t> archivo) {
 
 TablaParadox LeerCabeceraParadox(std::span<const std::uint8_t> archivo) {
   if (archivo.size() < InicioVariableN3)
-    Fallar(FalloParadox::NoEsTabla, "no es una tabla Paradox (el archivo es demasiado corto)");
+    Fallar(FalloParadox::NoEsTabla,
+           Traducir("ArchivoParadox", "no es una tabla Paradox (el archivo es demasiado corto)"));
   const Lector fijo(archivo, archivo.size());
 
   TablaParadox t;
@@ -132,41 +140,57 @@ TablaParadox LeerCabeceraParadox(std::span<const std::uint8_t> archivo) {
   t.version = fijo.U8(0x39);
 
   if (tipoArchivo != 0 && tipoArchivo != 2)
-    Fallar(FalloParadox::NoEsTabla, "no es una tabla de datos Paradox (tipo de archivo " +
-                                        std::to_string(tipoArchivo) + ")");
+    Fallar(FalloParadox::NoEsTabla,
+           Traducir("ArchivoParadox", "no es una tabla de datos Paradox (tipo de archivo %1)"),
+           {std::to_string(tipoArchivo)});
   if (t.version < 0x03 || t.version > 0x0C)
-    Fallar(FalloParadox::NoEsTabla, "no es una tabla Paradox de un nivel conocido (versión " +
-                                        std::to_string(t.version) + ")");
+    Fallar(FalloParadox::NoEsTabla,
+           Traducir("ArchivoParadox", "no es una tabla Paradox de un nivel conocido (versión %1)"),
+           {std::to_string(t.version)});
   const bool nivel4 = t.version >= 0x05;
   const std::size_t inicio = nivel4 ? InicioVariableN4 : InicioVariableN3;
   if (archivo.size() < inicio)
-    Fallar(FalloParadox::NoEsTabla, "no es una tabla Paradox (el archivo es demasiado corto)");
+    Fallar(FalloParadox::NoEsTabla,
+           Traducir("ArchivoParadox", "no es una tabla Paradox (el archivo es demasiado corto)"));
 
   // Encrypted tables keep their key at 0x25 (level 3) or 0x5C (later levels).
   if ((!nivel4 && fijo.U32(0x25) != 0) || (nivel4 && fijo.U32(0x5C) != 0))
-    Fallar(FalloParadox::Cifrada, "la tabla está cifrada con contraseña");
+    Fallar(FalloParadox::Cifrada,
+           Traducir("ArchivoParadox", "la tabla está cifrada con contraseña"));
   if (fijo.U8(0x14) != 0 || fijo.U8(0x2A) != 0)
-    Fallar(FalloParadox::Danada, "la tabla quedó marcada como modificada y necesita reparación");
+    Fallar(
+        FalloParadox::Danada,
+        Traducir("ArchivoParadox", "la tabla quedó marcada como modificada y necesita reparación"));
 
   // Up to 4 KB blocks before level 5, up to 32 KB after.
   if (t.bloqueKB < 1 || t.bloqueKB > (t.version >= 0x0A ? 32 : 4))
-    Fallar(FalloParadox::Danada, Danada("tamaño de bloque " + std::to_string(t.bloqueKB) + " KB"));
+    Fallar(
+        FalloParadox::Danada,
+        Traducir("ArchivoParadox", "la cabecera de la tabla está dañada (tamaño de bloque %1 KB)"),
+        {std::to_string(t.bloqueKB)});
   if (tamCabecera < inicio)
-    Fallar(FalloParadox::Danada, Danada("tamaño de cabecera " + std::to_string(tamCabecera)));
+    Fallar(
+        FalloParadox::Danada,
+        Traducir("ArchivoParadox", "la cabecera de la tabla está dañada (tamaño de cabecera %1)"),
+        {std::to_string(tamCabecera)});
   if (tamCabecera > archivo.size())
-    Fallar(FalloParadox::Incompleta, "la cabecera ocupa " + std::to_string(tamCabecera) +
-                                         " bytes y el archivo solo tiene " +
-                                         std::to_string(archivo.size()));
+    Fallar(FalloParadox::Incompleta,
+           Traducir("ArchivoParadox", "la cabecera ocupa %1 bytes y el archivo solo tiene %2"),
+           {std::to_string(tamCabecera), std::to_string(archivo.size())});
 
   t.paginaCodigos = nivel4 ? fijo.U16(0x6A) : 437;
   if (!PaginaAdmitida(t.paginaCodigos))
-    Fallar(FalloParadox::Pagina, "la página de códigos " + std::to_string(t.paginaCodigos) +
-                                     " de la tabla no está admitida (solo 437, 850 y 1252)");
+    Fallar(FalloParadox::Pagina,
+           Traducir("ArchivoParadox", "la página de códigos %1 de la tabla no está admitida (solo "
+                                      "437, 850 y 1252)"),
+           {std::to_string(t.paginaCodigos)});
 
   const Lector l(archivo, tamCabecera);
   const int numCampos = l.U16(0x21);
   if (numCampos < 1 || numCampos > 255)
-    Fallar(FalloParadox::Danada, Danada(std::to_string(numCampos) + " campos"));
+    Fallar(FalloParadox::Danada,
+           Traducir("ArchivoParadox", "la cabecera de la tabla está dañada (%1 campos)"),
+           {std::to_string(numCampos)});
 
   std::size_t pos = inicio;
   int suma = 0;
@@ -177,15 +201,19 @@ TablaParadox LeerCabeceraParadox(std::span<const std::uint8_t> archivo) {
     c.ancho = AnchoCampo(c.tipo, n);
     if (c.ancho == 0)
       Fallar(FalloParadox::Danada,
-             Danada("campo de tipo " + std::to_string(c.tipo) + " y tamaño " + std::to_string(n)));
+             Traducir("ArchivoParadox",
+                      "la cabecera de la tabla está dañada (campo de tipo %1 y tamaño %2)"),
+             {std::to_string(c.tipo), std::to_string(n)});
     suma += c.ancho;
     pos += 2;
   }
   const std::size_t tamBloque = static_cast<std::size_t>(t.bloqueKB) * 1024;
   if (suma != t.tamRegistro || t.tamRegistro == 0 ||
       static_cast<std::size_t>(t.tamRegistro) > tamBloque - TamCabeceraBloque)
-    Fallar(FalloParadox::Danada, Danada("el tamaño de registro " + std::to_string(t.tamRegistro) +
-                                        " no corresponde a sus campos"));
+    Fallar(FalloParadox::Danada,
+           Traducir("ArchivoParadox", "la cabecera de la tabla está dañada (el tamaño de registro "
+                                      "%1 no corresponde a sus campos)"),
+           {std::to_string(t.tamRegistro)});
 
   // Pointers the engine keeps in memory: a table-name pointer and one per field name.
   pos += 4 + 4 * static_cast<std::size_t>(numCampos);
@@ -205,7 +233,9 @@ TablaParadox LeerCabeceraParadox(std::span<const std::uint8_t> archivo) {
     const std::string crudo = l.Cadena(pos);
     auto nombre = AUtf8(crudo, t.paginaCodigos);
     if (!nombre)
-      Fallar(FalloParadox::Danada, Danada("un nombre de campo no se puede leer"));
+      Fallar(FalloParadox::Danada,
+             Traducir("ArchivoParadox",
+                      "la cabecera de la tabla está dañada (un nombre de campo no se puede leer)"));
     c.nombre = std::move(*nombre);
   }
   if (nivel4) {
@@ -227,18 +257,25 @@ void LeerRegistrosParadox(std::span<const std::uint8_t> archivo, TablaParadox& t
   const std::size_t tamBloque = static_cast<std::size_t>(t.bloqueKB) * 1024;
   const std::size_t tamRegistro = static_cast<std::size_t>(t.tamRegistro);
   if (c.tamCabecera > archivo.size() || tamRegistro == 0 || t.bloqueKB < 1)
-    Fallar(FalloParadox::Danada, Danada("no corresponde a la tabla"));
+    Fallar(FalloParadox::Danada,
+           Traducir("ArchivoParadox", "la cabecera de la tabla está dañada (no corresponde a la "
+                                      "tabla)"));
   const std::size_t disponibles = (archivo.size() - c.tamCabecera) / tamBloque;
   if (static_cast<std::size_t>(c.bloquesArchivo) > disponibles)
     Fallar(FalloParadox::Incompleta,
-           "la cabecera dice que hay " + std::to_string(c.bloquesArchivo) +
-               (c.bloquesArchivo == 1 ? " bloque" : " bloques") +
-               " de datos y el archivo solo tiene " + std::to_string(disponibles));
+           c.bloquesArchivo == 1
+               ? Traducir("ArchivoParadox",
+                          "la cabecera dice que hay %1 bloque de datos y el archivo solo tiene %2")
+               : Traducir("ArchivoParadox", "la cabecera dice que hay %1 bloques de datos y el "
+                                            "archivo solo tiene %2"),
+           {std::to_string(c.bloquesArchivo), std::to_string(disponibles)});
   // Enough blocks for the records the header claims: checked before any allocation.
   const std::size_t porBloque = (tamBloque - TamCabeceraBloque) / tamRegistro;
   if (c.numRegistros > porBloque * static_cast<std::size_t>(c.bloquesArchivo))
-    Fallar(FalloParadox::Danada, "la cabecera dice que hay " + std::to_string(c.numRegistros) +
-                                     " filas y los bloques no pueden tenerlas");
+    Fallar(FalloParadox::Danada,
+           Traducir("ArchivoParadox",
+                    "la cabecera dice que hay %1 filas y los bloques no pueden tenerlas"),
+           {std::to_string(c.numRegistros)});
 
   t.registros.clear();
   t.registros.reserve(c.numRegistros * tamRegistro);
@@ -249,27 +286,33 @@ void LeerRegistrosParadox(std::span<const std::uint8_t> archivo, TablaParadox& t
   std::size_t leidos = 0;
   while (bloque != 0) {
     if (bloque > c.bloquesArchivo || visto[static_cast<std::size_t>(bloque)])
-      Fallar(FalloParadox::Danada, "la cadena de bloques de datos de la tabla está dañada");
+      Fallar(FalloParadox::Danada,
+             Traducir("ArchivoParadox", "la cadena de bloques de datos de la tabla está dañada"));
     visto[static_cast<std::size_t>(bloque)] = true;
     const std::size_t base = c.tamCabecera + (static_cast<std::size_t>(bloque) - 1) * tamBloque;
     const int siguiente = l.U16(base);
     const int previo = l.U16(base + 2);
     const int masDatos = static_cast<std::int16_t>(l.U16(base + 4));
     if (previo != anterior)
-      Fallar(FalloParadox::Danada, "la cadena de bloques de datos de la tabla está dañada");
+      Fallar(FalloParadox::Danada,
+             Traducir("ArchivoParadox", "la cadena de bloques de datos de la tabla está dañada"));
     std::size_t enBloque = 0;
     if (masDatos >= 0) {
       if (static_cast<std::size_t>(masDatos) % tamRegistro != 0)
-        Fallar(FalloParadox::Danada, "un bloque de datos de la tabla está dañado");
+        Fallar(FalloParadox::Danada,
+               Traducir("ArchivoParadox", "un bloque de datos de la tabla está dañado"));
       enBloque = static_cast<std::size_t>(masDatos) / tamRegistro + 1;
     } else if (masDatos != -static_cast<int>(tamRegistro)) {
-      Fallar(FalloParadox::Danada, "un bloque de datos de la tabla está dañado");
+      Fallar(FalloParadox::Danada,
+             Traducir("ArchivoParadox", "un bloque de datos de la tabla está dañado"));
     }
     if (enBloque > porBloque)
-      Fallar(FalloParadox::Danada, "un bloque de datos de la tabla está dañado");
+      Fallar(FalloParadox::Danada,
+             Traducir("ArchivoParadox", "un bloque de datos de la tabla está dañado"));
     if (leidos + enBloque > c.numRegistros)
       Fallar(FalloParadox::Danada,
-             "los bloques de la tabla tienen más filas de las que dice la cabecera");
+             Traducir("ArchivoParadox",
+                      "los bloques de la tabla tienen más filas de las que dice la cabecera"));
     const auto datos = archivo.subspan(base + TamCabeceraBloque, enBloque * tamRegistro);
     t.registros.insert(t.registros.end(), datos.begin(), datos.end());
     leidos += enBloque;
@@ -277,10 +320,12 @@ void LeerRegistrosParadox(std::span<const std::uint8_t> archivo, TablaParadox& t
     bloque = siguiente;
   }
   if (leidos != c.numRegistros)
-    Fallar(FalloParadox::Danada, "la cabecera dice que hay " + std::to_string(c.numRegistros) +
-                                     " filas y los bloques tienen " + std::to_string(leidos));
+    Fallar(FalloParadox::Danada,
+           Traducir("ArchivoParadox", "la cabecera dice que hay %1 filas y los bloques tienen %2"),
+           {std::to_string(c.numRegistros), std::to_string(leidos)});
   if (leidos > 0 && anterior != c.ultimoBloque)
-    Fallar(FalloParadox::Danada, "la cadena de bloques de datos de la tabla está dañada");
+    Fallar(FalloParadox::Danada,
+           Traducir("ArchivoParadox", "la cadena de bloques de datos de la tabla está dañada"));
 }
 
 TablaParadox LeerParadox(std::span<const std::uint8_t> archivo) {
@@ -317,12 +362,13 @@ std::vector<std::uint8_t> EscribirParadox(const std::string& nombreTabla,
     tamRegistro += static_cast<std::size_t>(c.ancho);
   if (campos.empty() || campos.size() > 255 || tamRegistro == 0 ||
       tamRegistro > TamBloque - TamCabeceraBloque || registros.size() % tamRegistro != 0)
-    throw ErrorAlmacen("no se puede escribir una tabla con esa definición");
+    throw ErrorAlmacen(
+        Traducir("ArchivoParadox", "no se puede escribir una tabla con esa definición"));
   const std::size_t numRegistros = registros.size() / tamRegistro;
   const std::size_t porBloque = (TamBloque - TamCabeceraBloque) / tamRegistro;
   const std::size_t numBloques = (numRegistros + porBloque - 1) / porBloque;
   if (numBloques > 0xFFFF)
-    throw ErrorAlmacen("la tabla tiene demasiadas filas");
+    throw ErrorAlmacen(Traducir("ArchivoParadox", "la tabla tiene demasiadas filas"));
 
   std::vector<std::uint8_t> b(TamCabecera + numBloques * TamBloque, 0);
   PonerU16(b, 0x00, static_cast<unsigned>(tamRegistro));
@@ -358,28 +404,32 @@ std::vector<std::uint8_t> EscribirParadox(const std::string& nombreTabla,
                         (c.tipo == TipoParadox::Number && c.ancho == 8) ||
                         (c.tipo == TipoParadox::Short && c.ancho == 2);
     if (!valido)
-      throw ErrorAlmacen("no se puede escribir una tabla con esa definición");
+      throw ErrorAlmacen(
+          Traducir("ArchivoParadox", "no se puede escribir una tabla con esa definición"));
     b[pos++] = c.tipo;
     b[pos++] = static_cast<std::uint8_t>(c.ancho);
   }
   pos += 4 + 4 * campos.size(); // in-memory pointers: the engine ignores them on reading
   auto poner = [&](std::string_view s) {
     if (pos + s.size() + 1 > TamCabecera)
-      throw ErrorAlmacen("los nombres de la tabla no caben en su cabecera");
+      throw ErrorAlmacen(
+          Traducir("ArchivoParadox", "los nombres de la tabla no caben en su cabecera"));
     std::memcpy(b.data() + pos, s.data(), s.size());
     pos += s.size() + 1;
   };
   {
     const auto nombre = DeUtf8(nombreTabla, Pagina);
     if (!nombre || nombre->size() > 78)
-      throw ErrorAlmacen("el nombre de la tabla no se puede escribir");
+      throw ErrorAlmacen(Traducir("ArchivoParadox", "el nombre de la tabla no se puede escribir"));
     std::memcpy(b.data() + pos, nombre->data(), nombre->size());
     pos += 79;
   }
   for (const CampoParadox& c : campos) {
     const auto nombre = DeUtf8(c.nombre, Pagina);
     if (!nombre || nombre->empty() || nombre->find('\0') != std::string::npos)
-      throw ErrorAlmacen("el nombre de columna «" + c.nombre + "» no se puede escribir");
+      throw ErrorAlmacen(ConArgumentos(
+          Traducir("ArchivoParadox", "el nombre de columna «%1» no se puede escribir"),
+          {c.nombre}));
     poner(*nombre);
   }
   for (std::size_t i = 0; i < campos.size(); ++i) {

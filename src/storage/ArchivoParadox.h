@@ -27,7 +27,7 @@ enum class FalloParadox {
   Danada,     // inconsistent header or block chain
 };
 
-// A table that cannot be read; what() is the technical reason, in Spanish.
+// A table that cannot be read; what() is the technical reason, in the interface's language.
 class ErrorParadox : public ErrorAlmacen {
 public:
   ErrorParadox(FalloParadox fallo, const std::string& motivo)

@@ -1,5 +1,6 @@
 #include "storage/Archivos.h"
 
+#include "common/Idioma.h"
 #include "storage/ErrorAlmacen.h"
 
 #include <algorithm>
@@ -16,37 +17,46 @@ namespace velunor {
 std::string MotivoSistema(int error) {
   switch (error) {
   case ENOENT:
-    return "no existe";
+    return Traducir("Archivos", "no existe");
   case EACCES:
   case EPERM:
-    return "no hay permiso";
+    return Traducir("Archivos", "no hay permiso");
   case ENOSPC:
-    return "el disco está lleno";
+    return Traducir("Archivos", "el disco está lleno");
   case EDQUOT:
-    return "se ha superado la cuota de disco";
+    return Traducir("Archivos", "se ha superado la cuota de disco");
   case EROFS:
-    return "el sistema de archivos es de solo lectura";
+    return Traducir("Archivos", "el sistema de archivos es de solo lectura");
   case EISDIR:
-    return "es una carpeta";
+    return Traducir("Archivos", "es una carpeta");
   case ENOTDIR:
-    return "una parte de la ruta no es una carpeta";
+    return Traducir("Archivos", "una parte de la ruta no es una carpeta");
   case ENAMETOOLONG:
-    return "el nombre es demasiado largo";
+    return Traducir("Archivos", "el nombre es demasiado largo");
   case EIO:
-    return "error de entrada/salida del disco";
+    return Traducir("Archivos", "error de entrada/salida del disco");
   case EXDEV:
-    return "está en otro sistema de archivos";
+    return Traducir("Archivos", "está en otro sistema de archivos");
   default:
-    return "error del sistema " + std::to_string(error) + " (" + std::strerror(error) + ")";
+    // The system's own words stay as the system gives them.
+    return ConArgumentos(Traducir("Archivos", "error del sistema %1 (%2)"),
+                         {std::to_string(error), std::strerror(error)});
   }
 }
 
 namespace {
 
-[[noreturn]] void Fallo(const std::string& accion, const std::filesystem::path& ruta, int error) {
-  throw ErrorAlmacen("No se pudo " + accion + " «" + ruta.string() + "»: " + MotivoSistema(error) +
-                         ".",
-                     "no se puede " + accion + ": " + MotivoSistema(error) + ".");
+enum class Accion { Leer, Escribir };
+
+[[noreturn]] void Fallo(Accion accion, const std::filesystem::path& ruta, int error) {
+  const std::string motivo = MotivoSistema(error);
+  if (accion == Accion::Leer)
+    throw ErrorAlmacen(
+        ConArgumentos(Traducir("Archivos", "No se pudo leer «%1»: %2."), {ruta.string(), motivo}),
+        Traducir("Archivos", "%1 no se puede leer: %2."), {motivo});
+  throw ErrorAlmacen(
+      ConArgumentos(Traducir("Archivos", "No se pudo escribir «%1»: %2."), {ruta.string(), motivo}),
+      Traducir("Archivos", "%1 no se puede escribir: %2."), {motivo});
 }
 
 class Descriptor {
@@ -72,23 +82,41 @@ private:
 
 } // namespace
 
-std::string SinEscritura(const std::filesystem::path& ruta) {
+SinEscrituraDe SinEscritura(const std::filesystem::path& ruta) {
   struct stat st {};
   if (::stat(ruta.c_str(), &st) != 0)
     return {};
   // Marked read-only for everybody: the system would still let the superuser write.
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-    return "es de solo lectura";
+    return {CausaSinEscritura::SoloLectura, 0};
   // The system's judgement for this user: owner, group and other bits, access lists, mounts.
   if (::faccessat(AT_FDCWD, ruta.c_str(), W_OK, AT_EACCESS) != 0) {
     const int error = errno;
     if (error == EACCES || error == EPERM)
-      return "no tiene permiso de escritura para este usuario";
+      return {CausaSinEscritura::SinPermiso, error};
     if (error == EROFS)
-      return "está en un sistema de archivos de solo lectura";
-    return "no se puede escribir: " + MotivoSistema(error);
+      return {CausaSinEscritura::SistemaSoloLectura, error};
+    return {CausaSinEscritura::Sistema, error};
   }
   return {};
+}
+
+const std::string& FraseSinEscritura(const SinEscrituraDe& m, const std::string& soloLectura,
+                                     const std::string& sinPermiso,
+                                     const std::string& sistemaSoloLectura,
+                                     const std::string& sistema) {
+  switch (m.causa) {
+  case CausaSinEscritura::SoloLectura:
+    return soloLectura;
+  case CausaSinEscritura::SinPermiso:
+    return sinPermiso;
+  case CausaSinEscritura::SistemaSoloLectura:
+    return sistemaSoloLectura;
+  case CausaSinEscritura::Ninguna:
+  case CausaSinEscritura::Sistema:
+    break;
+  }
+  return sistema;
 }
 
 bool PareceTextoQueEmpiezaPor(std::span<const std::uint8_t> bytes, char inicial) {
@@ -107,20 +135,23 @@ bool PareceTextoQueEmpiezaPor(std::span<const std::uint8_t> bytes, char inicial)
 std::vector<std::uint8_t> LeerArchivo(const std::filesystem::path& ruta, std::size_t maxBytes) {
   Descriptor fd(::open(ruta.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0)
-    Fallo("leer", ruta, errno);
+    Fallo(Accion::Leer, ruta, errno);
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0)
-    Fallo("leer", ruta, errno);
+    Fallo(Accion::Leer, ruta, errno);
   if (S_ISDIR(st.st_mode))
-    Fallo("leer", ruta, EISDIR);
+    Fallo(Accion::Leer, ruta, EISDIR);
   if (!S_ISREG(st.st_mode))
-    throw ErrorAlmacen("No se pudo leer «" + ruta.string() + "»: no es un archivo normal.",
-                       "no es un archivo que se pueda abrir.");
+    throw ErrorAlmacen(
+        ConArgumentos(Traducir("Archivos", "No se pudo leer «%1»: no es un archivo normal."),
+                      {ruta.string()}),
+        Traducir("Archivos", "%1 no es un archivo que se pueda abrir."));
   if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
-    throw ErrorAlmacen("No se pudo leer «" + ruta.string() + "»: tiene " +
-                           std::to_string(st.st_size) + " bytes, más de los " +
-                           std::to_string(maxBytes) + " que puede tener un modelo.",
-                       "es demasiado grande para ser un modelo de Velunor.");
+    throw ErrorAlmacen(
+        ConArgumentos(Traducir("Archivos", "No se pudo leer «%1»: tiene %2 bytes, más de los %3 "
+                                           "que puede tener un modelo."),
+                      {ruta.string(), std::to_string(st.st_size), std::to_string(maxBytes)}),
+        Traducir("Archivos", "%1 es demasiado grande para ser un modelo de Velunor."));
   std::vector<std::uint8_t> datos(static_cast<std::size_t>(st.st_size));
   std::size_t hecho = 0;
   while (hecho < datos.size()) {
@@ -128,7 +159,7 @@ std::vector<std::uint8_t> LeerArchivo(const std::filesystem::path& ruta, std::si
     if (n < 0 && errno == EINTR)
       continue;
     if (n < 0)
-      Fallo("leer", ruta, errno);
+      Fallo(Accion::Leer, ruta, errno);
     if (n == 0)
       break; // shrank while we read: keep what is there
     hecho += static_cast<std::size_t>(n);
@@ -144,12 +175,28 @@ void EscribirArchivoSeguro(const std::filesystem::path& destino,
       destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
   // Replacing a file needs only the folder's permission; a file marked read-only is not
   // replaced all the same.
-  if (const std::string motivo = SinEscritura(destino); !motivo.empty())
-    throw ErrorAlmacen("No se pudo escribir «" + destino.string() + "»: el archivo " + motivo +
-                       ".");
-  if (const std::string motivo = SinEscritura(carpeta); !motivo.empty())
-    throw ErrorAlmacen("No se pudo escribir «" + destino.string() + "»: su carpeta «" +
-                       carpeta.string() + "» " + motivo + ".");
+  if (const SinEscrituraDe m = SinEscritura(destino))
+    throw ErrorAlmacen(ConArgumentos(
+        FraseSinEscritura(
+            m, Traducir("Archivos", "No se pudo escribir «%2»: el archivo es de solo lectura."),
+            Traducir("Archivos", "No se pudo escribir «%2»: el archivo no tiene permiso de "
+                                 "escritura para este usuario."),
+            Traducir("Archivos", "No se pudo escribir «%2»: el archivo está en un sistema de "
+                                 "archivos de solo lectura."),
+            Traducir("Archivos", "No se pudo escribir «%2»: el archivo no se puede escribir: %1.")),
+        {MotivoSistema(m.error), destino.string()}));
+  if (const SinEscrituraDe m = SinEscritura(carpeta))
+    throw ErrorAlmacen(ConArgumentos(
+        FraseSinEscritura(
+            m,
+            Traducir("Archivos", "No se pudo escribir «%2»: su carpeta «%3» es de solo lectura."),
+            Traducir("Archivos", "No se pudo escribir «%2»: su carpeta «%3» no tiene "
+                                 "permiso de escritura para este usuario."),
+            Traducir("Archivos", "No se pudo escribir «%2»: su carpeta «%3» está en "
+                                 "un sistema de archivos de solo lectura."),
+            Traducir("Archivos", "No se pudo escribir «%2»: su carpeta «%3» no se "
+                                 "puede escribir: %1.")),
+        {MotivoSistema(m.error), destino.string(), carpeta.string()}));
   std::filesystem::path temporal;
   int fdTemporal = -1;
   for (int intento = 0; intento < 100 && fdTemporal < 0; ++intento) {
@@ -157,15 +204,15 @@ void EscribirArchivoSeguro(const std::filesystem::path& destino,
                           std::to_string(::getpid()) + "-" + std::to_string(contador++) + ".tmp");
     fdTemporal = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fdTemporal < 0 && errno != EEXIST)
-      Fallo("escribir", destino, errno);
+      Fallo(Accion::Escribir, destino, errno);
   }
   if (fdTemporal < 0)
-    Fallo("escribir", destino, EEXIST);
+    Fallo(Accion::Escribir, destino, EEXIST);
   Descriptor fd(fdTemporal);
   auto abandonar = [&](int error) {
     fd.Cerrar();
     ::unlink(temporal.c_str());
-    Fallo("escribir", destino, error);
+    Fallo(Accion::Escribir, destino, error);
   };
 
   struct stat st {};
@@ -189,12 +236,12 @@ void EscribirArchivoSeguro(const std::filesystem::path& destino,
   if (fd.Cerrar() != 0) {
     const int error = errno;
     ::unlink(temporal.c_str());
-    Fallo("escribir", destino, error);
+    Fallo(Accion::Escribir, destino, error);
   }
   if (::rename(temporal.c_str(), destino.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporal.c_str());
-    Fallo("escribir", destino, error);
+    Fallo(Accion::Escribir, destino, error);
   }
 }
 

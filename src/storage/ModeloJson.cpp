@@ -1,5 +1,6 @@
 #include "storage/ModeloJson.h"
 
+#include "common/Idioma.h"
 #include "model/Parametros.h"
 #include "storage/Archivos.h"
 
@@ -16,44 +17,49 @@ namespace {
 
 using nlohmann::json;
 
-const std::string FraseNoEsModelo = "no es un modelo de Velunor.";
+std::string FraseNoEsModelo() {
+  return Traducir("ModeloJson", "%1 no es un modelo de Velunor.");
+}
 
 // Where a refusal lies, technically ("steps[0].Vmd") and for the user.
 struct Lugar {
   std::string tecnico;
-  std::string frase; // what the file has wrong, after its name
+  std::string frase;              // what the file has wrong, "%1" standing for the file
+  std::vector<std::string> datos; // for "%2", "%3", … of the frase (ErrorAlmacen)
 };
 
 [[noreturn]] void Rechazar(const Lugar& lugar, const std::string& motivo) {
-  throw ErrorModeloJson(lugar.tecnico.empty() ? motivo : lugar.tecnico + ": " + motivo,
-                        lugar.frase);
+  throw ErrorModeloJson(lugar.tecnico.empty() ? motivo : lugar.tecnico + ": " + motivo, lugar.frase,
+                        lugar.datos);
 }
 
 Lugar Dentro(const Lugar& lugar, const std::string& clave) {
-  return {lugar.tecnico + "." + clave, lugar.frase};
+  return {lugar.tecnico + "." + clave, lugar.frase, lugar.datos};
 }
 
 Lugar EnEtapa(int i) {
   return {"steps[" + std::to_string(i) + "]",
-          "tiene en la etapa " + EtapaEnTexto(i) + " un dato que Velunor no puede usar."};
+          Traducir("ModeloJson", "%1 tiene en la etapa %2 un dato que Velunor no puede usar."),
+          {EtapaEnTexto(i)}};
 }
 
 Lugar EnMetabolito(int i) {
   return {"metabolites[" + std::to_string(i) + "]",
-          "tiene en el metabolito " + NombreMetabolito(i) + " un dato que Velunor no puede usar."};
+          Traducir("ModeloJson", "%1 tiene en el metabolito %2 un dato que Velunor no puede usar."),
+          {NombreMetabolito(i)}};
 }
 
 void SoloClaves(const json& objeto, const std::set<std::string>& validas, const Lugar& lugar) {
   for (const auto& [clave, valor] : objeto.items()) {
     (void)valor;
     if (!validas.count(clave))
-      Rechazar(lugar, "clave desconocida \"" + clave + "\"");
+      Rechazar(lugar, ConArgumentos(Traducir("ModeloJson", "clave desconocida \"%1\""), {clave}));
   }
 }
 
 const json& Objeto(const json& v, const Lugar& lugar) {
   if (!v.is_object())
-    Rechazar(lugar, "se esperaba un objeto");
+    Rechazar(lugar, Traducir("ModeloJson", "se esperaba un objeto"));
   return v;
 }
 
@@ -63,10 +69,10 @@ double Numero(const json& objeto, std::string_view clave, double porDefecto, con
     return porDefecto;
   const Lugar donde = Dentro(lugar, std::string(clave));
   if (!it->is_number())
-    Rechazar(donde, "no es un número");
+    Rechazar(donde, Traducir("ModeloJson", "no es un número"));
   const double v = it->get<double>();
   if (!std::isfinite(v))
-    Rechazar(donde, "no es un número finito");
+    Rechazar(donde, Traducir("ModeloJson", "no es un número finito"));
   return v;
 }
 
@@ -75,7 +81,7 @@ std::string Texto(const json& objeto, const char* clave, const Lugar& lugar) {
   if (it == objeto.end())
     return {};
   if (!it->is_string())
-    Rechazar(Dentro(lugar, clave), "no es un texto");
+    Rechazar(Dentro(lugar, clave), Traducir("ModeloJson", "no es un texto"));
   return it->get<std::string>();
 }
 
@@ -100,47 +106,59 @@ Ruta LeerModeloJson(std::string_view texto) {
   try {
     raiz = json::parse(texto.begin(), texto.end());
   } catch (const json::parse_error& e) {
-    throw ErrorModeloJson(std::string("no es un JSON válido (") + e.what() + ")",
-                          "no es un documento JSON válido (línea " +
-                              std::to_string(Linea(texto, e.byte > 0 ? e.byte - 1 : 0)) + ").");
+    throw ErrorModeloJson(
+        ConArgumentos(Traducir("ModeloJson", "no es un JSON válido (%1)"), {e.what()}),
+        Traducir("ModeloJson", "%1 no es un documento JSON válido (línea %2)."),
+        {std::to_string(Linea(texto, e.byte > 0 ? e.byte - 1 : 0))});
   } catch (const json::exception& e) {
-    throw ErrorModeloJson(std::string("no es un JSON válido (") + e.what() + ")",
-                          "no es un documento JSON válido.");
+    throw ErrorModeloJson(
+        ConArgumentos(Traducir("ModeloJson", "no es un JSON válido (%1)"), {e.what()}),
+        Traducir("ModeloJson", "%1 no es un documento JSON válido."));
   }
-  const Lugar modelo{"el modelo", FraseNoEsModelo};
+  // The whole document, where a key's path would name the place.
+  const Lugar modelo{Traducir("ModeloJson", "el modelo"), FraseNoEsModelo(), {}};
   Objeto(raiz, modelo);
   SoloClaves(raiz, {"format", "version", "steps", "metabolites"}, modelo);
   if (Texto(raiz, "format", modelo) != "velunor-model")
-    Rechazar({"format", FraseNoEsModelo}, "se esperaba \"velunor-model\"");
+    Rechazar({"format", FraseNoEsModelo(), {}},
+             Traducir("ModeloJson", "se esperaba \"velunor-model\""));
   const auto version = raiz.find("version");
   if (version == raiz.end() || !version->is_number_integer() || version->get<long long>() != 1)
-    Rechazar({"version", "es de una versión del formato de modelos de Velunor que este programa "
-                         "no conoce."},
-             "se esperaba la versión 1");
+    Rechazar({"version",
+              Traducir("ModeloJson", "%1 es de una versión del formato de modelos de Velunor que "
+                                     "este programa no conoce."),
+              {}},
+             Traducir("ModeloJson", "se esperaba la versión 1"));
 
   const auto pasos = raiz.find("steps");
   if (pasos == raiz.end() || !pasos->is_array())
-    Rechazar({"steps", "no tiene la lista de etapas de la ruta."},
-             "se esperaba una lista de etapas");
+    Rechazar({"steps", Traducir("ModeloJson", "%1 no tiene la lista de etapas de la ruta."), {}},
+             Traducir("ModeloJson", "se esperaba una lista de etapas"));
   const auto metabolitos = raiz.find("metabolites");
   if (metabolitos == raiz.end() || !metabolitos->is_array())
-    Rechazar({"metabolites", "no tiene la lista de metabolitos de la ruta."},
-             "se esperaba una lista de metabolitos");
+    Rechazar({"metabolites",
+              Traducir("ModeloJson", "%1 no tiene la lista de metabolitos de la ruta."),
+              {}},
+             Traducir("ModeloJson", "se esperaba una lista de metabolitos"));
   const auto n = static_cast<int>(pasos->size());
   if (n < 1 || n > MaxEtapas)
-    Rechazar({"steps", n < 1 ? std::string("no tiene ninguna etapa.")
-                             : "tiene " + std::to_string(n) +
-                                   " etapas y una ruta de Velunor tiene de 1 a " +
-                                   std::to_string(MaxEtapas) + "."},
-             "una ruta tiene de 1 a " + std::to_string(MaxEtapas) + " etapas, no " +
-                 std::to_string(n));
+    Rechazar({"steps",
+              n < 1 ? Traducir("ModeloJson", "%1 no tiene ninguna etapa.")
+                    : Traducir("ModeloJson",
+                               "%1 tiene %2 etapas y una ruta de Velunor tiene de 1 a %3."),
+              {std::to_string(n), std::to_string(MaxEtapas)}},
+             ConArgumentos(Traducir("ModeloJson", "una ruta tiene de 1 a %1 etapas, no %2"),
+                           {std::to_string(MaxEtapas), std::to_string(n)}));
   if (metabolitos->size() != static_cast<std::size_t>(n) + 1)
-    Rechazar({"metabolites", "tiene " + std::to_string(metabolitos->size()) +
-                                 " metabolitos y una ruta de " + std::to_string(n) +
-                                 (n == 1 ? " etapa" : " etapas") + " tiene " +
-                                 std::to_string(n + 1) + "."},
-             "una ruta de " + std::to_string(n) + " etapas tiene " + std::to_string(n + 1) +
-                 " metabolitos, no " + std::to_string(metabolitos->size()));
+    Rechazar(
+        {"metabolites",
+         n == 1
+             ? Traducir("ModeloJson", "%1 tiene %2 metabolitos y una ruta de %3 etapa tiene %4.")
+             : Traducir("ModeloJson", "%1 tiene %2 metabolitos y una ruta de %3 etapas tiene %4."),
+         {std::to_string(metabolitos->size()), std::to_string(n), std::to_string(n + 1)}},
+        ConArgumentos(
+            Traducir("ModeloJson", "una ruta de %1 etapas tiene %2 metabolitos, no %3"),
+            {std::to_string(n), std::to_string(n + 1), std::to_string(metabolitos->size())}));
 
   static const std::set<std::string> clavesEtapa = ClavesEtapa();
   Ruta ruta;
@@ -153,19 +171,23 @@ Ruta LeerModeloJson(std::string_view texto) {
     r.Ecua = Texto(p, "Ecua", lugar);
     const auto ley = BuscarLey(r.Ecua);
     if (!ley) {
-      const Lugar ecua{lugar.tecnico + ".Ecua",
-                       r.Ecua.empty()
-                           ? "no dice la ley de velocidad de la etapa " + EtapaEnTexto(i) + "."
-                           : "tiene en la etapa " + EtapaEnTexto(i) +
-                                 " una ley de velocidad que Velunor no conoce («" + r.Ecua + "»)."};
-      Rechazar(ecua, r.Ecua.empty() ? "falta la ley de velocidad"
-                                    : "ley de velocidad desconocida \"" + r.Ecua + "\"");
+      const Lugar ecua{
+          lugar.tecnico + ".Ecua",
+          r.Ecua.empty() ? Traducir("ModeloJson", "%1 no dice la ley de velocidad de la etapa %2.")
+                         : Traducir("ModeloJson", "%1 tiene en la etapa %2 una ley de velocidad "
+                                                  "que Velunor no conoce («%3»)."),
+          {EtapaEnTexto(i), r.Ecua}};
+      Rechazar(ecua, r.Ecua.empty() ? Traducir("ModeloJson", "falta la ley de velocidad")
+                                    : ConArgumentos(Traducir("ModeloJson",
+                                                             "ley de velocidad desconocida \"%1\""),
+                                                    {r.Ecua}));
     }
     r.Reversible = Datos(*ley).reversible;
     r.Etapa = p.contains("Etapa") ? Texto(p, "Etapa", lugar) : EtiquetaEtapa(i);
     // No other format can keep a label cut by a null character.
     if (r.Etapa.find('\0') != std::string::npos)
-      Rechazar(Dentro(lugar, "Etapa"), "la etiqueta tiene un carácter nulo");
+      Rechazar(Dentro(lugar, "Etapa"),
+               Traducir("ModeloJson", "la etiqueta tiene un carácter nulo"));
     for (const ParametroEtapa& parametro : ParametrosEtapa)
       r.*parametro.campo = Numero(p, parametro.nombre, parametro.porDefecto, lugar);
 
@@ -174,7 +196,8 @@ Ruta LeerModeloJson(std::string_view texto) {
     const std::string ria = Texto(p, "Ria", lugar);
     if (efector == TipoEfector::Ninguno) {
       if (hayRia)
-        Rechazar(Dentro(lugar, "Ria"), "la ley \"" + r.Ecua + "\" no tiene efector");
+        Rechazar(Dentro(lugar, "Ria"),
+                 ConArgumentos(Traducir("ModeloJson", "la ley \"%1\" no tiene efector"), {r.Ecua}));
       continue;
     }
     // The substrate-excess law names its own substrate.
@@ -182,12 +205,16 @@ Ruta LeerModeloJson(std::string_view texto) {
     int indice = propio;
     if (hayRia) {
       if (ria.size() != 1 || ria[0] < 'A' || ria[0] - 'A' > n)
-        Rechazar(Dentro(lugar, "Ria"), "\"" + ria + "\" no es un metabolito de la ruta (A a " +
-                                           NombreMetabolito(n) + ")");
+        Rechazar(
+            Dentro(lugar, "Ria"),
+            ConArgumentos(Traducir("ModeloJson", "\"%1\" no es un metabolito de la ruta (A a %2)"),
+                          {ria, NombreMetabolito(n)}));
       indice = ria[0] - 'A';
       if (efector == TipoEfector::Sustrato && indice != i)
-        Rechazar(Dentro(lugar, "Ria"),
-                 "esta ley se inhibe con su propio sustrato, " + NombreMetabolito(i));
+        Rechazar(
+            Dentro(lugar, "Ria"),
+            ConArgumentos(Traducir("ModeloJson", "esta ley se inhibe con su propio sustrato, %1"),
+                          {NombreMetabolito(i)}));
     }
     r.RiaIndex = indice;
     r.Ria = NombreMetabolito(indice);
@@ -199,13 +226,14 @@ Ruta LeerModeloJson(std::string_view texto) {
     TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
     if (!m.contains("ConcReactIni"))
       Rechazar({lugar.tecnico + ".ConcReactIni",
-                "no dice la concentración inicial del metabolito " + NombreMetabolito(i) + "."},
-               "falta la concentración inicial");
+                Traducir("ModeloJson", "%1 no dice la concentración inicial del metabolito %2."),
+                {NombreMetabolito(i)}},
+               Traducir("ModeloJson", "falta la concentración inicial"));
     r.ConcReactIni = Numero(m, "ConcReactIni", 0.0, lugar);
     r.ConcReact = Numero(m, "ConcReact", r.ConcReactIni, lugar);
     if (const auto fija = m.find("ConcCte"); fija != m.end()) {
       if (!fija->is_boolean())
-        Rechazar(Dentro(lugar, "ConcCte"), "se esperaba true o false");
+        Rechazar(Dentro(lugar, "ConcCte"), Traducir("ModeloJson", "se esperaba true o false"));
       r.ConcCte = fija->get<bool>();
     }
   }
@@ -215,30 +243,39 @@ Ruta LeerModeloJson(std::string_view texto) {
 std::string EscribirModeloJson(const Ruta& ruta) {
   const int n = ruta.NumEtapas;
   if (n < 1 || n > MaxEtapas || ruta.Cinetica.size() != static_cast<std::size_t>(n) + 1)
-    throw ErrorModeloJson("No hay ningún modelo que guardar.");
+    throw ErrorModeloJson(Traducir("ModeloJson", "No hay ningún modelo que guardar."));
   // What could not be read back is not written.
   for (int i = 0; i < n; ++i) {
     const TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
-    const std::string etapa = "la etapa " + EtiquetaEtapa(i);
+    const std::string etapa = EtiquetaEtapa(i);
     const auto ley = BuscarLey(r.Ecua);
     if (!ley)
-      throw ErrorModeloJson("No se puede guardar el modelo: " + etapa +
-                            (r.Ecua.empty()
-                                 ? std::string(" no tiene ley de velocidad.")
-                                 : " tiene una ley de velocidad desconocida: «" + r.Ecua + "»."));
+      throw ErrorModeloJson(ConArgumentos(
+          r.Ecua.empty() ? Traducir("ModeloJson", "No se puede guardar el modelo: la etapa %1 no "
+                                                  "tiene ley de velocidad.")
+                         : Traducir("ModeloJson", "No se puede guardar el modelo: la etapa %1 "
+                                                  "tiene una ley de velocidad desconocida: «%2»."),
+          {etapa, r.Ecua}));
     const TipoEfector efector = Datos(*ley).efector;
     if (efector != TipoEfector::Ninguno && (r.RiaIndex < 0 || r.RiaIndex > n))
-      throw ErrorModeloJson("No se puede guardar el modelo: " + etapa +
-                            (r.RiaIndex == SinEfector
-                                 ? std::string(" no tiene efector elegido.")
-                                 : " tiene como efector el metabolito " +
-                                       std::to_string(r.RiaIndex) + ", que no existe."));
+      throw ErrorModeloJson(ConArgumentos(
+          r.RiaIndex == SinEfector
+              ? Traducir("ModeloJson",
+                         "No se puede guardar el modelo: la etapa %1 no tiene efector elegido.")
+              : Traducir("ModeloJson", "No se puede guardar el modelo: la etapa %1 tiene como "
+                                       "efector el metabolito %2, que no existe."),
+          {etapa, std::to_string(r.RiaIndex)}));
     if (r.Etapa.find('\0') != std::string::npos)
-      throw ErrorModeloJson("No se puede guardar el modelo: la etiqueta de " + etapa +
-                            " tiene un carácter nulo.");
+      throw ErrorModeloJson(ConArgumentos(
+          Traducir("ModeloJson",
+                   "No se puede guardar el modelo: la etiqueta de la etapa %1 tiene un carácter "
+                   "nulo."),
+          {etapa}));
   }
   if (const std::string valor = PrimerValorNoFinito(ruta); !valor.empty())
-    throw ErrorModeloJson("No se puede guardar el modelo: " + valor + ", que no es un número.");
+    throw ErrorModeloJson(ConArgumentos(
+        Traducir("ModeloJson", "No se puede guardar el modelo: %1, que no es un número."),
+        {valor}));
 
   nlohmann::ordered_json pasos = nlohmann::ordered_json::array();
   for (int i = 0; i < n; ++i) {

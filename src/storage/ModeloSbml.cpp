@@ -1,5 +1,6 @@
 #include "storage/ModeloSbml.h"
 
+#include "common/Idioma.h"
 #include "model/Parametros.h"
 #include "storage/Archivos.h"
 #include "storage/LeyesSbml.h"
@@ -135,8 +136,9 @@ void AnadirLeyCinetica(Reaction& reaccion, const TipoCine& r, Ley ley, int i, in
   const TipoEfector efector = Datos(ley).efector;
   if (efector == TipoEfector::Activador || efector == TipoEfector::Inhibidor) {
     if (r.RiaIndex < 0 || r.RiaIndex > n)
-      throw ErrorSbml("El efector de la etapa " + EtiquetaEtapa(i) +
-                      " no es un metabolito de la ruta.");
+      throw ErrorSbml(ConArgumentos(
+          Traducir("ModeloSbml", "El efector de la etapa %1 no es un metabolito de la ruta."),
+          {EtiquetaEtapa(i)}));
     const std::string x = NombreMetabolito(r.RiaIndex);
     math->renameSIdRefs("X", x);
     ModifierSpeciesReference* m = reaccion.createModifier();
@@ -160,7 +162,8 @@ std::string Describir(const SBase& objeto) {
     return objeto.getId();
   if (objeto.isSetName())
     return objeto.getName();
-  return "sin identificador";
+  // Where the object's identifier would stand.
+  return Traducir("ModeloSbml", "sin identificador");
 }
 
 std::string UnaLinea(std::string s) {
@@ -175,18 +178,24 @@ std::string UnaLinea(std::string s) {
 }
 
 [[noreturn]] void RechazarLectura(const SBMLError& e) {
-  const std::string donde = "(línea " + std::to_string(e.getLine()) + ")";
-  const std::string frase = "no es un documento SBML válido " + donde + ".";
+  // libSBML's own words stay as it gives them.
+  const std::string linea = std::to_string(e.getLine());
+  const std::string frase = Traducir("ModeloSbml", "%1 no es un documento SBML válido (línea %2).");
   if (e.getCategory() == LIBSBML_CAT_XML)
-    throw ErrorSbml("El archivo no es un XML bien formado " + donde + ": " +
-                        UnaLinea(e.getShortMessage()) + ".",
-                    frase);
-  throw ErrorSbml("El archivo no es un SBML válido " + donde + ": " + UnaLinea(e.getMessage()),
-                  frase);
+    throw ErrorSbml(ConArgumentos(Traducir("ModeloSbml",
+                                           "El archivo no es un XML bien formado (línea %1): %2."),
+                                  {linea, UnaLinea(e.getShortMessage())}),
+                    frase, {linea});
+  throw ErrorSbml(
+      ConArgumentos(Traducir("ModeloSbml", "El archivo no es un SBML válido (línea %1): %2"),
+                    {linea, UnaLinea(e.getMessage())}),
+      frase, {linea});
 }
 
 [[noreturn]] void NoLineal(const Reaction& r) {
-  throw ErrorSbml("La reacción " + Describir(r) + " no forma parte de una cadena lineal.");
+  throw ErrorSbml(
+      ConArgumentos(Traducir("ModeloSbml", "La reacción %1 no forma parte de una cadena lineal."),
+                    {Describir(r)}));
 }
 
 struct Paso {
@@ -208,7 +217,9 @@ std::vector<Paso> Cadena(const Model& m) {
     for (const SpeciesReference* sr : {&a, &b}) {
       if ((sr->isSetStoichiometry() && sr->getStoichiometry() != 1.0) ||
           sr->isSetStoichiometryMath())
-        throw ErrorSbml("La reacción " + Describir(r) + " tiene una estequiometría distinta de 1.");
+        throw ErrorSbml(ConArgumentos(
+            Traducir("ModeloSbml", "La reacción %1 tiene una estequiometría distinta de 1."),
+            {Describir(r)}));
     }
     if (a.getSpecies() == b.getSpecies() || porSustrato.count(a.getSpecies()) ||
         porProducto.count(b.getSpecies()))
@@ -240,14 +251,15 @@ std::vector<Paso> Cadena(const Model& m) {
 
 double ValorParametro(const Parameter& p, const Reaction& r) {
   if (!p.isSetValue())
-    throw ErrorSbml("El parámetro " + p.getId() + " de la reacción " + Describir(r) +
-                    " no tiene valor.");
+    throw ErrorSbml(
+        ConArgumentos(Traducir("ModeloSbml", "El parámetro %1 de la reacción %2 no tiene valor."),
+                      {p.getId(), Describir(r)}));
   return p.getValue();
 }
 
-void NoAdmitido(unsigned cuantos, const char* que) {
+void NoAdmitido(unsigned cuantos, const std::string& frase) {
   if (cuantos > 0)
-    throw ErrorSbml(std::string("El modelo tiene ") + que + ", que Velunor no admite.");
+    throw ErrorSbml(frase);
 }
 
 Ruta Importar(SBMLDocument& doc) {
@@ -257,23 +269,28 @@ Ruta Importar(SBMLDocument& doc) {
       RechazarLectura(*e);
   }
   if (doc.getModel() == nullptr)
-    throw ErrorSbml("El archivo no contiene ningún modelo SBML.",
-                    "es un documento SBML sin ningún modelo.");
+    throw ErrorSbml(Traducir("ModeloSbml", "El archivo no contiene ningún modelo SBML."),
+                    Traducir("ModeloSbml", "%1 es un documento SBML sin ningún modelo."));
   if (doc.getModel()->getNumFunctionDefinitions() > 0) {
     ConversionProperties opciones;
     opciones.addOption("expandFunctionDefinitions", true);
     if (doc.convert(opciones) != LIBSBML_OPERATION_SUCCESS)
-      throw ErrorSbml("Las funciones del modelo no se pueden sustituir en sus leyes cinéticas.");
+      throw ErrorSbml(Traducir("ModeloSbml", "Las funciones del modelo no se pueden sustituir en "
+                                             "sus leyes cinéticas."));
   }
   const Model& m = *doc.getModel();
-  NoAdmitido(m.getNumRules(), "reglas");
-  NoAdmitido(m.getNumEvents(), "eventos");
-  NoAdmitido(m.getNumInitialAssignments(), "asignaciones iniciales");
+  NoAdmitido(m.getNumRules(),
+             Traducir("ModeloSbml", "El modelo tiene reglas, que Velunor no admite."));
+  NoAdmitido(m.getNumEvents(),
+             Traducir("ModeloSbml", "El modelo tiene eventos, que Velunor no admite."));
+  NoAdmitido(
+      m.getNumInitialAssignments(),
+      Traducir("ModeloSbml", "El modelo tiene asignaciones iniciales, que Velunor no admite."));
   const unsigned nr = m.getNumReactions();
   if (nr < 1 || nr > static_cast<unsigned>(MaxEtapas))
-    throw ErrorSbml("El modelo tiene " + std::to_string(nr) +
-                    " reacciones y una ruta tiene de 1 a " + std::to_string(MaxEtapas) +
-                    " etapas.");
+    throw ErrorSbml(ConArgumentos(
+        Traducir("ModeloSbml", "El modelo tiene %1 reacciones y una ruta tiene de 1 a %2 etapas."),
+        {std::to_string(nr), std::to_string(MaxEtapas)}));
   const std::vector<Paso> cadena = Cadena(m);
   const int n = static_cast<int>(cadena.size());
 
@@ -285,26 +302,31 @@ Ruta Importar(SBMLDocument& doc) {
   };
   for (unsigned k = 0; k < m.getNumSpecies(); ++k)
     if (indice(m.getSpecies(k)->getId()) > n)
-      throw ErrorSbml("La especie " + Describir(*m.getSpecies(k)) +
-                      " no forma parte de la cadena lineal.");
+      throw ErrorSbml(
+          ConArgumentos(Traducir("ModeloSbml", "La especie %1 no forma parte de la cadena lineal."),
+                        {Describir(*m.getSpecies(k))}));
 
   Ruta ruta;
   AjustarModelo(ruta, n);
   for (int i = 0; i <= n; ++i) {
     const Species* s = m.getSpecies(ids[static_cast<std::size_t>(i)]);
     if (s == nullptr)
-      throw ErrorSbml("La especie " + ids[static_cast<std::size_t>(i)] + " no está definida.");
+      throw ErrorSbml(ConArgumentos(Traducir("ModeloSbml", "La especie %1 no está definida."),
+                                    {ids[static_cast<std::size_t>(i)]}));
     const Compartment* c = m.getCompartment(s->getCompartment());
     if (c == nullptr || !c->isSetSize() || c->getSize() != 1.0)
-      throw ErrorSbml("El compartimento " + s->getCompartment() + " de la especie " +
-                      Describir(*s) + " no tiene volumen 1.");
+      throw ErrorSbml(ConArgumentos(
+          Traducir("ModeloSbml", "El compartimento %1 de la especie %2 no tiene volumen 1."),
+          {s->getCompartment(), Describir(*s)}));
     double v = 0.0;
     if (s->isSetInitialConcentration())
       v = s->getInitialConcentration();
     else if (s->isSetInitialAmount())
       v = s->getInitialAmount(); // in a volume of 1
     else
-      throw ErrorSbml("La especie " + Describir(*s) + " no tiene concentración inicial.");
+      throw ErrorSbml(
+          ConArgumentos(Traducir("ModeloSbml", "La especie %1 no tiene concentración inicial."),
+                        {Describir(*s)}));
     TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
     r.ConcReactIni = r.ConcReact = v;
     r.ConcCte = s->getBoundaryCondition() || s->getConstant();
@@ -316,8 +338,10 @@ Ruta Importar(SBMLDocument& doc) {
       r.ConcReact = act;
     }
     if (!std::isfinite(r.ConcReactIni) || !std::isfinite(r.ConcReact))
-      throw ErrorSbml("La concentración inicial de la especie " + Describir(*s) +
-                      " no es un número finito.");
+      throw ErrorSbml(ConArgumentos(
+          Traducir("ModeloSbml",
+                   "La concentración inicial de la especie %1 no es un número finito."),
+          {Describir(*s)}));
   }
 
   std::vector<std::string> unidad;
@@ -330,7 +354,8 @@ Ruta Importar(SBMLDocument& doc) {
     const Reaction& re = *cadena[static_cast<std::size_t>(i)].reaccion;
     const KineticLaw* kl = re.getKineticLaw();
     if (kl == nullptr || kl->getMath() == nullptr)
-      throw ErrorSbml("La reacción " + Describir(re) + " no tiene ley cinética.");
+      throw ErrorSbml(ConArgumentos(Traducir("ModeloSbml", "La reacción %1 no tiene ley cinética."),
+                                    {Describir(re)}));
     ContextoLey ctx;
     ctx.sustrato = ids[static_cast<std::size_t>(i)];
     ctx.producto = ids[static_cast<std::size_t>(i) + 1];
@@ -348,7 +373,9 @@ Ruta Importar(SBMLDocument& doc) {
     const auto anotada = anot.count("ley") ? BuscarLey(anot.at("ley")) : std::nullopt;
     const auto ley = ReconocerLey(*kl->getMath(), ctx, anotada);
     if (!ley)
-      throw ErrorSbml("La ley cinética de " + Describir(re) + " no es una de las doce de Velunor.");
+      throw ErrorSbml(ConArgumentos(
+          Traducir("ModeloSbml", "La ley cinética de %1 no es una de las doce de Velunor."),
+          {Describir(re)}));
     const bool nuestra = anotada == ley->ley;
 
     TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
@@ -377,8 +404,9 @@ Ruta Importar(SBMLDocument& doc) {
       }
       Campo(r, campo) = hayExacto && MismoValorEscrito(exacto, v) ? exacto : v;
       if (!std::isfinite(Campo(r, campo)))
-        throw ErrorSbml("El valor de " + c + " en la reacción " + Describir(re) +
-                        " no es un número finito.");
+        throw ErrorSbml(ConArgumentos(
+            Traducir("ModeloSbml", "El valor de %1 en la reacción %2 no es un número finito."),
+            {c, Describir(re)}));
     }
     switch (Datos(ley->ley).efector) {
     case TipoEfector::Ninguno:
@@ -395,7 +423,8 @@ Ruta Importar(SBMLDocument& doc) {
   }
   // Values the math does not read come from our annotation alone.
   if (const std::string valor = PrimerValorNoFinito(ruta); !valor.empty())
-    throw ErrorSbml("Un valor del modelo no es un número finito: " + valor + ".");
+    throw ErrorSbml(ConArgumentos(
+        Traducir("ModeloSbml", "Un valor del modelo no es un número finito: %1."), {valor}));
   return ruta;
 }
 
@@ -404,9 +433,11 @@ Ruta Importar(SBMLDocument& doc) {
 std::string EscribirModeloSbml(const Ruta& ruta, ConcentracionesSbml conc) {
   const int n = ruta.NumEtapas;
   if (n < 1 || n > MaxEtapas || ruta.Cinetica.size() != static_cast<std::size_t>(n) + 1)
-    throw ErrorSbml("No hay ningún modelo que exportar.");
+    throw ErrorSbml(Traducir("ModeloSbml", "No hay ningún modelo que exportar."));
   if (const std::string valor = PrimerValorNoFinito(ruta); !valor.empty())
-    throw ErrorSbml("No se puede exportar el modelo: " + valor + ", que no es un número.");
+    throw ErrorSbml(ConArgumentos(
+        Traducir("ModeloSbml", "No se puede exportar el modelo: %1, que no es un número."),
+        {valor}));
   SBMLDocument doc(3, 2);
   Model* m = doc.createModel();
   Comprobar(m->setId("velunor"), "el modelo");
@@ -440,7 +471,9 @@ std::string EscribirModeloSbml(const Ruta& ruta, ConcentracionesSbml conc) {
     const TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
     const auto ley = BuscarLey(r.Ecua);
     if (!ley)
-      throw ErrorSbml("La etapa " + EtiquetaEtapa(i) + " no tiene una ley de velocidad válida.");
+      throw ErrorSbml(
+          ConArgumentos(Traducir("ModeloSbml", "La etapa %1 no tiene una ley de velocidad válida."),
+                        {EtiquetaEtapa(i)}));
     Reaction* re = m->createReaction();
     Comprobar(re->setId("etapa" + std::to_string(i + 1)), "la reacción");
     Comprobar(re->setName(NombreMetabolito(i) + " = " + NombreMetabolito(i + 1)), "el nombre");
@@ -467,7 +500,7 @@ std::string EscribirModeloSbml(const Ruta& ruta, ConcentracionesSbml conc) {
   const std::unique_ptr<char, decltype(&std::free)> texto(escritor.writeSBMLToString(&doc),
                                                           &std::free);
   if (!texto)
-    throw ErrorSbml("No se pudo escribir el documento SBML.");
+    throw ErrorSbml(Traducir("ModeloSbml", "No se pudo escribir el documento SBML."));
   return std::string(texto.get());
 }
 
@@ -480,13 +513,17 @@ void ExportarSbml(const Ruta& ruta, const std::filesystem::path& destino,
 
 Ruta LeerModeloSbml(std::string_view texto) {
   if (texto.size() > MaxBytesSbml)
-    throw ErrorSbml("El archivo es demasiado grande para un modelo SBML (más de " +
-                        std::to_string(MaxBytesSbml >> 20) + " MB).",
-                    "es demasiado grande para ser un modelo de Velunor.");
+    throw ErrorSbml(
+        ConArgumentos(
+            Traducir("ModeloSbml",
+                     "El archivo es demasiado grande para un modelo SBML (más de %1 MB)."),
+            {std::to_string(MaxBytesSbml >> 20)}),
+        Traducir("ModeloSbml", "%1 es demasiado grande para ser un modelo de Velunor."));
   const std::string copia(texto);
   const std::unique_ptr<SBMLDocument> doc(readSBMLFromString(copia.c_str()));
   if (!doc)
-    throw ErrorSbml("El archivo no se puede leer como SBML.", "no es un documento SBML válido.");
+    throw ErrorSbml(Traducir("ModeloSbml", "El archivo no se puede leer como SBML."),
+                    Traducir("ModeloSbml", "%1 no es un documento SBML válido."));
   try {
     return Importar(*doc);
   } catch (const ErrorSbml& e) {
@@ -494,7 +531,9 @@ Ruta LeerModeloSbml(std::string_view texto) {
       throw;
     // A document that reads, whose model is not a pathway of ours: the reason is our own
     // sentence.
-    throw ErrorSbml(e.what(), "es un documento SBML, pero no una ruta que Velunor pueda abrir.");
+    throw ErrorSbml(e.what(),
+                    Traducir("ModeloSbml", "%1 es un documento SBML, pero no una ruta que "
+                                           "Velunor pueda abrir."));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "storage/Modelos.h"
 
 #include "common/Formatos.h"
+#include "common/Idioma.h"
 #include "model/Parametros.h"
 #include "storage/ArchivoModelo.h"
 #include "storage/Archivos.h"
@@ -35,8 +36,11 @@ public:
   TablaTemporal() {
     std::string plantilla =
         (std::filesystem::temp_directory_path() / "velunor-modelo-XXXXXX").string();
-    if (::mkdtemp(plantilla.data()) == nullptr)
-      throw ErrorAlmacen("No se puede crear una carpeta temporal: " + MotivoSistema(errno) + ".");
+    if (::mkdtemp(plantilla.data()) == nullptr) {
+      const std::string motivo = MotivoSistema(errno);
+      throw ErrorAlmacen(ConArgumentos(
+          Traducir("Modelos", "No se puede crear una carpeta temporal: %1."), {motivo}));
+    }
     carpeta_ = plantilla;
     try {
       PrepararTablaModelos(carpeta_);
@@ -63,12 +67,15 @@ void ComprobarLeyes(const Ruta& ruta) {
   const int n = std::min(ruta.NumEtapas, static_cast<int>(ruta.Cinetica.size()));
   for (int i = 0; i < n; ++i)
     if (ruta.Cinetica[static_cast<std::size_t>(i)].Ecua.empty())
-      throw ErrorAlmacen("No se puede guardar el modelo: la etapa " + EtiquetaEtapa(i) +
-                         " no tiene ley de velocidad.");
+      throw ErrorAlmacen(ConArgumentos(
+          Traducir("Modelos",
+                   "No se puede guardar el modelo: la etapa %1 no tiene ley de velocidad."),
+          {EtiquetaEtapa(i)}));
 }
 
 std::string EntreComillas(const std::string& texto) {
-  return "«" + texto + "»";
+  // Each language quotes with its own marks.
+  return ConArgumentos(Traducir("Comillas", "«%1»"), {texto});
 }
 
 // The label a model file keeps for step i: its first characters, or the step's own label when
@@ -177,9 +184,10 @@ std::vector<std::uint8_t> ModeloEnBytes(const Ruta& ruta, FormatoModelo formato,
     std::string& etiqueta = copia.Cinetica[static_cast<std::size_t>(i)].Etapa;
     etiqueta = EtiquetaQueGuardaUnLin(etiqueta, i);
     if (!DeUtf8(etiqueta, PaginaDeUnLin))
-      throw ErrorAlmacen("No se puede guardar el modelo como .lin: la etiqueta «" + etiqueta +
-                         "» de la etapa " + EtapaEnTexto(i) +
-                         " tiene letras que un archivo .lin no puede escribir.");
+      throw ErrorAlmacen(ConArgumentos(
+          Traducir("Modelos", "No se puede guardar el modelo como .lin: la etiqueta «%1» de la "
+                              "etapa %2 tiene letras que un archivo .lin no puede escribir."),
+          {etiqueta, EtapaEnTexto(i)}));
   }
   if (!carpetaDatos.empty())
     return EscribirTablaModelos(copia, carpetaDatos);
@@ -228,22 +236,28 @@ std::vector<ValorPerdido> LoQueNoGuarda(const Ruta& ruta, FormatoModelo formato)
 }
 
 std::string TextoPerdido(const ValorPerdido& perdido, FormatoModelo formato) {
-  std::string que;
+  std::string frase;
   if (perdido.Campo == "nH")
-    que = "el coeficiente de Hill";
+    frase = Traducir("Modelos", "el formato %1 no guarda el coeficiente de Hill: la etapa %2 pasa "
+                                "de %3 = %4 a %3 = %5");
   else if (perdido.Campo == "Ria")
-    que = "otro efector que el propio sustrato en la inhibición por exceso de sustrato";
+    frase = Traducir("Modelos", "el formato %1 no guarda otro efector que el propio sustrato en la "
+                                "inhibición por exceso de sustrato: la etapa %2 pasa de %3 = %4 a "
+                                "%3 = %5");
   else if (perdido.Campo != "Etapa")
-    que = "el parámetro " + perdido.Campo;
+    frase = Traducir("Modelos", "el formato %1 no guarda el parámetro %3: la etapa %2 pasa de %3 = "
+                                "%4 a %3 = %5");
   else if (formato == FormatoModelo::Sbml)
-    que = "los caracteres de control de la etiqueta de una etapa";
+    frase = Traducir("Modelos", "el formato %1 no guarda los caracteres de control de la etiqueta "
+                                "de una etapa: la etapa %2 pasa de %3 = %4 a %3 = %5");
   else if (perdido.Valor == "«»")
-    que = "una etiqueta vacía";
+    frase = Traducir("Modelos", "el formato %1 no guarda una etiqueta vacía: la etapa %2 pasa de "
+                                "%3 = %4 a %3 = %5");
   else
-    que = "la etiqueta entera de una etapa";
-  return "el formato " + std::string(NombreFormato(formato)) + " no guarda " + que + ": la etapa " +
-         perdido.NombreEtapa + " pasa de " + perdido.Campo + " = " + perdido.Valor + " a " +
-         perdido.Campo + " = " + perdido.Queda;
+    frase = Traducir("Modelos", "el formato %1 no guarda la etiqueta entera de una etapa: la etapa "
+                                "%2 pasa de %3 = %4 a %3 = %5");
+  return ConArgumentos(frase, {NombreFormato(formato), perdido.NombreEtapa, perdido.Campo,
+                               perdido.Valor, perdido.Queda});
 }
 
 } // namespace velunor

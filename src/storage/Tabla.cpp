@@ -1,5 +1,6 @@
 #include "storage/Tabla.h"
 
+#include "common/Idioma.h"
 #include "storage/Archivos.h"
 #include "storage/ErrorAlmacen.h"
 #include "storage/PaginaCodigos.h"
@@ -34,16 +35,20 @@ bool MismoNombre(std::string_view a, std::string_view b) {
   });
 }
 
-std::string Describir(const Columna& c) {
-  switch (c.tipo) {
+// Why column d of the file does not match its definition.
+std::string OtroTipo(const Columna& d) {
+  switch (d.tipo) {
   case TipoColumna::Texto:
-    return "texto de " + std::to_string(c.ancho) + (c.ancho == 1 ? " carácter" : " caracteres");
+    return ConArgumentos(d.ancho == 1
+                             ? Traducir("Tabla", "su columna «%1» no es de texto de %2 carácter")
+                             : Traducir("Tabla", "su columna «%1» no es de texto de %2 caracteres"),
+                         {d.nombre, std::to_string(d.ancho)});
   case TipoColumna::Real:
-    return "número";
+    return ConArgumentos(Traducir("Tabla", "su columna «%1» no es de número"), {d.nombre});
   case TipoColumna::Entero:
-    return "entero corto";
+    break;
   }
-  return {};
+  return ConArgumentos(Traducir("Tabla", "su columna «%1» no es de entero corto"), {d.nombre});
 }
 
 bool EnBlanco(std::span<const std::uint8_t> campo) {
@@ -68,15 +73,15 @@ std::vector<CampoParadox> CamposDe(const std::vector<Columna>& definicion) {
 std::string DiferenciaColumnas(const std::vector<CampoParadox>& campos,
                                const std::vector<Columna>& definicion) {
   if (campos.size() != definicion.size())
-    return "tiene " + std::to_string(campos.size()) + " columnas y debería tener " +
-           std::to_string(definicion.size());
+    return ConArgumentos(Traducir("Tabla", "tiene %1 columnas y debería tener %2"),
+                         {std::to_string(campos.size()), std::to_string(definicion.size())});
   for (std::size_t i = 0; i < campos.size(); ++i) {
     const Columna& d = definicion[i];
     if (!MismoNombre(campos[i].nombre, d.nombre))
-      return "su columna " + std::to_string(i + 1) + " es «" + campos[i].nombre +
-             "» y debería ser «" + d.nombre + "»";
+      return ConArgumentos(Traducir("Tabla", "su columna %1 es «%2» y debería ser «%3»"),
+                           {std::to_string(i + 1), campos[i].nombre, d.nombre});
     if (campos[i].tipo != TipoDe(d.tipo) || campos[i].ancho != d.ancho)
-      return "su columna «" + d.nombre + "» no es de " + Describir(d);
+      return OtroTipo(d);
   }
   return {};
 }
@@ -104,7 +109,8 @@ void Tabla::Abrir() {
   try {
     AbrirBytes(bytes);
   } catch (const ErrorAlmacen& e) {
-    throw ErrorAlmacen("La tabla «" + archivo_.string() + "» no se puede leer: " + e.what() + ".");
+    throw ErrorAlmacen(ConArgumentos(Traducir("Tabla", "La tabla «%1» no se puede leer: %2."),
+                                     {archivo_.string(), e.what()}));
   }
   soloLectura_ = false;
 }
@@ -116,7 +122,8 @@ void Tabla::AbrirBytes(std::span<const std::uint8_t> bytes) {
   // refused for what it is rather than for whatever its blocks hold.
   const std::string diferencia = DiferenciaColumnas(t.campos, definicion_);
   if (!diferencia.empty())
-    throw ErrorAlmacen("no tiene las columnas de esta tabla: " + diferencia);
+    throw ErrorAlmacen(
+        ConArgumentos(Traducir("Tabla", "no tiene las columnas de esta tabla: %1"), {diferencia}));
   LeerRegistrosParadox(bytes, t);
   tabla_ = std::move(t);
   abierta_ = true;
@@ -182,10 +189,11 @@ std::string Tabla::Texto(std::string_view columna) const {
   const std::string_view crudo = TextoCrudo(Campo(columna, TipoColumna::Texto));
   auto texto = AUtf8(crudo, tabla_.paginaCodigos);
   if (!texto)
-    throw ErrorAlmacen("la columna «" + std::string(columna) + "» de la fila " +
-                       std::to_string(cursor_ + 1) +
-                       " tiene un texto que no es válido en la página de códigos " +
-                       std::to_string(tabla_.paginaCodigos));
+    throw ErrorAlmacen(ConArgumentos(
+        Traducir("Tabla", "la columna «%1» de la fila %2 tiene un "
+                          "texto que no es válido en la página de "
+                          "códigos %3"),
+        {columna, std::to_string(cursor_ + 1), std::to_string(tabla_.paginaCodigos)}));
   return std::move(*texto);
 }
 
@@ -212,9 +220,10 @@ void Tabla::ConvertirPagina() {
       const auto utf8 = AUtf8(TextoCrudo({campo, ancho}), tabla_.paginaCodigos);
       const auto nuevo = utf8 ? DeUtf8(*utf8, PaginaEscrita) : std::nullopt;
       if (!nuevo)
-        throw ErrorAlmacen("la fila " + std::to_string(f + 1) +
-                           " de la tabla tiene un texto que no se puede pasar a la página "
-                           "de códigos 1252");
+        throw ErrorAlmacen(ConArgumentos(Traducir("Tabla", "la fila %1 de la tabla tiene un "
+                                                           "texto que no se puede pasar a la "
+                                                           "página de códigos 1252"),
+                                         {std::to_string(f + 1)}));
       std::memset(campo, 0, ancho);
       std::memcpy(campo, nuevo->data(), std::min(ancho, nuevo->size()));
     }
@@ -276,9 +285,10 @@ void Tabla::PonerTexto(std::string_view columna, std::string_view texto) {
   auto bytes =
       texto.find('\0') == std::string_view::npos ? DeUtf8(texto, PaginaEscrita) : std::nullopt;
   if (!bytes)
-    throw ErrorAlmacen("El texto «" + std::string(texto) + "» de la columna «" + c.nombre +
-                       "» no se puede escribir en la página de códigos " +
-                       std::to_string(PaginaEscrita) + " de la tabla.");
+    throw ErrorAlmacen(ConArgumentos(Traducir("Tabla", "El texto «%1» de la columna «%2» no se "
+                                                       "puede escribir en la página de códigos "
+                                                       "%3 de la tabla."),
+                                     {texto, c.nombre, std::to_string(PaginaEscrita)}));
   const std::size_t ancho = static_cast<std::size_t>(c.ancho);
   std::memset(campo, 0, ancho);
   std::memcpy(campo, bytes->data(), std::min(ancho, bytes->size()));
@@ -291,8 +301,9 @@ void Tabla::PonerReal(std::string_view columna, double valor) {
 void Tabla::PonerEntero(std::string_view columna, int valor) {
   std::uint8_t* campo = CampoNuevo(columna, TipoColumna::Entero);
   if (valor < CortoMinimo || valor > CortoMaximo)
-    throw ErrorAlmacen("El valor " + std::to_string(valor) + " no cabe en la columna «" +
-                       std::string(columna) + "» (de -32767 a 32767).");
+    throw ErrorAlmacen(ConArgumentos(
+        Traducir("Tabla", "El valor %1 no cabe en la columna «%2» (de -32767 a 32767)."),
+        {std::to_string(valor), columna}));
   CodificarCorto(valor, campo);
 }
 

@@ -101,7 +101,8 @@ private:
 // The Paradox fields of a column definition.
 std::vector<CampoParadox> CamposDe(const std::vector<Columna>& definicion);
 
-// Why a table's fields are not the defined columns, in Spanish; empty when they are.
+// Why a table's fields are not the defined columns, in the interface's language; empty when they
+// are.
 std::string DiferenciaColumnas(const std::vector<CampoParadox>& campos,
                                const std::vector<Columna>& definicion);
 

@@ -1,5 +1,6 @@
 #include "storage/TablaModelos.h"
 
+#include "common/Idioma.h"
 #include "storage/Archivos.h"
 #include "storage/ErrorAlmacen.h"
 
@@ -62,8 +63,8 @@ std::filesystem::path CarpetaDatos() {
   const char* home = std::getenv("HOME");
   if (home != nullptr && home[0] != '\0')
     return std::filesystem::path(home) / ".local" / "share" / "velunor";
-  throw ErrorAlmacen("No se encuentra la carpeta de datos del usuario: ni XDG_DATA_HOME ni HOME "
-                     "están definidas.");
+  throw ErrorAlmacen(Traducir("TablaModelos", "No se encuentra la carpeta de datos del usuario: ni "
+                                              "XDG_DATA_HOME ni HOME están definidas."));
 }
 
 std::filesystem::path RutaTablaModelos(const std::filesystem::path& carpeta) {
@@ -74,18 +75,32 @@ void PrepararTablaModelos(const std::filesystem::path& carpeta) {
   std::error_code ec;
   std::filesystem::create_directories(carpeta, ec);
   if (ec)
-    throw ErrorAlmacen("No se pudo crear la carpeta de datos «" + carpeta.string() +
-                       "»: " + MotivoSistema(ec.value()) + ".");
+    throw ErrorAlmacen(
+        ConArgumentos(Traducir("TablaModelos", "No se pudo crear la carpeta de datos «%1»: %2."),
+                      {carpeta.string(), MotivoSistema(ec.value())}));
   // The folder's write bits first, which the system does not enforce on the superuser ...
-  if (const std::string motivo = SinEscritura(carpeta); !motivo.empty())
-    throw ErrorAlmacen("No se puede escribir en la carpeta de datos «" + carpeta.string() +
-                       "»: " + motivo + ".");
+  if (const SinEscrituraDe m = SinEscritura(carpeta))
+    throw ErrorAlmacen(ConArgumentos(
+        FraseSinEscritura(
+            m,
+            Traducir("TablaModelos", "No se puede escribir en la carpeta de datos "
+                                     "«%2»: es de solo lectura."),
+            Traducir("TablaModelos", "No se puede escribir en la carpeta de datos «%2»: no tiene "
+                                     "permiso de escritura para este usuario."),
+            Traducir("TablaModelos", "No se puede escribir en la carpeta de datos «%2»: está en un "
+                                     "sistema de archivos de solo lectura."),
+            Traducir("TablaModelos", "No se puede escribir en la carpeta de datos "
+                                     "«%2»: no se puede escribir: %1.")),
+        {MotivoSistema(m.error), carpeta.string()}));
   // ... then a probe file, the one reliable test of the rest: mounts, quotas, odd file systems.
   const std::filesystem::path prueba = carpeta / ".velunor-prueba-escritura";
   const int fd = ::open(prueba.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0)
-    throw ErrorAlmacen("No se puede escribir en la carpeta de datos «" + carpeta.string() +
-                       "»: " + MotivoSistema(errno) + ".");
+  if (fd < 0) {
+    const std::string motivo = MotivoSistema(errno);
+    throw ErrorAlmacen(ConArgumentos(
+        Traducir("TablaModelos", "No se puede escribir en la carpeta de datos «%1»: %2."),
+        {carpeta.string(), motivo}));
+  }
   ::close(fd);
   ::unlink(prueba.c_str());
 

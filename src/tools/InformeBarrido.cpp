@@ -1,6 +1,7 @@
 #include "tools/InformeBarrido.h"
 
 #include "common/Formatos.h"
+#include "common/Idioma.h"
 #include "model/Modelo.h"
 #include "storage/ErrorAlmacen.h"
 
@@ -39,7 +40,9 @@ double LeerNumero(const std::string& opcion, const std::string& texto) {
   double v = 0;
   const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
   if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || !std::isfinite(v))
-    Uso(opcion + " espera un número (con punto decimal), no \"" + texto + "\"");
+    Uso(ConArgumentos(
+        Traducir("InformeBarrido", "%1 espera un número (con punto decimal), no \"%2\""),
+        {opcion, texto}));
   return v;
 }
 
@@ -47,8 +50,8 @@ int LeerPuntos(const std::string& opcion, const std::string& texto) {
   long long v = 0;
   const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
   if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || v < 2 || v > MaxPuntosBarrido)
-    Uso(opcion + " espera un entero de 2 a " + std::to_string(MaxPuntosBarrido) + ", no \"" +
-        texto + "\"");
+    Uso(ConArgumentos(Traducir("InformeBarrido", "%1 espera un entero de 2 a %2, no \"%3\""),
+                      {opcion, std::to_string(MaxPuntosBarrido), texto}));
   return static_cast<int>(v);
 }
 
@@ -68,12 +71,16 @@ PeticionBarrido Peticion(const Ruta& ruta, const std::string& sufijo, const std:
   p.Hasta = LeerNumero(to, hasta);
   p.Puntos = LeerPuntos("--points" + sufijo, puntos);
   if (!lineal && p.Desde <= 0.0)
-    Uso(from + " debe ser positivo en escala logarítmica (con --linear" + sufijo +
-        " admite 0), no \"" + desde + "\"");
+    Uso(ConArgumentos(
+        Traducir("InformeBarrido",
+                 "%1 debe ser positivo en escala logarítmica (con %2 admite 0), no \"%3\""),
+        {from, "--linear" + sufijo, desde}));
   if (p.Desde < 0.0)
-    Uso(from + " no puede ser negativo, no \"" + desde + "\"");
+    Uso(ConArgumentos(Traducir("InformeBarrido", "%1 no puede ser negativo, no \"%2\""),
+                      {from, desde}));
   if (!(p.Hasta > p.Desde))
-    Uso(to + " debe ser mayor que " + from + " (" + hasta + " no lo es)");
+    Uso(ConArgumentos(Traducir("InformeBarrido", "%1 debe ser mayor que %2 (%3 no lo es)"),
+                      {to, from, hasta}));
   try {
     ComprobarPeticion(ruta, p);
   } catch (const std::invalid_argument& e) {
@@ -84,10 +91,6 @@ PeticionBarrido Peticion(const Ruta& ruta, const std::string& sufijo, const std:
 
 const char* Escala(EscalaBarrido e) {
   return e == EscalaBarrido::Lineal ? "linear" : "log";
-}
-
-const char* EscalaTexto(EscalaBarrido e) {
-  return e == EscalaBarrido::Lineal ? "escala lineal" : "escala logarítmica";
 }
 
 Json PuntoJson(const PuntoBarrido& p, int n) {
@@ -129,7 +132,9 @@ std::string Celda(const std::string& s, std::size_t ancho) {
 }
 
 std::string Resultado(const PuntoBarrido& p) {
-  return p.Encontrado ? FormatoGeneral(p.Flujo, 10) : "sin estado estacionario: " + TextoMotivo(p);
+  return p.Encontrado ? FormatoGeneral(p.Flujo, 10)
+                      : ConArgumentos(Traducir("InformeBarrido", "sin estado estacionario: %1"),
+                                      {TextoMotivo(p)});
 }
 
 // Doubles for other programs: 17 significant digits, a point.
@@ -174,11 +179,13 @@ void FilaCsv(std::ostream& csv, const PuntoBarrido& p, int n, bool control) {
 template <class Escribir> void Csv(const std::string& archivo, Escribir escribir) {
   std::ofstream csv(archivo, std::ios::binary | std::ios::trunc);
   if (!csv)
-    throw ErrorAlmacen("No se puede escribir el CSV del barrido \"" + archivo + "\".");
+    throw ErrorAlmacen(ConArgumentos(
+        Traducir("InformeBarrido", "No se puede escribir el CSV del barrido \"%1\"."), {archivo}));
   escribir(csv);
   csv.flush();
   if (!csv)
-    throw ErrorAlmacen("No se puede escribir el CSV del barrido \"" + archivo + "\".");
+    throw ErrorAlmacen(ConArgumentos(
+        Traducir("InformeBarrido", "No se puede escribir el CSV del barrido \"%1\"."), {archivo}));
 }
 
 template <class Puntos> bool ConControl(const Puntos& puntos) {
@@ -195,25 +202,26 @@ void ComprobarOpcionesBarrido(const OpcionesBarrido& o, bool estacionario, bool 
                               const std::optional<std::string>& hasta,
                               const std::optional<std::string>& puntos) {
   if (o.parametro2 && !o.parametro)
-    Uso("--scan2 va con --scan");
+    Uso(Traducir("InformeBarrido", "--scan2 va con --scan"));
   if ((o.desde2 || o.hasta2 || o.puntos2 || o.lineal2) && !o.parametro2)
-    Uso("--from2, --to2, --points2 y --linear2 van con --scan2");
+    Uso(Traducir("InformeBarrido", "--from2, --to2, --points2 y --linear2 van con --scan2"));
   if (o.lineal && !o.parametro)
-    Uso("--linear va con --scan");
+    Uso(Traducir("InformeBarrido", "--linear va con --scan"));
   if (!o.csv.empty() && !o.parametro)
-    Uso("--csv va con --scan");
+    Uso(Traducir("InformeBarrido", "--csv va con --scan"));
   if (o.respuesta && !estacionario)
-    Uso("--response va con --steady-state");
+    Uso(Traducir("InformeBarrido", "--response va con --steady-state"));
   if (!o.parametro)
     return;
   if (titular)
-    Uso("--scan y --titrate no van juntos: los dos usan --from, --to y --points");
+    Uso(Traducir("InformeBarrido",
+                 "--scan y --titrate no van juntos: los dos usan --from, --to y --points"));
   if (!(desde && hasta && puntos))
-    Uso("--scan necesita --from, --to y --points");
+    Uso(Traducir("InformeBarrido", "--scan necesita --from, --to y --points"));
   if (o.parametro2 && !(o.desde2 && o.hasta2 && o.puntos2))
-    Uso("--scan2 necesita --from2, --to2 y --points2");
+    Uso(Traducir("InformeBarrido", "--scan2 necesita --from2, --to2 y --points2"));
   if (!estacionario)
-    Uso("--scan va con --steady-state");
+    Uso(Traducir("InformeBarrido", "--scan va con --steady-state"));
 }
 
 PeticionesBarrido LeerPeticionesBarrido(const Ruta& ruta, const OpcionesBarrido& o,
@@ -302,25 +310,54 @@ Json RespuestaJson(const ResultadoRespuesta& r) {
 
 void InformeBarridoTexto(std::ostream& out, const ResultadoBarrido& r) {
   const std::string nombre = NombreParametro(r.Peticion.Parametro);
-  out << "\nBarrido de " << nombre << " (" << EscalaTexto(r.Peticion.Escala) << ", "
-      << r.Puntos.size() << " puntos, desde el más cercano al valor del modelo: "
-      << FormatoGeneral(r.Puntos[U(r.Referencia)].Valor, 6) << ")\n"
-      << "  " << Celda(nombre, 16) << "Flujo\n";
+  const bool lineal = r.Peticion.Escala == EscalaBarrido::Lineal;
+  out << '\n'
+      << ConArgumentos(
+             lineal ? Traducir("InformeBarrido", "Barrido de %1 (escala lineal, %2 puntos, desde "
+                                                 "el más cercano al valor del modelo: %3)")
+                    : Traducir("InformeBarrido", "Barrido de %1 (escala logarítmica, %2 puntos, "
+                                                 "desde el más cercano al valor del modelo: %3)"),
+             {nombre, std::to_string(r.Puntos.size()),
+              FormatoGeneral(r.Puntos[U(r.Referencia)].Valor, 6)})
+      << '\n'
+      << "  " << Celda(nombre, 16) << Traducir("InformeBarrido", "Flujo") << '\n';
   int sin = 0;
   for (const PuntoBarrido& p : r.Puntos) {
     out << "  " << Celda(FormatoGeneral(p.Valor, 6), 16) << Resultado(p) << '\n';
     sin += !p.Encontrado;
   }
   if (sin > 0)
-    out << "  Puntos sin estado estacionario: " << sin << '\n';
+    out << "  "
+        << ConArgumentos(Traducir("InformeBarrido", "Puntos sin estado estacionario: %1"),
+                         {std::to_string(sin)})
+        << '\n';
+}
+
+// The heading of a grid, one sentence for each pair of scales.
+static std::string FraseBarrido2D(bool lineal1, bool lineal2) {
+  if (lineal1)
+    return lineal2
+               ? Traducir("InformeBarrido",
+                          "Barrido de %1 (escala lineal) por %2 (escala lineal): %3 × %4 puntos")
+               : Traducir(
+                     "InformeBarrido",
+                     "Barrido de %1 (escala lineal) por %2 (escala logarítmica): %3 × %4 puntos");
+  return lineal2
+             ? Traducir("InformeBarrido",
+                        "Barrido de %1 (escala logarítmica) por %2 (escala lineal): %3 × %4 puntos")
+             : Traducir("InformeBarrido", "Barrido de %1 (escala logarítmica) por %2 (escala "
+                                          "logarítmica): %3 × %4 puntos");
 }
 
 void InformeBarrido2DTexto(std::ostream& out, const ResultadoBarrido2D& r) {
   const std::string a = NombreParametro(r.Peticion.Parametro);
   const std::string b = NombreParametro(r.Peticion2.Parametro);
-  out << "\nBarrido de " << a << " (" << EscalaTexto(r.Peticion.Escala) << ") por " << b << " ("
-      << EscalaTexto(r.Peticion2.Escala) << "): " << r.Filas << " × " << r.Columnas << " puntos\n"
-      << "  " << Celda(a, 16) << Celda(b, 16) << "Flujo\n";
+  out << '\n'
+      << ConArgumentos(FraseBarrido2D(r.Peticion.Escala == EscalaBarrido::Lineal,
+                                      r.Peticion2.Escala == EscalaBarrido::Lineal),
+                       {a, b, std::to_string(r.Filas), std::to_string(r.Columnas)})
+      << '\n'
+      << "  " << Celda(a, 16) << Celda(b, 16) << Traducir("InformeBarrido", "Flujo") << '\n';
   int sin = 0;
   for (std::size_t i = 0; i < r.Filas; ++i)
     for (std::size_t k = 0; k < r.Columnas; ++k) {
@@ -330,26 +367,34 @@ void InformeBarrido2DTexto(std::ostream& out, const ResultadoBarrido2D& r) {
       sin += !p.Encontrado;
     }
   if (sin > 0)
-    out << "  Puntos sin estado estacionario: " << sin << '\n';
+    out << "  "
+        << ConArgumentos(Traducir("InformeBarrido", "Puntos sin estado estacionario: %1"),
+                         {std::to_string(sin)})
+        << '\n';
 }
 
 void InformeRespuestaTexto(std::ostream& out, const ResultadoRespuesta& r) {
-  out << "\nCoeficientes de respuesta (en el estado estacionario)\n";
+  const std::string noDefinido = TextoNoDefinidoEnIdioma();
+  out << '\n'
+      << Traducir("InformeBarrido", "Coeficientes de respuesta (en el estado estacionario)")
+      << '\n';
   if (!r.Flujo && !r.Conc) {
-    out << "  " << TextoNoDefinido << ": " << r.Motivo << '\n';
+    out << "  " << ConArgumentos(Traducir("InformeBarrido", "%1: %2"), {noDefinido, r.Motivo})
+        << '\n';
     return;
   }
-  out << "  " << Celda("Parámetro", 14) << Celda("Flujo", 14);
+  out << "  " << Celda(Traducir("InformeBarrido", "Parámetro"), 14)
+      << Celda(Traducir("InformeBarrido", "Flujo"), 14);
   const std::size_t filas = r.Conc ? r.Conc->size() : 0;
   for (std::size_t k = 0; k < filas; ++k)
     out << Celda(NombreMetabolito(static_cast<int>(k) + 1), 14);
   out << '\n';
-  auto valor = [](double x) {
-    return std::isfinite(x) ? FormatoGeneral(x, 6) : std::string(TextoNoDefinido);
+  auto valor = [&noDefinido](double x) {
+    return std::isfinite(x) ? FormatoGeneral(x, 6) : noDefinido;
   };
   for (std::size_t p = 0; p < r.Parametros.size(); ++p) {
     out << "  " << Celda(NombreParametro(r.Parametros[p]), 14)
-        << Celda(r.Flujo ? valor((*r.Flujo)[p]) : std::string(TextoNoDefinido), 14);
+        << Celda(r.Flujo ? valor((*r.Flujo)[p]) : noDefinido, 14);
     for (std::size_t k = 0; k < filas; ++k)
       out << Celda(valor((*r.Conc)[k][p]), 14);
     out << '\n';

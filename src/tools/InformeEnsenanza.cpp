@@ -1,6 +1,7 @@
 #include "tools/InformeEnsenanza.h"
 
 #include "common/Formatos.h"
+#include "common/Idioma.h"
 #include "model/Modelo.h"
 
 #include <algorithm>
@@ -39,13 +40,26 @@ std::string Etapa(int i) {
 }
 
 void Linea(std::ostream& out, const std::string& que, const SumaTeorema& t) {
-  out << "  " << que << " = " << FormatoGeneral(t.Suma, 6) << "  (residuo "
-      << FormatoGeneral(t.Residuo, 3) << ")  " << (Cumple(t) ? "se cumple" : "NO se cumple")
+  out << "  "
+      << ConArgumentos(Cumple(t)
+                           ? Traducir("InformeEnsenanza", "%1 = %2  (residuo %3)  se cumple")
+                           : Traducir("InformeEnsenanza", "%1 = %2  (residuo %3)  NO se cumple"),
+                       {que, FormatoGeneral(t.Suma, 6), FormatoGeneral(t.Residuo, 3)})
       << '\n';
 }
 
+// s padded with spaces to ancho characters (UTF-8), as the table's first column.
+std::string Celda(std::string s, std::size_t ancho) {
+  std::size_t letras = 0;
+  for (unsigned char ch : s)
+    letras += (ch & 0xC0) != 0x80;
+  if (letras < ancho)
+    s.append(ancho - letras, ' ');
+  return s;
+}
+
 std::string Porcentaje(const std::optional<double>& x) {
-  return x ? FormatoGeneral(*x * 100.0, 6) + " %" : std::string("sin valor");
+  return x ? FormatoGeneral(*x * 100.0, 6) + " %" : Traducir("InformeEnsenanza", "sin valor");
 }
 
 } // namespace
@@ -68,26 +82,38 @@ Json TeoremasJson(const TeoremasControl& t) {
 
 void InformeTeoremasTexto(std::ostream& out, const TeoremasControl& t) {
   const int n = t.NumEtapas;
-  out << "\nTeoremas del control\n";
+  out << '\n' << Traducir("InformeEnsenanza", "Teoremas del control") << '\n';
   if (t.SumaFlujo)
-    Linea(out, "Suma de los coeficientes de control de flujo", *t.SumaFlujo);
+    Linea(out, Traducir("InformeEnsenanza", "Suma de los coeficientes de control de flujo"),
+          *t.SumaFlujo);
   else
-    out << "  Suma de los coeficientes de control de flujo: no definidos\n";
+    out << "  "
+        << Traducir("InformeEnsenanza",
+                    "Suma de los coeficientes de control de flujo: no definidos")
+        << '\n';
   if (t.SumaConc && t.ConectividadConc) {
     for (int x = 1; x < n; ++x)
-      Linea(out, "Suma de control de la concentración de " + NombreMetabolito(x),
+      Linea(out,
+            ConArgumentos(Traducir("InformeEnsenanza", "Suma de control de la concentración de %1"),
+                          {NombreMetabolito(x)}),
             (*t.SumaConc)[U(x - 1)]);
   } else if (n > 1) {
-    out << "  Coeficientes de control de concentración no definidos\n";
+    out << "  "
+        << Traducir("InformeEnsenanza", "Coeficientes de control de concentración no definidos")
+        << '\n';
   }
   if (t.ConectividadFlujo)
     for (int x = 1; x < n; ++x)
-      Linea(out, "Conectividad del flujo con " + NombreMetabolito(x),
+      Linea(out,
+            ConArgumentos(Traducir("InformeEnsenanza", "Conectividad del flujo con %1"),
+                          {NombreMetabolito(x)}),
             (*t.ConectividadFlujo)[U(x - 1)]);
   if (t.ConectividadConc)
     for (int x = 1; x < n; ++x)
       for (int y = 1; y < n; ++y)
-        Linea(out, "Conectividad de " + NombreMetabolito(x) + " con " + NombreMetabolito(y),
+        Linea(out,
+              ConArgumentos(Traducir("InformeEnsenanza", "Conectividad de %1 con %2"),
+                            {NombreMetabolito(x), NombreMetabolito(y)}),
               (*t.ConectividadConc)[U(x - 1)][U(y - 1)]);
 }
 
@@ -111,27 +137,51 @@ Json PerturbacionJson(const ResultadoPerturbacion& p) {
 }
 
 void InformePerturbacionTexto(std::ostream& out, const ResultadoPerturbacion& p) {
-  out << "\nEnzima de la etapa " << p.Etapa + 1 << " (" << Etapa(p.Etapa) << ") multiplicada por "
-      << FormatoGeneral(p.Factor, 6) << '\n';
+  out << '\n'
+      << ConArgumentos(
+             Traducir("InformeEnsenanza", "Enzima de la etapa %1 (%2) multiplicada por %3"),
+             {std::to_string(p.Etapa + 1), Etapa(p.Etapa), FormatoGeneral(p.Factor, 6)})
+      << '\n';
   if (!p.Antes.Encontrado) {
-    out << "  Sin estado estacionario de partida: " << TextoMotivo(p.Antes) << '\n';
+    out << "  "
+        << ConArgumentos(Traducir("InformeEnsenanza", "Sin estado estacionario de partida: %1"),
+                         {TextoMotivo(p.Antes)})
+        << '\n';
     return;
   }
-  out << "  Flujo antes: " << FormatoGeneral(p.FlujoAntes(), 10) << '\n';
+  out << "  "
+      << ConArgumentos(Traducir("InformeEnsenanza", "Flujo antes: %1"),
+                       {FormatoGeneral(p.FlujoAntes(), 10)})
+      << '\n';
   if (!p.Despues.Encontrado) {
-    out << "  Sin estado estacionario tras el cambio: " << TextoMotivo(p.Despues) << '\n';
+    out << "  "
+        << ConArgumentos(Traducir("InformeEnsenanza", "Sin estado estacionario tras el cambio: %1"),
+                         {TextoMotivo(p.Despues)})
+        << '\n';
   } else {
-    out << "  Flujo después: " << FormatoGeneral(p.FlujoDespues(), 10) << '\n';
+    out << "  "
+        << ConArgumentos(Traducir("InformeEnsenanza", "Flujo después: %1"),
+                         {FormatoGeneral(p.FlujoDespues(), 10)})
+        << '\n';
   }
-  out << "  Cambio del flujo previsto por el análisis de control: "
-      << Porcentaje(p.CambioFlujoPredicho) << '\n'
-      << "  Cambio real del flujo: " << Porcentaje(p.CambioFlujoReal) << '\n';
+  out << "  "
+      << ConArgumentos(Traducir("InformeEnsenanza",
+                                "Cambio del flujo previsto por el análisis de control: %1"),
+                       {Porcentaje(p.CambioFlujoPredicho)})
+      << '\n'
+      << "  "
+      << ConArgumentos(Traducir("InformeEnsenanza", "Cambio real del flujo: %1"),
+                       {Porcentaje(p.CambioFlujoReal)})
+      << '\n';
   if (p.Despues.Encontrado) {
-    out << "  Concentraciones después:\n";
+    out << "  " << Traducir("InformeEnsenanza", "Concentraciones después:") << '\n';
     for (int i = 0; i <= p.Despues.NumEtapas; ++i)
-      out << "    " << NombreMetabolito(i) << "  " << FormatoGeneral(p.Despues.Conc[U(i)], 10)
-          << "  (cambio real " << Porcentaje(p.CambioConcReal[U(i)]) << ", previsto "
-          << Porcentaje(p.CambioConcPredicho[U(i)]) << ")\n";
+      out << "    "
+          << ConArgumentos(Traducir("InformeEnsenanza", "%1  %2  (cambio real %3, previsto %4)"),
+                           {NombreMetabolito(i), FormatoGeneral(p.Despues.Conc[U(i)], 10),
+                            Porcentaje(p.CambioConcReal[U(i)]),
+                            Porcentaje(p.CambioConcPredicho[U(i)])})
+          << '\n';
   }
 }
 
@@ -165,20 +215,29 @@ Json TitulacionJson(const ResultadoTitulacion& t, int numEtapas) {
 
 void InformeTitulacionTexto(std::ostream& out, const ResultadoTitulacion& t) {
   const int etapa = t.Peticion.Etapa;
-  out << "\nTitulación de la enzima de la etapa " << etapa + 1 << " (" << Etapa(etapa) << ")\n"
-      << "  Coeficiente de control del flujo en el punto de referencia: "
-      << (t.ControlFlujo ? FormatoGeneral(*t.ControlFlujo, 6) : std::string(TextoNoDefinido))
-      << "\n  Factor          Flujo\n";
-  int sin = 0;
+  const std::string sin = Traducir("InformeEnsenanza", "sin estado estacionario");
+  out << '\n'
+      << ConArgumentos(Traducir("InformeEnsenanza", "Titulación de la enzima de la etapa %1 (%2)"),
+                       {std::to_string(etapa + 1), Etapa(etapa)})
+      << '\n'
+      << "  "
+      << ConArgumentos(
+             Traducir("InformeEnsenanza",
+                      "Coeficiente de control del flujo en el punto de referencia: %1"),
+             {t.ControlFlujo ? FormatoGeneral(*t.ControlFlujo, 6) : TextoNoDefinidoEnIdioma()})
+      << "\n  " << Celda(Traducir("InformeEnsenanza", "Factor"), 16)
+      << Traducir("InformeEnsenanza", "Flujo") << '\n';
+  int sinEstacionario = 0;
   for (const PuntoTitulacion& p : t.Puntos) {
-    std::string f = FormatoGeneral(p.Factor, 6);
-    f.resize(std::max<std::size_t>(f.size(), 16), ' ');
-    out << "  " << f << (p.Encontrado ? FormatoGeneral(p.Flujo, 10) : "sin estado estacionario")
-        << '\n';
-    sin += !p.Encontrado;
+    out << "  " << Celda(FormatoGeneral(p.Factor, 6), 16)
+        << (p.Encontrado ? FormatoGeneral(p.Flujo, 10) : sin) << '\n';
+    sinEstacionario += !p.Encontrado;
   }
-  if (sin > 0)
-    out << "  Puntos sin estado estacionario: " << sin << '\n';
+  if (sinEstacionario > 0)
+    out << "  "
+        << ConArgumentos(Traducir("InformeEnsenanza", "Puntos sin estado estacionario: %1"),
+                         {std::to_string(sinEstacionario)})
+        << '\n';
 }
 
 } // namespace velunor

@@ -1,6 +1,7 @@
 #include "tools/InformeEstacionario.h"
 
 #include "common/Formatos.h"
+#include "common/Idioma.h"
 
 #include <cmath>
 #include <ostream>
@@ -31,6 +32,23 @@ std::string TextoAutovalor(const Autovalor& l) {
   if (l.im != 0.0)
     s += (l.im > 0 ? " + " : " - ") + FormatoGeneral(std::fabs(l.im), 10) + "i";
   return s;
+}
+
+// The stability line of the report, in the language's words (the JSON keeps its fixed ones).
+std::string TextoEstabilidadTipo(const SolucionEstacionaria& s) {
+  const bool estable = s.Estab == Estabilidad::Estable;
+  switch (s.Tipo) {
+  case TipoEstacionario::Nodo:
+    return estable ? Traducir("InformeEstacionario", "Estabilidad: estable, nodo")
+                   : Traducir("InformeEstacionario", "Estabilidad: inestable, nodo");
+  case TipoEstacionario::Foco:
+    return estable ? Traducir("InformeEstacionario", "Estabilidad: estable, foco")
+                   : Traducir("InformeEstacionario", "Estabilidad: inestable, foco");
+  case TipoEstacionario::Ninguno:
+    break;
+  }
+  return estable ? Traducir("InformeEstacionario", "Estabilidad: estable, ")
+                 : Traducir("InformeEstacionario", "Estabilidad: inestable, ");
 }
 
 } // namespace
@@ -64,19 +82,36 @@ Json SolucionJson(const SolucionEstacionaria& s) {
 }
 
 void InformeEstacionarioTexto(std::ostream& out, const SolucionEstacionaria& s) {
-  out << "\nEstado estacionario calculado: " << (s.Encontrado ? "encontrado" : "no encontrado");
+  const std::string integracion = std::to_string(s.IteracionesIntegracion);
+  const std::string newton = std::to_string(s.Iteraciones);
+  out << '\n';
   if (s.Metodo == MetodoEstacionario::Newton)
-    out << " (Newton, " << s.Iteraciones << " iteraciones)";
+    out << ConArgumentos(
+        s.Encontrado
+            ? Traducir("InformeEstacionario",
+                       "Estado estacionario calculado: encontrado (Newton, %1 iteraciones)")
+            : Traducir("InformeEstacionario",
+                       "Estado estacionario calculado: no encontrado (Newton, %1 iteraciones)"),
+        {newton});
   else if (s.Metodo == MetodoEstacionario::IntegracionNewton)
-    out << " (" << s.IteracionesIntegracion << " iteraciones de integración y " << s.Iteraciones
-        << " de Newton)";
+    out << ConArgumentos(
+        s.Encontrado
+            ? Traducir("InformeEstacionario", "Estado estacionario calculado: encontrado (%1 "
+                                              "iteraciones de integración y %2 de Newton)")
+            : Traducir("InformeEstacionario", "Estado estacionario calculado: no encontrado "
+                                              "(%1 iteraciones de integración y %2 de Newton)"),
+        {integracion, newton});
+  else
+    out << (s.Encontrado
+                ? Traducir("InformeEstacionario", "Estado estacionario calculado: encontrado")
+                : Traducir("InformeEstacionario", "Estado estacionario calculado: no encontrado"));
   out << '\n';
   if (const std::string motivo = TextoMotivo(s); !motivo.empty())
     out << "  " << motivo << '\n';
   if (s.Estab != Estabilidad::Ninguna)
-    out << "  Estabilidad: " << TextoEstabilidad(s.Estab) << ", " << TextoTipo(s.Tipo) << '\n';
+    out << "  " << TextoEstabilidadTipo(s) << '\n';
   if (s.NumAutovalores > 0) {
-    out << "  Autovalores del jacobiano:";
+    out << "  " << Traducir("InformeEstacionario", "Autovalores del jacobiano:");
     for (int i = 0; i < s.NumAutovalores; ++i)
       out << (i ? "; " : " ") << TextoAutovalor(s.Autovalores[static_cast<std::size_t>(i)]);
     out << '\n';

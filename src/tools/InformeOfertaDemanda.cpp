@@ -1,6 +1,7 @@
 #include "tools/InformeOfertaDemanda.h"
 
 #include "common/Formatos.h"
+#include "common/Idioma.h"
 #include "model/Modelo.h"
 
 #include <algorithm>
@@ -39,7 +40,9 @@ template <class T> bool Leer(const std::string& texto, T& v) {
 double LeerNumero(const std::string& opcion, const std::string& texto) {
   double v = 0;
   if (!Leer(texto, v) || !std::isfinite(v))
-    Uso(opcion + " espera un número (con punto decimal), no \"" + texto + "\"");
+    Uso(ConArgumentos(
+        Traducir("InformeOfertaDemanda", "%1 espera un número (con punto decimal), no \"%2\""),
+        {opcion, texto}));
   return v;
 }
 
@@ -77,23 +80,50 @@ std::string Valor(double x) {
   return FormatoGeneral(x, 10);
 }
 
-std::string Etapas(int desde, int hasta) {
-  return desde == hasta ? "etapa " + std::to_string(desde)
-                        : "etapas " + std::to_string(desde) + " a " + std::to_string(hasta);
+// "Oferta y demanda de X (oferta: …; demanda: …)", one sentence for each way of naming the two
+// blocks (one step or several).
+std::string FraseBloques(const std::string& x, int k, int n) {
+  const std::string a = std::to_string(k), b = std::to_string(k + 1), c = std::to_string(n);
+  if (k == 1)
+    return b == c
+               ? ConArgumentos(
+                     Traducir("InformeOfertaDemanda",
+                              "Oferta y demanda de %1 (oferta: etapa %2; demanda: etapa %3)"),
+                     {x, a, b})
+               : ConArgumentos(
+                     Traducir("InformeOfertaDemanda",
+                              "Oferta y demanda de %1 (oferta: etapa %2; demanda: etapas %3 a %4)"),
+                     {x, a, b, c});
+  return b == c
+             ? ConArgumentos(
+                   Traducir("InformeOfertaDemanda",
+                            "Oferta y demanda de %1 (oferta: etapas 1 a %2; demanda: etapa %3)"),
+                   {x, a, b})
+             : ConArgumentos(
+                   Traducir(
+                       "InformeOfertaDemanda",
+                       "Oferta y demanda de %1 (oferta: etapas 1 a %2; demanda: etapas %3 a %4)"),
+                   {x, a, b, c});
 }
 
 void Curvas(std::ostream& out, const std::string& x, const std::vector<PuntoOfertaDemanda>& l) {
-  out << "  " << Celda("[" + x + "]", 18) << Celda("Oferta", 28) << "Demanda\n";
-  int sin = 0;
+  const std::string sin = Traducir("InformeOfertaDemanda", "sin estado estacionario");
+  out << "  " << Celda("[" + x + "]", 18) << Celda(Traducir("InformeOfertaDemanda", "Oferta"), 28)
+      << Traducir("InformeOfertaDemanda", "Demanda") << '\n';
+  int sinEstacionario = 0;
   for (const PuntoOfertaDemanda& p : l) {
     out << "  " << Celda(FormatoGeneral(p.X, 6), 18)
-        << Celda(p.OfertaEncontrada ? Valor(p.FlujoOferta) : "sin estado estacionario", 28)
-        << (p.DemandaEncontrada ? Valor(p.FlujoDemanda) : "sin estado estacionario") << '\n';
-    sin += !p.OfertaEncontrada || !p.DemandaEncontrada;
+        << Celda(p.OfertaEncontrada ? Valor(p.FlujoOferta) : sin, 28)
+        << (p.DemandaEncontrada ? Valor(p.FlujoDemanda) : sin) << '\n';
+    sinEstacionario += !p.OfertaEncontrada || !p.DemandaEncontrada;
   }
-  if (sin == 0)
+  if (sinEstacionario == 0)
     return;
-  out << "  Puntos sin estado estacionario en alguna curva: " << sin << '\n';
+  out << "  "
+      << ConArgumentos(
+             Traducir("InformeOfertaDemanda", "Puntos sin estado estacionario en alguna curva: %1"),
+             {std::to_string(sinEstacionario)})
+      << '\n';
   // Each reason once, in the order they first appear.
   std::vector<std::string> motivos;
   for (const PuntoOfertaDemanda& p : l)
@@ -104,11 +134,17 @@ void Curvas(std::ostream& out, const std::string& x, const std::vector<PuntoOfer
     out << "    " << m << '\n';
 }
 
-void Cruce(std::ostream& out, const std::string& x, const CruceOfertaDemanda& c) {
+// The heading of a family of curves: its enzyme's factor and where its curves cross.
+std::string Familia(const std::string& x, const FamiliaOfertaDemanda& f) {
+  const std::string etapa = std::to_string(f.Etapa + 1), factor = FormatoGeneral(f.Factor, 6);
+  const CruceOfertaDemanda& c = f.Cruce;
   if (c.Encontrado)
-    out << "cruce en [" << x << "] = " << Valor(c.X) << ", J = " << Valor(c.Flujo);
-  else
-    out << "sin estado estacionario: " << c.Motivo;
+    return ConArgumentos(
+        Traducir("InformeOfertaDemanda", "Enzima de la etapa %1 × %2: cruce en [%3] = %4, J = %5"),
+        {etapa, factor, x, Valor(c.X), Valor(c.Flujo)});
+  return ConArgumentos(
+      Traducir("InformeOfertaDemanda", "Enzima de la etapa %1 × %2: sin estado estacionario: %3"),
+      {etapa, factor, c.Motivo});
 }
 
 } // namespace
@@ -116,17 +152,20 @@ void Cruce(std::ostream& out, const std::string& x, const CruceOfertaDemanda& c)
 void ComprobarOpcionesOfertaDemanda(const OpcionesOfertaDemanda& o, bool estacionario, bool barrido,
                                     bool titular) {
   if (o.etapa && !o.metabolito)
-    Uso("--vary va con --supply-demand");
+    Uso(Traducir("InformeOfertaDemanda", "--vary va con --supply-demand"));
   if (o.factores && !o.etapa)
-    Uso("--factors va con --vary");
+    Uso(Traducir("InformeOfertaDemanda", "--factors va con --vary"));
   if (!o.metabolito)
     return;
   if (barrido)
-    Uso("--supply-demand y --scan no van juntos: los dos usan --from, --to y --points");
+    Uso(Traducir("InformeOfertaDemanda",
+                 "--supply-demand y --scan no van juntos: los dos usan --from, --to y --points"));
   if (titular)
-    Uso("--supply-demand y --titrate no van juntos: los dos usan --from, --to y --points");
+    Uso(Traducir(
+        "InformeOfertaDemanda",
+        "--supply-demand y --titrate no van juntos: los dos usan --from, --to y --points"));
   if (!estacionario)
-    Uso("--supply-demand va con --steady-state");
+    Uso(Traducir("InformeOfertaDemanda", "--supply-demand va con --steady-state"));
 }
 
 PeticionOfertaDemanda LeerPeticionOfertaDemanda(const Ruta& ruta, const OpcionesOfertaDemanda& o,
@@ -138,8 +177,10 @@ PeticionOfertaDemanda LeerPeticionOfertaDemanda(const Ruta& ruta, const Opciones
   const std::string& m = *o.metabolito;
   const int n = ruta.NumEtapas;
   if (m.size() != 1 || m[0] < 'A' || m[0] > 'A' + MaxEtapas)
-    Uso("--supply-demand espera la letra de un intermedio (de B a " + NombreMetabolito(n - 1) +
-        "), no \"" + m + "\"");
+    Uso(ConArgumentos(
+        Traducir("InformeOfertaDemanda",
+                 "--supply-demand espera la letra de un intermedio (de B a %1), no \"%2\""),
+        {NombreMetabolito(n - 1), m}));
   p.Metabolito = m[0] - 'A';
   p.Escala = lineal ? EscalaBarrido::Lineal : EscalaBarrido::Logaritmica;
   if (desde)
@@ -149,23 +190,33 @@ PeticionOfertaDemanda LeerPeticionOfertaDemanda(const Ruta& ruta, const Opciones
   if (puntos) {
     long long v = 0;
     if (!Leer(*puntos, v) || v < 2 || v > MaxPuntosBarrido)
-      Uso("--points espera un entero de 2 a " + std::to_string(MaxPuntosBarrido) + ", no \"" +
-          *puntos + "\"");
+      Uso(ConArgumentos(
+          Traducir("InformeOfertaDemanda", "--points espera un entero de 2 a %1, no \"%2\""),
+          {std::to_string(MaxPuntosBarrido), *puntos}));
     p.Puntos = static_cast<int>(v);
   }
   if (p.Desde && !lineal && *p.Desde <= 0.0)
-    Uso("--from debe ser positivo en escala logarítmica (con --linear admite 0), no \"" + *desde +
-        "\"");
+    Uso(ConArgumentos(
+        Traducir(
+            "InformeOfertaDemanda",
+            "--from debe ser positivo en escala logarítmica (con --linear admite 0), no \"%1\""),
+        {*desde}));
   if (p.Desde && *p.Desde < 0.0)
-    Uso("--from no puede ser negativo, no \"" + *desde + "\"");
+    Uso(ConArgumentos(Traducir("InformeOfertaDemanda", "--from no puede ser negativo, no \"%1\""),
+                      {*desde}));
   if (p.Hasta && !(*p.Hasta > 0.0))
-    Uso("--to debe ser positivo, no \"" + *hasta + "\"");
+    Uso(ConArgumentos(Traducir("InformeOfertaDemanda", "--to debe ser positivo, no \"%1\""),
+                      {*hasta}));
   if (p.Desde && p.Hasta && !(*p.Hasta > *p.Desde))
-    Uso("--to debe ser mayor que --from (" + *hasta + " no lo es)");
+    Uso(ConArgumentos(
+        Traducir("InformeOfertaDemanda", "--to debe ser mayor que --from (%1 no lo es)"),
+        {*hasta}));
   if (o.etapa) {
     int e = 0;
     if (!Leer(*o.etapa, e) || e < 1 || e > n)
-      Uso("--vary espera una etapa de 1 a " + std::to_string(n) + ", no \"" + *o.etapa + "\"");
+      Uso(ConArgumentos(
+          Traducir("InformeOfertaDemanda", "--vary espera una etapa de 1 a %1, no \"%2\""),
+          {std::to_string(n), *o.etapa}));
     p.EtapaFamilias = e - 1;
   }
   if (o.factores) {
@@ -176,13 +227,16 @@ PeticionOfertaDemanda LeerPeticionOfertaDemanda(const Ruta& ruta, const Opciones
       const std::string f = t.substr(i, coma - i);
       double v = 0;
       if (!Leer(f, v) || !std::isfinite(v) || !(v > 0.0))
-        Uso("--factors espera factores positivos separados por comas (0.5,2), y \"" + f +
-            "\" no lo es");
+        Uso(ConArgumentos(Traducir("InformeOfertaDemanda",
+                                   "--factors espera factores positivos separados por "
+                                   "comas (0.5,2), y \"%1\" no lo es"),
+                          {f}));
       p.Factores.push_back(v);
       i = coma + 1;
     }
     if (p.Factores.size() > U(MaxFamiliasOfertaDemanda))
-      Uso("--factors admite como mucho " + std::to_string(MaxFamiliasOfertaDemanda) + " factores");
+      Uso(ConArgumentos(Traducir("InformeOfertaDemanda", "--factors admite como mucho %1 factores"),
+                        {std::to_string(MaxFamiliasOfertaDemanda)}));
   }
   try {
     ComprobarPeticionOfertaDemanda(ruta, p);
@@ -226,39 +280,62 @@ void InformeOfertaDemandaTexto(std::ostream& out, const ResultadoOfertaDemanda& 
   const int k = r.Peticion.Metabolito;
   const int n = r.NumEtapas;
   const std::string x = NombreMetabolito(k);
-  out << "\nOferta y demanda de " << x << " (oferta: " << Etapas(1, k)
-      << "; demanda: " << Etapas(k + 1, n) << ")\n";
+  const std::string no = TextoNoDefinidoEnIdioma();
+  out << '\n' << FraseBloques(x, k, n) << '\n';
   out << "  "
-      << (r.Peticion.Escala == EscalaBarrido::Lineal ? "Escala lineal" : "Escala logarítmica")
-      << ", " << r.Puntos.size() << " puntos de [" << x << "] = " << FormatoGeneral(r.Desde, 6)
-      << " a " << FormatoGeneral(r.Hasta, 6) << ", con " << x
-      << " fija en cada uno y el resto de la ruta en su estado estacionario\n";
+      << ConArgumentos(
+             r.Peticion.Escala == EscalaBarrido::Lineal
+                 ? Traducir("InformeOfertaDemanda",
+                            "Escala lineal, %1 puntos de [%2] = %3 a %4, con %2 fija en cada uno y "
+                            "el resto de la ruta en su estado estacionario")
+                 : Traducir("InformeOfertaDemanda",
+                            "Escala logarítmica, %1 puntos de [%2] = %3 a %4, con %2 fija en cada "
+                            "uno y el resto de la ruta en su estado estacionario"),
+             {std::to_string(r.Puntos.size()), x, FormatoGeneral(r.Desde, 6),
+              FormatoGeneral(r.Hasta, 6)})
+      << '\n';
   if (r.Cruce.Encontrado) {
-    out << "  Estado estacionario de la ruta: [" << x << "] = " << Valor(r.Cruce.X)
-        << ", J = " << Valor(r.Cruce.Flujo) << " (el cruce de las curvas)\n";
+    out << "  "
+        << ConArgumentos(
+               Traducir(
+                   "InformeOfertaDemanda",
+                   "Estado estacionario de la ruta: [%1] = %2, J = %3 (el cruce de las curvas)"),
+               {x, Valor(r.Cruce.X), Valor(r.Cruce.Flujo)})
+        << '\n';
   } else {
-    out << "  Sin estado estacionario: " << r.Cruce.Motivo
-        << "\n  Las curvas se calculan igual, sin cruce.\n";
+    out << "  "
+        << ConArgumentos(Traducir("InformeOfertaDemanda", "Sin estado estacionario: %1"),
+                         {r.Cruce.Motivo})
+        << "\n  " << Traducir("InformeOfertaDemanda", "Las curvas se calculan igual, sin cruce.")
+        << '\n';
   }
   if (r.ElasticidadOferta && r.ElasticidadDemanda) {
-    out << "  Elasticidades de bloque (de las elasticidades de cada etapa en el estado "
-           "estacionario): ε_oferta = "
-        << Valor(*r.ElasticidadOferta) << ", ε_demanda = " << Valor(*r.ElasticidadDemanda) << '\n';
+    out << "  "
+        << ConArgumentos(Traducir("InformeOfertaDemanda",
+                                  "Elasticidades de bloque (de las elasticidades de cada etapa en "
+                                  "el estado estacionario): ε_oferta = %1, ε_demanda = %2"),
+                         {Valor(*r.ElasticidadOferta), Valor(*r.ElasticidadDemanda)})
+        << '\n';
   } else if (r.Cruce.Encontrado) {
-    out << "  Elasticidades de bloque: " << TextoNoDefinido << " (" << r.MotivoSinElasticidades
-        << ")\n";
+    out << "  "
+        << ConArgumentos(Traducir("InformeOfertaDemanda", "Elasticidades de bloque: %1 (%2)"),
+                         {no, r.MotivoSinElasticidades})
+        << '\n';
   }
   if (r.Cruce.Encontrado) {
-    out << "\n  " << Celda("Coeficiente de bloque", 24) << Celda("Por la fórmula", 20)
-        << Celda("Desde la ruta", 20) << "Diferencia\n";
-    const std::string no(TextoNoDefinido);
+    out << "\n  " << Celda(Traducir("InformeOfertaDemanda", "Coeficiente de bloque"), 24)
+        << Celda(Traducir("InformeOfertaDemanda", "Por la fórmula"), 20)
+        << Celda(Traducir("InformeOfertaDemanda", "Desde la ruta"), 20)
+        << Traducir("InformeOfertaDemanda", "Diferencia") << '\n';
     const struct {
-      const char* nombre;
+      std::string nombre;
       double CoeficientesBloque::*campo;
-    } filas[] = {{"C^J oferta", &CoeficientesBloque::FlujoOferta},
-                 {"C^J demanda", &CoeficientesBloque::FlujoDemanda},
-                 {"C^X oferta", &CoeficientesBloque::ConcOferta},
-                 {"C^X demanda", &CoeficientesBloque::ConcDemanda}};
+    } filas[] = {
+        {Traducir("InformeOfertaDemanda", "C^J oferta"), &CoeficientesBloque::FlujoOferta},
+        {Traducir("InformeOfertaDemanda", "C^J demanda"), &CoeficientesBloque::FlujoDemanda},
+        {Traducir("InformeOfertaDemanda", "C^X oferta"), &CoeficientesBloque::ConcOferta},
+        {Traducir("InformeOfertaDemanda", "C^X demanda"), &CoeficientesBloque::ConcDemanda}};
+    const std::string coinciden = Traducir("InformeOfertaDemanda", "(coinciden)");
     for (const auto& f : filas) {
       const auto& a = r.PorFormula;
       const auto& b = r.DesdeRuta;
@@ -266,18 +343,27 @@ void InformeOfertaDemandaTexto(std::ostream& out, const ResultadoOfertaDemanda& 
           << Celda(b ? Valor((*b).*f.campo) : no, 20);
       if (a && b)
         out << FormatoGeneral((*a).*f.campo - (*b).*f.campo, 3)
-            << (CoincidenBloques((*a).*f.campo, (*b).*f.campo) ? "  (coinciden)" : "");
+            << (CoincidenBloques((*a).*f.campo, (*b).*f.campo) ? "  " + coinciden : std::string());
       out << '\n';
     }
     if (!r.PorFormula)
-      out << "  Por la fórmula: " << no << " (" << r.MotivoSinFormula << ")\n";
+      out << "  "
+          << ConArgumentos(Traducir("InformeOfertaDemanda", "Por la fórmula: %1 (%2)"),
+                           {no, r.MotivoSinFormula})
+          << '\n';
     if (!r.DesdeRuta)
-      out << "  Desde la ruta: " << no << " (" << r.MotivoSinRuta << ")\n";
+      out << "  "
+          << ConArgumentos(Traducir("InformeOfertaDemanda", "Desde la ruta: %1 (%2)"),
+                           {no, r.MotivoSinRuta})
+          << '\n';
     bool reversibles = false;
     for (const DesequilibrioEtapa& d : r.Desequilibrio)
       reversibles = reversibles || d.Reversible;
     if (reversibles) {
-      out << "\n  Razón de desequilibrio ρ = Q/Keq en el estado estacionario\n";
+      out << "\n  "
+          << Traducir("InformeOfertaDemanda",
+                      "Razón de desequilibrio ρ = Q/Keq en el estado estacionario")
+          << '\n';
       for (int j = 0; j < static_cast<int>(r.Desequilibrio.size()); ++j) {
         const DesequilibrioEtapa& d = r.Desequilibrio[U(j)];
         if (!d.Reversible)
@@ -290,9 +376,7 @@ void InformeOfertaDemandaTexto(std::ostream& out, const ResultadoOfertaDemanda& 
   out << '\n';
   Curvas(out, x, r.Puntos);
   for (const FamiliaOfertaDemanda& f : r.Familias) {
-    out << "\n  Enzima de la etapa " << f.Etapa + 1 << " × " << FormatoGeneral(f.Factor, 6) << ": ";
-    Cruce(out, x, f.Cruce);
-    out << '\n';
+    out << "\n  " << Familia(x, f) << '\n';
     Curvas(out, x, f.Puntos);
   }
 }

@@ -5,6 +5,7 @@
 #include "analysis/Estacionario.h"
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "common/Idioma.h"
 #include "common/Version.h"
 #include "informe/ConstruirInforme.h"
 #include "informe/InformeHtml.h"
@@ -33,75 +34,82 @@
 
 namespace velunor {
 
-const char* const TextoUsoLote =
-    "Uso: velunor-batch [--iterations K [--until-steady]] [--steady-state] [--mca] [--json]\n"
-    "                   [--trace ARCHIVO.csv [--every M]] [--save-as SALIDA]\n"
-    "                   [--export-sbml SALIDA.xml] [--theorems]\n"
-    "                   [--perturb ETAPA --factor F] [--titrate ETAPA --from F1 --to F2\n"
-    "                   --points P] [--scan ETAPA:PARAM --from A --to B --points P\n"
-    "                   [--linear] [--scan2 ETAPA:PARAM --from2 A --to2 B --points2 Q\n"
-    "                   [--linear2]] [--csv ARCHIVO.csv]] [--response]\n"
-    "                   [--supply-demand METAB [--from A] [--to B] [--points P] [--linear]\n"
-    "                   [--vary ETAPA [--factors F1,F2,...]]] [--report INFORME.html] MODELO\n"
-    "\n"
-    "  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML,\n"
-    "                    reconocido por su contenido\n"
-    "  --version         muestra la versión y termina\n"
-    "  --iterations K    simula las iteraciones 0 a K (0 <= K <= 2140000000) desde las\n"
-    "                    concentraciones actuales del modelo\n"
-    "  --until-steady    se detiene en la primera iteración en estado estacionario\n"
-    "  --steady-state    calcula el estado estacionario desde las concentraciones del modelo\n"
-    "                    (tras la simulación, si la hay); si existe, pasa a ser el estado final\n"
-    "  --mca             coeficientes de elasticidad y de control al final (con\n"
-    "                    --steady-state, en el estado estacionario, si existe)\n"
-    "  --theorems        comprueba los teoremas de sumación y de conectividad con los\n"
-    "                    coeficientes (con --mca)\n"
-    "  --perturb ETAPA   multiplica la enzima de la etapa (desde 1) por el factor de --factor\n"
-    "                    y resuelve de nuevo el estado estacionario (con --steady-state)\n"
-    "  --factor F        el factor de --perturb (positivo)\n"
-    "  --titrate ETAPA   estados estacionarios con la enzima de la etapa multiplicada por P\n"
-    "                    factores en progresión geométrica de F1 a F2 (--from, --to,\n"
-    "                    --points; con --steady-state), y por 1 si no está entre ellos\n"
-    "  --scan ETAPA:PARAM\n"
-    "                    estados estacionarios con un parámetro de la etapa (desde 1:\n"
-    "                    Vmd, Kmd, Vmi, Kmi, Keq, Ki, Ka, L, nH, o enzima como factor) o la\n"
-    "                    concentración de un metabolito fijo (X:A) en P valores de A a B\n"
-    "                    (--from, --to, --points; con --steady-state), en escala logarítmica\n"
-    "                    o, con --linear, lineal; con --mca, también los coeficientes de\n"
-    "                    control de cada punto\n"
-    "  --scan2 ETAPA:PARAM\n"
-    "                    un segundo parámetro (--from2, --to2, --points2, --linear2): una\n"
-    "                    rejilla de P × Q puntos\n"
-    "  --csv ARCHIVO     el barrido en CSV, con punto decimal\n"
-    "  --response        coeficientes de respuesta del flujo y de las concentraciones a cada\n"
-    "                    parámetro en el estado estacionario (con --steady-state)\n"
-    "  --supply-demand METAB\n"
-    "                    oferta y demanda del intermedio METAB (su letra, de B a la penúltima;\n"
-    "                    con --steady-state): METAB fijo en cada valor de [METAB] (--from,\n"
-    "                    --to: de [METAB]/100 a 100·[METAB] en el estado estacionario si no se\n"
-    "                    dan; --points: 100; --linear), el flujo de la etapa que lo produce y el\n"
-    "                    de la que lo consume; el cruce, las elasticidades y los coeficientes\n"
-    "                    de control de los dos bloques\n"
-    "  --vary ETAPA      las mismas curvas con la enzima de la etapa (desde 1) multiplicada\n"
-    "                    por cada factor de --factors (0.5,2 si no se da)\n"
-    "  --json            escribe un objeto JSON en lugar del informe\n"
-    "  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos\n"
-    "  --every M         una fila de cada M iteraciones (y siempre la última)\n"
-    "  --save-as SALIDA  guarda el modelo final en el formato de la extensión de SALIDA:\n"
-    "                    .lin, .json, o .xml o .sbml (SBML); si el formato no guarda algún\n"
-    "                    valor (el .lin no guarda nH), lo guarda igual y avisa en la salida\n"
-    "                    de errores de cada valor que se pierde\n"
-    "  --export-sbml SALIDA\n"
-    "                    exporta el modelo final a SBML (nivel 3, versión 2) con sus\n"
-    "                    concentraciones iniciales\n"
-    "  --report INFORME.html\n"
-    "                    escribe el informe de la práctica como página HTML: las etapas, los\n"
-    "                    metabolitos y lo que pidan las demás opciones (la simulación con su\n"
-    "                    evolución, el estado estacionario, los flujos, los coeficientes y los\n"
-    "                    teoremas, la titulación, los barridos); entero o nada\n"
-    "\n"
-    "Salida: 0 bien; 1 modelo ilegible (o resultado que no se puede escribir); 2 uso\n"
-    "incorrecto; 3 error numérico.\n";
+std::string TextoUsoLote() {
+  return Traducir(
+      "Lote",
+      "Uso: velunor-batch [--iterations K [--until-steady]] [--steady-state] [--mca] [--json]\n"
+      "                   [--trace ARCHIVO.csv [--every M]] [--save-as SALIDA]\n"
+      "                   [--export-sbml SALIDA.xml] [--theorems]\n"
+      "                   [--perturb ETAPA --factor F] [--titrate ETAPA --from F1 --to F2\n"
+      "                   --points P] [--scan ETAPA:PARAM --from A --to B --points P\n"
+      "                   [--linear] [--scan2 ETAPA:PARAM --from2 A --to2 B --points2 Q\n"
+      "                   [--linear2]] [--csv ARCHIVO.csv]] [--response]\n"
+      "                   [--supply-demand METAB [--from A] [--to B] [--points P] [--linear]\n"
+      "                   [--vary ETAPA [--factors F1,F2,...]]] [--report INFORME.html]\n"
+      "                   [--lang es|en] MODELO\n"
+      "\n"
+      "  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML,\n"
+      "                    reconocido por su contenido\n"
+      "  --version         muestra la versión y termina\n"
+      "  --lang es|en      el idioma de los mensajes y del informe (es: español, en: inglés); sin\n"
+      "                    él, el del entorno (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+      "  --iterations K    simula las iteraciones 0 a K (0 <= K <= 2140000000) desde las\n"
+      "                    concentraciones actuales del modelo\n"
+      "  --until-steady    se detiene en la primera iteración en estado estacionario\n"
+      "  --steady-state    calcula el estado estacionario desde las concentraciones del modelo\n"
+      "                    (tras la simulación, si la hay); si existe, pasa a ser el estado final\n"
+      "  --mca             coeficientes de elasticidad y de control al final (con\n"
+      "                    --steady-state, en el estado estacionario, si existe)\n"
+      "  --theorems        comprueba los teoremas de sumación y de conectividad con los\n"
+      "                    coeficientes (con --mca)\n"
+      "  --perturb ETAPA   multiplica la enzima de la etapa (desde 1) por el factor de --factor\n"
+      "                    y resuelve de nuevo el estado estacionario (con --steady-state)\n"
+      "  --factor F        el factor de --perturb (positivo)\n"
+      "  --titrate ETAPA   estados estacionarios con la enzima de la etapa multiplicada por P\n"
+      "                    factores en progresión geométrica de F1 a F2 (--from, --to,\n"
+      "                    --points; con --steady-state), y por 1 si no está entre ellos\n"
+      "  --scan ETAPA:PARAM\n"
+      "                    estados estacionarios con un parámetro de la etapa (desde 1:\n"
+      "                    Vmd, Kmd, Vmi, Kmi, Keq, Ki, Ka, L, nH, o enzima como factor) o la\n"
+      "                    concentración de un metabolito fijo (X:A) en P valores de A a B\n"
+      "                    (--from, --to, --points; con --steady-state), en escala logarítmica\n"
+      "                    o, con --linear, lineal; con --mca, también los coeficientes de\n"
+      "                    control de cada punto\n"
+      "  --scan2 ETAPA:PARAM\n"
+      "                    un segundo parámetro (--from2, --to2, --points2, --linear2): una\n"
+      "                    rejilla de P × Q puntos\n"
+      "  --csv ARCHIVO     el barrido en CSV, con punto decimal\n"
+      "  --response        coeficientes de respuesta del flujo y de las concentraciones a cada\n"
+      "                    parámetro en el estado estacionario (con --steady-state)\n"
+      "  --supply-demand METAB\n"
+      "                    oferta y demanda del intermedio METAB (su letra, de B a la penúltima;\n"
+      "                    con --steady-state): METAB fijo en cada valor de [METAB] (--from,\n"
+      "                    --to: de [METAB]/100 a 100·[METAB] en el estado estacionario si no se\n"
+      "                    dan; --points: 100; --linear), el flujo de la etapa que lo produce y "
+      "el\n"
+      "                    de la que lo consume; el cruce, las elasticidades y los coeficientes\n"
+      "                    de control de los dos bloques\n"
+      "  --vary ETAPA      las mismas curvas con la enzima de la etapa (desde 1) multiplicada\n"
+      "                    por cada factor de --factors (0.5,2 si no se da)\n"
+      "  --json            escribe un objeto JSON en lugar del informe\n"
+      "  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos\n"
+      "  --every M         una fila de cada M iteraciones (y siempre la última)\n"
+      "  --save-as SALIDA  guarda el modelo final en el formato de la extensión de SALIDA:\n"
+      "                    .lin, .json, o .xml o .sbml (SBML); si el formato no guarda algún\n"
+      "                    valor (el .lin no guarda nH), lo guarda igual y avisa en la salida\n"
+      "                    de errores de cada valor que se pierde\n"
+      "  --export-sbml SALIDA\n"
+      "                    exporta el modelo final a SBML (nivel 3, versión 2) con sus\n"
+      "                    concentraciones iniciales\n"
+      "  --report INFORME.html\n"
+      "                    escribe el informe de la práctica como página HTML: las etapas, los\n"
+      "                    metabolitos y lo que pidan las demás opciones (la simulación con su\n"
+      "                    evolución, el estado estacionario, los flujos, los coeficientes y los\n"
+      "                    teoremas, la titulación, los barridos); entero o nada\n"
+      "\n"
+      "Salida: 0 bien; 1 modelo ilegible (o resultado que no se puede escribir); 2 uso\n"
+      "incorrecto; 3 error numérico.\n");
+}
 
 namespace {
 
@@ -139,8 +147,8 @@ long long Entero(const std::string& opcion, const std::string& texto, long long 
   long long v = 0;
   const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
   if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || v < minimo || v > maximo)
-    throw ErrorUso(opcion + " espera un entero de " + std::to_string(minimo) + " a " +
-                   std::to_string(maximo) + ", no \"" + texto + "\"");
+    throw ErrorUso(ConArgumentos(Traducir("Lote", "%1 espera un entero de %2 a %3, no \"%4\""),
+                                 {opcion, std::to_string(minimo), std::to_string(maximo), texto}));
   return v;
 }
 
@@ -148,7 +156,8 @@ double Real(const std::string& opcion, const std::string& texto) {
   double v = 0;
   const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
   if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || !std::isfinite(v) || v <= 0.0)
-    throw ErrorUso(opcion + " espera un número positivo, no \"" + texto + "\"");
+    throw ErrorUso(ConArgumentos(Traducir("Lote", "%1 espera un número positivo, no \"%2\""),
+                                 {opcion, texto}));
   return v;
 }
 
@@ -159,7 +168,7 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     auto valor = [&]() -> const std::string& {
       if (i + 1 >= args.size())
-        throw ErrorUso(a + " necesita un valor");
+        throw ErrorUso(ConArgumentos(Traducir("Lote", "%1 necesita un valor"), {a}));
       return args[++i];
     };
     if (a == "--iterations")
@@ -202,26 +211,27 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
     else if (a == "--report")
       o.informe = valor();
     else if (a.size() > 1 && a[0] == '-')
-      throw ErrorUso("opción desconocida " + a);
+      throw ErrorUso(ConArgumentos(Traducir("Lote", "opción desconocida %1"), {a}));
     else if (o.modelo.empty())
       o.modelo = a;
     else
-      throw ErrorUso("sobra el argumento \"" + a + "\": solo se admite un modelo");
+      throw ErrorUso(ConArgumentos(
+          Traducir("Lote", "sobra el argumento \"%1\": solo se admite un modelo"), {a}));
   }
   if (o.modelo.empty())
-    throw ErrorUso("falta el modelo");
+    throw ErrorUso(Traducir("Lote", "falta el modelo"));
   if (o.hastaEstacionario && !o.iteraciones)
-    throw ErrorUso("--until-steady va con --iterations");
+    throw ErrorUso(Traducir("Lote", "--until-steady va con --iterations"));
   if (!o.traza.empty() && !o.iteraciones)
-    throw ErrorUso("--trace va con --iterations");
+    throw ErrorUso(Traducir("Lote", "--trace va con --iterations"));
   if (hayCada && o.traza.empty())
-    throw ErrorUso("--every va con --trace");
+    throw ErrorUso(Traducir("Lote", "--every va con --trace"));
   if (o.teoremas && !o.mca)
-    throw ErrorUso("--theorems va con --mca");
+    throw ErrorUso(Traducir("Lote", "--theorems va con --mca"));
   if (o.perturbar.has_value() != o.factor.has_value())
-    throw ErrorUso("--perturb y --factor van juntos");
+    throw ErrorUso(Traducir("Lote", "--perturb y --factor van juntos"));
   if (o.perturbar && !o.estacionario)
-    throw ErrorUso("--perturb va con --steady-state");
+    throw ErrorUso(Traducir("Lote", "--perturb va con --steady-state"));
   if (o.ofertaDemanda.metabolito && !o.barrido.parametro)
     std::swap(o.lineal, o.barrido.lineal); // the grid of --supply-demand, not a scan's
   try {
@@ -234,19 +244,21 @@ Opciones LeerOpciones(const std::vector<std::string>& args) {
   }
   const bool algunoTitulacion = o.textoDesde || o.textoHasta || o.textoPuntos;
   if (o.titular && !(o.textoDesde && o.textoHasta && o.textoPuntos))
-    throw ErrorUso("--titrate necesita --from, --to y --points");
+    throw ErrorUso(Traducir("Lote", "--titrate necesita --from, --to y --points"));
   if (algunoTitulacion && !o.titular && !o.barrido.parametro && !o.ofertaDemanda.metabolito)
-    throw ErrorUso("--from, --to y --points van con --titrate, --scan o --supply-demand");
+    throw ErrorUso(
+        Traducir("Lote", "--from, --to y --points van con --titrate, --scan o --supply-demand"));
   if (o.titular) {
     o.desde = Real("--from", *o.textoDesde);
     o.hasta = Real("--to", *o.textoHasta);
     o.puntos = Entero("--points", *o.textoPuntos, 1, 100000);
   }
   if (o.titular && !o.estacionario)
-    throw ErrorUso("--titrate va con --steady-state");
+    throw ErrorUso(Traducir("Lote", "--titrate va con --steady-state"));
   if (!o.guardarComo.empty() && !FormatoPorExtension(o.guardarComo))
-    throw ErrorUso("--save-as escribe un .lin, un .json, un .xml o un .sbml, no \"" +
-                   o.guardarComo + "\"");
+    throw ErrorUso(ConArgumentos(
+        Traducir("Lote", "--save-as escribe un .lin, un .json, un .xml o un .sbml, no \"%1\""),
+        {o.guardarComo}));
   return o;
 }
 
@@ -290,17 +302,33 @@ struct Corrida {
   double tiempo = 0.0;
 };
 
+// Where a fault happened, when it is not an iteration of the run.
+enum class Donde { Simulacion, Estacionario, Elasticidades };
+
 // A fault of the run or the analysis, as the tool reports it.
-std::string DescribirFallo(const ErrorNumerico& e, const char* donde) {
-  std::string s = e.what();
-  s += " (";
+std::string DescribirFallo(const ErrorNumerico& e, Donde donde) {
+  const bool etapa = e.Etapa() >= 0;
+  const std::string paso = etapa ? EtiquetaEtapa(e.Etapa()) : std::string();
   if (e.Iteracion() >= 0)
-    s += "iteración " + std::to_string(e.Iteracion());
-  else
-    s += donde;
-  if (e.Etapa() >= 0)
-    s += ", etapa " + EtiquetaEtapa(e.Etapa());
-  return s + ")";
+    return ConArgumentos(etapa ? Traducir("Lote", "%1 (iteración %2, etapa %3)")
+                               : Traducir("Lote", "%1 (iteración %2)"),
+                         {e.what(), std::to_string(e.Iteracion()), paso});
+  std::string formato;
+  switch (donde) {
+  case Donde::Simulacion:
+    formato =
+        etapa ? Traducir("Lote", "%1 (simulación, etapa %2)") : Traducir("Lote", "%1 (simulación)");
+    break;
+  case Donde::Estacionario:
+    formato = etapa ? Traducir("Lote", "%1 (estado estacionario, etapa %2)")
+                    : Traducir("Lote", "%1 (estado estacionario)");
+    break;
+  case Donde::Elasticidades:
+    formato = etapa ? Traducir("Lote", "%1 (coeficientes de elasticidad, etapa %2)")
+                    : Traducir("Lote", "%1 (coeficientes de elasticidad)");
+    break;
+  }
+  return ConArgumentos(formato, {e.what(), paso});
 }
 
 void FilaTraza(std::ostream& csv, long long k, double t, const Ruta& ruta, const Evaluacion& ev) {
@@ -334,7 +362,8 @@ Corrida Simular(Ruta& ruta, Evaluacion& ev, const Opciones& o, HistorialCorrida*
   if (!o.traza.empty()) {
     csv.open(o.traza, std::ios::binary | std::ios::trunc);
     if (!csv)
-      throw ErrorAlmacen("No se puede escribir la traza \"" + o.traza + "\".");
+      throw ErrorAlmacen(
+          ConArgumentos(Traducir("Lote", "No se puede escribir la traza \"%1\"."), {o.traza}));
     csv << "iteracion,tiempo";
     for (int i = 0; i <= ruta.NumEtapas; ++i)
       csv << ',' << NombreMetabolito(i);
@@ -367,7 +396,8 @@ Corrida Simular(Ruta& ruta, Evaluacion& ev, const Opciones& o, HistorialCorrida*
   if (csv.is_open()) {
     csv.flush();
     if (!csv)
-      throw ErrorAlmacen("No se puede escribir la traza \"" + o.traza + "\".");
+      throw ErrorAlmacen(
+          ConArgumentos(Traducir("Lote", "No se puede escribir la traza \"%1\"."), {o.traza}));
   }
   return c;
 }
@@ -391,7 +421,8 @@ void Guardar(const Ruta& ruta, const std::string& destino, FormatoModelo formato
              std::ostream& errores) {
   EscribirModelo(ruta, destino, formato, {});
   for (const ValorPerdido& v : LoQueNoGuarda(ruta, formato))
-    errores << "velunor-batch: aviso: " << TextoPerdido(v, formato) << '\n';
+    errores << "velunor-batch: "
+            << ConArgumentos(Traducir("Lote", "aviso: %1"), {TextoPerdido(v, formato)}) << '\n';
 }
 
 // What the tool has to report besides the model.
@@ -511,36 +542,54 @@ void InformeTextoBase(std::ostream& out, const std::string& archivo, const Ruta&
   const int n = ruta.NumEtapas;
   const Corrida* c = r.corrida;
   const auto& mca = r.mca;
-  out << "Modelo: " << archivo << " (" << n << (n == 1 ? " etapa" : " etapas") << ")\n";
+  out << ConArgumentos(n == 1 ? Traducir("Lote", "Modelo: %1 (1 etapa)")
+                              : Traducir("Lote", "Modelo: %1 (%2 etapas)"),
+                       {archivo, std::to_string(n)})
+      << '\n';
   for (int i = 0; i < n; ++i) {
     const TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
-    out << "  " << EtiquetaEtapa(i) << "  " << r.Ecua;
+    const std::string ley = NombreLeyMostrado(r.Ecua);
     if (TieneEfector(r.Ecua))
-      out << ", efector " << NombreMetabolito(r.RiaIndex);
+      out << "  "
+          << ConArgumentos(Traducir("Lote", "%1  %2, efector %3"),
+                           {EtiquetaEtapa(i), ley, NombreMetabolito(r.RiaIndex)});
+    else
+      out << "  " << EtiquetaEtapa(i) << "  " << ley;
     out << '\n';
   }
   if (c) {
-    out << "\nIteraciones hechas: " << c->hechas;
-    if (c->ultima >= 0)
-      out << " (0 a " << c->ultima << ")";
-    out << "\nTiempo simulado: " << FormatoGeneral(c->tiempo, 15) << '\n';
-    out << "Estado estacionario: " << (c->estacionario ? "sí" : "no");
+    const std::string hechas = std::to_string(c->hechas);
+    out << '\n'
+        << (c->ultima >= 0 ? ConArgumentos(Traducir("Lote", "Iteraciones hechas: %1 (0 a %2)"),
+                                           {hechas, std::to_string(c->ultima)})
+                           : ConArgumentos(Traducir("Lote", "Iteraciones hechas: %1"), {hechas}))
+        << '\n'
+        << ConArgumentos(Traducir("Lote", "Tiempo simulado: %1"), {FormatoGeneral(c->tiempo, 15)})
+        << '\n';
+    const std::string primera = std::to_string(c->primeraEstacionaria);
     if (c->primeraEstacionaria >= 0)
-      out << " (alcanzado en la iteración " << c->primeraEstacionaria << ")";
+      out << ConArgumentos(
+          c->estacionario
+              ? Traducir("Lote", "Estado estacionario: sí (alcanzado en la iteración %1)")
+              : Traducir("Lote", "Estado estacionario: no (alcanzado en la iteración %1)"),
+          {primera});
+    else
+      out << (c->estacionario ? Traducir("Lote", "Estado estacionario: sí")
+                              : Traducir("Lote", "Estado estacionario: no"));
     out << '\n';
   }
   if (r.estacionario)
     InformeEstacionarioTexto(out, *r.estacionario);
-  out << "\nConcentraciones:\n";
+  out << '\n' << Traducir("Lote", "Concentraciones:") << '\n';
   for (int i = 0; i <= n; ++i) {
     const TipoCine& r = ruta.Cinetica[static_cast<std::size_t>(i)];
     out << "  " << NombreMetabolito(i) << "  " << FormatoGeneral(r.ConcReact, 15)
-        << (r.ConcCte ? "  (fija)" : "") << '\n';
+        << (r.ConcCte ? "  " + Traducir("Lote", "(fija)") : std::string()) << '\n';
   }
   if (r.hayVelocidades) {
     out << "\n"
-        << Columna("Reacción", 10) << Columna("Vde (->)", 28) << Columna("Viz (<-)", 28)
-        << "Flujo neto (->)\n";
+        << Columna(Traducir("Lote", "Reacción"), 10) << Columna(Traducir("Lote", "Vde (->)"), 28)
+        << Columna(Traducir("Lote", "Viz (<-)"), 28) << Traducir("Lote", "Flujo neto (->)") << '\n';
     for (int i = 0; i < n; ++i) {
       const auto j = static_cast<std::size_t>(i);
       out << Columna(NombreMetabolito(i) + " = " + NombreMetabolito(i + 1), 10)
@@ -551,11 +600,15 @@ void InformeTextoBase(std::ostream& out, const std::string& archivo, const Ruta&
   }
   if (!mca) {
     if (r.estacionario && !r.estacionario->Encontrado && r.pedidoMca)
-      out << "\nSin estado estacionario no se calculan los coeficientes.\n";
+      out << '\n'
+          << Traducir("Lote", "Sin estado estacionario no se calculan los coeficientes.") << '\n';
     return;
   }
-  out << "\nCoeficientes de elasticidad\n"
-      << Columna("Del reactivo", 16) << Columna("Sobre la etapa", 18) << "Coef. elasticidad\n";
+  out << '\n'
+      << Traducir("Lote", "Coeficientes de elasticidad") << '\n'
+      << Columna(Traducir("Lote", "Del reactivo"), 16)
+      << Columna(Traducir("Lote", "Sobre la etapa"), 18) << Traducir("Lote", "Coef. elasticidad")
+      << '\n';
   for (int i = 0; i <= n; ++i)
     for (int j = 0; j < n; ++j) {
       const Elasticidad& e =
@@ -567,19 +620,23 @@ void InformeTextoBase(std::ostream& out, const std::string& archivo, const Ruta&
           << '\n';
     }
   const std::string motivo = MotivoSinCoeficientes(*mca);
-  out << "\nCoeficientes de control de flujo\n";
+  const std::string noDefinido = TextoNoDefinidoEnIdioma();
+  out << '\n' << Traducir("Lote", "Coeficientes de control de flujo") << '\n';
   if (!motivo.empty())
-    out << std::string(TextoNoDefinido) << ": " << motivo << ".\n";
-  out << Columna("De la enzima", 16) << "Coef. de control\n";
+    out << ConArgumentos(Traducir("Lote", "%1: %2."), {noDefinido, motivo}) << '\n';
+  out << Columna(Traducir("Lote", "De la enzima"), 16) << Traducir("Lote", "Coef. de control")
+      << '\n';
   for (int j = 0; j < n; ++j)
     out << Columna(EtiquetaCoef(j), 16)
         << (mca->CoefControlFlujo
                 ? FormatoGeneral((*mca->CoefControlFlujo)[static_cast<std::size_t>(j)], 5)
-                : std::string(TextoNoDefinido))
+                : noDefinido)
         << '\n';
-  out << "\nCoeficientes de control de concentración\n"
-      << Columna("Del reactivo", 16) << Columna("Sobre la etapa", 18)
-      << "Coef. de control de conc.\n";
+  out << '\n'
+      << Traducir("Lote", "Coeficientes de control de concentración") << '\n'
+      << Columna(Traducir("Lote", "Del reactivo"), 16)
+      << Columna(Traducir("Lote", "Sobre la etapa"), 18)
+      << Traducir("Lote", "Coef. de control de conc.") << '\n';
   for (int k = 1; k < n; ++k)
     for (int j = 0; j < n; ++j)
       out << Columna(NombreMetabolito(k), 16) << Columna(EtiquetaCoef(j), 18)
@@ -587,7 +644,7 @@ void InformeTextoBase(std::ostream& out, const std::string& archivo, const Ruta&
                   ? FormatoGeneral((*mca->CoefControlConc)[static_cast<std::size_t>(k - 1)]
                                                           [static_cast<std::size_t>(j)],
                                    5)
-                  : std::string(TextoNoDefinido))
+                  : noDefinido)
           << '\n';
 }
 
@@ -616,7 +673,9 @@ std::string FechaAhora() {
   std::tm tm{};
   localtime_r(&t, &tm);
   char buf[32];
-  std::strftime(buf, sizeof buf, "%d/%m/%Y %H:%M", &tm);
+  // The order of day, month and year is the language's.
+  const std::string formato = Traducir("Lote", "%d/%m/%Y %H:%M");
+  std::strftime(buf, sizeof buf, formato.c_str(), &tm);
   return buf;
 }
 
@@ -643,7 +702,8 @@ void EscribirInforme(const Opciones& o, const Ruta& ruta, Evaluacion& ev, const 
   if (r.mca)
     d.ControlFueraDeEstacionario = !NetosIguales(ruta, ev);
   else if (r.pedidoMca && r.estacionario && !r.estacionario->Encontrado)
-    d.MotivoSinControl = "sin estado estacionario no se calculan los coeficientes.";
+    d.MotivoSinControl =
+        Traducir("Lote", "sin estado estacionario no se calculan los coeficientes.");
   d.Titulacion = r.titulacion;
   if (r.barrido)
     d.Barridos.push_back(*r.barrido);
@@ -658,7 +718,7 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
                  std::ostream& errores) {
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") {
-      salida << TextoUsoLote;
+      salida << TextoUsoLote();
       return SalidaBien;
     }
     if (a == "--version") {
@@ -670,7 +730,7 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
   try {
     o = LeerOpciones(args);
   } catch (const ErrorUso& e) {
-    errores << "velunor-batch: " << e.what() << "\n\n" << TextoUsoLote;
+    errores << "velunor-batch: " << e.what() << "\n\n" << TextoUsoLote();
     return SalidaUso;
   }
 
@@ -693,7 +753,7 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
       ofertaDemanda = LeerPeticionOfertaDemanda(ruta, o.ofertaDemanda, o.textoDesde, o.textoHasta,
                                                 o.textoPuntos, o.lineal);
   } catch (const std::invalid_argument& e) {
-    errores << "velunor-batch: " << e.what() << "\n\n" << TextoUsoLote;
+    errores << "velunor-batch: " << e.what() << "\n\n" << TextoUsoLote();
     return SalidaUso;
   }
 
@@ -705,9 +765,14 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
   res.pedidoTeoremas = o.teoremas;
   for (const auto& etapa : {o.perturbar, o.titular}) {
     if (etapa && *etapa > ruta.NumEtapas) {
-      errores << "velunor-batch: la etapa " << *etapa << " no existe: el modelo tiene "
-              << ruta.NumEtapas << (ruta.NumEtapas == 1 ? " etapa" : " etapas") << "\n\n"
-              << TextoUsoLote;
+      errores << "velunor-batch: "
+              << ConArgumentos(
+                     ruta.NumEtapas == 1
+                         ? Traducir("Lote", "la etapa %1 no existe: el modelo tiene 1 etapa")
+                         : Traducir("Lote", "la etapa %1 no existe: el modelo tiene %2 etapas"),
+                     {std::to_string(*etapa), std::to_string(ruta.NumEtapas)})
+              << "\n\n"
+              << TextoUsoLote();
       return SalidaUso;
     }
   }
@@ -716,7 +781,7 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
       try {
         corrida = Simular(ruta, ev, o, o.informe.empty() ? nullptr : &historial);
       } catch (const ErrorNumerico& e) {
-        errores << "velunor-batch: " << DescribirFallo(e, "simulación") << '\n';
+        errores << "velunor-batch: " << DescribirFallo(e, Donde::Simulacion) << '\n';
         return SalidaNumerica;
       }
     } else {
@@ -727,7 +792,7 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
       try {
         res.estacionario = ResolverEstacionario(ruta);
       } catch (const ErrorNumerico& e) {
-        errores << "velunor-batch: " << DescribirFallo(e, "estado estacionario") << '\n';
+        errores << "velunor-batch: " << DescribirFallo(e, Donde::Estacionario) << '\n';
         return SalidaNumerica;
       }
       if (res.estacionario->Encontrado) {
@@ -742,7 +807,7 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
         control.CalcularElasticidades(ruta, ev);
         res.mca = control.CalcularCoefControl(ruta.NumEtapas);
       } catch (const ErrorNumerico& e) {
-        errores << "velunor-batch: " << DescribirFallo(e, "coeficientes de elasticidad") << '\n';
+        errores << "velunor-batch: " << DescribirFallo(e, Donde::Elasticidades) << '\n';
         return SalidaNumerica;
       }
       if (o.teoremas)
@@ -752,7 +817,7 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
       if (o.perturbar)
         res.perturbacion = Perturbar(ruta, static_cast<int>(*o.perturbar - 1), *o.factor);
     } catch (const ErrorNumerico& e) {
-      errores << "velunor-batch: " << DescribirFallo(e, "estado estacionario") << '\n';
+      errores << "velunor-batch: " << DescribirFallo(e, Donde::Estacionario) << '\n';
       return SalidaNumerica;
     }
     if (o.titular) {
@@ -786,7 +851,7 @@ int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida,
         res.ofertaDemanda = CalcularOfertaDemanda(ruta, *ofertaDemanda);
       } catch (const std::invalid_argument& e) {
         // A given end on the wrong side of the default other one, known only now.
-        errores << "velunor-batch: --supply-demand: " << e.what() << "\n\n" << TextoUsoLote;
+        errores << "velunor-batch: --supply-demand: " << e.what() << "\n\n" << TextoUsoLote();
         return SalidaUso;
       }
     }

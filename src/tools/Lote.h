@@ -1,6 +1,7 @@
 #pragma once
 // velunor-batch: runs a model file or a JSON model without the window, with the same engine
-// and analysis, and prints a Spanish report or one JSON object.
+// and analysis, and prints a report in the language chosen (Spanish unless told) or one JSON
+// object, the same in every language.
 
 #include <iosfwd>
 #include <string>
@@ -17,6 +18,7 @@ inline constexpr int SalidaNumerica = 3; // a floating-point fault in the run or
 // args without the program's name.
 int EjecutarLote(const std::vector<std::string>& args, std::ostream& salida, std::ostream& errores);
 
-extern const char* const TextoUsoLote;
+// The usage text, in the language installed (--lang or the environment).
+std::string TextoUsoLote();
 
 } // namespace velunor

@@ -93,7 +93,7 @@ public:
     }
     const auto* ayuda = static_cast<QHelpEvent*>(evento);
     if (DiagramaRuta::RectClave().contains(ayuda->pos()) && diagrama_.ClaveVisible()) {
-      QToolTip::showText(ayuda->globalPos(), pistas::Arcos, &imagen_, DiagramaRuta::RectClave());
+      QToolTip::showText(ayuda->globalPos(), pistas::Arcos(), &imagen_, DiagramaRuta::RectClave());
     } else {
       QToolTip::hideText();
     }

@@ -1,5 +1,7 @@
 #include "ui/DialogosArchivo.h"
 
+#include "ui/comun/Idiomas.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -22,7 +24,7 @@ QString Elegido(QFileDialog& dialogo) {
 }
 
 std::unique_ptr<QFileDialog> DialogoModelos(QWidget* padre, const QString& titulo,
-                                            const QString& filtro = FiltroModelos,
+                                            const QString& filtro = FiltroModelos(),
                                             const QString& extension = ExtensionModelos) {
   auto dialogo = std::make_unique<QFileDialog>(padre, titulo, CarpetaInicialModelos());
   dialogo->setNameFilter(filtro);
@@ -62,10 +64,27 @@ QString CarpetaInicialModelos() {
   return QDir::homePath();
 }
 
+QString FiltroModelos() {
+  return QCoreApplication::translate("DialogosArchivo", "Modelos (*.lin *.json *.xml *.sbml)");
+}
+
+QString FiltroLin() {
+  return QCoreApplication::translate("DialogosArchivo", "Modelo Velunor (*.lin)");
+}
+
+QString FiltroInforme() {
+  return QCoreApplication::translate("DialogosArchivo", "Informe PDF (*.pdf)");
+}
+
+QString FiltroJson() {
+  return QCoreApplication::translate("DialogosArchivo", "Modelo JSON (*.json)");
+}
+
 std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* padre, const QString& nombre) {
-  auto dialogo = ParaGuardar(DialogoModelos(padre, QStringLiteral("Guardar Modelo")),
-                             QStringLiteral("SaveDialog1"), nombre);
-  const QStringList filtros{FiltroLin, FiltroJson, FiltroXml};
+  auto dialogo = ParaGuardar(
+      DialogoModelos(padre, QCoreApplication::translate("DialogosArchivo", "Guardar Modelo")),
+      QStringLiteral("SaveDialog1"), nombre);
+  const QStringList filtros{FiltroLin(), FiltroJson(), FiltroXml};
   const QStringList extensiones{ExtensionModelos, QStringLiteral("json"), ExtensionSbml};
   dialogo->setNameFilters(filtros);
   // The kind of the name proposed is the one offered first; choosing another kind gives a name
@@ -88,25 +107,28 @@ std::unique_ptr<QFileDialog> CrearDialogoGuardar(QWidget* padre, const QString& 
 std::unique_ptr<QFileDialog> CrearDialogoAbrir(QWidget* padre) {
   // No title of ours: the dialog keeps the platform's own.
   auto dialogo = ParaAbrir(DialogoModelos(padre, QString()), QStringLiteral("OpenDialog1"));
-  dialogo->setNameFilters({FiltroModelos, FiltroLin, FiltroJson, FiltroSbml});
+  dialogo->setNameFilters({FiltroModelos(), FiltroLin(), FiltroJson(), FiltroSbml});
   return dialogo;
 }
 
 std::unique_ptr<QFileDialog> CrearDialogoExportarSbml(QWidget* padre, const QString& nombre) {
-  return ParaGuardar(
-      DialogoModelos(padre, QStringLiteral("Exportar SBML"), FiltroSbml, ExtensionSbml),
-      QStringLiteral("SaveDialogSbml"), nombre);
+  return ParaGuardar(DialogoModelos(padre,
+                                    QCoreApplication::translate("DialogosArchivo", "Exportar SBML"),
+                                    FiltroSbml, ExtensionSbml),
+                     QStringLiteral("SaveDialogSbml"), nombre);
 }
 
 std::unique_ptr<QFileDialog> CrearDialogoImportarSbml(QWidget* padre) {
-  return ParaAbrir(
-      DialogoModelos(padre, QStringLiteral("Importar SBML"), FiltroSbml, ExtensionSbml),
-      QStringLiteral("OpenDialogSbml"));
+  return ParaAbrir(DialogoModelos(padre,
+                                  QCoreApplication::translate("DialogosArchivo", "Importar SBML"),
+                                  FiltroSbml, ExtensionSbml),
+                   QStringLiteral("OpenDialogSbml"));
 }
 
 std::unique_ptr<QFileDialog> CrearDialogoInforme(QWidget* padre, const QString& nombre) {
   return ParaGuardar(
-      DialogoModelos(padre, QString::fromUtf8("Exportar informe"), FiltroInforme, ExtensionInforme),
+      DialogoModelos(padre, QCoreApplication::translate("DialogosArchivo", "Exportar informe"),
+                     FiltroInforme(), ExtensionInforme),
       QStringLiteral("SaveDialogInforme"), nombre);
 }
 
@@ -131,13 +153,7 @@ QString DialogosArchivo::NombreAbrir(QWidget* padre) {
 }
 
 bool TraducirTextosQt() {
-  auto* traduccion = new QTranslator(QCoreApplication::instance());
-  if (!traduccion->load(QStringLiteral("qtbase_es"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete traduccion;
-    return false;
-  }
-  return QCoreApplication::installTranslator(traduccion);
+  return InstalarIdioma(Idioma::Espanol);
 }
 
 } // namespace velunor

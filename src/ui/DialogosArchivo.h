@@ -27,14 +27,15 @@ public:
 };
 
 // Every model the program opens, then each kind alone; a model is saved in one of three.
-inline const QString FiltroModelos = QStringLiteral("Modelos (*.lin *.json *.xml *.sbml)");
-inline const QString FiltroLin = QStringLiteral("Modelo Velunor (*.lin)");
-inline const QString FiltroJson = QStringLiteral("Modelo JSON (*.json)");
+// In the interface's language.
+QString FiltroModelos();
+QString FiltroLin();
+QString FiltroJson();
 inline const QString FiltroXml = QStringLiteral("SBML (*.xml)");
 inline const QString ExtensionModelos = QStringLiteral("lin");
 inline const QString FiltroSbml = QStringLiteral("SBML (*.xml *.sbml)");
 inline const QString ExtensionSbml = QStringLiteral("xml");
-inline const QString FiltroInforme = QStringLiteral("Informe PDF (*.pdf)");
+QString FiltroInforme();
 inline const QString ExtensionInforme = QStringLiteral("pdf");
 
 // The user's documents folder, or the home folder where there is none.

@@ -2,6 +2,8 @@
 
 #include "model/Parametros.h"
 
+#include <QtGlobal>
+
 namespace velunor {
 namespace {
 
@@ -29,7 +31,7 @@ const std::array<DefGrupo, NumLeyes> Grupos{{
      167,
      {{"Vmax ->", "EdVmaxAAI", C::Numero, &T::Vmd},
       {"Km ->", "EdKmAAI", C::Numero, &T::Kmd},
-      {"Activador:", "ComboBoxAAI", C::Efector, nullptr},
+      {QT_TRANSLATE_NOOP("GruposCinetica", "Activador:"), "ComboBoxAAI", C::Efector, nullptr},
       {"Ka", "EdKaAAI", C::Numero, &T::Ka},
       {"L", "EdLAAI", C::Numero, &T::L}},
      "EdLAAI"},
@@ -40,7 +42,7 @@ const std::array<DefGrupo, NumLeyes> Grupos{{
      135,
      {{"Vmax", "EdINCIV", C::Numero, &T::Vmd},
       {"Km ->", "EdINCIKm", C::Numero, &T::Kmd},
-      {"Inhibidor:", "ComboBoxINCI", C::Efector, nullptr},
+      {QT_TRANSLATE_NOOP("GruposCinetica", "Inhibidor:"), "ComboBoxINCI", C::Efector, nullptr},
       {"Ki", "EdINCIKi", C::Numero, &T::Ki}},
      "EdINCIKi"},
     {Ley::ICR,
@@ -50,7 +52,7 @@ const std::array<DefGrupo, NumLeyes> Grupos{{
       {"Vmax <-", "EdICRVmi", C::Numero, &T::Vmi},
       {"Km ->", "EdICRKmd", C::Numero, &T::Kmd},
       {"Km <-", "EdICRKmi", C::Numero, &T::Kmi},
-      {"Inhibidor:", "ComboBoxICR", C::Efector, nullptr},
+      {QT_TRANSLATE_NOOP("GruposCinetica", "Inhibidor:"), "ComboBoxICR", C::Efector, nullptr},
       {"Ki", "EdICRKi", C::Numero, &T::Ki}},
      "EdICRKi"},
     {Ley::InhNCR,
@@ -61,7 +63,7 @@ const std::array<DefGrupo, NumLeyes> Grupos{{
       {"Km ->", "EdINCRKmd", C::Numero, &T::Kmd},
       {"Keq", "EdINCRKeq", C::Numero, &T::Keq},
       {"Km <-", "EdINCRKmi", C::Derivado, &T::Kmi},
-      {"Inhibidor:", "ComboBoxINCR", C::Efector, nullptr},
+      {QT_TRANSLATE_NOOP("GruposCinetica", "Inhibidor:"), "ComboBoxINCR", C::Efector, nullptr},
       {"Ki", "EdINCRKi", C::Numero, &T::Ki}},
      "EdINCRKi"},
     {Ley::CoHI,
@@ -83,7 +85,7 @@ const std::array<DefGrupo, NumLeyes> Grupos{{
      132,
      {{"Vmax ->", "EdICIVmax", C::Numero, &T::Vmd},
       {"Km ->", "EdICIKm", C::Numero, &T::Kmd},
-      {"Inhibidor:", "ComboBoxICI", C::Efector, nullptr},
+      {QT_TRANSLATE_NOOP("GruposCinetica", "Inhibidor:"), "ComboBoxICI", C::Efector, nullptr},
       {"Ki", "EdICIKi", C::Numero, &T::Ki}},
      "EdICIKi"},
     {Ley::IAR,
@@ -93,7 +95,7 @@ const std::array<DefGrupo, NumLeyes> Grupos{{
       {"Vmax <-", "EdIARVmi", C::Numero, &T::Vmi},
       {"Km ->", "EdIARKmd", C::Numero, &T::Kmd},
       {"Km<-", "EdIARKmi", C::Numero, &T::Kmi},
-      {"Inhibidor:", "ComboBoxIAR", C::Efector, nullptr},
+      {QT_TRANSLATE_NOOP("GruposCinetica", "Inhibidor:"), "ComboBoxIAR", C::Efector, nullptr},
       {"Ki", "EdIARKi", C::Numero, &T::Ki},
       {"nH", "EdIARnH", C::Numero, &T::nH}},
      "EdIARnH"},

@@ -21,24 +21,22 @@ TFAcercaDe::TFAcercaDe(QWidget* padre) : QDialog(padre) {
   const QFont pie = FuentePixeles(FuenteVentana, 16, true);
   const QFont nota = FuentePixeles(FuenteVentana, 13);
 
-  CrearEtiqueta(this, QStringLiteral("LabAutor"), QStringLiteral("Autor:"), 24, 22, rotulo);
-  CrearEtiqueta(this, QStringLiteral("LabNombreAutor"), QStringLiteral("Equipo Velunor"), 112, 18,
-                rojo, colores::Rojo);
-  CrearEtiqueta(this, QStringLiteral("LabSubtitulo"),
-                QString::fromUtf8("Simulador docente de rutas metabólicas lineales"), 24, 48, rojo,
+  CrearEtiqueta(this, QStringLiteral("LabAutor"), tr("Autor:"), 24, 22, rotulo);
+  CrearEtiqueta(this, QStringLiteral("LabNombreAutor"), tr("Equipo Velunor"), 112, 18, rojo,
                 colores::Rojo);
-  CrearEtiqueta(this, QStringLiteral("LabContacto"), QStringLiteral("Contacto:"), 24, 92, rotulo);
-  CrearEtiqueta(this, QStringLiteral("LabDireccion"),
-                QStringLiteral("repositorio del proyecto Velunor"), 112, 88, rojo, colores::Rojo);
+  CrearEtiqueta(this, QStringLiteral("LabSubtitulo"),
+                tr("Simulador docente de rutas metabólicas lineales"), 24, 48, rojo, colores::Rojo);
+  CrearEtiqueta(this, QStringLiteral("LabContacto"), tr("Contacto:"), 24, 92, rotulo);
+  CrearEtiqueta(this, QStringLiteral("LabDireccion"), tr("repositorio del proyecto Velunor"), 112,
+                88, rojo, colores::Rojo);
   CrearEtiqueta(this, QStringLiteral("LabDepartamento"),
-                QString::fromUtf8("Enseñanza de la bioquímica y del metabolismo"), 24, 172, pie,
+                tr("Enseñanza de la bioquímica y del metabolismo"), 24, 172, pie, colores::Verde);
+  CrearEtiqueta(this, QStringLiteral("LabInstitucion"), tr("Equipo Velunor"), 24, 196, pie,
                 colores::Verde);
-  CrearEtiqueta(this, QStringLiteral("LabInstitucion"), QStringLiteral("Equipo Velunor"), 24, 196,
-                pie, colores::Verde);
   CrearEtiqueta(this, QStringLiteral("LabAnno"), QStringLiteral("2026"), 24, 220, pie,
                 colores::Verde);
 
-  auto* aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+  auto* aceptar = new QPushButton(tr("&Aceptar"), this);
   aceptar->setObjectName(QStringLiteral("ButAceptar"));
   aceptar->setGeometry(203, 270, 75, 25);
   aceptar->setDefault(true);

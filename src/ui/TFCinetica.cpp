@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -91,7 +92,7 @@ TFCinetica::TFCinetica(Ruta modelo, bool aceptarDisponible, Dialogos& mensajes, 
     : QDialog(padre), ruta_(std::move(modelo)), aceptarDisponible_(aceptarDisponible),
       mensajes_(mensajes) {
   setObjectName(QStringLiteral("FCinetica"));
-  setWindowTitle(QString::fromUtf8("Cinética"));
+  setWindowTitle(tr("Cinética"));
   setFont(FuentePixeles(FuenteVentana, 11));
   move(211, 174);
   CrearControles();
@@ -102,7 +103,8 @@ TFCinetica::TFCinetica(Ruta modelo, bool aceptarDisponible, Dialogos& mensajes, 
   // F1: the guide at the section of the law selected in the list (all the laws when none is).
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
     const QListWidgetItem* ley = ListBox2->currentItem();
-    MostrarAyuda(this, AnclaLey(ley != nullptr ? ley->text().toStdString() : std::string()));
+    MostrarAyuda(this, AnclaLey(ley != nullptr ? ley->data(Qt::UserRole).toString().toStdString()
+                                               : std::string()));
   });
 }
 
@@ -133,12 +135,14 @@ void TFCinetica::CrearControles() {
   // Distribuir makes the list wide and long enough for every name; the name is the item's tooltip
   // as well.
   for (Ley ley : OrdenLista) {
-    auto* item = new QListWidgetItem(Texto(NombreLey(ley)), ListBox2);
+    // Shown in the interface's language; the name the model stores is the item's data.
+    auto* item = new QListWidgetItem(Texto(NombreLeyMostrado(ley)), ListBox2);
+    item->setData(Qt::UserRole, Texto(NombreLey(ley)));
     item->setToolTip(item->text());
   }
   ListBox2->setEnabled(false);
 
-  Button2 = new QPushButton(QStringLiteral("&Aceptar"), contenido);
+  Button2 = new QPushButton(tr("&Aceptar"), contenido);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(512, 23, 75, 25);
   Button2->setEnabled(false);
@@ -152,7 +156,7 @@ void TFCinetica::CrearGrupos() {
     auto* grupo = new QGroupBox(Desplazamiento->widget());
     grupo->setObjectName(QString::fromLatin1(def.nombre));
     grupo->setGeometry(g::GrupoX, g::GrupoY, g::GrupoAncho, def.alto);
-    grupo->setTitle(Texto(NombreLey(def.ley)));
+    grupo->setTitle(Texto(NombreLeyMostrado(def.ley)));
     // The caption sits on the frame's top edge, so the first field (y 16) lies inside it.
     grupo->setStyleSheet(
         QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
@@ -163,9 +167,10 @@ void TFCinetica::CrearGrupos() {
     int y = g::PrimerCampoY;
     for (const CampoGrupo& c : def.campos) {
       const bool efector = c.tipo == TipoCampo::Efector;
-      QLabel* rotulo = CrearEtiqueta(
-          grupo, QStringLiteral("Rot%1").arg(QString::fromLatin1(c.nombre)),
-          QString::fromUtf8(c.rotulo), efector ? g::RotuloEfectorX : g::RotuloX, y + 4, font());
+      QLabel* rotulo =
+          CrearEtiqueta(grupo, QStringLiteral("Rot%1").arg(QString::fromLatin1(c.nombre)),
+                        QCoreApplication::translate("GruposCinetica", c.rotulo),
+                        efector ? g::RotuloEfectorX : g::RotuloX, y + 4, font());
       QWidget* control = nullptr;
       if (efector) {
         auto* lista = new QComboBox(grupo);
@@ -174,8 +179,8 @@ void TFCinetica::CrearGrupos() {
       } else {
         auto* campo = new QLineEdit(grupo);
         if (c.tipo == TipoCampo::Derivado) {
-          campo->setToolTip(pistas::KmDerivada);
-          rotulo->setToolTip(pistas::KmDerivada);
+          campo->setToolTip(pistas::KmDerivada());
+          rotulo->setToolTip(pistas::KmDerivada());
           // The user never types Kmi where the dialog derives it; in the non-competitive group
           // the caption is greyed as well.
           if (def.ley == Ley::InhNCR) {
@@ -194,8 +199,9 @@ void TFCinetica::CrearGrupos() {
         // S with the subscript 0,5: the half-saturating concentration.
         QFont pequena = font();
         pequena.setPixelSize(9);
-        CrearEtiqueta(grupo, QStringLiteral("RotSubindiceCoHI"), QStringLiteral("0,5"),
-                      g::RotuloX + 8, y + 10, pequena);
+        CrearEtiqueta(grupo, QStringLiteral("RotSubindiceCoHI"),
+                      QString::fromStdString(FormatoGeneral(0.5, 15)), g::RotuloX + 8, y + 10,
+                      pequena);
       }
       y += g::SeparacionCampos;
     }
@@ -501,8 +507,11 @@ void TFCinetica::MostrarEtapa(int k) {
   if (r.Ecua.empty()) {
     r.Ecua = std::string(NombreLey(Ley::MMR));
   }
-  const auto encontrados = ListBox2->findItems(QString::fromStdString(r.Ecua), Qt::MatchExactly);
-  SeleccionarSinClic(ListBox2, encontrados.isEmpty() ? -1 : ListBox2->row(encontrados.front()));
+  int fila = -1;
+  for (int i = 0; i < ListBox2->count() && fila < 0; ++i)
+    if (ListBox2->item(i)->data(Qt::UserRole).toString() == QString::fromStdString(r.Ecua))
+      fila = i;
+  SeleccionarSinClic(ListBox2, fila);
   ListBox2Click();
 }
 

@@ -65,7 +65,7 @@ TFConcentraciones::TFConcentraciones(Ruta modelo, Contexto contexto, Dialogos& m
                                      QWidget* padre)
     : QDialog(padre), ruta_(std::move(modelo)), contexto_(contexto), mensajes_(mensajes) {
   setObjectName(QStringLiteral("FConcentraciones"));
-  setWindowTitle(QStringLiteral("Concentraciones"));
+  setWindowTitle(tr("Concentraciones"));
   setFont(FuentePixeles(FuenteVentana, 11));
   setFixedWidth(Ancho);
   CrearFijos();
@@ -79,11 +79,12 @@ void TFConcentraciones::CrearFijos() {
     const char* nombre;
     const char* texto;
     int x, y;
-  } rotulos[] = {{"Label1", "Metabolito", 15, 24}, {"Label2", "Concentr.", 98, 8},
-                 {"Label3", "inicial", 104, 24},   {"Label4", "Concentr.", 254, 8},
-                 {"Label5", "actual", 272, 24},    {"Label6", "Fija", 347, 24}};
+  } rotulos[] = {
+      {"Label1", QT_TR_NOOP("Metabolito"), 15, 24}, {"Label2", QT_TR_NOOP("Concentr."), 98, 8},
+      {"Label3", QT_TR_NOOP("inicial"), 104, 24},   {"Label4", QT_TR_NOOP("Concentr."), 254, 8},
+      {"Label5", QT_TR_NOOP("actual"), 272, 24},    {"Label6", QT_TR_NOOP("Fija"), 347, 24}};
   for (const auto& r : rotulos) {
-    CrearEtiqueta(this, QString::fromLatin1(r.nombre), QString::fromUtf8(r.texto), r.x, r.y, rotulo,
+    CrearEtiqueta(this, QString::fromLatin1(r.nombre), tr(r.texto), r.x, r.y, rotulo,
                   colores::Rojo);
   }
 
@@ -94,12 +95,12 @@ void TFConcentraciones::CrearFijos() {
     b->setToolTip(pista);
     return b;
   };
-  ButConcSalir = boton("ButConcSalir", QStringLiteral("&Aceptar"), {408, 60, 75, 25}, QString());
+  ButConcSalir = boton("ButConcSalir", tr("&Aceptar"), {408, 60, 75, 25}, QString());
   // The two copy buttons stand one above the other, between the column headings.
-  ButIniAct = boton("ButIniAct", QStringLiteral("Ini ==> Act"), {169, 5, 75, 19},
-                    QStringLiteral("Convierte las concentraciones iniciales en actuales"));
-  ButActIni = boton("ButActIni", QStringLiteral("Ini <== Act"), {169, 24, 75, 19},
-                    QStringLiteral("Convierte las concentraciones actuales en iniciales"));
+  ButIniAct = boton("ButIniAct", tr("Ini ==> Act"), {169, 5, 75, 19},
+                    tr("Convierte las concentraciones iniciales en actuales"));
+  ButActIni = boton("ButActIni", tr("Ini <== Act"), {169, 24, 75, 19},
+                    tr("Convierte las concentraciones actuales en iniciales"));
   setTabOrder(ButConcSalir, ButIniAct);
   setTabOrder(ButIniAct, ButActIni);
 

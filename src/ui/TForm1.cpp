@@ -283,7 +283,7 @@ void TForm1::FormActivate() {
     titulo->setPalette(paleta);
     ColorTexto(titulo, colores::Plata);
     titulo->move(200, 114);
-    PonerTexto(titulo, QString::fromUtf8(" Modelización de rutas lineales "));
+    PonerTexto(titulo, tr(" Modelización de rutas lineales "));
     titulo->show();
     LabTitulo = titulo;
 
@@ -345,7 +345,7 @@ void TForm1::FormCloseQuery(bool& CanClose) {
     CanClose = DescartarCambios();
     return;
   }
-  CanClose = dialogos_->Preguntar(this, QString::fromUtf8("¿Quieres salir del programa?"));
+  CanClose = reiniciando_ || dialogos_->Preguntar(this, tr("¿Quieres salir del programa?"));
 }
 
 QString TForm1::NombreVisible() const {

@@ -6,6 +6,7 @@
 // the window, like every other view, follows the document's signals. The states of a run are
 // set in one place, AplicarEstado, as the document's phase changes.
 
+#include "common/Idioma.h"
 #include "storage/Modelos.h"
 #include "ui/analisis/DialogoPredecir.h"
 #include "ui/comun/Sesion.h"
@@ -21,6 +22,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -115,6 +117,15 @@ public:
   void Deslizadores1Click();
   TFDeslizadores* Deslizadores() const; // null until first opened
   std::vector<IntentoPrediccion>& IntentosPrediccion() { return intentosPrediccion_; }
+
+  // ---- "Ayuda" → "&Idioma"
+  // ----------------------------------------------------------------------- One item per language,
+  // each named in its own language; the current one is checked.
+  QMenu* MenuIdioma = nullptr;
+  // Saves the choice and offers to start again in it (after the unsaved changes' question).
+  void CambiarIdioma(Idioma idioma);
+  // Starts the program again: by default a new process with the same program; tests replace it.
+  std::function<bool(const QString& programa, const QStringList& argumentos)> Relanzar;
   int GuardaEtapas = 0; // the step-count entry goes ahead only when this becomes 1
   bool InicioRepetido = false;
   int EdTiempoTag = 0; // 1 while the end-time box holds the focus
@@ -342,6 +353,8 @@ private:
 
   void CrearMenu();
   void CrearMenuEnsenanza();
+  void CrearMenuIdioma();
+  bool reiniciando_ = false; // closing to start again in another language: no question
   void CrearMenuInforme();
   void HabilitarInforme();
   void CrearBarraHerramientas();

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,8 +56,9 @@ QString ModeloPropuesto(const QString& origen) {
 }
 
 QString MotivoSinArchivos(const QString& errorPreparacion) {
-  return errorPreparacion.isEmpty() ? QString::fromUtf8("la tabla de trabajo no está preparada.")
-                                    : errorPreparacion;
+  return errorPreparacion.isEmpty()
+             ? QCoreApplication::translate("TForm1", "la tabla de trabajo no está preparada.")
+             : errorPreparacion;
 }
 
 } // namespace
@@ -64,8 +66,8 @@ QString MotivoSinArchivos(const QString& errorPreparacion) {
 bool TForm1::Guardarcomo1Click() {
   const std::filesystem::path carpeta = almacen_->CarpetaDeTrabajo();
   if (!sinArchivos_.isEmpty() || carpeta.empty()) {
-    dialogos_->MostrarError(this, QString::fromUtf8("No se pueden guardar modelos: ") +
-                                      MotivoSinArchivos(sinArchivos_));
+    dialogos_->MostrarError(
+        this, tr("No se pueden guardar modelos: %1").arg(MotivoSinArchivos(sinArchivos_)));
     return false;
   }
   // The concentrations as the run has last written them, never half-written by the worker.
@@ -149,8 +151,8 @@ bool TForm1::FormatoSinPerdidas(const Ruta& modelo, FormatoModelo& formato, QStr
 
 bool TForm1::PuedeAbrir() {
   if (!sinArchivos_.isEmpty() || almacen_->CarpetaDeTrabajo().empty()) {
-    dialogos_->MostrarError(this, QString::fromUtf8("No se pueden abrir modelos: ") +
-                                      MotivoSinArchivos(sinArchivos_));
+    dialogos_->MostrarError(
+        this, tr("No se pueden abrir modelos: %1").arg(MotivoSinArchivos(sinArchivos_)));
     return false;
   }
   return true;

@@ -78,20 +78,20 @@ QFont Fuente(int pixeles, bool negrita = false, bool cursiva = false) {
 } // namespace
 
 void TForm1::CrearMenu() {
-  Abrir1 = Accion(this, "Abrir1", QStringLiteral("&Abrir"), true);
+  Abrir1 = Accion(this, "Abrir1", tr("&Abrir"), true);
   Abrir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-  Guardarcomo1 = Accion(this, "Guardarcomo1", QStringLiteral("Guardar &como..."), false);
+  Guardarcomo1 = Accion(this, "Guardarcomo1", tr("Guardar &como..."), false);
   Guardarcomo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-  Ejecutar1 = Accion(this, "Ejecutar1", QStringLiteral("&Empezar"), false);
-  Fin1 = Accion(this, "Fin1", QStringLiteral("&Terminar"), false);
-  Salir1 = Accion(this, "Salir1", QStringLiteral("&Salir"), false);
-  Acercade1 = Accion(this, "Acercade1", QStringLiteral("Acerca de..."), true);
-  ExportarSbml1 = Accion(this, "ExportarSbml1", QString::fromUtf8("Exportar SBML…"), false);
-  ImportarSbml1 = Accion(this, "ImportarSbml1", QString::fromUtf8("Importar SBML…"), true);
-  GuiaVelunor1 = Accion(this, "GuiaVelunor1", QString::fromUtf8("Guía de Velunor"), true);
+  Ejecutar1 = Accion(this, "Ejecutar1", tr("&Empezar"), false);
+  Fin1 = Accion(this, "Fin1", tr("&Terminar"), false);
+  Salir1 = Accion(this, "Salir1", tr("&Salir"), false);
+  Acercade1 = Accion(this, "Acercade1", tr("Acerca de..."), true);
+  ExportarSbml1 = Accion(this, "ExportarSbml1", tr("Exportar SBML…"), false);
+  ImportarSbml1 = Accion(this, "ImportarSbml1", tr("Importar SBML…"), true);
+  GuiaVelunor1 = Accion(this, "GuiaVelunor1", tr("Guía de Velunor"), true);
   GuiaVelunor1->setShortcut(QKeySequence(Qt::Key_F1));
 
-  Archivo = menuBar()->addMenu(QStringLiteral("Archivo"));
+  Archivo = menuBar()->addMenu(tr("Archivo"));
   Archivo->setObjectName(QStringLiteral("Archivo"));
   Archivo->addAction(Abrir1);
   Archivo->addAction(Guardarcomo1);
@@ -127,13 +127,14 @@ void TForm1::CrearMenu() {
   connect(&pila, &QUndoStack::canUndoChanged, this, [this] { HabilitarSegunFase(); });
   connect(&pila, &QUndoStack::canRedoChanged, this, [this] { HabilitarSegunFase(); });
 
-  Ayuda = menuBar()->addMenu(QStringLiteral("Ayuda"));
+  Ayuda = menuBar()->addMenu(tr("Ayuda"));
   Ayuda->setObjectName(QStringLiteral("Ayuda"));
   Ayuda->addAction(GuiaVelunor1);
   Ayuda->addAction(Acercade1);
 
   CrearMenuEnsenanza();
   CrearMenuInforme();
+  CrearMenuIdioma();
 }
 
 void TForm1::CrearBarraHerramientas() {
@@ -149,16 +150,15 @@ void TForm1::CrearBarraHerramientas() {
 
   // The open command's Ctrl+A belongs to the menu item alone, so a disabled "&Abrir" also
   // silences it here.
-  ToolButAbrir =
-      BotonHerramienta(ToolBar1, "ToolButAbrir", QStyle::SP_DirOpenIcon, QStringLiteral("Abrir"),
-                       QStringLiteral("Abrir un modelo guardado"));
-  ToolButGuardarComo = BotonHerramienta(ToolBar1, "ToolButGuardarComo", QStyle::SP_DialogSaveButton,
-                                        QStringLiteral("Guardar como"),
-                                        QStringLiteral("Guardar el modelo actual (Ctrl+G)"));
+  ToolButAbrir = BotonHerramienta(ToolBar1, "ToolButAbrir", QStyle::SP_DirOpenIcon, tr("Abrir"),
+                                  tr("Abrir un modelo guardado"));
+  ToolButGuardarComo =
+      BotonHerramienta(ToolBar1, "ToolButGuardarComo", QStyle::SP_DialogSaveButton,
+                       tr("Guardar como"), tr("Guardar el modelo actual (Ctrl+G)"));
   ToolButGuardarComo->setEnabled(false);
   ToolBar1->addSeparator();
   ToolButAyuda = BotonHerramienta(ToolBar1, "ToolButAyuda", QStyle::SP_DialogHelpButton,
-                                  QStringLiteral("Ayuda"), QString());
+                                  tr("Ayuda"), QString());
   ToolBar1->addSeparator();
 }
 
@@ -169,15 +169,15 @@ void TForm1::CrearControles() {
   // Over the toolbar, to the right of its buttons.
   Button1 = Boton(c, "Button1", QStringLiteral("800x600"), {147, 3, 75, 25}, true);
   Button2 = Boton(c, "Button2", QStringLiteral("1024x768"), {227, 3, 75, 25}, true);
-  Button3 = Boton(c, "Button3", QStringLiteral("P&redet."), {304, 3, 75, 25}, true);
+  Button3 = Boton(c, "Button3", tr("P&redet."), {304, 3, 75, 25}, true);
   // Down while the window is tried on a screen of that size.
   Button1->setCheckable(true);
   Button2->setCheckable(true);
 
-  ButEmpezar = Boton(c, "ButEmpezar", QStringLiteral("&Empezar"), {128, 33, 75, 24}, false);
-  ButTerminar = Boton(c, "ButTerminar", QStringLiteral("&Terminar"), {208, 32, 75, 25}, false);
-  ButSalir = Boton(c, "ButSalir", QStringLiteral("&Salir"), {296, 32, 75, 25}, false);
-  ButSalirFalso = Boton(c, "ButSalirFalso", QStringLiteral("&Salir"), {296, 32, 75, 25}, false);
+  ButEmpezar = Boton(c, "ButEmpezar", tr("&Empezar"), {128, 33, 75, 24}, false);
+  ButTerminar = Boton(c, "ButTerminar", tr("&Terminar"), {208, 32, 75, 25}, false);
+  ButSalir = Boton(c, "ButSalir", tr("&Salir"), {296, 32, 75, 25}, false);
+  ButSalirFalso = Boton(c, "ButSalirFalso", tr("&Salir"), {296, 32, 75, 25}, false);
   ButSalirFalso->hide();
   Bevel1 = Bisel(g, "Bevel1", {0, 60, 969, 3}, QFrame::HLine);
 
@@ -187,7 +187,7 @@ void TForm1::CrearControles() {
   GroupBoxTiempo->setGeometry(416, 25, 185, 63);
   GroupBoxTiempo->setAcceptDrops(true);
   GroupBoxTiempo->hide();
-  Label4 = CrearEtiqueta(GroupBoxTiempo, QStringLiteral("Label4"), QStringLiteral("Tiempo:"), 17, 4,
+  Label4 = CrearEtiqueta(GroupBoxTiempo, QStringLiteral("Label4"), tr("Tiempo:"), 17, 4,
                          Fuente(16, true), colores::Granate);
   Label2 = CrearEtiqueta(GroupBoxTiempo, QStringLiteral("Label2"), QStringLiteral("0"), 94, 5,
                          Fuente(16, true), colores::Granate);
@@ -203,7 +203,7 @@ void TForm1::CrearControles() {
   ProgressBarTiempo->setTextVisible(false);
 
   Bevel2 = Bisel(g, "Bevel2", {0, 84, 98, 66}, QFrame::Box);
-  LabEtapas = CrearEtiqueta(g, QStringLiteral("LabEtapas"), QString::fromUtf8("Nº etapas:"), 7, 86,
+  LabEtapas = CrearEtiqueta(g, QStringLiteral("LabEtapas"), tr("Nº etapas:"), 7, 86,
                             Fuente(16, true), colores::Rojo);
   EdEtapas = new QLineEdit(QStringLiteral("1"), c);
   EdEtapas->setObjectName(QStringLiteral("EdEtapas"));
@@ -220,11 +220,11 @@ void TForm1::CrearControles() {
   LabEtapasF->hide();
 
   Bevel3 = Bisel(g, "Bevel3", {4, 160, 89, 145}, QFrame::Box);
-  TButCinetica = Boton(c, "TButCinetica", QString::fromUtf8("C&inética"), {10, 168, 75, 25}, false);
+  TButCinetica = Boton(c, "TButCinetica", tr("C&inética"), {10, 168, 75, 25}, false);
   TButConcentraciones =
-      Boton(c, "TButConcentraciones", QStringLiteral("C&oncentraciones"), {10, 208, 75, 25}, false);
+      Boton(c, "TButConcentraciones", tr("C&oncentraciones"), {10, 208, 75, 25}, false);
   TButConcentraciones->setFont(Fuente(9));
-  LabTiempo = CrearEtiqueta(g, QStringLiteral("LabTiempo"), QStringLiteral("Tie&mpo"), 19, 245,
+  LabTiempo = CrearEtiqueta(g, QStringLiteral("LabTiempo"), tr("Tie&mpo"), 19, 245,
                             Fuente(13, true), colores::Marino);
   LabTiempo->setTextFormat(Qt::AutoText);
   LabTiempo->setEnabled(false);
@@ -239,18 +239,17 @@ void TForm1::CrearControles() {
   LabTiempo->setBuddy(EdTiempo);
   PonerTexto(LabTiempo, LabTiempo->text());
 
-  ButFlujos = Boton(c, "ButFlujos", QStringLiteral("&Flujos"), {10, 328, 75, 25}, false);
-  ButCoef = Boton(c, "ButCoef", QStringLiteral("Coef.Elas.yCtrl."), {10, 360, 75, 25}, false);
+  ButFlujos = Boton(c, "ButFlujos", tr("&Flujos"), {10, 328, 75, 25}, false);
+  ButCoef = Boton(c, "ButCoef", tr("Coef.Elas.yCtrl."), {10, 360, 75, 25}, false);
   // At the window's font the caption is a few pixels wider than the button and loses its edges.
   ButCoef->setFont(Fuente(10));
-  ButEstacionario =
-      Boton(c, "ButEstacionario", QStringLiteral("Est&acionario"), {10, 392, 75, 25}, false);
+  ButEstacionario = Boton(c, "ButEstacionario", tr("Est&acionario"), {10, 392, 75, 25}, false);
   // As for ButCoef: the smaller font keeps the caption inside the button.
   ButEstacionario->setFont(Fuente(10));
   ButEstacionario->setToolTip(
-      QStringLiteral("Calcular el estado estacionario desde las concentraciones actuales"));
+      tr("Calcular el estado estacionario desde las concentraciones actuales"));
   ButEstacionario->setStatusTip(ButEstacionario->toolTip());
-  ButGrafica = Boton(c, "ButGrafica", QString::fromUtf8("&Gráfica"), {10, 424, 75, 25}, false);
+  ButGrafica = Boton(c, "ButGrafica", tr("&Gráfica"), {10, 424, 75, 25}, false);
   // Under the steady-state banner, inside the drawing whatever the window's width.
   LabEstacionario = CrearEtiqueta(g, QStringLiteral("LabEstacionario"), QString(), 121, 272,
                                   Fuente(11, true), colores::Purpura);
@@ -264,8 +263,8 @@ void TForm1::CrearControles() {
   ShapeMarco0->setGeometry(101, 77, 870, 412);
   ShapeMarco0->FijarRelleno(std::nullopt);
 
-  Label7 = CrearEtiqueta(g, QStringLiteral("Label7"), QStringLiteral("--- ESTADO ESTACIONARIO ---"),
-                         121, 247, Fuente(19, true, true), colores::Purpura);
+  Label7 = CrearEtiqueta(g, QStringLiteral("Label7"), tr("--- ESTADO ESTACIONARIO ---"), 121, 247,
+                         Fuente(19, true, true), colores::Purpura);
   Label7->hide();
   ShapeMarco1 = new TShape(g);
   ShapeMarco1->setObjectName(QStringLiteral("ShapeMarco1"));
@@ -281,32 +280,28 @@ void TForm1::CrearControles() {
   ShapeMarco2->hide();
 
   const QFont leyenda = Fuente(11, true);
-  LabBarraVde =
-      CrearEtiqueta(g, QStringLiteral("LabBarraVde"), QStringLiteral("Vde"), 216, 440, leyenda);
-  LabBarraFlu =
-      CrearEtiqueta(g, QStringLiteral("LabBarraFlu"), QStringLiteral("Flujo"), 264, 370, leyenda);
+  LabBarraVde = CrearEtiqueta(g, QStringLiteral("LabBarraVde"), tr("Vde"), 216, 440, leyenda);
+  LabBarraFlu = CrearEtiqueta(g, QStringLiteral("LabBarraFlu"), tr("Flujo"), 264, 370, leyenda);
   LabBarraFlu2 =
       CrearEtiqueta(g, QStringLiteral("LabBarraFlu2"), QStringLiteral("neto"), 264, 381, leyenda);
-  LabBarraViz =
-      CrearEtiqueta(g, QStringLiteral("LabBarraViz"), QStringLiteral("Viz"), 312, 340, leyenda);
-  LabBarraConc =
-      CrearEtiqueta(g, QStringLiteral("LabBarraConc"), QStringLiteral("Conc"), 352, 376, leyenda);
+  LabBarraViz = CrearEtiqueta(g, QStringLiteral("LabBarraViz"), tr("Viz"), 312, 340, leyenda);
+  LabBarraConc = CrearEtiqueta(g, QStringLiteral("LabBarraConc"), tr("Conc"), 352, 376, leyenda);
   for (QLabel* l : {LabBarraVde, LabBarraFlu, LabBarraFlu2, LabBarraViz, LabBarraConc}) {
     l->hide();
   }
-  LabBarraVde->setToolTip(pistas::BarraVde);
-  LabBarraViz->setToolTip(pistas::BarraViz);
-  LabBarraFlu->setToolTip(pistas::BarraFlujo);
-  LabBarraFlu2->setToolTip(pistas::BarraFlujo);
-  LabBarraConc->setToolTip(pistas::BarraConc);
+  LabBarraVde->setToolTip(pistas::BarraVde());
+  LabBarraViz->setToolTip(pistas::BarraViz());
+  LabBarraFlu->setToolTip(pistas::BarraFlujo());
+  LabBarraFlu2->setToolTip(pistas::BarraFlujo());
+  LabBarraConc->setToolTip(pistas::BarraConc());
 
-  BtDetener = Boton(c, "BtDetener", QStringLiteral("&Detener"), {104, 493, 75, 22}, false);
+  BtDetener = Boton(c, "BtDetener", tr("&Detener"), {104, 493, 75, 22}, false);
   GroupBoxPaso = new QGroupBox(c);
   GroupBoxPaso->setObjectName(QStringLiteral("GroupBoxPaso"));
   GroupBoxPaso->setGeometry(192, 489, 233, 30);
-  ButPasoAPaso = Boton(GroupBoxPaso, "ButPasoAPaso", QStringLiteral("Acti&var Paso A Paso"),
-                       {7, 7, 125, 22}, false);
-  ButPaso2 = Boton(GroupBoxPaso, "ButPaso2", QStringLiteral("&Paso"), {137, 7, 41, 22}, false);
+  ButPasoAPaso =
+      Boton(GroupBoxPaso, "ButPasoAPaso", tr("Acti&var Paso A Paso"), {7, 7, 125, 22}, false);
+  ButPaso2 = Boton(GroupBoxPaso, "ButPaso2", tr("&Paso"), {137, 7, 41, 22}, false);
 
   ScrollBarVel = new QScrollBar(Qt::Horizontal, c);
   ScrollBarVel->setObjectName(QStringLiteral("ScrollBarVel"));
@@ -316,9 +311,9 @@ void TForm1::CrearControles() {
   ScrollBarVel->setPageStep(8);
   ScrollBarVel->setValue(0);
   ScrollBarVel->setFocusPolicy(Qt::StrongFocus);
-  ScrollBarVel->setToolTip(pistas::Velocidad);
-  Label3 = CrearEtiqueta(g, QStringLiteral("Label3"), QStringLiteral("Velocidad"), 460, 507,
-                         Fuente(13, true), colores::Verde);
+  ScrollBarVel->setToolTip(pistas::Velocidad());
+  Label3 = CrearEtiqueta(g, QStringLiteral("Label3"), tr("Velocidad"), 460, 507, Fuente(13, true),
+                         colores::Verde);
   Label3->setEnabled(false);
 
   // No width: nothing shows and nothing can be clicked; Alt+B still reaches it.

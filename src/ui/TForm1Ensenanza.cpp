@@ -17,13 +17,13 @@ namespace velunor {
 
 void TForm1::CrearMenuEnsenanza() {
   // Alt+E is "&Empezar"'s: the menu takes Alt+Z.
-  MenuEnsenanza = new QMenu(QString::fromUtf8("Enseñan&za"), this);
+  MenuEnsenanza = new QMenu(tr("Enseñan&za"), this);
   MenuEnsenanza->setObjectName(QStringLiteral("MenuEnsenanza"));
   menuBar()->insertMenu(Ayuda ? Ayuda->menuAction() : nullptr, MenuEnsenanza);
-  Predecir1 = MenuEnsenanza->addAction(QString::fromUtf8("Predecir y comprobar…"));
+  Predecir1 = MenuEnsenanza->addAction(tr("Predecir y comprobar…"));
   Predecir1->setObjectName(QStringLiteral("Predecir1"));
   connect(Predecir1, &QAction::triggered, this, [this] { Predecir1Click(); });
-  Titulacion1 = MenuEnsenanza->addAction(QString::fromUtf8("Titulación de una enzima…"));
+  Titulacion1 = MenuEnsenanza->addAction(tr("Titulación de una enzima…"));
   Titulacion1->setObjectName(QStringLiteral("Titulacion1"));
   connect(Titulacion1, &QAction::triggered, this, [this] { Titulacion1Click(); });
   Barrido1 = MenuEnsenanza->addAction(tr("&Barrido de un parámetro…"));
@@ -76,14 +76,14 @@ void TForm1::Titulacion1Click() {
     // "Calcular" takes the model as it is then, on the same terms as the menu item.
     auto fuente = [this](QString& porQueNo) -> std::optional<Ruta> {
       if (!EnsenanzaDisponible()) {
-        porQueNo = QString::fromUtf8("Para calcular hace falta un modelo con todas sus etapas "
-                                     "definidas y que la simulación no esté en marcha.");
+        porQueNo = tr("Para calcular hace falta un modelo con todas sus etapas "
+                      "definidas y que la simulación no esté en marcha.");
         return std::nullopt;
       }
       return sesion_.ruta;
     };
     titulacion_ = new TFTitulacion(sesion_.ruta, fuente, *dialogos_, this);
-    titulacion_->setWindowTitle(QString::fromUtf8("Titulación — %1").arg(NombreVisible()));
+    titulacion_->setWindowTitle(tr("Titulación — %1").arg(NombreVisible()));
   }
   MostrarJuntoA(*titulacion_, *this);
 }

@@ -11,6 +11,7 @@
 #include "ui/comun/TShape.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -24,10 +25,19 @@ namespace velunor {
 
 namespace {
 
-const QString Detener_ = QStringLiteral("&Detener");
-const QString Continuar_ = QStringLiteral("&Continuar");
-const QString Activar_ = QStringLiteral("Acti&var Paso A Paso");
-const QString Desactivar_ = QStringLiteral("Desacti&var Paso A Paso");
+// In the interface's language, which is installed before any window exists.
+QString Detener_() {
+  return QCoreApplication::translate("velunor::TForm1", "&Detener");
+}
+QString Continuar_() {
+  return QCoreApplication::translate("velunor::TForm1", "&Continuar");
+}
+QString Activar_() {
+  return QCoreApplication::translate("velunor::TForm1", "Acti&var Paso A Paso");
+}
+QString Desactivar_() {
+  return QCoreApplication::translate("velunor::TForm1", "Desacti&var Paso A Paso");
+}
 
 void Activar(std::initializer_list<QWidget*> controles, bool activo) {
   for (QWidget* c : controles) {
@@ -54,7 +64,7 @@ void TForm1::AplicarEstado(EstadoVentana estado) {
     Activar({ButTerminar}, true);
     Fin1->setEnabled(true);
     cineticaHecha_ = concentracionesHechas_ = true;
-    BtDetener->setText(Detener_);
+    BtDetener->setText(Detener_());
     Activar({ButFlujos, ButSalir, ButSalirFalso}, false);
     Salir1->setEnabled(false);
     PonerTexto(Label2, QStringLiteral("0"));
@@ -93,7 +103,7 @@ void TForm1::AplicarEstado(EstadoVentana estado) {
     LabEstacionario->hide();
     Activar({Fin1, Ejecutar1, Salir1}, false);
     ButPasoAPaso->setEnabled(true);
-    BtDetener->setText(Detener_);
+    BtDetener->setText(Detener_());
     break;
 
   case EstadoVentana::Fallo:
@@ -102,7 +112,7 @@ void TForm1::AplicarEstado(EstadoVentana estado) {
   case EstadoVentana::Pausa:
     Activar({ButCoef, ButFlujos, ButEstacionario}, true);
     Activar({ButPasoAPaso, ButPaso2}, false);
-    BtDetener->setText(Continuar_);
+    BtDetener->setText(Continuar_());
     Activar({ButEmpezar, ButTerminar, ButSalir, ButSalirFalso, TButConcentraciones, TButCinetica},
             true);
     Activar({Ejecutar1, Fin1, Salir1}, true);
@@ -112,18 +122,18 @@ void TForm1::AplicarEstado(EstadoVentana estado) {
   case EstadoVentana::PasoAPaso:
     ButPaso2->setEnabled(true);
     ButPaso2->setFocus();
-    ButPasoAPaso->setText(Desactivar_);
+    ButPasoAPaso->setText(Desactivar_());
     BtDetener->setEnabled(false);
     break;
 
   case EstadoVentana::SinPasoAPaso:
     ButPaso2->setEnabled(false);
     BtDetener->setEnabled(true);
-    ButPasoAPaso->setText(Activar_);
+    ButPasoAPaso->setText(Activar_());
     break;
 
   case EstadoVentana::Acabada:
-    BtDetener->setText(Detener_);
+    BtDetener->setText(Detener_());
     Activar({BtDetener, ButPasoAPaso, ButPaso2}, false);
     Activar({ButCoef, ButFlujos, ButEmpezar, ButTerminar, ButSalir, ButSalirFalso,
              TButConcentraciones, TButCinetica, EdTiempo, LabTiempo, ButEstacionario},
@@ -177,8 +187,8 @@ void TForm1::Terminada() {
           false);
   Ejecutar1->setEnabled(false);
   Fin1->setEnabled(false);
-  BtDetener->setText(Detener_);
-  ButPasoAPaso->setText(Activar_);
+  BtDetener->setText(Detener_());
+  ButPasoAPaso->setText(Activar_());
 
   ScrollBarVel->setValue(0);
   Activar({ScrollBarVel, Label3}, false);
@@ -222,8 +232,7 @@ void TForm1::TiempoAceptado(int tiempo) {
   ProgressBarTiempo->setValue(0);
   PonerTexto(Label2, QStringLiteral("0"));
   LabTiempoF->show();
-  PonerTexto(LabTiempoF,
-             infinito ? QStringLiteral("[-> Infinito]") : QStringLiteral("[-> %1]").arg(tiempo));
+  PonerTexto(LabTiempoF, infinito ? tr("[-> Infinito]") : QStringLiteral("[-> %1]").arg(tiempo));
 }
 
 int TForm1::Velocidad() const {

@@ -13,6 +13,7 @@
 #include "ui/analisis/TFBarrido.h"
 #include "ui/analisis/TFTitulacion.h"
 #include "ui/comun/Dialogos.h"
+#include "ui/comun/Idiomas.h"
 #include "ui/corrida/ControlCorrida.h"
 
 #include <QAction>
@@ -84,10 +85,10 @@ DatosInforme TForm1::DatosDelInforme() {
   // The file the caption names: the one opened (a JSON or SBML document too) or last saved.
   datos.Archivo = nombreTitulo_.isEmpty() ? std::string(TextoDeInforme(TextoInforme::SinGuardar))
                                           : QFileInfo(nombreTitulo_).fileName().toStdString();
-  datos.Fecha =
-      QLocale(QLocale::Spanish, QLocale::Spain)
-          .toString(QDateTime::currentDateTime(), QStringLiteral("d 'de' MMMM 'de' yyyy, HH:mm"))
-          .toStdString();
+  // The date in the interface's language ("4 de enero de 2027, 18:10", "4 January 2027, 18:10").
+  datos.Fecha = LocaleNumeros()
+                    .toString(QDateTime::currentDateTime(), tr("d 'de' MMMM 'de' yyyy, HH:mm"))
+                    .toStdString();
 
   // A run paused, failed or finished; a restart or Terminar clears its history.
   const Fase fase = sesion_.fase();
@@ -155,7 +156,7 @@ bool TForm1::ExportarInforme1Click() {
     return false;
   }
   const QString propuesto = sesion_.NombreModelo.isEmpty()
-                                ? QStringLiteral("informe.pdf")
+                                ? tr("informe.pdf")
                                 : QFileInfo(sesion_.NombreModelo)
                                       .dir()
                                       .filePath(QFileInfo(sesion_.NombreModelo).completeBaseName() +

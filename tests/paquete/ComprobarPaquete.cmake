@@ -49,6 +49,7 @@ set(esperados
   ./usr/share/icons/hicolor/scalable/apps/velunor.svg
   ./usr/share/icons/hicolor/scalable/mimetypes/application-x-velunor-modelo.svg
   ./usr/share/doc/velunor/guia/guia.html
+  ./usr/share/doc/velunor/guia/guia_en.html
   ./usr/share/doc/velunor/ejemplos/ruta3.json
   ./usr/share/doc/velunor/ejemplos/ruta9.json)
 foreach(lado 16 24 32 48 64 128 256)
@@ -66,13 +67,15 @@ foreach(ruta IN LISTS esperados)
 endforeach()
 # Nothing else: no test programs, libraries or headers of the build.
 foreach(ruta IN LISTS vistos)
-  if(NOT ruta IN_LIST esperados AND NOT ruta MATCHES "^\\./usr/share/doc/velunor/guia/imagenes/[a-z0-9_]+\\.png$")
+  if(NOT ruta IN_LIST esperados AND NOT ruta MATCHES "^\\./usr/share/doc/velunor/guia/imagenes(_en)?/[a-z0-9_]+\\.png$")
     fallo("El paquete contiene un archivo que no es del programa: ${ruta}")
   endif()
 endforeach()
-if(NOT vistos MATCHES "guia/imagenes/")
-  fallo("El paquete no contiene las imágenes de la guía")
-endif()
+foreach(carpeta imagenes imagenes_en)
+  if(NOT vistos MATCHES "guia/${carpeta}/")
+    fallo("El paquete no contiene las imágenes de la guía (${carpeta})")
+  endif()
+endforeach()
 
 # Dependencies found from the shared libraries, and the fonts.
 execute_process(COMMAND ${ruta_dpkg-deb} --field ${paquetes} Depends OUTPUT_VARIABLE depende)

@@ -1,11 +1,13 @@
 // The students' guide: every law and section has its anchor and opens there, links and pictures
-// resolve inside the program's resources, and the guide can be used beside a modal dialog.
+// resolve inside the program's resources, the Spanish and the English guide have the same
+// sections, and the guide can be used beside a modal dialog.
 
 #include "common/Version.h"
 #include "ui/ayuda/TFAyuda.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QSet>
@@ -48,6 +50,36 @@ template <class Que> QList<QTextCharFormat> Formatos(const QTextDocument& doc, Q
   return formatos;
 }
 
+// The interface's language for one test; Spanish again after it.
+struct ConIdioma {
+  explicit ConIdioma(Idioma idioma) { FijarIdioma(idioma); }
+  ~ConIdioma() { FijarIdioma(Idioma::Espanol); }
+  ConIdioma(const ConIdioma&) = delete;
+  ConIdioma& operator=(const ConIdioma&) = delete;
+};
+
+// The anchor names of a page of the guide, in the order they appear.
+QStringList AnclasEnOrden(const QString& recurso) {
+  QFile archivo(recurso);
+  if (!archivo.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  QTextDocument doc;
+  doc.setHtml(QString::fromUtf8(archivo.readAll()));
+  QStringList anclas;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      anclas << it.fragment().charFormat().anchorNames();
+    }
+  }
+  return anclas;
+}
+
+QString SinLasDe(QStringList estas, const QStringList& otras) {
+  estas.removeIf([&](const QString& a) { return otras.contains(a); });
+  return estas.join(QStringLiteral(", "));
+}
+
 // Counts the events that tell a window that a modal one blocks it.
 struct ContadorBloqueos : QObject {
   int bloqueos = 0;
@@ -69,7 +101,9 @@ private slots:
   void leyes();
   void nombresQueNoSonLeyes_data();
   void nombresQueNoSonLeyes();
+  void seccionesEnlacesEImagenes_data();
   void seccionesEnlacesEImagenes();
+  void mismasSeccionesEnLosDosIdiomas();
   void abreEnLaSeccion_data();
   void abreEnLaSeccion();
   void historial();
@@ -117,10 +151,30 @@ void AyudaTest::nombresQueNoSonLeyes() {
   QCOMPARE(AnclaLey(std::string_view(ecua.constData(), std::size_t(ecua.size()))), anclas::Leyes);
 }
 
-// Every named section exists, every link inside the guide leads to an anchor, and every picture
-// comes from the resources.
+void AyudaTest::seccionesEnlacesEImagenes_data() {
+  QTest::addColumn<int>("idioma");
+  QTest::addColumn<QString>("pagina");
+  QTest::addColumn<QString>("titulo");
+  QTest::addColumn<QString>("carpeta");
+  QTest::newRow("español") << static_cast<int>(Idioma::Espanol)
+                           << QStringLiteral("qrc:/ayuda/guia.html")
+                           << QString::fromUtf8("Guía de Velunor") << QStringLiteral("imagenes");
+  QTest::newRow("inglés") << static_cast<int>(Idioma::Ingles)
+                          << QStringLiteral("qrc:/ayuda/guia_en.html")
+                          << QStringLiteral("Velunor Guide") << QStringLiteral("imagenes_en");
+}
+
+// In each language the guide is its own page; every named section exists, every link inside the
+// guide leads to an anchor, and every picture comes from the resources: the English page's from
+// its own folder, or the Spanish picture of the same name while there is no English one.
 void AyudaTest::seccionesEnlacesEImagenes() {
+  QFETCH(int, idioma);
+  QFETCH(QString, pagina);
+  QFETCH(QString, titulo);
+  QFETCH(QString, carpeta);
+  ConIdioma en(static_cast<Idioma>(idioma));
   TFAyuda guia;
+  QCOMPARE(guia.Texto->source().adjusted(QUrl::RemoveFragment), QUrl(pagina));
   QTextDocument& doc = *guia.Texto->document();
   const auto anclas = Anclas(doc);
   for (const QString& ancla :
@@ -132,7 +186,7 @@ void AyudaTest::seccionesEnlacesEImagenes() {
         anclas::Ordenes}) {
     QVERIFY2(anclas.contains(ancla), qPrintable(ancla));
   }
-  QCOMPARE(doc.metaInformation(QTextDocument::DocumentTitle), QString::fromUtf8("Guía de Velunor"));
+  QCOMPARE(doc.metaInformation(QTextDocument::DocumentTitle), titulo);
   // The guide names the program's one version, the build's.
   QVERIFY2(
       doc.toPlainText().contains(QStringLiteral("Velunor %1").arg(QLatin1String(VersionPrograma))),
@@ -152,13 +206,21 @@ void AyudaTest::seccionesEnlacesEImagenes() {
   QVERIFY(internos >= 20);
 
   const auto imagenes = Formatos(doc, [](const QTextCharFormat& f) { return f.isImageFormat(); });
-  // Each picture the program carries is shown once, and each one shown is carried.
+  // Each picture the program carries is shown once, and each one shown is carried; the English
+  // page shows the same pictures, and has none that the Spanish one lacks.
+  const QStringList espanolas =
+      QDir(QStringLiteral(":/ayuda/imagenes")).entryList(QDir::Files, QDir::Name);
+  const QStringList inglesas =
+      QDir(QStringLiteral(":/ayuda/imagenes_en")).entryList(QDir::Files, QDir::Name);
+  QVERIFY2(SinLasDe(inglesas, espanolas).isEmpty(), qPrintable(SinLasDe(inglesas, espanolas)));
   QStringList usadas;
   for (const QTextCharFormat& f : imagenes) {
-    usadas << QFileInfo(f.toImageFormat().name()).fileName();
+    const QString nombre = f.toImageFormat().name();
+    QCOMPARE(QFileInfo(nombre).path(), carpeta);
+    usadas << QFileInfo(nombre).fileName();
   }
   usadas.sort();
-  QCOMPARE(usadas, QDir(QStringLiteral(":/ayuda/imagenes")).entryList(QDir::Files, QDir::Name));
+  QCOMPARE(usadas, espanolas);
   for (const QTextCharFormat& f : imagenes) {
     const QString nombre = f.toImageFormat().name();
     const QUrl url = guia.Texto->source().resolved(QUrl(nombre));
@@ -168,32 +230,73 @@ void AyudaTest::seccionesEnlacesEImagenes() {
                                                            : recurso.value<QImage>();
     QVERIFY2(!imagen.isNull(), qPrintable(url.toString()));
     QVERIFY2(imagen.width() >= 200 && imagen.width() <= 600, qPrintable(nombre));
+    // The picture of its own folder when there is one, else the Spanish one.
+    const QString propia = QLatin1Char(':') + url.path();
+    const QString archivo =
+        QFile::exists(propia) ? propia
+                              : QStringLiteral(":/ayuda/imagenes/") + QFileInfo(nombre).fileName();
+    QCOMPARE(imagen.convertToFormat(QImage::Format_ARGB32),
+             QImage(archivo).convertToFormat(QImage::Format_ARGB32));
   }
+}
+
+// The two pages have the same sections, under the same anchors and in the same order, so that F1
+// in any window opens the same section in either language, and a section added to one page
+// without the other shows here.
+void AyudaTest::mismasSeccionesEnLosDosIdiomas() {
+  const QStringList espanol = AnclasEnOrden(QStringLiteral(":/ayuda/guia.html"));
+  const QStringList ingles = AnclasEnOrden(QStringLiteral(":/ayuda/guia_en.html"));
+  QVERIFY(espanol.size() > 30);
+  QVERIFY2(SinLasDe(espanol, ingles).isEmpty(),
+           qPrintable(QStringLiteral("sin traducir: ") + SinLasDe(espanol, ingles)));
+  QVERIFY2(SinLasDe(ingles, espanol).isEmpty(),
+           qPrintable(QStringLiteral("solo en inglés: ") + SinLasDe(ingles, espanol)));
+  QCOMPARE(ingles, espanol);
 }
 
 void AyudaTest::abreEnLaSeccion_data() {
   QTest::addColumn<QString>("ancla");
   QTest::addColumn<QString>("titulo");
+  QTest::addColumn<int>("idioma");
+  const int es = static_cast<int>(Idioma::Espanol);
+  const int en = static_cast<int>(Idioma::Ingles);
   for (const DatosLey& d : CatalogoLeyes) {
     QTest::newRow(std::string(d.nombre).c_str())
-        << AnclaLey(d.nombre) << QString::fromUtf8(d.nombre);
+        << AnclaLey(d.nombre) << QString::fromUtf8(d.nombre) << es;
   }
   QTest::newRow("control") << anclas::Control
-                           << QStringLiteral("Elasticidades y coeficientes de control");
+                           << QStringLiteral("Elasticidades y coeficientes de control") << es;
   QTest::newRow("tiempo") << anclas::Tiempo
-                          << QString::fromUtf8("«Tiempo»: iteraciones y tiempo simulado");
-  QTest::newRow("vacía: el principio") << QString() << QString::fromUtf8("Guía de Velunor");
+                          << QString::fromUtf8("«Tiempo»: iteraciones y tiempo simulado") << es;
+  QTest::newRow("vacía: el principio") << QString() << QString::fromUtf8("Guía de Velunor") << es;
+  QTest::newRow("en: Hill") << AnclaLey(Ley::CoHI) << QStringLiteral("Hill coop. (Irreversible)")
+                            << en;
+  QTest::newRow("en: alost.") << AnclaLey(Ley::IAR)
+                              << QStringLiteral("Allosteric inh. (Reversible)") << en;
+  QTest::newRow("en: control") << anclas::Control
+                               << QStringLiteral("Elasticities and control coefficients") << en;
+  QTest::newRow("en: tiempo") << anclas::Tiempo
+                              << QString::fromUtf8("“Time”: iterations and simulated time") << en;
+  QTest::newRow("en: barrido") << anclas::Barrido << QStringLiteral("Parameter scan") << en;
+  QTest::newRow("en: vacía") << QString() << QStringLiteral("Velunor Guide") << en;
 }
 
 // MostrarSeccion shows the window and scrolls until the section's title is at the top of the
-// page, and the page is drawn.
+// page, and the page is drawn, in the page of the interface's language.
 void AyudaTest::abreEnLaSeccion() {
   QFETCH(QString, ancla);
   QFETCH(QString, titulo);
+  QFETCH(int, idioma);
+  const int es = static_cast<int>(Idioma::Espanol);
+  ConIdioma en(static_cast<Idioma>(idioma));
   TFAyuda guia;
   guia.MostrarSeccion(ancla);
   QVERIFY(QTest::qWaitForWindowExposed(&guia));
-  QCOMPARE(guia.windowTitle(), QString::fromUtf8("Guía de Velunor"));
+  QCOMPARE(guia.Texto->source().adjusted(QUrl::RemoveFragment),
+           QUrl(PaginaGuia(static_cast<Idioma>(idioma))));
+  if (idioma == es) {
+    QCOMPARE(guia.windowTitle(), QString::fromUtf8("Guía de Velunor"));
+  }
 
   const auto anclas = Anclas(*guia.Texto->document());
   const QTextBlock bloque = anclas.value(ancla.isEmpty() ? anclas::Inicio : ancla);

@@ -21,6 +21,7 @@
 #include "ui/analisis/UnitFlujos.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
+#include "ui/comun/Idiomas.h"
 #include "ui/corrida/ControlCorrida.h"
 
 #include <QApplication>
@@ -216,7 +217,6 @@ std::unique_ptr<TForm1> VentanaConArchivos(const QString& datos, const QString& 
 // A 3-step model saved and opened again in a new window; the two file dialogs; the message for
 // a file that is not a model. Everything on disk stays in a temporary folder.
 bool CapturasArchivos(const QDir& carpeta) {
-  TraducirTextosQt();
   QTemporaryDir tmp;
   if (!tmp.isValid()) {
     return false;
@@ -277,6 +277,8 @@ bool CapturasArchivos(const QDir& carpeta) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // VELUNOR_IDIOMA=en pictures the English windows.
+  InstalarIdioma(IdiomaDeCodigo(qEnvironmentVariable("VELUNOR_IDIOMA")).value_or(Idioma::Espanol));
   if (argc != 2) {
     std::fprintf(stderr, "uso: %s <carpeta>\n", argv[0]);
     return 2;

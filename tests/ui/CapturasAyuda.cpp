@@ -1,6 +1,6 @@
 // Renders the students' guide offscreen at its start, at every law's section and at the other
-// sections, and saves PNGs to look at:
-//   QT_QPA_PLATFORM=offscreen velunor_capturas_ayuda <folder>
+// sections, and saves PNGs to look at; with "en", the English guide:
+//   QT_QPA_PLATFORM=offscreen velunor_capturas_ayuda <folder> [en]
 
 #include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Estilo.h"
@@ -34,9 +34,13 @@ bool Guardar(TFAyuda& guia, const QString& ancla, const QDir& carpeta, const QSt
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "uso: %s <carpeta>\n", argv[0]);
+  const bool ingles = argc == 3 && QByteArray(argv[2]) == "en";
+  if (argc != 2 && !ingles) {
+    std::fprintf(stderr, "uso: %s <carpeta> [en]\n", argv[0]);
     return 2;
+  }
+  if (ingles) {
+    FijarIdioma(Idioma::Ingles);
   }
   SustituirFuentes();
   QDir carpeta(QString::fromLocal8Bit(argv[1]));
@@ -47,10 +51,12 @@ int main(int argc, char** argv) {
   TFAyuda guia;
   bool bien = true;
   for (const QString& ancla :
-       {anclas::Inicio, anclas::PrimerosPasos, anclas::Leyes, anclas::Parametros, anclas::Haldane,
-        anclas::Concentraciones, anclas::Tiempo, anclas::Corrida, anclas::Flujos, anclas::Control,
-        anclas::Archivos, anclas::Lote, anclas::Pantallas, anclas::Estacionario, anclas::Grafica,
-        anclas::Ensenanza, anclas::Copiar, anclas::Sbml, anclas::Ordenes}) {
+       {anclas::Inicio,    anclas::PrimerosPasos,   anclas::Leyes,    anclas::Parametros,
+        anclas::Haldane,   anclas::Concentraciones, anclas::Tiempo,   anclas::Corrida,
+        anclas::Flujos,    anclas::Control,         anclas::Archivos, anclas::Lote,
+        anclas::Pantallas, anclas::Estacionario,    anclas::Grafica,  anclas::Ensenanza,
+        anclas::Predecir,  anclas::Titulacion,      anclas::Barrido,  anclas::Copiar,
+        anclas::Sbml,      anclas::Ordenes}) {
     bien &= Guardar(guia, ancla, carpeta, QStringLiteral("ayuda_") + ancla);
   }
   bien &= Guardar(guia, anclas::OfertaDemanda, carpeta,

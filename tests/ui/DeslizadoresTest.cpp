@@ -7,6 +7,7 @@
 // also saved beside the main window, on the screen given by VELUNOR_PANTALLA (1280x1024 by
 // default), as pictures to look at.
 
+#include "IdiomaDePrueba.h"
 #include "VentanaConModelo.h"
 
 #include "analysis/Barrido.h"

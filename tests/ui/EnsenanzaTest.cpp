@@ -2,6 +2,7 @@
 // "Predecir y comprobar" dialog from the "Enseñan&za" menu, driven by keys and clicks. The
 // windows are also saved as pictures (in VELUNOR_CAPTURAS when set) to be looked at.
 
+#include "IdiomaDePrueba.h"
 #include "PausaDePrueba.h"
 
 #include "analysis/Ensenanza.h"

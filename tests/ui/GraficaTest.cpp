@@ -5,6 +5,7 @@
 // With a folder in VELUNOR_CAPTURAS, also saves what the window looks like for 1, 3 and 9 steps:
 //   VELUNOR_CAPTURAS=<folder> QT_QPA_PLATFORM=offscreen velunor_tests_grafica capturas
 
+#include "IdiomaDePrueba.h"
 #include "apoyo/RutaMixta.h"
 #include "simulation/HistorialCorrida.h"
 #include "simulation/MotorSimulacion.h"

@@ -44,6 +44,14 @@ QString Seccion(const TFAyuda* guia) {
   return guia->Texto->source().fragment();
 }
 
+// The interface's language for one test; Spanish again after it.
+struct ConIdioma {
+  explicit ConIdioma(Idioma idioma) { FijarIdioma(idioma); }
+  ~ConIdioma() { FijarIdioma(Idioma::Espanol); }
+  ConIdioma(const ConIdioma&) = delete;
+  ConIdioma& operator=(const ConIdioma&) = delete;
+};
+
 void PulsarF1() {
   QWidget* destino = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
                                                             : QApplication::activeWindow();
@@ -112,6 +120,8 @@ private slots:
   void f1EnCinetica();
   void f1EnCoeficientes();
   void f1EnGrafica();
+  void f1SegunIdioma_data();
+  void f1SegunIdioma();
   void pistas();
   void claveDeArcos();
   void cadaOrdenEnLaGuia();
@@ -204,21 +214,67 @@ void GuiaVentanaTest::f1EnGrafica() {
   QCOMPARE(Seccion(guia), anclas::Grafica);
 }
 
+void GuiaVentanaTest::f1SegunIdioma_data() {
+  QTest::addColumn<int>("idioma");
+  QTest::addColumn<int>("ley");
+  QTest::addColumn<QString>("pagina");
+  QTest::addColumn<QString>("titulo");
+  const QString es = QStringLiteral("qrc:/ayuda/guia.html");
+  const QString en = QStringLiteral("qrc:/ayuda/guia_en.html");
+  QTest::newRow("español, Hill") << static_cast<int>(Idioma::Espanol) << static_cast<int>(Ley::CoHI)
+                                 << es << QString::fromUtf8("Guía de Velunor");
+  QTest::newRow("inglés, Hill") << static_cast<int>(Idioma::Ingles) << static_cast<int>(Ley::CoHI)
+                                << en << QStringLiteral("Velunor Guide");
+  QTest::newRow("inglés, ICR") << static_cast<int>(Idioma::Ingles) << static_cast<int>(Ley::ICR)
+                               << en << QStringLiteral("Velunor Guide");
+}
+
+// F1 opens the guide of the interface's language, at the same section in either: in the main
+// window its start, in the kinetics dialog the section of the chosen law, scrolled into view.
+void GuiaVentanaTest::f1SegunIdioma() {
+  QFETCH(int, idioma);
+  QFETCH(int, ley);
+  QFETCH(QString, pagina);
+  QFETCH(QString, titulo);
+  ConIdioma en(static_cast<Idioma>(idioma));
+  {
+    Ventana v;
+    QVERIFY(v.lista);
+    v->activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == v.form.get(); }));
+    PulsarF1();
+    TFAyuda* guia = GuiaDe(v.form.get());
+    QVERIFY2(guia != nullptr, "F1 opens the guide beside the main window");
+    QCOMPARE(guia->Texto->source(), QUrl(pagina + QStringLiteral("#inicio")));
+    QCOMPARE(guia->Texto->documentTitle(), titulo);
+  }
+  Cinetica c(static_cast<Ley>(ley));
+  QVERIFY(c.listo);
+  PulsarF1();
+  TFAyuda* guia = GuiaDe(c.d.get());
+  QVERIFY2(guia != nullptr, "F1 opens the guide beside the dialog");
+  const QString ancla = AnclaLey(static_cast<Ley>(ley));
+  QCOMPARE(guia->Texto->source(), QUrl(pagina + QLatin1Char('#') + ancla));
+  QCOMPARE(guia->Texto->documentTitle(), titulo);
+  QVERIFY(QTest::qWaitForWindowExposed(guia));
+  QTRY_VERIFY(guia->Texto->verticalScrollBar()->value() > 0);
+}
+
 void GuiaVentanaTest::pistas() {
   Ventana v;
   QVERIFY(v.lista);
-  QCOMPARE(Controles(v).ScrollBarVel->toolTip(), pistas::Velocidad);
-  QCOMPARE(Controles(v).LabBarraVde->toolTip(), pistas::BarraVde);
-  QCOMPARE(Controles(v).LabBarraViz->toolTip(), pistas::BarraViz);
-  QCOMPARE(Controles(v).LabBarraFlu->toolTip(), pistas::BarraFlujo);
-  QCOMPARE(Controles(v).LabBarraFlu2->toolTip(), pistas::BarraFlujo);
-  QCOMPARE(Controles(v).LabBarraConc->toolTip(), pistas::BarraConc);
+  QCOMPARE(Controles(v).ScrollBarVel->toolTip(), pistas::Velocidad());
+  QCOMPARE(Controles(v).LabBarraVde->toolTip(), pistas::BarraVde());
+  QCOMPARE(Controles(v).LabBarraViz->toolTip(), pistas::BarraViz());
+  QCOMPARE(Controles(v).LabBarraFlu->toolTip(), pistas::BarraFlujo());
+  QCOMPARE(Controles(v).LabBarraFlu2->toolTip(), pistas::BarraFlujo());
+  QCOMPARE(Controles(v).LabBarraConc->toolTip(), pistas::BarraConc());
 
   // The derived Kmi of the two laws that derive it, and not the one the user types.
   Cinetica c(Ley::MMR);
   QVERIFY(c.listo);
-  QCOMPARE(c.d->Campo("EdKmIzda")->toolTip(), pistas::KmDerivada);
-  QCOMPARE(c.d->Campo("EdINCRKmi")->toolTip(), pistas::KmDerivada);
+  QCOMPARE(c.d->Campo("EdKmIzda")->toolTip(), pistas::KmDerivada());
+  QCOMPARE(c.d->Campo("EdINCRKmi")->toolTip(), pistas::KmDerivada());
   QVERIFY(c.d->Campo("EdICRKmi")->toolTip().isEmpty());
   QVERIFY(c.d->Campo("EdKmDcha")->toolTip().isEmpty());
 }
@@ -257,7 +313,7 @@ void GuiaVentanaTest::claveDeArcos() {
   QVERIFY(v->Diagrama().ClaveVisible());
   QVERIFY(rojos() > 4);
   QVERIFY(verdes() > 4);
-  QCOMPARE(PistaDeImagen(imagen, centro), pistas::Arcos);
+  QCOMPARE(PistaDeImagen(imagen, centro), pistas::Arcos());
   QVERIFY(PistaDeImagen(imagen, QPoint(400, 300)).isEmpty());
 
   // An activator alone shows the same key.

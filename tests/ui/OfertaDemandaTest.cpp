@@ -6,6 +6,7 @@
 // window and the whole screen are also saved as pictures there to be looked at. The screen is
 // 1280 x 1024, or the size in VELUNOR_PANTALLA ("1366x768").
 
+#include "IdiomaDePrueba.h"
 #include "VentanaConModelo.h"
 
 #include "analysis/OfertaDemanda.h"

@@ -21,6 +21,7 @@
 #include "ui/analisis/UnitFlujos.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
+#include "ui/comun/Idiomas.h"
 #include "ui/corrida/ControlCorrida.h"
 
 #include <QAbstractButton>
@@ -443,7 +444,8 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", QFile::encodeName(raiz.filePath(QStringLiteral("datos"))));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(raiz.filePath(QStringLiteral("config"))));
   SustituirFuentes();
-  TraducirTextosQt();
+  // VELUNOR_IDIOMA=en walks the English interface.
+  InstalarIdioma(IdiomaDeCodigo(qEnvironmentVariable("VELUNOR_IDIOMA")).value_or(Idioma::Espanol));
   try {
     Recorrido(raiz.filePath(QStringLiteral("mi-ruta.lin")));
   } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 // bad input, and the slider that only moves the marker. With a folder in VELUNOR_CAPTURAS, the
 // window is also saved as pictures there to be looked at.
 
+#include "IdiomaDePrueba.h"
 #include "VentanaConModelo.h"
 
 #include "analysis/Ensenanza.h"

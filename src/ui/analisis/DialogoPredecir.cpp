@@ -5,6 +5,7 @@
 #include "common/TextoTabulado.h"
 #include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Copiar.h"
+#include "ui/comun/Idiomas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,7 +56,7 @@ std::optional<double> ComoPorcentaje(const std::optional<double>& x) {
 QDoubleSpinBox* Porcentual(QWidget* padre, const char* nombre) {
   auto* e = new QDoubleSpinBox(padre);
   e->setObjectName(QString::fromLatin1(nombre));
-  e->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+  e->setLocale(LocaleNumeros());
   e->setRange(-100.0, 10000.0);
   e->setDecimals(1);
   e->setSuffix(QStringLiteral(" %"));
@@ -69,7 +70,7 @@ DialogoPredecir::DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion
     : QDialog(padre), ruta_(ruta), intentos_(intentos), modelo_(modelo) {
   setObjectName(QStringLiteral("DialogoPredecir"));
   AyudaConF1(this, anclas::Predecir);
-  setWindowTitle(QStringLiteral("Predecir y comprobar"));
+  setWindowTitle(tr("Predecir y comprobar"));
   setModal(true);
   const int n = ruta.NumEtapas;
 
@@ -81,7 +82,7 @@ DialogoPredecir::DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion
   CmbEtapa->setObjectName(QStringLiteral("CmbEtapa"));
   for (int j = 0; j < n; ++j)
     CmbEtapa->addItem(Letra(j) + QStringLiteral(" = ") + Letra(j + 1));
-  form->addRow(QStringLiteral("&Etapa:"), CmbEtapa);
+  form->addRow(tr("&Etapa:"), CmbEtapa);
 
   EdFactor = new QDoubleSpinBox(this);
   EdFactor->setObjectName(QStringLiteral("EdFactor"));
@@ -90,13 +91,12 @@ DialogoPredecir::DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion
   EdFactor->setDecimals(2);
   EdFactor->setValue(2.0);
   EdFactor->setPrefix(QString::fromUtf8("×"));
-  form->addRow(QStringLiteral("&Factor de la enzima:"), EdFactor);
+  form->addRow(tr("&Factor de la enzima:"), EdFactor);
 
   EdPrediccionFlujo = Porcentual(this, "EdPrediccionFlujo");
-  form->addRow(QString::fromUtf8("Tu predicción del cambio del &flujo:"), EdPrediccionFlujo);
+  form->addRow(tr("Tu predicción del cambio del &flujo:"), EdPrediccionFlujo);
 
-  ChkMetabolito =
-      new QCheckBox(QString::fromUtf8("Predecir también el cambio de &la concentración de"), this);
+  ChkMetabolito = new QCheckBox(tr("Predecir también el cambio de &la concentración de"), this);
   ChkMetabolito->setObjectName(QStringLiteral("ChkMetabolito"));
   CmbMetabolito = new QComboBox(this);
   CmbMetabolito->setObjectName(QStringLiteral("CmbMetabolito"));
@@ -117,7 +117,7 @@ DialogoPredecir::DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion
   activar(false);
   connect(ChkMetabolito, &QCheckBox::toggled, this, activar);
 
-  ButComprobar = new QPushButton(QStringLiteral("&Comprobar"), this);
+  ButComprobar = new QPushButton(tr("&Comprobar"), this);
   ButComprobar->setObjectName(QStringLiteral("ButComprobar"));
   ButComprobar->setDefault(true);
   connect(ButComprobar, &QPushButton::clicked, this, &DialogoPredecir::Comprobar);
@@ -125,10 +125,9 @@ DialogoPredecir::DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion
 
   TablaComparacion = new QTableWidget(2, 3, this);
   TablaComparacion->setObjectName(QStringLiteral("TablaComparacion"));
-  TablaComparacion->setHorizontalHeaderLabels({QString::fromUtf8("Tu predicción"),
-                                               QString::fromUtf8("Análisis de control"),
-                                               QStringLiteral("Cambio real")});
-  TablaComparacion->setVerticalHeaderLabels({QStringLiteral("Flujo"), QStringLiteral("—")});
+  TablaComparacion->setHorizontalHeaderLabels(
+      {tr("Tu predicción"), tr("Análisis de control"), tr("Cambio real")});
+  TablaComparacion->setVerticalHeaderLabels({tr("Flujo"), QStringLiteral("—")});
   TablaComparacion->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TablaComparacion->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   TablaComparacion->setFixedHeight(90);
@@ -145,11 +144,9 @@ DialogoPredecir::DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion
 
   TablaIntentos = new QTableWidget(0, 10, this);
   TablaIntentos->setObjectName(QStringLiteral("TablaIntentos"));
-  TablaIntentos->setHorizontalHeaderLabels(
-      {QStringLiteral("Modelo"), QStringLiteral("Etapa"), QStringLiteral("Factor"),
-       QStringLiteral("J: tuya"), QStringLiteral("J: control"), QStringLiteral("J: real"),
-       QStringLiteral("Metabolito"), QStringLiteral("[X]: tuya"), QStringLiteral("[X]: control"),
-       QStringLiteral("[X]: real")});
+  TablaIntentos->setHorizontalHeaderLabels({tr("Modelo"), tr("Etapa"), tr("Factor"), tr("J: tuya"),
+                                            tr("J: control"), tr("J: real"), tr("Metabolito"),
+                                            tr("[X]: tuya"), tr("[X]: control"), tr("[X]: real")});
   TablaIntentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
   marco->addWidget(TablaIntentos, 1);
 
@@ -157,7 +154,7 @@ DialogoPredecir::DialogoPredecir(const Ruta& ruta, std::vector<IntentoPrediccion
   ButCopiar = PrepararCopia(this, this, [this] { return TablaParaCopiar(); });
   botones->addWidget(ButCopiar);
   botones->addStretch(1);
-  ButCerrar = new QPushButton(QStringLiteral("C&errar"), this);
+  ButCerrar = new QPushButton(tr("C&errar"), this);
   ButCerrar->setObjectName(QStringLiteral("ButCerrar"));
   connect(ButCerrar, &QPushButton::clicked, this, &QDialog::accept);
   botones->addWidget(ButCerrar);
@@ -205,18 +202,18 @@ void DialogoPredecir::Comprobar() {
     TablaComparacion->item(1, 2)->setText(Porcentaje(a.RealMetab));
   }
   if (!p.Antes.Encontrado) {
-    LabVeredicto->setText(QString::fromUtf8("No hay estado estacionario de partida: ") +
-                          QString::fromStdString(TextoMotivo(p.Antes)));
+    LabVeredicto->setText(tr("No hay estado estacionario de partida: %1")
+                              .arg(QString::fromStdString(TextoMotivo(p.Antes))));
   } else if (!p.Despues.Encontrado) {
-    LabVeredicto->setText(QString::fromUtf8("Con la enzima cambiada no hay estado estacionario: ") +
-                          QString::fromStdString(TextoMotivo(p.Despues)));
+    LabVeredicto->setText(tr("Con la enzima cambiada no hay estado estacionario: %1")
+                              .arg(QString::fromStdString(TextoMotivo(p.Despues))));
   } else if (a.RealFlujo) {
     const double d = std::fabs(a.PrediccionFlujo - *a.RealFlujo);
-    const QString puntos = QLocale(QLocale::Spanish).toString(std::round(d), 'f', 0);
+    const QString puntos = LocaleNumeros().toString(std::round(d), 'f', 0);
     QString v = std::round(d) == 1.0
-                    ? QString::fromUtf8("Tu predicción se aleja 1 punto porcentual del valor real.")
-                    : QString::fromUtf8("Tu predicción se aleja %1 puntos porcentuales del valor "
-                                        "real.")
+                    ? tr("Tu predicción se aleja 1 punto porcentual del valor real.")
+                    : tr("Tu predicción se aleja %1 puntos porcentuales del valor "
+                         "real.")
                           .arg(puntos);
     // The control coefficient is the slope at the model's own state: far from it the response
     // bends, and the prediction of the analysis misses too.
@@ -225,12 +222,12 @@ void DialogoPredecir::Comprobar() {
              std::fabs(*control - *real) > std::max(1.0, 0.05 * std::fabs(*real));
     };
     if (lejos(a.ControlFlujo, a.RealFlujo) || lejos(a.ControlMetab, a.RealMetab))
-      v += QString::fromUtf8("\nEl análisis de control predice la respuesta a cambios pequeños; "
-                             "con un cambio grande la respuesta se curva y se aparta de la "
-                             "predicción (prueba con un factor de 1,1 para verlas coincidir).");
+      v += tr("\nEl análisis de control predice la respuesta a cambios pequeños; "
+              "con un cambio grande la respuesta se curva y se aparta de la "
+              "predicción (prueba con un factor de 1,1 para verlas coincidir).");
     if (!p.MotivoSinControl.empty())
-      v += QString::fromUtf8("\nSin predicción del análisis de control: ") +
-           QString::fromStdString(p.MotivoSinControl);
+      v += tr("\nSin predicción del análisis de control: %1")
+               .arg(QString::fromStdString(p.MotivoSinControl));
     LabVeredicto->setText(v);
   }
   a.Modelo = modelo_;

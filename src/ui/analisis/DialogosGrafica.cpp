@@ -1,6 +1,7 @@
 #include "ui/analisis/DialogosGrafica.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPainter>
@@ -38,21 +39,33 @@ QString Elegido(QFileDialog& dialogo) {
 
 } // namespace
 
+QString FiltroPng() {
+  return QCoreApplication::translate("DialogosGrafica", "Imagen PNG (*.png)");
+}
+
+QString FiltroSvg() {
+  return QCoreApplication::translate("DialogosGrafica", "Imagen SVG (*.svg)");
+}
+
+QString FiltroCsv() {
+  return QCoreApplication::translate("DialogosGrafica", "Texto separado por punto y coma (*.csv)");
+}
+
 std::unique_ptr<QFileDialog> CrearDialogoImagen(QWidget* padre) {
-  auto d = DialogoGuardar(padre, QString::fromUtf8("Guardar imagen"), {FiltroPng, FiltroSvg},
-                          QStringLiteral("png"));
+  auto d = DialogoGuardar(padre, QCoreApplication::translate("DialogosGrafica", "Guardar imagen"),
+                          {FiltroPng(), FiltroSvg()}, QStringLiteral("png"));
   d->setObjectName(QStringLiteral("DialogoImagen"));
   // The chosen filter decides the suffix a bare name gets.
   QFileDialog* p = d.get();
   QObject::connect(p, &QFileDialog::filterSelected, p, [p](const QString& filtro) {
-    p->setDefaultSuffix(filtro == FiltroSvg ? QStringLiteral("svg") : QStringLiteral("png"));
+    p->setDefaultSuffix(filtro == FiltroSvg() ? QStringLiteral("svg") : QStringLiteral("png"));
   });
   return d;
 }
 
 std::unique_ptr<QFileDialog> CrearDialogoCsv(QWidget* padre) {
-  auto d =
-      DialogoGuardar(padre, QStringLiteral("Exportar CSV"), {FiltroCsv}, QStringLiteral("csv"));
+  auto d = DialogoGuardar(padre, QCoreApplication::translate("DialogosGrafica", "Exportar CSV"),
+                          {FiltroCsv()}, QStringLiteral("csv"));
   d->setObjectName(QStringLiteral("DialogoCsv"));
   return d;
 }

@@ -21,9 +21,10 @@ public:
   virtual QString NombreCsv(QWidget* padre);
 };
 
-inline const QString FiltroPng = QStringLiteral("Imagen PNG (*.png)");
-inline const QString FiltroSvg = QStringLiteral("Imagen SVG (*.svg)");
-inline const QString FiltroCsv = QStringLiteral("Texto separado por punto y coma (*.csv)");
+// The file dialogs' filters, in the interface's language.
+QString FiltroPng();
+QString FiltroSvg();
+QString FiltroCsv();
 
 // The dialogs as the commands show them.
 std::unique_ptr<QFileDialog> CrearDialogoImagen(QWidget* padre);

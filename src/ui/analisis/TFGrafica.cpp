@@ -6,6 +6,7 @@
 #include "ui/analisis/DialogosGrafica.h"
 #include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Dialogos.h"
+#include "ui/comun/Idiomas.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -166,7 +167,7 @@ TFGrafica::TFGrafica(const Ruta& ruta, const HistorialCorrida& historial, Dialog
       dialogosArchivo_(dialogosArchivo) {
   setObjectName(QStringLiteral("FGrafica"));
   AyudaConF1(this, anclas::Grafica);
-  setWindowTitle(QString::fromUtf8("Gráfica"));
+  setWindowTitle(tr("Gráfica"));
   setModal(false);
   setSizeGripEnabled(true);
   resize(800, 560);
@@ -174,24 +175,24 @@ TFGrafica::TFGrafica(const Ruta& ruta, const HistorialCorrida& historial, Dialog
   Grafico = new QChart();
   Grafico->setObjectName(QStringLiteral("Grafico"));
   Grafico->setLocalizeNumbers(true);
-  Grafico->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+  Grafico->setLocale(LocaleNumeros());
   Grafico->legend()->setAlignment(Qt::AlignRight);
   Grafico->setMargins(QMargins(4, 4, 4, 4));
 
   EjeTiempo = new QValueAxis(this);
-  EjeTiempo->setTitleText(QStringLiteral("Tiempo simulado"));
+  EjeTiempo->setTitleText(tr("Tiempo simulado"));
   EjeTiempo->setLabelFormat(QStringLiteral("%.4g"));
   EjeConc = new QValueAxis(this);
-  EjeConc->setTitleText(QString::fromUtf8("Concentración"));
+  EjeConc->setTitleText(tr("Concentración"));
   EjeConc->setLabelFormat(QStringLiteral("%.4g"));
   EjeConcLog = new QLogValueAxis(this);
-  EjeConcLog->setTitleText(QString::fromUtf8("Concentración"));
+  EjeConcLog->setTitleText(tr("Concentración"));
   // Through the chart's Spanish locale: 0,01 0,1 1 10 100 1000 10.000.
   EjeConcLog->setLabelFormat(QStringLiteral("%.6g"));
   EjeConcLog->setBase(10.0);
   EjeConcLog->setMinorTickCount(8);
   EjeFlujo = new QValueAxis(this);
-  EjeFlujo->setTitleText(QStringLiteral("Flujo neto"));
+  EjeFlujo->setTitleText(tr("Flujo neto"));
   EjeFlujo->setLabelFormat(QStringLiteral("%.4g"));
   Grafico->addAxis(EjeTiempo, Qt::AlignBottom);
   Grafico->addAxis(EjeConc, Qt::AlignLeft);
@@ -201,15 +202,15 @@ TFGrafica::TFGrafica(const Ruta& ruta, const HistorialCorrida& historial, Dialog
   Vista = new VistaGrafica(Grafico, this);
   Vista->setObjectName(QStringLiteral("VistaGrafica"));
 
-  CheckFlujos = new QCheckBox(QStringLiteral("Flujos netos"), this);
+  CheckFlujos = new QCheckBox(tr("Flujos netos"), this);
   CheckFlujos->setObjectName(QStringLiteral("CheckFlujos"));
-  CheckLogaritmica = new QCheckBox(QString::fromUtf8("Escala logarítmica"), this);
+  CheckLogaritmica = new QCheckBox(tr("Escala logarítmica"), this);
   CheckLogaritmica->setObjectName(QStringLiteral("CheckLogaritmica"));
-  ButRestablecer = new QPushButton(QStringLiteral("Restablecer"), this);
+  ButRestablecer = new QPushButton(tr("Restablecer"), this);
   ButRestablecer->setObjectName(QStringLiteral("ButRestablecer"));
-  ButGuardarImagen = new QPushButton(QString::fromUtf8("Guardar imagen…"), this);
+  ButGuardarImagen = new QPushButton(tr("Guardar imagen…"), this);
   ButGuardarImagen->setObjectName(QStringLiteral("ButGuardarImagen"));
-  ButExportarCsv = new QPushButton(QString::fromUtf8("Exportar CSV…"), this);
+  ButExportarCsv = new QPushButton(tr("Exportar CSV…"), this);
   ButExportarCsv->setObjectName(QStringLiteral("ButExportarCsv"));
   for (QPushButton* b : {ButRestablecer, ButGuardarImagen, ButExportarCsv})
     b->setAutoDefault(false);
@@ -535,7 +536,7 @@ void TFGrafica::Senalado(int s, const QPointF& punto, bool dentro) {
   if (a == total || (a > 0 && t - tiempo(a - 1) < tiempo(a) - t))
     --a;
   const double valor = soloFilas_ ? datos_.filas[a].valores[j] : puntos_[j][a].valor;
-  const QString texto = QStringLiteral("%1: tiempo %2; valor %3")
+  const QString texto = tr("%1: tiempo %2; valor %3")
                             .arg(QString::fromStdString(NombreSerieHistorial(nSeries_, s)),
                                  Numero(tiempo(a)), Numero(valor));
   EtiqPunto->setText(texto);
@@ -547,7 +548,7 @@ void TFGrafica::ButGuardarImagenClick() {
   const QString nombre = dialogosArchivo_.NombreImagen(this);
   if (nombre.isEmpty())
     return;
-  const QByteArray bytes = ImagenEnBytes(*Vista, nombre, QString::fromUtf8("Gráfica"));
+  const QByteArray bytes = ImagenEnBytes(*Vista, nombre, tr("Gráfica"));
   try {
     EscribirArchivoSeguro(RutaArchivo(nombre), Bytes(bytes));
   } catch (const ErrorAlmacen& e) {

@@ -93,7 +93,8 @@ TFOfertaDemanda::TFOfertaDemanda(Ruta ruta, FuenteModelo fuente, Dialogos& dialo
                           "curvas finas"));
   etiqueta(fila1, tr("&Variar la enzima de:"), CmbEtapa);
   fila1->addStretch(1);
-  EdFactores = new QLineEdit(QStringLiteral("0,5; 2"), this);
+  EdFactores = new QLineEdit(
+      QString::fromStdString(FormatoGeneral(0.5, 15) + "; " + FormatoGeneral(2.0, 15)), this);
   EdFactores->setObjectName(QStringLiteral("EdFactores"));
   EdFactores->setFixedWidth(110);
   EdFactores->setToolTip(tr("Factores separados por «;», por ejemplo 0,5; 2"));

@@ -8,8 +8,10 @@
 #include "ui/comun/Copiar.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/FiltroTeclas.h"
+#include "ui/comun/Idiomas.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegendMarker>
@@ -115,7 +117,7 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
     : QDialog(padre), ruta_(std::move(ruta)), fuente_(std::move(fuente)), dialogos_(dialogos) {
   setObjectName(QStringLiteral("TFTitulacion"));
   AyudaConF1(this, anclas::Titulacion);
-  setWindowTitle(QString::fromUtf8("Titulación"));
+  setWindowTitle(tr("Titulación"));
   setModal(false);
   setSizeGripEnabled(true);
   resize(900, 660);
@@ -137,7 +139,7 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
   };
   CmbEtapa = new QComboBox(this);
   CmbEtapa->setObjectName(QStringLiteral("CmbEtapa"));
-  etiqueta(QStringLiteral("&Etapa:"), CmbEtapa);
+  etiqueta(tr("&Etapa:"), CmbEtapa);
   auto numero = [this](const char* nombre, const QString& texto, bool decimal) {
     auto* e = new QLineEdit(texto, this);
     e->setObjectName(QString::fromLatin1(nombre));
@@ -147,23 +149,23 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
         return; // Enter reaches the default button, "Calcular"
       if (decimal)
         PuntoDecimal(tecla);
-      if (!TeclaDeNumero(tecla) || (!decimal && tecla == QLatin1Char(',')))
+      if (!TeclaDeNumero(tecla) || (!decimal && tecla == TeclaDecimal()))
         tecla = QChar();
     });
     return e;
   };
   CmbMetabolito = new QComboBox(this);
   CmbMetabolito->setObjectName(QStringLiteral("CmbMetabolito"));
-  etiqueta(QStringLiteral("&Metabolito:"), CmbMetabolito);
+  etiqueta(tr("&Metabolito:"), CmbMetabolito);
   destino = fila2;
-  EdDesde = numero("EdDesde", QStringLiteral("0,1"), true);
-  etiqueta(QString::fromUtf8("Factor &desde ×"), EdDesde);
+  EdDesde = numero("EdDesde", QString::fromStdString(FormatoGeneral(0.1, 15)), true);
+  etiqueta(tr("Factor &desde ×"), EdDesde);
   EdHasta = numero("EdHasta", QStringLiteral("10"), true);
-  etiqueta(QString::fromUtf8("&hasta ×"), EdHasta);
+  etiqueta(tr("&hasta ×"), EdHasta);
   EdPuntos = numero("EdPuntos", QStringLiteral("50"), false);
-  etiqueta(QStringLiteral("&Puntos:"), EdPuntos);
+  etiqueta(tr("&Puntos:"), EdPuntos);
   fila2->addStretch(1);
-  ButCalcular = new QPushButton(QStringLiteral("&Calcular"), this);
+  ButCalcular = new QPushButton(tr("&Calcular"), this);
   ButCalcular->setObjectName(QStringLiteral("ButCalcular"));
   ButCalcular->setDefault(true);
   fila->addWidget(ButCalcular);
@@ -179,13 +181,13 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
   Grafico = new QChart();
   Grafico->setObjectName(QStringLiteral("Grafico"));
   Grafico->setLocalizeNumbers(true);
-  Grafico->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+  Grafico->setLocale(LocaleNumeros());
   Grafico->legend()->setAlignment(Qt::AlignBottom);
   Grafico->setMargins(QMargins(4, 4, 4, 4));
   EjeFactor = new QValueAxis(this);
   EjeFactor->setLabelFormat(QStringLiteral("%.1f"));
   EjeFlujo = new QValueAxis(this);
-  EjeFlujo->setTitleText(QStringLiteral("ln J"));
+  EjeFlujo->setTitleText(tr("ln J"));
   EjeFlujo->setLabelFormat(QStringLiteral("%.2f"));
   EjeFlujo->setLinePenColor(ColorFlujo);
   EjeFlujo->setLabelsColor(ColorFlujo);
@@ -214,10 +216,10 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
     return s;
   };
   SerieFlujo = linea("SerieFlujo", ColorFlujo, Qt::SolidLine, EjeFlujo);
-  SerieFlujo->setName(QStringLiteral("ln J"));
+  SerieFlujo->setName(tr("ln J"));
   SerieConc = linea("SerieConc", ColorConc, Qt::SolidLine, EjeConc);
   TangenteFlujo = linea("TangenteFlujo", ColorTangenteFlujo, Qt::DashLine, EjeFlujo);
-  TangenteFlujo->setName(QString::fromUtf8("tangente en ×1 (C^J)"));
+  TangenteFlujo->setName(tr("tangente en ×1 (C^J)"));
   TangenteConc = linea("TangenteConc", ColorTangenteConc, Qt::DashLine, EjeConc);
   auto marcador = [this](const char* nombre, const QColor& color, QValueAxis* eje) {
     auto* s = new QScatterSeries();
@@ -262,7 +264,7 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
   SliderPunto = new QSlider(Qt::Horizontal, this);
   SliderPunto->setObjectName(QStringLiteral("SliderPunto"));
   SliderPunto->setEnabled(false);
-  auto* etiqSlider = new QLabel(QStringLiteral("&Recorrer la curva:"), this);
+  auto* etiqSlider = new QLabel(tr("&Recorrer la curva:"), this);
   etiqSlider->setBuddy(SliderPunto);
   recorrido->addWidget(etiqSlider);
   recorrido->addWidget(SliderPunto, 1);
@@ -320,42 +322,40 @@ bool TFTitulacion::LeerPeticion(PeticionTitulacion& p) {
     e->selectAll();
     return false;
   };
-  auto real = [&](QLineEdit* e, const char* campo, double& x) {
-    const QString nombre = QString::fromUtf8(campo);
+  auto real = [&](QLineEdit* e, const QString& nombre, double& x) {
     try {
       x = TextoAReal(e->text().toStdString());
     } catch (const std::exception& ex) {
-      return error(e, QString::fromUtf8("Factor «%1»: %2")
-                          .arg(nombre, QString::fromStdString(MensajeUsuario(ex))));
+      return error(e,
+                   tr("Factor «%1»: %2").arg(nombre, QString::fromStdString(MensajeUsuario(ex))));
     }
     if (!std::isfinite(x) || x <= 0.0)
-      return error(e, QString::fromUtf8("El factor «%1» debe ser mayor que 0.").arg(nombre));
+      return error(e, tr("El factor «%1» debe ser mayor que 0.").arg(nombre));
     return true;
   };
-  if (!real(EdDesde, "desde", p.Desde) || !real(EdHasta, "hasta", p.Hasta))
+  if (!real(EdDesde, tr("desde"), p.Desde) || !real(EdHasta, tr("hasta"), p.Hasta))
     return false;
   if (p.Desde >= p.Hasta)
-    return error(EdDesde,
-                 QString::fromUtf8("El factor «desde» debe ser menor que el factor «hasta»."));
+    return error(EdDesde, tr("El factor «desde» debe ser menor que el factor «hasta»."));
   try {
     p.Puntos = TextoAEntero(EdPuntos->text().toStdString());
   } catch (const std::exception& ex) {
-    return error(EdPuntos, QString::fromUtf8("Número de puntos: ") +
-                               QString::fromStdString(MensajeUsuario(ex)));
+    return error(EdPuntos,
+                 tr("Número de puntos: %1").arg(QString::fromStdString(MensajeUsuario(ex))));
   }
   if (p.Puntos < 2 || p.Puntos > 500)
-    return error(EdPuntos, QString::fromUtf8("El número de puntos debe estar entre 2 y 500."));
+    return error(EdPuntos, tr("El número de puntos debe estar entre 2 y 500."));
   p.Etapa = CmbEtapa->currentIndex();
   p.Metabolito = CmbMetabolito->currentData().toInt();
   if (p.Etapa < 0 || p.Etapa >= ruta_.NumEtapas) {
-    dialogos_.MostrarError(this, QString::fromUtf8("Elige una etapa."));
+    dialogos_.MostrarError(this, tr("Elige una etapa."));
     return false;
   }
   return true;
 }
 
 void TFTitulacion::ModeloCambiado(const QString& modelo) {
-  setWindowTitle(QString::fromUtf8("Titulación — %1").arg(modelo));
+  setWindowTitle(tr("Titulación — %1").arg(modelo));
   pendiente_ = true;
   if (isVisible())
     Recalcular();
@@ -422,7 +422,7 @@ bool TFTitulacion::ButCalcularClick() {
 void TFTitulacion::Empezar(const Ruta& ruta, const PeticionTitulacion& p) {
   ++calculos_;
   ButCalcular->setEnabled(false);
-  LabEstado->setText(QString::fromUtf8("Calculando los estados estacionarios…"));
+  LabEstado->setText(tr("Calculando los estados estacionarios…"));
   LabEstado->setVisible(true);
   Colorear(LabEstado, palette().color(QPalette::WindowText));
   if (hilo_.joinable())
@@ -442,8 +442,7 @@ void TFTitulacion::Empezar(const Ruta& ruta, const PeticionTitulacion& p) {
   } catch (const std::system_error& e) {
     calculando_ = false;
     ButCalcular->setEnabled(true);
-    LabEstado->setText(QString::fromUtf8("No se pudo calcular: ") +
-                       QString::fromLocal8Bit(e.what()));
+    LabEstado->setText(tr("No se pudo calcular: %1").arg(QString::fromLocal8Bit(e.what())));
     return;
   }
   espera_.start();
@@ -497,14 +496,13 @@ void TFTitulacion::Mostrar() {
   }
   SerieFlujo->replace(flujo);
   SerieConc->replace(conc);
-  const QString nombreConc =
-      conMetab ? QStringLiteral("ln [%1]").arg(Letra(p.Metabolito)) : QString();
+  const QString nombreConc = conMetab ? tr("ln [%1]").arg(Letra(p.Metabolito)) : QString();
   SerieConc->setName(nombreConc);
   SerieConc->setVisible(conMetab);
   EjeConc->setTitleText(nombreConc);
   EjeConc->setVisible(conMetab);
-  EjeFactor->setTitleText(QStringLiteral("ln (factor de la enzima de %1 = %2)")
-                              .arg(Letra(p.Etapa), Letra(p.Etapa + 1)));
+  EjeFactor->setTitleText(
+      tr("ln (factor de la enzima de %1 = %2)").arg(Letra(p.Etapa), Letra(p.Etapa + 1)));
 
   // The axes from the curves alone: the tangents are cut at the plot's edge.
   // At least 0,5 wide on ln scales: a change of some 65 %.
@@ -524,9 +522,9 @@ void TFTitulacion::Mostrar() {
       s->setVisible(false);
       etiq->setText(
           hay && r.HayReferencia()
-              ? QStringLiteral("pendiente en el punto de referencia: %1 %2")
+              ? tr("pendiente en el punto de referencia: %1 %2")
                         .arg(simbolo,
-                             QString::fromUtf8(TextoNoDefinido.data(), TextoNoDefinido.size())) +
+                             QCoreApplication::translate("ControlMetabolico", "No definido")) +
                     (r.MotivoControl.empty()
                          ? QString()
                          : QStringLiteral(" (%1)").arg(QString::fromStdString(r.MotivoControl)))
@@ -535,9 +533,8 @@ void TFTitulacion::Mostrar() {
     }
     s->replace(QList<QPointF>{{-ancho, y0 - *c * ancho}, {ancho, y0 + *c * ancho}});
     s->setVisible(true);
-    s->setName(QString::fromUtf8("tangente en ×1 (%1)").arg(simbolo));
-    etiq->setText(QStringLiteral("pendiente en el punto de referencia = %1 = %2")
-                      .arg(simbolo, Decimales4(*c)));
+    s->setName(tr("tangente en ×1 (%1)").arg(simbolo));
+    etiq->setText(tr("pendiente en el punto de referencia = %1 = %2").arg(simbolo, Decimales4(*c)));
   };
   const PuntoTitulacion* ref = r.HayReferencia() ? &r.Puntos[U(r.Referencia)] : nullptr;
   tangente(TangenteFlujo, LabPendiente, r.ControlFlujo,
@@ -557,10 +554,10 @@ void TFTitulacion::Mostrar() {
   // What the status line says: an error, no reference, or nothing.
   QString estado;
   if (!r.Error.empty())
-    estado = QString::fromUtf8("No se pudo calcular: ") + QString::fromStdString(r.Error);
+    estado = tr("No se pudo calcular: %1").arg(QString::fromStdString(r.Error));
   else if (!r.HayReferencia())
-    estado = QString::fromUtf8("Sin estado estacionario en el punto de referencia (×1): ") +
-             QString::fromStdString(r.Motivos[U(r.Referencia)]);
+    estado = tr("Sin estado estacionario en el punto de referencia (×1): %1")
+                 .arg(QString::fromStdString(r.Motivos[U(r.Referencia)]));
   LabEstado->setText(estado);
   LabEstado->setVisible(!estado.isEmpty());
   Colorear(LabEstado, estado.isEmpty() ? palette().color(QPalette::WindowText) : Qt::darkRed);
@@ -578,12 +575,13 @@ void TFTitulacion::Mostrar() {
   }
   QStringList lineas;
   for (const auto& [motivo, factores] : grupos)
-    lineas << QStringLiteral("Sin estado estacionario en: ") + factores.join(QStringLiteral("; ")) +
-                  (motivo.empty() ? QStringLiteral(".")
-                                  : QString::fromUtf8(" — ") + QString::fromStdString(motivo));
+    lineas << (motivo.empty()
+                   ? tr("Sin estado estacionario en: %1.").arg(factores.join(QStringLiteral("; ")))
+                   : tr("Sin estado estacionario en: %1 — %2")
+                         .arg(factores.join(QStringLiteral("; ")), QString::fromStdString(motivo)));
   if (!sinLogaritmo.isEmpty())
-    lineas << QString::fromUtf8("Flujo nulo o negativo (sin logaritmo) en: ") +
-                  sinLogaritmo.join(QStringLiteral("; "));
+    lineas << tr("Flujo nulo o negativo (sin logaritmo) en: %1")
+                  .arg(sinLogaritmo.join(QStringLiteral("; ")));
   LabSinEstacionario->setText(lineas.join(QLatin1Char('\n')));
   LabSinEstacionario->setVisible(!lineas.isEmpty());
 
@@ -642,7 +640,7 @@ void TFTitulacion::MoverMarcador(int pos) {
   }
   const PuntoTitulacion& pt = resultado_.Puntos[U(curva_[U(pos)])];
   QString texto =
-      QStringLiteral("Factor %1   J = %2   pendiente local = %3")
+      tr("Factor %1   J = %2   pendiente local = %3")
           .arg(Factor(pt.Factor), QString::fromStdString(FormatoGeneral(pt.Flujo, 4)), pendiente);
   const int m = resultado_.Peticion.Metabolito;
   if (m >= 1)

@@ -4,6 +4,7 @@
 #include "model/Modelo.h"
 #include "ui/comun/Estilo.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -36,8 +37,9 @@ constexpr int HolguraColumna = 12;
 // The width of a column for the usual texts: six significant digits with a sign, "No definido",
 // or a step label. A wider value (with an exponent) widens its column when it is written.
 int AnchoColumna(const QFontMetrics& valores, const QFontMetrics& cabecera, int n) {
-  int ancho = std::max(valores.horizontalAdvance(QStringLiteral("-0,888888")),
-                       valores.horizontalAdvance(DeVista(TextoNoDefinido)));
+  int ancho = std::max(
+      valores.horizontalAdvance(QStringLiteral("-0,888888")),
+      valores.horizontalAdvance(QCoreApplication::translate("ControlMetabolico", "No definido")));
   for (int j = 0; j < n; ++j)
     ancho = std::max(ancho, cabecera.horizontalAdvance(EtiquetaPaso(j)));
   return ancho + HolguraColumna;
@@ -133,12 +135,13 @@ QString TextoElasticidad(const Elasticidad& e) {
 }
 
 QString TextoControlFlujo(const ResultadoControl& r, int j) {
-  return r.CoefControlFlujo ? General((*r.CoefControlFlujo)[U(j)], 5) : DeVista(TextoNoDefinido);
+  return r.CoefControlFlujo ? General((*r.CoefControlFlujo)[U(j)], 5)
+                            : QCoreApplication::translate("ControlMetabolico", "No definido");
 }
 
 QString TextoControlConc(const ResultadoControl& r, int k, int j) {
   return r.CoefControlConc ? General((*r.CoefControlConc)[U(k - 1)][U(j)], 5)
-                           : DeVista(TextoNoDefinido);
+                           : QCoreApplication::translate("ControlMetabolico", "No definido");
 }
 
 std::array<TablaTexto, 3> TextosDeTablas(const TablaElasticidades& e, const ResultadoControl* r,
@@ -146,7 +149,8 @@ std::array<TablaTexto, 3> TextosDeTablas(const TablaElasticidades& e, const Resu
   std::array<TablaTexto, 3> t;
   auto texto = [](const QString& s) { return s.toStdString(); };
   TablaTexto& elas = t[0];
-  elas.Cabecera = {"Coeficientes de elasticidad"};
+  elas.Cabecera = {
+      texto(QCoreApplication::translate("TablasCoeficientes", "Coeficientes de elasticidad"))};
   for (int i = 0; i <= n; ++i)
     elas.Cabecera.push_back(NombreMetabolito(i));
   for (int j = 0; j < n; ++j) {
@@ -157,15 +161,18 @@ std::array<TablaTexto, 3> TextosDeTablas(const TablaElasticidades& e, const Resu
   }
   TablaTexto& flujo = t[1];
   TablaTexto& conc = t[2];
-  flujo.Cabecera = {"Coeficientes de control de flujo"};
-  conc.Cabecera = {"Coeficientes de control de concentración"};
+  flujo.Cabecera = {
+      texto(QCoreApplication::translate("TablasCoeficientes", "Coeficientes de control de flujo"))};
+  conc.Cabecera = {texto(QCoreApplication::translate("TablasCoeficientes",
+                                                     "Coeficientes de control de concentración"))};
   for (int j = 0; j < n; ++j) {
     flujo.Cabecera.push_back(texto(EtiquetaPaso(j)));
     conc.Cabecera.push_back(texto(EtiquetaPaso(j)));
   }
   if (r == nullptr)
     return t;
-  std::vector<std::string> filaFlujo = {"Flujo"};
+  std::vector<std::string> filaFlujo = {
+      texto(QCoreApplication::translate("TablasCoeficientes", "Flujo"))};
   for (int j = 0; j < n; ++j)
     filaFlujo.push_back(texto(TextoControlFlujo(*r, j)));
   flujo.Filas.push_back(std::move(filaFlujo));
@@ -187,19 +194,19 @@ TablasCoeficientes::TablasCoeficientes(int n, QWidget* padre) : QWidget(padre), 
   // Symbols as a textbook writes them: [X] is the concentration of metabolite X, J the flux.
   TituloElasticidades =
       Titulo(this, "TituloElasticidades",
-             QString::fromUtf8("Coeficientes de elasticidad ε<sup>i</sup><sub>[X]</sub> "
-                               "<span style=\"font-weight:normal; color:#000000\">(fila: etapa i; "
-                               "columna: metabolito X)</span>"));
-  TituloControlFlujo = Titulo(
-      this, "TituloControlFlujo",
-      QString::fromUtf8("Coeficientes de control de flujo C<sup><i>J</i></sup><sub>i</sub> "
-                        "<span style=\"font-weight:normal; color:#000000\">(<i>J</i>: el flujo; "
-                        "columna: etapa i)</span>"));
-  TituloControlConc = Titulo(
-      this, "TituloControlConc",
-      QString::fromUtf8("Coeficientes de control de concentración C<sup>[X]</sup><sub>i</sub> "
-                        "<span style=\"font-weight:normal; color:#000000\">(fila: metabolito X; "
-                        "columna: etapa i)</span>"));
+             tr("Coeficientes de elasticidad ε<sup>i</sup><sub>[X]</sub> "
+                "<span style=\"font-weight:normal; color:#000000\">(fila: etapa i; "
+                "columna: metabolito X)</span>"));
+  TituloControlFlujo =
+      Titulo(this, "TituloControlFlujo",
+             tr("Coeficientes de control de flujo C<sup><i>J</i></sup><sub>i</sub> "
+                "<span style=\"font-weight:normal; color:#000000\">(<i>J</i>: el flujo; "
+                "columna: etapa i)</span>"));
+  TituloControlConc =
+      Titulo(this, "TituloControlConc",
+             tr("Coeficientes de control de concentración C<sup>[X]</sup><sub>i</sub> "
+                "<span style=\"font-weight:normal; color:#000000\">(fila: metabolito X; "
+                "columna: etapa i)</span>"));
   for (QLabel* l : {TituloElasticidades, TituloControlFlujo, TituloControlConc})
     l->setWordWrap(true);
 
@@ -211,7 +218,7 @@ TablasCoeficientes::TablasCoeficientes(int n, QWidget* padre) : QWidget(padre), 
   const int ancho = AnchoColumna(QFontMetrics(TablaElas->font()),
                                  QFontMetrics(TablaElas->horizontalHeader()->font()), m);
   TablaTexto flujo = vacias[1], conc = vacias[2];
-  flujo.Filas = {{"Flujo"}};
+  flujo.Filas = {{QCoreApplication::translate("TablasCoeficientes", "Flujo").toStdString()}};
   for (int k = 1; k < m; ++k)
     conc.Filas.push_back({NombreMetabolito(k)});
   Encabezar(TablaElas, vacias[0], ancho);

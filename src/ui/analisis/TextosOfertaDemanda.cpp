@@ -2,6 +2,7 @@
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
+#include "common/Idioma.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,8 @@ std::string SinSeparadores(std::string s) {
 } // namespace
 
 std::string NombreFamilia(const FamiliaOfertaDemanda& f) {
-  return "×" + FormatoGeneral(f.Factor, 4) + " (enzima de " + EtapaEnTexto(f.Etapa) + ")";
+  return ConArgumentos(Traducir("TextosOfertaDemanda", "×%1 (enzima de %2)"),
+                       {FormatoGeneral(f.Factor, 4), EtapaEnTexto(f.Etapa)});
 }
 
 std::vector<double> LeerFactores(const std::string& texto) {
@@ -52,32 +54,40 @@ std::vector<double> LeerFactores(const std::string& texto) {
       try {
         f = TextoAReal(trozo);
       } catch (const std::exception& e) {
-        throw std::invalid_argument("«Factores»: " + MensajeUsuario(e) +
-                                    " Escriba los factores separados por «;», por ejemplo "
-                                    "0,5; 2.");
+        throw std::invalid_argument(ConArgumentos(
+            Traducir("TextosOfertaDemanda", "«Factores»: %1 Escriba los factores separados por "
+                                            "«;», por ejemplo 0,5; 2."),
+            {MensajeUsuario(e)}));
       }
       if (!std::isfinite(f) || f <= 0.0)
-        throw std::invalid_argument("«Factores»: cada factor debe ser un número mayor que 0 (" +
-                                    trozo + " no lo es).");
+        throw std::invalid_argument(ConArgumentos(
+            Traducir("TextosOfertaDemanda",
+                     "«Factores»: cada factor debe ser un número mayor que 0 (%1 no lo es)."),
+            {trozo}));
       factores.push_back(f);
     }
     desde = fin + 1;
   }
   if (factores.empty())
     throw std::invalid_argument(
-        "«Factores»: escriba al menos un factor, separados por «;», por ejemplo 0,5; 2.");
+        Traducir("TextosOfertaDemanda",
+                 "«Factores»: escriba al menos un factor, separados por «;», por ejemplo 0,5; 2."));
   if (factores.size() > static_cast<std::size_t>(MaxFamiliasOfertaDemanda))
-    throw std::invalid_argument("«Factores»: como mucho " +
-                                std::to_string(MaxFamiliasOfertaDemanda) + " factores.");
+    throw std::invalid_argument(
+        ConArgumentos(Traducir("TextosOfertaDemanda", "«Factores»: como mucho %1 factores."),
+                      {std::to_string(MaxFamiliasOfertaDemanda)}));
   return factores;
 }
 
 std::string TextoCsvOfertaDemanda(const ResultadoOfertaDemanda& r) {
   const std::string x = "[" + NombreMetabolito(r.Peticion.Metabolito) + "]";
-  std::string texto = x + ";J oferta;J demanda;sin estado estacionario (oferta);sin estado "
-                          "estacionario (demanda)";
+  std::string texto =
+      x + Traducir("TextosOfertaDemanda",
+                   ";J oferta;J demanda;sin estado estacionario (oferta);sin estado "
+                   "estacionario (demanda)");
   for (const FamiliaOfertaDemanda& f : r.Familias)
-    texto += ";J oferta " + NombreFamilia(f) + ";J demanda " + NombreFamilia(f);
+    texto += ConArgumentos(Traducir("TextosOfertaDemanda", ";J oferta %1;J demanda %1"),
+                           {NombreFamilia(f)});
   texto += "\n";
   for (std::size_t i = 0; i < r.Puntos.size(); ++i) {
     const PuntoOfertaDemanda& p = r.Puntos[i];
@@ -98,9 +108,13 @@ std::string TextoCsvOfertaDemanda(const ResultadoOfertaDemanda& r) {
 
 std::vector<FilaBloques> FilasBloques(const ResultadoOfertaDemanda& r) {
   std::vector<FilaBloques> filas;
-  filas.push_back({"ε_s (oferta)", r.ElasticidadOferta, std::nullopt, false});
-  filas.push_back({"ε_d (demanda)", r.ElasticidadDemanda, std::nullopt, false});
-  const char* nombres[3] = {"C^J oferta", "C^J demanda", "C^X oferta"};
+  filas.push_back(
+      {Traducir("TextosOfertaDemanda", "ε_s (oferta)"), r.ElasticidadOferta, std::nullopt, false});
+  filas.push_back({Traducir("TextosOfertaDemanda", "ε_d (demanda)"), r.ElasticidadDemanda,
+                   std::nullopt, false});
+  const std::string nombres[3] = {Traducir("TextosOfertaDemanda", "C^J oferta"),
+                                  Traducir("TextosOfertaDemanda", "C^J demanda"),
+                                  Traducir("TextosOfertaDemanda", "C^X oferta")};
   for (int f = 0; f < 3; ++f) {
     FilaBloques fila{nombres[f], std::nullopt, std::nullopt, false};
     if (r.PorFormula)
@@ -126,8 +140,10 @@ std::vector<TablaTexto> TablasOfertaDemanda(const ResultadoOfertaDemanda& r) {
   };
   std::vector<TablaTexto> tablas(3);
   TablaTexto& cruce = tablas[0];
-  cruce.Cabecera = {"Intermediario", "[" + letra + "] en el cruce", "J en el cruce",
-                    "Sin estado estacionario"};
+  cruce.Cabecera = {Traducir("TextosOfertaDemanda", "Intermediario"),
+                    ConArgumentos(Traducir("TextosOfertaDemanda", "[%1] en el cruce"), {letra}),
+                    Traducir("TextosOfertaDemanda", "J en el cruce"),
+                    Traducir("TextosOfertaDemanda", "Sin estado estacionario")};
   if (r.Cruce.Encontrado)
     cruce.Filas.push_back(
         {letra, FormatoGeneral(r.Cruce.X, 15), FormatoGeneral(r.Cruce.Flujo, 15), ""});
@@ -135,7 +151,10 @@ std::vector<TablaTexto> TablasOfertaDemanda(const ResultadoOfertaDemanda& r) {
     cruce.Filas.push_back({letra, "", "", r.Cruce.Motivo});
 
   TablaTexto& bloques = tablas[1];
-  bloques.Cabecera = {"Magnitud", "Fórmula", "Ruta entera", "Diferencia", "Coinciden"};
+  bloques.Cabecera = {
+      Traducir("TextosOfertaDemanda", "Magnitud"), Traducir("TextosOfertaDemanda", "Fórmula"),
+      Traducir("TextosOfertaDemanda", "Ruta entera"), Traducir("TextosOfertaDemanda", "Diferencia"),
+      Traducir("TextosOfertaDemanda", "Coinciden")};
   for (const FilaBloques& f : FilasBloques(r)) {
     const bool ambos = f.Formula && f.Ruta;
     bloques.Filas.push_back({f.Nombre, numero(f.Formula), numero(f.Ruta),
@@ -144,12 +163,16 @@ std::vector<TablaTexto> TablasOfertaDemanda(const ResultadoOfertaDemanda& r) {
   }
 
   TablaTexto& rho = tablas[2];
-  rho.Cabecera = {"Etapa", "Bloque", "ρ = Q/Keq"};
+  rho.Cabecera = {Traducir("TextosOfertaDemanda", "Etapa"),
+                  Traducir("TextosOfertaDemanda", "Bloque"), "ρ = Q/Keq"};
   for (std::size_t i = 0; i < r.Desequilibrio.size(); ++i) {
     const DesequilibrioEtapa& d = r.Desequilibrio[i];
     const int e = static_cast<int>(i);
-    rho.Filas.push_back({EtapaEnTexto(e), e < r.Peticion.Metabolito ? "oferta" : "demanda",
-                         !d.Reversible ? "irreversible" : numero(d.Rho)});
+    rho.Filas.push_back(
+        {EtapaEnTexto(e),
+         e < r.Peticion.Metabolito ? Traducir("TextosOfertaDemanda", "oferta")
+                                   : Traducir("TextosOfertaDemanda", "demanda"),
+         !d.Reversible ? Traducir("TextosOfertaDemanda", "irreversible") : numero(d.Rho)});
   }
   return tablas;
 }

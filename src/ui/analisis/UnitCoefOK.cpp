@@ -10,6 +10,7 @@
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Estilo.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ QString DeVista(std::string_view s) {
 }
 
 QString NoDefinido() {
-  return DeVista(TextoNoDefinido);
+  return QCoreApplication::translate("ControlMetabolico", "No definido");
 }
 
 QString General(double x, int p) {
@@ -56,7 +57,7 @@ QString Subrayado() {
 }
 
 QPushButton* Aceptar(QWidget* padre, const char* nombre, int y) {
-  auto* boton = new QPushButton(QStringLiteral("&Aceptar"), padre);
+  auto* boton = new QPushButton(QCoreApplication::translate("TFCoefOK", "&Aceptar"), padre);
   boton->setObjectName(QString::fromLatin1(nombre));
   boton->setGeometry(340, y, 75, 25);
   return boton;
@@ -87,15 +88,14 @@ int TopButton4(int n) {
 TFCoefOK::TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos, QWidget* padre)
     : QDialog(padre), control_(control), n_(numEtapas), dialogos_(dialogos) {
   setObjectName(QStringLiteral("FCoefOK"));
-  setWindowTitle(QStringLiteral("Coeficientes"));
+  setWindowTitle(tr("Coeficientes"));
   setFont(FuentePixeles(FuenteVentana, 11));
 
   auto* marco = new QVBoxLayout(this);
   marco->setContentsMargins(3, 3, 3, 3); // the window's border width
-  LabAviso = new QLabel(
-      QString::fromUtf8("Atención: la ruta no está en estado estacionario; los coeficientes "
-                        "describen este punto."),
-      this);
+  LabAviso = new QLabel(tr("Atención: la ruta no está en estado estacionario; los coeficientes "
+                           "describen este punto."),
+                        this);
   LabAviso->setObjectName(QStringLiteral("LabAviso"));
   LabAviso->setFont(FuentePixeles(FuenteVentana, 13, true));
   LabAviso->setWordWrap(true);
@@ -133,19 +133,19 @@ TFCoefOK::TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos
   LabResumenTeoremas->setFont(FuentePixeles(FuenteVentana, 13));
   LabResumenTeoremas->setWordWrap(true);
   pie->addWidget(LabResumenTeoremas, 1);
-  ButAceptarTablas = new QPushButton(QStringLiteral("&Aceptar"), PaginaTablas);
+  ButAceptarTablas = new QPushButton(tr("&Aceptar"), PaginaTablas);
   ButAceptarTablas->setObjectName(QStringLiteral("ButAceptarTablas"));
   ButAceptarTablas->setFixedSize(75, 25);
   connect(ButAceptarTablas, &QPushButton::clicked, this, &TFCoefOK::Button1Click);
   pie->addWidget(ButAceptarTablas, 0, Qt::AlignBottom);
   columna->addLayout(pie);
-  Pestanas->addTab(PaginaTablas, QStringLiteral("&Tablas"));
+  Pestanas->addTab(PaginaTablas, tr("&Tablas"));
 
   Desplazamiento = new QScrollArea;
   Desplazamiento->setObjectName(QStringLiteral("Desplazamiento"));
   Desplazamiento->setFrameShape(QFrame::NoFrame);
   Desplazamiento->setWidgetResizable(true);
-  Pestanas->addTab(Desplazamiento, QStringLiteral("&Lista"));
+  Pestanas->addTab(Desplazamiento, tr("&Lista"));
   Contenido = new QWidget;
   Contenido->setObjectName(QStringLiteral("Contenido"));
   Desplazamiento->setWidget(Contenido);
@@ -159,37 +159,36 @@ TFCoefOK::TFCoefOK(ControlMetabolico& control, int numEtapas, Dialogos& dialogos
   const QFont rotulo = FuentePixeles(FuenteVentana, 13, true);
   const QFont raya = FuentePixeles(FuenteVentana, 11, true);
 
-  Label1 = CrearEtiqueta(c, QStringLiteral("Label1"), QStringLiteral("Coeficientes de elasticidad"),
-                         22, 37, titulo, colores::Rojo);
-  Label2 = CrearEtiqueta(c, QStringLiteral("Label2"), QStringLiteral("Del reactivo"), 22, 67,
-                         rotulo, colores::Negro);
-  Label3 = CrearEtiqueta(c, QStringLiteral("Label3"), QStringLiteral("Sobre la etapa"), 141, 67,
-                         rotulo, colores::Negro);
-  Label5 = CrearEtiqueta(c, QStringLiteral("Label5"), QStringLiteral("Coef. elasticidad"), 269, 67,
-                         rotulo, colores::Negro);
+  Label1 = CrearEtiqueta(c, QStringLiteral("Label1"), tr("Coeficientes de elasticidad"), 22, 37,
+                         titulo, colores::Rojo);
+  Label2 = CrearEtiqueta(c, QStringLiteral("Label2"), tr("Del reactivo"), 22, 67, rotulo,
+                         colores::Negro);
+  Label3 = CrearEtiqueta(c, QStringLiteral("Label3"), tr("Sobre la etapa"), 141, 67, rotulo,
+                         colores::Negro);
+  Label5 = CrearEtiqueta(c, QStringLiteral("Label5"), tr("Coef. elasticidad"), 269, 67, rotulo,
+                         colores::Negro);
   Label4 = CrearEtiqueta(c, QStringLiteral("Label4"), Subrayado(), -130, 78, raya, colores::Rojo);
 
   // The tops of the other two sections depend on the step count; FormActivate sets them.
-  Label6 =
-      CrearEtiqueta(c, QStringLiteral("Label6"), QStringLiteral("Coeficientes de control de flujo"),
-                    22, 0, titulo, colores::Rojo);
-  Label7 = CrearEtiqueta(c, QStringLiteral("Label7"), QStringLiteral("De la enzima"), 22, 0, rotulo,
+  Label6 = CrearEtiqueta(c, QStringLiteral("Label6"), tr("Coeficientes de control de flujo"), 22, 0,
+                         titulo, colores::Rojo);
+  Label7 =
+      CrearEtiqueta(c, QStringLiteral("Label7"), tr("De la enzima"), 22, 0, rotulo, colores::Negro);
+  Label8 = CrearEtiqueta(c, QStringLiteral("Label8"), tr("Sobre la etapa"), 397, 0, rotulo,
                          colores::Negro);
-  Label8 = CrearEtiqueta(c, QStringLiteral("Label8"), QStringLiteral("Sobre la etapa"), 397, 0,
-                         rotulo, colores::Negro);
   Label8->hide();
-  Label9 = CrearEtiqueta(c, QStringLiteral("Label9"), QStringLiteral("Coef. de control"), 141, 0,
-                         rotulo, colores::Negro);
+  Label9 = CrearEtiqueta(c, QStringLiteral("Label9"), tr("Coef. de control"), 141, 0, rotulo,
+                         colores::Negro);
   Label10 = CrearEtiqueta(c, QStringLiteral("Label10"), Subrayado(), -138, 0, raya, colores::Rojo);
-  Label12 = CrearEtiqueta(c, QStringLiteral("Label12"),
-                          QString::fromUtf8("Coeficientes de control de concentración"), 22, 0,
-                          titulo, colores::Rojo);
-  Label11 = CrearEtiqueta(c, QStringLiteral("Label11"), QStringLiteral("Del reactivo"), 22, 0,
+  Label12 =
+      CrearEtiqueta(c, QStringLiteral("Label12"), tr("Coeficientes de control de concentración"),
+                    22, 0, titulo, colores::Rojo);
+  Label11 = CrearEtiqueta(c, QStringLiteral("Label11"), tr("Del reactivo"), 22, 0, rotulo,
+                          colores::Negro);
+  Label13 = CrearEtiqueta(c, QStringLiteral("Label13"), tr("Sobre la etapa"), 141, 0, rotulo,
+                          colores::Negro);
+  Label14 = CrearEtiqueta(c, QStringLiteral("Label14"), tr("Coef. de control de conc."), 269, 0,
                           rotulo, colores::Negro);
-  Label13 = CrearEtiqueta(c, QStringLiteral("Label13"), QStringLiteral("Sobre la etapa"), 141, 0,
-                          rotulo, colores::Negro);
-  Label14 = CrearEtiqueta(c, QStringLiteral("Label14"), QStringLiteral("Coef. de control de conc."),
-                          269, 0, rotulo, colores::Negro);
   Label15 = CrearEtiqueta(c, QStringLiteral("Label15"), Subrayado(), -137, 0, raya, colores::Rojo);
 
   Button1 = Aceptar(c, "Button1", 10);
@@ -290,7 +289,7 @@ void TFCoefOK::MostrarMotivos() {
     if (control_.ConcentracionCero[U(i)])
       enCero << Letra(i);
   if (!enCero.isEmpty())
-    lineas << QString::fromUtf8("%1  elasticidad no definida: concentración 0 (%2).")
+    lineas << tr("%1  elasticidad no definida: concentración 0 (%2).")
                   .arg(DeVista(TextoSinElasticidad), enCero.join(QStringLiteral(", ")));
   QStringList paradas;
   for (int j = 0; j < n; ++j)
@@ -300,7 +299,7 @@ void TFCoefOK::MostrarMotivos() {
         break;
       }
   if (!paradas.isEmpty())
-    lineas << QString::fromUtf8("%1  elasticidad no definida: velocidad neta 0 (etapa %2).")
+    lineas << tr("%1  elasticidad no definida: velocidad neta 0 (etapa %2).")
                   .arg(DeVista(TextoSinElasticidad), paradas.join(QStringLiteral("; ")));
   if (resultado_) {
     const std::string motivo = MotivoSinCoeficientes(*resultado_);
@@ -452,20 +451,24 @@ std::vector<LineaTeorema> LineasTeoremas(const TeoremasControl& t, int n) {
 // Why some or all of the theorems cannot be checked.
 QString PorQueNoDefinidos(const ResultadoControl* r) {
   if (!r)
-    return QString::fromUtf8("No se calcularon los coeficientes de control: no hay teoremas que "
-                             "comprobar.");
+    return QCoreApplication::translate(
+        "TFCoefOK", "No se calcularon los coeficientes de control: no hay teoremas que "
+                    "comprobar.");
   if (r->MetabolitoNoDefinido >= 0)
-    return QString::fromUtf8("Los coeficientes son \"No definido\": %1; no hay teoremas que "
-                             "comprobar.")
+    return QCoreApplication::translate(
+               "TFCoefOK", "Los coeficientes son \"No definido\": %1; no hay teoremas que "
+                           "comprobar.")
         .arg(QString::fromStdString(MotivoSinCoeficientes(*r)));
   if (r->Singular)
-    return QString::fromUtf8("Los coeficientes son \"No definido\": la matriz de elasticidades no "
-                             "tiene inversa (una etapa no responde a ningún metabolito), así que "
-                             "no hay teoremas que comprobar.");
+    return QCoreApplication::translate(
+        "TFCoefOK", "Los coeficientes son \"No definido\": la matriz de elasticidades no "
+                    "tiene inversa (una etapa no responde a ningún metabolito), así que "
+                    "no hay teoremas que comprobar.");
   if (!r->CoefControlFlujo)
-    return QString::fromUtf8("Los coeficientes de control de flujo son \"No definido\": su suma "
-                             "(%1) se aleja demasiado de 1, señal de que la ruta no tiene un "
-                             "flujo estacionario que controlar; no se comprueban sus teoremas.")
+    return QCoreApplication::translate(
+               "TFCoefOK", "Los coeficientes de control de flujo son \"No definido\": su suma "
+                           "(%1) se aleja demasiado de 1, señal de que la ruta no tiene un "
+                           "flujo estacionario que controlar; no se comprueban sus teoremas.")
         .arg(General(r->SumaControlFlujo, 5));
   return {};
 }
@@ -484,14 +487,14 @@ void TFCoefOK::MostrarTeoremas(const ResultadoControl* r) {
   titulo.setUnderline(true);
   const QFont texto = FuentePixeles(FuenteVentana, 11);
   static const QFont fila = FuentePixeles(FuenteArial, PixelesDePuntos(13), true);
-  CrearEtiqueta(s, QStringLiteral("LabTeoremas"), QStringLiteral("Teoremas del control"), 22, 0,
-                titulo, colores::Rojo);
-  auto* frase = CrearEtiqueta(
-      s, QStringLiteral("LabTeoremasFrase"),
-      QString::fromUtf8("Con los coeficientes de arriba: el control del flujo se reparte entre "
-                        "todas las etapas (suman 1), el de cada concentración se compensa (suma "
-                        "0), y el control y las elasticidades se relacionan por la conectividad."),
-      22, 32, texto, colores::Negro);
+  CrearEtiqueta(s, QStringLiteral("LabTeoremas"), tr("Teoremas del control"), 22, 0, titulo,
+                colores::Rojo);
+  auto* frase =
+      CrearEtiqueta(s, QStringLiteral("LabTeoremasFrase"),
+                    tr("Con los coeficientes de arriba: el control del flujo se reparte entre "
+                       "todas las etapas (suman 1), el de cada concentración se compensa (suma "
+                       "0), y el control y las elasticidades se relacionan por la conectividad."),
+                    22, 32, texto, colores::Negro);
   frase->setWordWrap(true);
   frase->setFixedWidth(400);
   frase->adjustSize();
@@ -531,8 +534,7 @@ void TFCoefOK::MostrarTeoremas(const ResultadoControl* r) {
                   bien ? colores::Verde : colores::Rojo);
     formulas[k]->move(42, y - 2);
     CrearEtiqueta(s, QStringLiteral("LabTeoremaSuma") + sufijo,
-                  General(l.t.Suma, 5) + QStringLiteral("  (residuo ") + General(l.t.Residuo, 2) +
-                      QLatin1Char(')'),
+                  tr("%1  (residuo %2)").arg(General(l.t.Suma, 5), General(l.t.Residuo, 2)),
                   derecha + 12, y + 3, texto, colores::Negro);
     y += std::max(24, formulas[k]->height());
   }
@@ -549,16 +551,16 @@ void TFCoefOK::MostrarTeoremas(const ResultadoControl* r) {
   const int total = static_cast<int>(lineas.size());
   QString resumen;
   if (total == 0)
-    resumen = QString::fromUtf8("Teoremas del control: no hay teoremas que comprobar.");
+    resumen = tr("Teoremas del control: no hay teoremas que comprobar.");
   else if (cumplen == total && total == 1)
-    resumen = QString::fromUtf8("Teoremas del control: se cumple (detalle en la pestaña Lista).");
+    resumen = tr("Teoremas del control: se cumple (detalle en la pestaña Lista).");
   else if (cumplen == total)
-    resumen = QString::fromUtf8("Teoremas del control: se cumplen los %1 (detalle en la pestaña "
-                                "Lista).")
+    resumen = tr("Teoremas del control: se cumplen los %1 (detalle en la pestaña "
+                 "Lista).")
                   .arg(total);
   else
-    resumen = QString::fromUtf8("Teoremas del control: no se cumplen %1 de %2 (detalle en la "
-                                "pestaña Lista).")
+    resumen = tr("Teoremas del control: no se cumplen %1 de %2 (detalle en la "
+                 "pestaña Lista).")
                   .arg(total - cumplen)
                   .arg(total);
   LabResumenTeoremas->setText(resumen);

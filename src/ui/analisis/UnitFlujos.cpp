@@ -37,21 +37,21 @@ TFFlujos::TFFlujos(const Ruta& ruta, const Evaluacion& evaluacion, Dialogos& dia
     : QDialog(padre), ruta_(ruta), evaluacion_(evaluacion), dialogos_(dialogos) {
   setObjectName(QStringLiteral("FFlujos"));
   AyudaConF1(this, anclas::Flujos);
-  setWindowTitle(QStringLiteral("Flujos"));
+  setWindowTitle(tr("Flujos"));
   setFont(FuentePixeles(FuenteVentana, 11));
 
   const QFont rotulo = FuentePixeles(FuenteVentana, 13, true);
   const QFont raya = FuentePixeles(FuenteVentana, 11, true);
-  Label1 = CrearEtiqueta(this, QStringLiteral("Label1"), QString::fromUtf8("Reacción"), 22, 24,
-                         rotulo, colores::Rojo);
-  Label5 = CrearEtiqueta(this, QStringLiteral("Label5"), QStringLiteral("Vde (->)"), 115, 24,
-                         rotulo, colores::Azul);
-  Label6 = CrearEtiqueta(this, QStringLiteral("Label6"), QStringLiteral("Viz (<-)"), 289, 24,
-                         rotulo, colores::Marino);
-  Label2 = CrearEtiqueta(this, QStringLiteral("Label2"), QStringLiteral("Flujo"), 459, 10, rotulo,
+  Label1 =
+      CrearEtiqueta(this, QStringLiteral("Label1"), tr("Reacción"), 22, 24, rotulo, colores::Rojo);
+  Label5 =
+      CrearEtiqueta(this, QStringLiteral("Label5"), tr("Vde (->)"), 115, 24, rotulo, colores::Azul);
+  Label6 = CrearEtiqueta(this, QStringLiteral("Label6"), tr("Viz (<-)"), 289, 24, rotulo,
+                         colores::Marino);
+  Label2 =
+      CrearEtiqueta(this, QStringLiteral("Label2"), tr("Flujo"), 459, 10, rotulo, colores::Verde);
+  Label3 = CrearEtiqueta(this, QStringLiteral("Label3"), tr("neto (->)"), 459, 24, rotulo,
                          colores::Verde);
-  Label3 = CrearEtiqueta(this, QStringLiteral("Label3"), QStringLiteral("neto (->)"), 459, 24,
-                         rotulo, colores::Verde);
   Label4 =
       CrearEtiqueta(this, QStringLiteral("Label4"), Subrayado(75), 24, 39, raya, colores::Rojo);
   Label4->setAutoFillBackground(true); // the only opaque one
@@ -65,7 +65,7 @@ TFFlujos::TFFlujos(const Ruta& ruta, const Evaluacion& evaluacion, Dialogos& dia
       CrearEtiqueta(this, QStringLiteral("Label7"), Subrayado(43), 499, 39, raya, colores::Rojo);
   Label7->hide();
 
-  ButFlujosSalir = new QPushButton(QStringLiteral("&Aceptar"), this);
+  ButFlujosSalir = new QPushButton(tr("&Aceptar"), this);
   ButFlujosSalir->setObjectName(QStringLiteral("ButFlujosSalir"));
   ButFlujosSalir->setGeometry(544, 7, 75, 25);
   connect(ButFlujosSalir, &QPushButton::clicked, this, &TFFlujos::ButFlujosSalirClick);
@@ -188,7 +188,8 @@ void TFFlujos::ButQClick() {
 
 std::string TFFlujos::TablaParaCopiar() const {
   TablaTexto t;
-  t.Cabecera = {"Reacción", "Vde (->)", "Viz (<-)", "Flujo neto (->)"};
+  t.Cabecera = {tr("Reacción").toStdString(), tr("Vde (->)").toStdString(),
+                tr("Viz (<-)").toStdString(), tr("Flujo neto (->)").toStdString()};
   if (qVisibles_) {
     t.Cabecera.push_back("Q");
     t.Cabecera.push_back("Ro");

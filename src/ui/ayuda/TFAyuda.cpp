@@ -2,6 +2,7 @@
 
 #include "ui/comun/Pantalla.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QShortcut>
 #include <QStyle>
@@ -39,7 +40,43 @@ QToolButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap ic
   return b;
 }
 
+const QString CarpetaImagenes = QStringLiteral("/ayuda/imagenes/");
+const QString CarpetaImagenesIngles = QStringLiteral("/ayuda/imagenes_en/");
+
+// The guide's browser: its pictures through ImagenGuia.
+class NavegadorGuia : public QTextBrowser {
+public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int tipo, const QUrl& nombre) override {
+    if (tipo == QTextDocument::ImageResource) {
+      return QTextBrowser::loadResource(tipo, ImagenGuia(source().resolved(nombre)));
+    }
+    return QTextBrowser::loadResource(tipo, nombre);
+  }
+};
+
 } // namespace
+
+QString PaginaGuia(Idioma idioma) {
+  return idioma == Idioma::Ingles ? QStringLiteral("qrc:/ayuda/guia_en.html")
+                                  : QStringLiteral("qrc:/ayuda/guia.html");
+}
+
+QString PaginaGuia() {
+  return PaginaGuia(IdiomaActual());
+}
+
+QUrl ImagenGuia(const QUrl& imagen) {
+  const QString ruta = imagen.path();
+  if (imagen.scheme() != QLatin1String("qrc") || !ruta.startsWith(CarpetaImagenesIngles) ||
+      QFile::exists(QLatin1Char(':') + ruta)) {
+    return imagen;
+  }
+  QUrl espanola(imagen);
+  espanola.setPath(CarpetaImagenes + ruta.mid(CarpetaImagenesIngles.size()));
+  return espanola;
+}
 
 QString AnclaLey(Ley ley) {
   return QStringLiteral("ley-") + QString::fromLatin1(CodigosLeyes[static_cast<std::size_t>(ley)]);
@@ -53,20 +90,20 @@ QString AnclaLey(std::string_view ecua) {
 TFAyuda::TFAyuda(QWidget* padre) : QWidget(padre, Qt::Window) {
   RegistrarGuia();
   setObjectName(QStringLiteral("FAyuda"));
-  setWindowTitle(QString::fromUtf8(Titulo));
+  setWindowTitle(tr("Guía de Velunor"));
   // The guide never keeps the program running on its own.
   setAttribute(Qt::WA_QuitOnClose, false);
   resize(780, 620);
 
-  ButIndice = Boton(this, "ButIndice", QStyle::SP_DirHomeIcon, QString::fromUtf8("Índice"));
-  ButAtras = Boton(this, "ButAtras", QStyle::SP_ArrowBack, QString::fromUtf8("Atrás"));
-  ButAdelante = Boton(this, "ButAdelante", QStyle::SP_ArrowForward, QStringLiteral("Adelante"));
+  ButIndice = Boton(this, "ButIndice", QStyle::SP_DirHomeIcon, tr("Índice"));
+  ButAtras = Boton(this, "ButAtras", QStyle::SP_ArrowBack, tr("Atrás"));
+  ButAdelante = Boton(this, "ButAdelante", QStyle::SP_ArrowForward, tr("Adelante"));
 
-  Texto = new QTextBrowser(this);
+  Texto = new NavegadorGuia(this);
   Texto->setObjectName(QStringLiteral("Texto"));
   Texto->setOpenExternalLinks(false);
   // At its start, as the first showing asks, so that the history begins with one page.
-  QUrl inicio(PaginaGuia);
+  QUrl inicio(PaginaGuia());
   inicio.setFragment(anclas::Inicio);
   Texto->setSource(inicio);
 
@@ -92,7 +129,7 @@ TFAyuda::TFAyuda(QWidget* padre) : QWidget(padre, Qt::Window) {
 }
 
 void TFAyuda::MostrarSeccion(const QString& ancla) {
-  QUrl url(PaginaGuia);
+  QUrl url(PaginaGuia());
   url.setFragment(ancla.isEmpty() ? anclas::Inicio : ancla);
   Texto->setSource(url);
   show();

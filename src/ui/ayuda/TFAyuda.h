@@ -1,11 +1,18 @@
 #pragma once
 // The students' guide: a window of its own that shows the guide built into the program (the Qt
-// resource :/ayuda/guia.html, with its pictures) and opens at the section asked for. It is not
-// modal: the student reads it beside the main window or beside the dialog it was opened from.
+// resources :/ayuda/guia.html in Spanish and :/ayuda/guia_en.html in English, with their
+// pictures) in the interface's language and opens at the section asked for. It is not modal: the
+// student reads it beside the main window or beside the dialog it was opened from.
+//
+// Both pages have the same sections under the same anchors. The Spanish page's pictures are in
+// imagenes/, the English page's in imagenes_en/ under the same names; a picture not yet taken in
+// English is shown from imagenes/ (the window's browser looks there when imagenes_en/ lacks it).
 
+#include "common/Idioma.h"
 #include "model/Modelo.h"
 
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include <string_view>
@@ -43,8 +50,14 @@ inline const QString Sbml = QStringLiteral("sbml");
 inline const QString Ordenes = QStringLiteral("ordenes");
 } // namespace anclas
 
-// The page of the guide, as a URL for QTextBrowser::setSource.
-inline const QString PaginaGuia = QStringLiteral("qrc:/ayuda/guia.html");
+// The page of the guide in a language, as a URL for QTextBrowser::setSource; without one, in the
+// interface's language (IdiomaActual).
+QString PaginaGuia(Idioma idioma);
+QString PaginaGuia();
+
+// The picture the guide shows for `imagen` (a URL the page names): an English picture that the
+// resources do not hold yet is the Spanish one of the same name; any other URL is itself.
+QUrl ImagenGuia(const QUrl& imagen);
 
 // The anchor of a law's own section.
 QString AnclaLey(Ley ley);
@@ -55,8 +68,6 @@ QString AnclaLey(std::string_view ecua);
 class TFAyuda : public QWidget {
   Q_OBJECT
 public:
-  static inline const char* Titulo = "Guía de Velunor";
-
   explicit TFAyuda(QWidget* padre = nullptr);
 
   // Shows the window, brings it to the front and scrolls to the anchor (the start of the guide

@@ -1,6 +1,7 @@
 #include "ui/comun/Copiar.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPushButton>
@@ -16,11 +17,12 @@ QPushButton* PrepararCopia(QWidget* ventana, QWidget* padre, std::function<std::
   auto copiar = [tabla = std::move(tabla)] { CopiarAlPortapapeles(tabla()); };
   auto* atajo = new QShortcut(QKeySequence::Copy, ventana);
   QObject::connect(atajo, &QShortcut::activated, ventana, copiar);
-  auto* boton = new QPushButton(QStringLiteral("C&opiar"), padre);
+  auto* boton = new QPushButton(QCoreApplication::translate("Copiar", "C&opiar"), padre);
   boton->setObjectName(QStringLiteral("ButCopiar"));
   boton->setAutoDefault(false);
-  boton->setToolTip(QString::fromUtf8("Copia la tabla (Ctrl+C), separada por tabuladores, para "
-                                      "pegarla en una hoja de cálculo"));
+  boton->setToolTip(QCoreApplication::translate(
+      "Copiar", "Copia la tabla (Ctrl+C), separada por tabuladores, para "
+                "pegarla en una hoja de cálculo"));
   QObject::connect(boton, &QPushButton::clicked, ventana, copiar);
   return boton;
 }

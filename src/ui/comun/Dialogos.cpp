@@ -13,20 +13,22 @@
 namespace velunor {
 namespace {
 
-const QString Titulo = QStringLiteral("Velunor");
+QString Titulo() {
+  return QStringLiteral("Velunor");
+}
 
 } // namespace
 
 void PrepararCaja(QMessageBox& caja) {
-  caja.setWindowTitle(Titulo);
+  caja.setWindowTitle(Titulo());
   if (auto* si = caja.button(QMessageBox::Yes)) {
-    si->setText(QString::fromUtf8("&Sí"));
+    si->setText(QCoreApplication::translate("Dialogos", "&Sí"));
   }
   if (auto* no = caja.button(QMessageBox::No)) {
-    no->setText(QStringLiteral("&No"));
+    no->setText(QCoreApplication::translate("Dialogos", "&No"));
   }
   if (auto* aceptar = caja.button(QMessageBox::Ok)) {
-    aceptar->setText(QStringLiteral("Aceptar"));
+    aceptar->setText(QCoreApplication::translate("Dialogos", "Aceptar"));
   }
 }
 

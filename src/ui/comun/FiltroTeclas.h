@@ -10,6 +10,8 @@
 // A double click selects the whole text (a number is one word, comma and all), and Ctrl keys that
 // no window shortcut takes are the box's own (Ctrl+A selects all, Ctrl+C copies...).
 
+#include "common/Idioma.h"
+
 #include <QChar>
 #include <QObject>
 
@@ -31,17 +33,24 @@ private:
   bool salioConLaVentana_ = false; // the box lost the focus because its window did
 };
 
-// The characters a numeric field of the dialogs accepts: the digits, the decimal comma and
+// The decimal separator of the interface's language, as a key: the comma in Spanish, the point
+// in English.
+inline QChar TeclaDecimal() {
+  return QLatin1Char(SeparadorDecimal());
+}
+
+// The characters a numeric field of the dialogs accepts: the digits, the decimal separator and
 // Backspace.
 inline bool TeclaDeNumero(QChar tecla) {
-  return (tecla >= QLatin1Char('0') && tecla <= QLatin1Char('9')) || tecla == QLatin1Char(',') ||
+  return (tecla >= QLatin1Char('0') && tecla <= QLatin1Char('9')) || tecla == TeclaDecimal() ||
          tecla == QLatin1Char('\b');
 }
 
-// A decimal point typed into a number box stands for the decimal comma.
+// The other separator typed into a number box stands for the decimal one: a point is the comma
+// in Spanish, a comma the point in English.
 inline void PuntoDecimal(QChar& tecla) {
-  if (tecla == QLatin1Char('.')) {
-    tecla = QLatin1Char(',');
+  if (tecla == QLatin1Char('.') || tecla == QLatin1Char(',')) {
+    tecla = TeclaDecimal();
   }
 }
 

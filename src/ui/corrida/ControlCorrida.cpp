@@ -143,7 +143,7 @@ void ControlCorrida::FalloEnCorrida(const QString& mensaje) {
 
 void ControlCorrida::FinDeCorrida() {
   MostrarUltima();
-  ventana_.Informar(QString::fromUtf8("Fin de la simulación"));
+  ventana_.Informar(tr("Fin de la simulación"));
   enlace_->FinCerrado();
   hilo_->wait();
   PintarPendiente();
@@ -166,7 +166,7 @@ void ControlCorrida::Empezar() {
     sesion_.ModeloCargado = false;
   }
   if (sesion_.EnPausa() || sesion_.estado.SimulacionAcabada) {
-    if (ventana_.Preguntar(QString::fromUtf8("¿Quieres empezar de nuevo la simulación?"))) {
+    if (ventana_.Preguntar(tr("¿Quieres empezar de nuevo la simulación?"))) {
       Reiniciar();
     }
     return;
@@ -336,7 +336,7 @@ void ControlCorrida::Paso() {
 // ---- Terminar ----------------------------------------------------------------------------------
 
 void ControlCorrida::Terminar(bool preguntar) {
-  if (preguntar && !ventana_.Preguntar(QString::fromUtf8("¿Quieres terminar la simulación?"))) {
+  if (preguntar && !ventana_.Preguntar(tr("¿Quieres terminar la simulación?"))) {
     return;
   }
   // The window follows the document back to its start state, and Desmontar with it.
