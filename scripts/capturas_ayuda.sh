@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the guide's pictures of the windows again (src/ui/ayuda/imagenes) with the capture tool,
+# Makes the guide's pictures of the windows again (src/ui/ayuda/imagenes, and imagenes_en for the
+# English guide) with the capture tool,
 # reduced to the width the guide shows them at. Run it when a window's look changes, look at
 # the result, and commit the pictures. Needs ImageMagick (convert) besides the build.
 #   bash scripts/capturas_ayuda.sh [build folder, default build/release, configured if new]
@@ -16,12 +17,23 @@ cmake --build "$build" --target velunor_capturas velunor_tests_grafica velunor_t
   velunor_tests_ensenanza velunor_tests_oferta velunor_tests_deslizadores velunor_tests_informe_pdf
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
-QT_QPA_PLATFORM=offscreen "$build/tests/ui/velunor_capturas" "$tmp" >/dev/null
-# The plot, titration and prediction windows are pictured by their own tests.
-# The report's pages are rendered by its test (pdftoppm).
-for prueba in velunor_tests_grafica velunor_tests_titulacion velunor_tests_ensenanza \
-  velunor_tests_oferta velunor_tests_deslizadores velunor_tests_informe_pdf; do
-  VELUNOR_CAPTURAS="$tmp" QT_QPA_PLATFORM=offscreen "$build/tests/ui/$prueba" >/dev/null
+# Each language's pictures from the same tools and tests, the interface in that language
+# (VELUNOR_IDIOMA). The tests check the Spanish texts, so in English they report failures; their
+# pictures are taken all the same, and a picture missing below says which one could not be.
+for idioma in es en; do
+  mkdir -p "$tmp/$idioma"
+  VELUNOR_IDIOMA=$idioma QT_QPA_PLATFORM=offscreen "$build/tests/ui/velunor_capturas" \
+    "$tmp/$idioma" >/dev/null
+  # The plot, titration, prediction, supply-demand and sliders windows and the report's pages
+  # (pdftoppm) are pictured by their own tests.
+  for prueba in velunor_tests_grafica velunor_tests_titulacion velunor_tests_ensenanza \
+    velunor_tests_oferta velunor_tests_deslizadores velunor_tests_informe_pdf; do
+    if ! VELUNOR_IDIOMA=$idioma VELUNOR_CAPTURAS="$tmp/$idioma" QT_QPA_PLATFORM=offscreen \
+      "$build/tests/ui/$prueba" >/dev/null 2>&1 && [[ $idioma == es ]]; then
+      echo "$prueba falló" >&2
+      exit 1
+    fi
+  done
 done
 
 # picture of the capture tool -> picture of the guide
@@ -41,9 +53,19 @@ declare -A figuras=(
   [deslizadores3.png]=deslizadores.png
   [informe3_coeficientes-1.png]=informe.png # the report's first page
 )
-mkdir -p "$destino"
-for origen in "${!figuras[@]}"; do
-  # 8-bit palette and no metadata keep the pictures small and the same from run to run.
-  convert "$tmp/$origen" -resize '480x480>' -strip -colors 128 "PNG8:$destino/${figuras[$origen]}"
+for idioma in es en; do
+  carpeta="$destino"
+  [[ $idioma == en ]] && carpeta="${destino}_en"
+  mkdir -p "$carpeta"
+  for origen in "${!figuras[@]}"; do
+    if [[ ! -f "$tmp/$idioma/$origen" ]]; then
+      echo "Sin imagen en $idioma: $origen" >&2
+      [[ $idioma == es ]] && exit 1
+      continue
+    fi
+    # 8-bit palette and no metadata keep the pictures small and the same from run to run.
+    convert "$tmp/$idioma/$origen" -resize '480x480>' -strip -colors 128 \
+      "PNG8:$carpeta/${figuras[$origen]}"
+  done
+  ls -l "$carpeta"
 done
-ls -l "$destino"

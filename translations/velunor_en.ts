@@ -545,6 +545,17 @@
     </message>
 </context>
 <context>
+    <name>DiagramaRuta</name>
+    <message>
+        <source>inhibe</source>
+        <translation>inhibits</translation>
+    </message>
+    <message>
+        <source>activa</source>
+        <translation>activates</translation>
+    </message>
+</context>
+<context>
     <name>Dialogos</name>
     <message>
         <source>&amp;Guardar</source>

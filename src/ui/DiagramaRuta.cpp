@@ -5,6 +5,7 @@
 
 #include "ui/ayuda/Pistas.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QObject>
@@ -76,7 +77,8 @@ void FilaClave(QPainter& pintor, int fila, const QColor& color, const QString& t
     pintor.fillRect(QRect(x, fila, 3, 2), color);
   }
   pintor.setPen(color);
-  pintor.drawText(QRect(InicioTrazo + 20, fila - 7, 32, 14), Qt::AlignLeft | Qt::AlignVCenter,
+  // Room for the word in either language ("inhibe", "inhibits").
+  pintor.drawText(QRect(InicioTrazo + 20, fila - 7, 60, 14), Qt::AlignLeft | Qt::AlignVCenter,
                   texto);
 }
 
@@ -124,8 +126,10 @@ bool DiagramaRuta::ClaveVisible() const {
 void DiagramaRuta::PintarClave(QPainter& pintor) {
   pintor.save();
   pintor.setFont(FuentePixeles(FuenteVentana, 10));
-  FilaClave(pintor, FilaInhibe, ArcoInhibidor, QStringLiteral("inhibe"));
-  FilaClave(pintor, FilaActiva, ArcoActivador, QStringLiteral("activa"));
+  FilaClave(pintor, FilaInhibe, ArcoInhibidor,
+            QCoreApplication::translate("DiagramaRuta", "inhibe"));
+  FilaClave(pintor, FilaActiva, ArcoActivador,
+            QCoreApplication::translate("DiagramaRuta", "activa"));
   pintor.restore();
 }
 

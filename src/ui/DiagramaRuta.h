@@ -59,7 +59,7 @@ public:
 
   // The key of the arcs' colours (red inhibits, green activates), drawn in the band's top-left
   // corner by DibujarArcos when it draws an arc; over it the picture's tooltip explains them.
-  static QRect RectClave() { return {6, 12, 56, 28}; }
+  static QRect RectClave() { return {6, 12, 84, 28}; }
   // The key is on the picture now (not wiped, not replaced by another picture).
   bool ClaveVisible() const;
 

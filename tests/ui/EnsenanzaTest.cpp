@@ -202,6 +202,8 @@ void EnsenanzaTest::predecirYComprobar() {
     QCOMPARE(d.TablaComparacion->item(1, 2)->text(), QStringLiteral("-75 %"));
     // Percentage points; and the analysis' -300 % against the true -75 % of a doubled enzyme
     // gets its why.
+    // Pictured before the texts are checked: the guide's pictures in another language too.
+    Guardar(d, "ensenanza-predecir.png");
     QCOMPARE(d.LabVeredicto->text(),
              QString::fromUtf8("Tu predicción se aleja 10 puntos porcentuales del valor real.\n"
                                "El análisis de control predice la respuesta a cambios pequeños; "
@@ -231,7 +233,6 @@ void EnsenanzaTest::predecirYComprobar() {
                                "Metabolito\t[X]: tuya (%)\t[X]: control (%)\t[X]: real (%)\n") +
                  filas);
     QCOMPARE(d.ButCopiar->text(), QStringLiteral("C&opiar"));
-    Guardar(d, "ensenanza-predecir.png");
     ++vistos;
     QTest::mouseClick(d.ButCerrar, Qt::LeftButton);
   };

@@ -7,6 +7,7 @@
 // the figures are vectors); with VELUNOR_CAPTURAS set, the PDFs are left there and their pages
 // rendered as PNGs (pdftoppm) to be looked at.
 
+#include "IdiomaDePrueba.h"
 #include "PausaDePrueba.h"
 #include "VentanaConModelo.h"
 
