@@ -15,7 +15,7 @@
 #include "ui/analisis/DialogosGrafica.h"
 #include "ui/analisis/GraficaOfertaDemanda.h"
 #include "ui/analisis/TFOfertaDemanda.h"
-#include "ui/analisis/TextosOfertaDemanda.h"
+#include "analysis/TextosOfertaDemanda.h"
 #include "ui/ayuda/TFAyuda.h"
 
 #include <QAction>

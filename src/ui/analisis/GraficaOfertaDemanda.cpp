@@ -1,7 +1,7 @@
 #include "ui/analisis/GraficaOfertaDemanda.h"
 
+#include "analysis/TextosOfertaDemanda.h"
 #include "common/Formatos.h"
-#include "ui/analisis/TextosOfertaDemanda.h"
 
 #include <QAreaSeries>
 #include <QEvent>
@@ -76,27 +76,6 @@ QLogValueAxis* EjeLog(const Rango& r, double margen, const QColor& color, const 
   eje->setLabelsColor(color);
   eje->setTitleBrush(color);
   return eje;
-}
-
-// Whether a family's curve of one block differs from the main one (else it is not drawn: it
-// would lie under it).
-bool Distinta(const std::vector<PuntoOfertaDemanda>& a, const std::vector<PuntoOfertaDemanda>& b,
-              bool oferta) {
-  if (a.size() != b.size())
-    return true;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const bool fa = oferta ? a[i].OfertaEncontrada : a[i].DemandaEncontrada;
-    const bool fb = oferta ? b[i].OfertaEncontrada : b[i].DemandaEncontrada;
-    if (fa != fb)
-      return true;
-    if (!fa)
-      continue;
-    const double ja = oferta ? a[i].FlujoOferta : a[i].FlujoDemanda;
-    const double jb = oferta ? b[i].FlujoOferta : b[i].FlujoDemanda;
-    if (std::fabs(ja - jb) > 1e-9 * std::max(std::fabs(ja), std::fabs(jb)))
-      return true;
-  }
-  return false;
 }
 
 // The points of one block with a positive flux (a logarithm), in grid order.
@@ -235,9 +214,9 @@ QStringList GraficaOfertaDemanda::Poner(const ResultadoOfertaDemanda& r) {
       Grafico->addSeries(s);
       return s;
     };
-    if (Distinta(f.Puntos, r.Puntos, true))
+    if (CurvaDistinta(f.Puntos, r.Puntos, true))
       c.Oferta = fina(true);
-    if (Distinta(f.Puntos, r.Puntos, false))
+    if (CurvaDistinta(f.Puntos, r.Puntos, false))
       c.Demanda = fina(false);
     if (f.Cruce.Encontrado && std::isfinite(f.Cruce.Flujo) && f.Cruce.Flujo > 0.0) {
       c.Cruce = new QScatterSeries();

@@ -1,6 +1,6 @@
 #pragma once
-// The supply-demand window's texts without the window: the factors as typed, the rows of its
-// block table, and the tables it copies and exports.
+// The supply-demand texts without a window: the factors as typed, the rows of the block table as
+// the window and the practical's report show them, and the tables the window copies and exports.
 
 #include "analysis/OfertaDemanda.h"
 #include "common/TextoTabulado.h"
@@ -28,6 +28,19 @@ struct FilaBloques {
 };
 std::vector<FilaBloques> FilasBloques(const ResultadoOfertaDemanda& r);
 
+// The cells of a row of FilasBloques as they are shown: each figure with 6 significant digits, "—"
+// where the formula or the pathway gives none (nothing in the pathway's column of ε_s and ε_d),
+// the difference with 2 digits when both are there, and "✓" where they agree.
+struct CeldasBloques {
+  std::string Nombre, Formula, Ruta, Diferencia, Marca;
+};
+std::vector<CeldasBloques> CeldasDeBloques(const ResultadoOfertaDemanda& r);
+
+// The cells of the ρ table as they are shown, one row per step: the step ("A = B"), its block
+// ("oferta" or "demanda"), and ρ with 4 significant digits, "irreversible" for a law that has
+// none, "—" where it cannot be formed (a substrate or a Keq of 0).
+std::vector<std::vector<std::string>> CeldasDeDesequilibrio(const ResultadoOfertaDemanda& r);
+
 // What Ctrl+C copies: the crossing, the block table and ρ of every step, 15 significant digits.
 std::vector<TablaTexto> TablasOfertaDemanda(const ResultadoOfertaDemanda& r);
 
@@ -36,6 +49,12 @@ std::vector<TablaTexto> TablasOfertaDemanda(const ResultadoOfertaDemanda& r);
 // A = B)", …); a line per grid value, fields separated by ";", numbers with a decimal comma, a
 // value without a steady state left empty.
 std::string TextoCsvOfertaDemanda(const ResultadoOfertaDemanda& r);
+
+// Whether a family's curve of one block (oferta: the supply's) differs from the main one: a found
+// point where the other has none or a flux apart by more than 1e-9 relative. One that does not
+// is left out of a plot: it would lie under the main curve.
+bool CurvaDistinta(const std::vector<PuntoOfertaDemanda>& familia,
+                   const std::vector<PuntoOfertaDemanda>& principal, bool oferta);
 
 // "×0,5 (enzima de A = B)"
 std::string NombreFamilia(const FamiliaOfertaDemanda& f);
