@@ -4,6 +4,7 @@
 #include "common/Formatos.h"
 #include "informe/TextosInforme.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velunor {
@@ -85,9 +86,14 @@ Seccion SeccionOfertaDemanda(const ResultadoOfertaDemanda& r) {
              Tramos(f.Puntos, oferta), true, oferta ? 0 : 1});
   if (r.Cruce.Encontrado && r.Cruce.X > 0.0 && r.Cruce.Flujo > 0.0)
     g.Marcas.push_back({{r.Cruce.X, r.Cruce.Flujo}, T(K::MarcaCruce)});
-  g.Pie = T(K::PieOfertaDemanda, {x});
+  const bool huecos = std::any_of(r.Puntos.begin(), r.Puntos.end(), [](const auto& q) {
+    return !q.OfertaEncontrada || !q.DemandaEncontrada;
+  });
+  if (huecos)
+    g.Pie = T(K::PieOfertaDemanda, {x});
   if (!r.Familias.empty())
-    g.Pie += " " + T(K::PieFamilias, {EtapaEnTexto(r.Familias.front().Etapa)});
+    g.Pie +=
+        (g.Pie.empty() ? "" : " ") + T(K::PieFamilias, {EtapaEnTexto(r.Familias.front().Etapa)});
   s.Bloques.emplace_back(std::move(g));
 
   TablaInforme b;

@@ -412,6 +412,8 @@ TEST(Informe, OfertaYDemandaConLasCeldasDeSuVentana) {
     EXPECT_NE(g.Series[i].Nombre.find(FormatoGeneral(r.Familias[i - 2].Factor, 4)),
               std::string::npos);
   }
+  // No gap to explain under it, only the families.
+  EXPECT_EQ(g.Pie, Rellenar(TextoDeInforme(TextoInforme::PieFamilias), {"C = D"}));
   ASSERT_EQ(g.Marcas.size(), 1u);
   EXPECT_DOUBLE_EQ(g.Marcas[0].Punto.x, r.Cruce.X);
   EXPECT_DOUBLE_EQ(g.Marcas[0].Punto.y, r.Cruce.Flujo);
@@ -475,6 +477,8 @@ TEST(Informe, OfertaYDemandaSinEstadoEstacionario) {
   EXPECT_EQ(oferta, r.Puntos.size());
   ASSERT_GT(sinDemanda, 0u);
   EXPECT_EQ(demanda, r.Puntos.size() - sinDemanda);
+  EXPECT_NE(g.Pie.find(std::string(TextoDeInforme(TextoInforme::PieOfertaDemanda)).substr(0, 20)),
+            std::string::npos);
   const TablaInforme& bloques = TablaDe(inf, TipoSeccion::OfertaDemanda, 0);
   for (const auto& fila : bloques.Filas) {
     EXPECT_EQ(fila[1], "\u2014");
