@@ -3026,6 +3026,18 @@ usage; 3 numerical error.
         <source>«—»: sin ρ, por un sustrato o una K_{eq} de 0.</source>
         <translation>“—”: no ρ, because of a substrate or a K_{eq} of 0.</translation>
     </message>
+    <message>
+        <source>Oferta sin estado estacionario de %1 = %2 a %3: %4</source>
+        <translation>Supply without a steady state from %1 = %2 to %3: %4</translation>
+    </message>
+    <message>
+        <source>Demanda sin estado estacionario de %1 = %2 a %3: %4</source>
+        <translation>Demand without a steady state from %1 = %2 to %3: %4</translation>
+    </message>
+    <message>
+        <source>Oferta y demanda sin estado estacionario de %1 = %2 a %3: %4</source>
+        <translation>Supply and demand without a steady state from %1 = %2 to %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>TextosOfertaDemanda</name>

@@ -52,6 +52,40 @@ bool CurvaDistinta(const std::vector<PuntoOfertaDemanda>& a,
   return false;
 }
 
+std::vector<TramoSinEstacionario>
+TramosSinEstacionario(const std::vector<PuntoOfertaDemanda>& puntos) {
+  std::vector<TramoSinEstacionario> tramos;
+  const int np = static_cast<int>(puntos.size());
+  for (const bool deOferta : {true, false}) {
+    auto encontrado = [&](int i) {
+      const PuntoOfertaDemanda& q = puntos[static_cast<std::size_t>(i)];
+      return deOferta ? q.OfertaEncontrada : q.DemandaEncontrada;
+    };
+    auto motivo = [&](int i) -> const std::string& {
+      const PuntoOfertaDemanda& q = puntos[static_cast<std::size_t>(i)];
+      return deOferta ? q.MotivoOferta : q.MotivoDemanda;
+    };
+    for (int a = 0; a < np;) {
+      if (encontrado(a)) {
+        ++a;
+        continue;
+      }
+      int b = a;
+      while (b + 1 < np && !encontrado(b + 1) && motivo(b + 1) == motivo(a))
+        ++b;
+      const auto igual = std::find_if(tramos.begin(), tramos.end(), [&](const auto& t) {
+        return t.Oferta && t.Desde == a && t.Hasta == b && t.Motivo == motivo(a);
+      });
+      if (!deOferta && igual != tramos.end())
+        igual->Demanda = true;
+      else
+        tramos.push_back({deOferta, !deOferta, a, b, motivo(a)});
+      a = b + 1;
+    }
+  }
+  return tramos;
+}
+
 std::string NombreFamilia(const FamiliaOfertaDemanda& f) {
   return ConArgumentos(Traducir("TextosOfertaDemanda", "×%1 (enzima de %2)"),
                        {FormatoGeneral(f.Factor, 4), EtapaEnTexto(f.Etapa)});

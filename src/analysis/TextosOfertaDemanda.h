@@ -56,6 +56,18 @@ std::string TextoCsvOfertaDemanda(const ResultadoOfertaDemanda& r);
 bool CurvaDistinta(const std::vector<PuntoOfertaDemanda>& familia,
                    const std::vector<PuntoOfertaDemanda>& principal, bool oferta);
 
+// A run of neighbouring grid points where a block has no steady state for one reason: points
+// Desde .. Hasta (indices into the grid). A run the two blocks share with one reason is one.
+struct TramoSinEstacionario {
+  bool Oferta = false;
+  bool Demanda = false;
+  int Desde = 0;
+  int Hasta = 0;
+  std::string Motivo;
+};
+// Every such run, the supply's first, in grid order.
+std::vector<TramoSinEstacionario> TramosSinEstacionario(const std::vector<PuntoOfertaDemanda>& p);
+
 // "×0,5 (enzima de A = B)"
 std::string NombreFamilia(const FamiliaOfertaDemanda& f);
 

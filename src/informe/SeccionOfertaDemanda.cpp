@@ -95,6 +95,14 @@ Seccion SeccionOfertaDemanda(const ResultadoOfertaDemanda& r) {
     g.Pie +=
         (g.Pie.empty() ? "" : " ") + T(K::PieFamilias, {EtapaEnTexto(r.Familias.front().Etapa)});
   s.Bloques.emplace_back(std::move(g));
+  // Each gap with its reason, as the window writes them under its plot.
+  for (const TramoSinEstacionario& t : TramosSinEstacionario(r.Puntos))
+    s.Bloques.emplace_back(
+        Parrafo{T(t.Oferta && t.Demanda ? K::HuecoOfertaDemanda
+                  : t.Oferta            ? K::HuecoOferta
+                                        : K::HuecoDemanda,
+                  {x, G(r.Puntos[static_cast<std::size_t>(t.Desde)].X, 4),
+                   G(r.Puntos[static_cast<std::size_t>(t.Hasta)].X, 4), Literal(t.Motivo)})});
 
   TablaInforme b;
   b.Titulo = T(K::TituloBloques);

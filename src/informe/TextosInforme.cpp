@@ -359,6 +359,13 @@ std::string Traduccion(TextoInforme t) {
     return Traducir("TextosInforme", "Bloque");
   case K::NotaDesequilibrio:
     return Traducir("TextosInforme", "«—»: sin ρ, por un sustrato o una K_{eq} de 0.");
+  case K::HuecoOferta:
+    return Traducir("TextosInforme", "Oferta sin estado estacionario de %1 = %2 a %3: %4");
+  case K::HuecoDemanda:
+    return Traducir("TextosInforme", "Demanda sin estado estacionario de %1 = %2 a %3: %4");
+  case K::HuecoOfertaDemanda:
+    return Traducir("TextosInforme",
+                    "Oferta y demanda sin estado estacionario de %1 = %2 a %3: %4");
   case K::NumTextos:
     break;
   }

@@ -150,6 +150,9 @@ enum class TextoInforme {
   TituloDesequilibrio,
   ColBloque,
   NotaDesequilibrio,
+  HuecoOferta,
+  HuecoDemanda,
+  HuecoOfertaDemanda,
   NumTextos // not a text: the count
 };
 

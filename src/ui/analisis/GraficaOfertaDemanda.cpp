@@ -259,47 +259,16 @@ QStringList GraficaOfertaDemanda::Poner(const ResultadoOfertaDemanda& r) {
   const double y0 = ey->min(), y1 = ey->max();
   QStringList lineas;
   const int np = static_cast<int>(r.Puntos.size());
-  // The runs of each block, then one band for a run both blocks share with one reason.
-  struct Tramo {
-    bool oferta, demanda;
-    int a, b;
-    std::string motivo;
-  };
-  std::vector<Tramo> tramos;
-  for (bool deOferta : {true, false}) {
-    auto encontrado = [&](int i) {
-      return deOferta ? r.Puntos[U(i)].OfertaEncontrada : r.Puntos[U(i)].DemandaEncontrada;
-    };
-    auto motivo = [&](int i) {
-      return deOferta ? r.Puntos[U(i)].MotivoOferta : r.Puntos[U(i)].MotivoDemanda;
-    };
-    for (int a = 0; a < np;) {
-      if (encontrado(a)) {
-        ++a;
-        continue;
-      }
-      int b = a;
-      while (b + 1 < np && !encontrado(b + 1) && motivo(b + 1) == motivo(a))
-        ++b;
-      const auto igual = std::find_if(tramos.begin(), tramos.end(), [&](const Tramo& t) {
-        return t.oferta && t.a == a && t.b == b && t.motivo == motivo(a);
-      });
-      if (!deOferta && igual != tramos.end())
-        igual->demanda = true;
-      else
-        tramos.push_back({deOferta, !deOferta, a, b, motivo(a)});
-      a = b + 1;
-    }
-  }
-  for (const Tramo& t : tramos) {
+  // The runs of each block, one band for a run both blocks share with one reason.
+  for (const TramoSinEstacionario& t : TramosSinEstacionario(r.Puntos)) {
     Hueco h;
-    h.Oferta = t.oferta;
-    h.Demanda = t.demanda;
-    h.Motivo = QString::fromStdString(t.motivo);
-    h.Desde = r.Puntos[U(t.a)].X;
-    h.Hasta = r.Puntos[U(t.b)].X;
-    const double izq = t.a > 0 ? std::sqrt(r.Puntos[U(t.a - 1)].X * h.Desde) : h.Desde;
-    const double der = t.b + 1 < np ? std::sqrt(h.Hasta * r.Puntos[U(t.b + 1)].X) : h.Hasta;
+    h.Oferta = t.Oferta;
+    h.Demanda = t.Demanda;
+    h.Motivo = QString::fromStdString(t.Motivo);
+    h.Desde = r.Puntos[U(t.Desde)].X;
+    h.Hasta = r.Puntos[U(t.Hasta)].X;
+    const double izq = t.Desde > 0 ? std::sqrt(r.Puntos[U(t.Desde - 1)].X * h.Desde) : h.Desde;
+    const double der = t.Hasta + 1 < np ? std::sqrt(h.Hasta * r.Puntos[U(t.Hasta + 1)].X) : h.Hasta;
     auto* arriba = new QLineSeries();
     auto* abajo = new QLineSeries();
     arriba->append({QPointF(izq, y1), QPointF(der, y1)});
@@ -314,8 +283,8 @@ QStringList GraficaOfertaDemanda::Poner(const ResultadoOfertaDemanda& r) {
     Grafico->addSeries(h.Banda);
     h.Banda->attachAxis(ex);
     h.Banda->attachAxis(ey);
-    const QString bloques = t.oferta && t.demanda ? tr("Oferta y demanda")
-                            : t.oferta            ? tr("Oferta")
+    const QString bloques = t.Oferta && t.Demanda ? tr("Oferta y demanda")
+                            : t.Oferta            ? tr("Oferta")
                                                   : tr("Demanda");
     const QString texto = tr("%1 sin estado estacionario de %2 = %3 a %4: %5")
                               .arg(bloques, x, General(h.Desde, 4), General(h.Hasta, 4), h.Motivo);

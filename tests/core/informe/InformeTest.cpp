@@ -479,6 +479,20 @@ TEST(Informe, OfertaYDemandaSinEstadoEstacionario) {
   EXPECT_EQ(demanda, r.Puntos.size() - sinDemanda);
   EXPECT_NE(g.Pie.find(std::string(TextoDeInforme(TextoInforme::PieOfertaDemanda)).substr(0, 20)),
             std::string::npos);
+  // The gap in words, with its ends and the reason the window gives under its plot.
+  std::size_t primero = 0;
+  while (r.Puntos[primero].DemandaEncontrada)
+    ++primero;
+  const std::string hueco =
+      Rellenar(TextoDeInforme(TextoInforme::HuecoDemanda),
+               {"[B]", FormatoGeneral(r.Puntos[primero].X, 4), FormatoGeneral(r.Puntos.back().X, 4),
+                Literal(r.Puntos[primero].MotivoDemanda)});
+  EXPECT_NE(r.Puntos[primero].MotivoDemanda.find("C crece sin límite"), std::string::npos);
+  const bool dicho = std::any_of(s.Bloques.begin(), s.Bloques.end(), [&](const Bloque& b) {
+    const Parrafo* q = std::get_if<Parrafo>(&b);
+    return q && q->Texto == hueco;
+  });
+  EXPECT_TRUE(dicho) << hueco;
   const TablaInforme& bloques = TablaDe(inf, TipoSeccion::OfertaDemanda, 0);
   for (const auto& fila : bloques.Filas) {
     EXPECT_EQ(fila[1], "\u2014");
