@@ -1369,156 +1369,6 @@
 <context>
     <name>Lote</name>
     <message>
-        <source>Uso: velunor-batch [--iterations K [--until-steady]] [--steady-state] [--mca] [--json]
-                   [--trace ARCHIVO.csv [--every M]] [--save-as SALIDA]
-                   [--export-sbml SALIDA.xml] [--theorems]
-                   [--perturb ETAPA --factor F] [--titrate ETAPA --from F1 --to F2
-                   --points P] [--scan ETAPA:PARAM --from A --to B --points P
-                   [--linear] [--scan2 ETAPA:PARAM --from2 A --to2 B --points2 Q
-                   [--linear2]] [--csv ARCHIVO.csv]] [--response]
-                   [--supply-demand METAB [--from A] [--to B] [--points P] [--linear]
-                   [--vary ETAPA [--factors F1,F2,...]]] [--report INFORME.html]
-                   [--lang es|en] MODELO
-
-  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML,
-                    reconocido por su contenido
-  --version         muestra la versión y termina
-  --lang es|en      el idioma de los mensajes y del informe (es: español, en: inglés); sin
-                    él, el del entorno (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
-  --iterations K    simula las iteraciones 0 a K (0 &lt;= K &lt;= 2140000000) desde las
-                    concentraciones actuales del modelo
-  --until-steady    se detiene en la primera iteración en estado estacionario
-  --steady-state    calcula el estado estacionario desde las concentraciones del modelo
-                    (tras la simulación, si la hay); si existe, pasa a ser el estado final
-  --mca             coeficientes de elasticidad y de control al final (con
-                    --steady-state, en el estado estacionario, si existe)
-  --theorems        comprueba los teoremas de sumación y de conectividad con los
-                    coeficientes (con --mca)
-  --perturb ETAPA   multiplica la enzima de la etapa (desde 1) por el factor de --factor
-                    y resuelve de nuevo el estado estacionario (con --steady-state)
-  --factor F        el factor de --perturb (positivo)
-  --titrate ETAPA   estados estacionarios con la enzima de la etapa multiplicada por P
-                    factores en progresión geométrica de F1 a F2 (--from, --to,
-                    --points; con --steady-state), y por 1 si no está entre ellos
-  --scan ETAPA:PARAM
-                    estados estacionarios con un parámetro de la etapa (desde 1:
-                    Vmd, Kmd, Vmi, Kmi, Keq, Ki, Ka, L, nH, o enzima como factor) o la
-                    concentración de un metabolito fijo (X:A) en P valores de A a B
-                    (--from, --to, --points; con --steady-state), en escala logarítmica
-                    o, con --linear, lineal; con --mca, también los coeficientes de
-                    control de cada punto
-  --scan2 ETAPA:PARAM
-                    un segundo parámetro (--from2, --to2, --points2, --linear2): una
-                    rejilla de P × Q puntos
-  --csv ARCHIVO     el barrido en CSV, con punto decimal
-  --response        coeficientes de respuesta del flujo y de las concentraciones a cada
-                    parámetro en el estado estacionario (con --steady-state)
-  --supply-demand METAB
-                    oferta y demanda del intermedio METAB (su letra, de B a la penúltima;
-                    con --steady-state): METAB fijo en cada valor de [METAB] (--from,
-                    --to: de [METAB]/100 a 100·[METAB] en el estado estacionario si no se
-                    dan; --points: 100; --linear), el flujo de la etapa que lo produce y el
-                    de la que lo consume; el cruce, las elasticidades y los coeficientes
-                    de control de los dos bloques
-  --vary ETAPA      las mismas curvas con la enzima de la etapa (desde 1) multiplicada
-                    por cada factor de --factors (0.5,2 si no se da)
-  --json            escribe un objeto JSON en lugar del informe
-  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos
-  --every M         una fila de cada M iteraciones (y siempre la última)
-  --save-as SALIDA  guarda el modelo final en el formato de la extensión de SALIDA:
-                    .lin, .json, o .xml o .sbml (SBML); si el formato no guarda algún
-                    valor (el .lin no guarda nH), lo guarda igual y avisa en la salida
-                    de errores de cada valor que se pierde
-  --export-sbml SALIDA
-                    exporta el modelo final a SBML (nivel 3, versión 2) con sus
-                    concentraciones iniciales
-  --report INFORME.html
-                    escribe el informe de la práctica como página HTML: las etapas, los
-                    metabolitos y lo que pidan las demás opciones (la simulación con su
-                    evolución, el estado estacionario, los flujos, los coeficientes y los
-                    teoremas, la titulación, los barridos); entero o nada
-
-Salida: 0 bien; 1 modelo ilegible (o resultado que no se puede escribir); 2 uso
-incorrecto; 3 error numérico.
-</source>
-        <translation>Usage: velunor-batch [--iterations K [--until-steady]] [--steady-state] [--mca] [--json]
-                     [--trace FILE.csv [--every M]] [--save-as OUTPUT]
-                     [--export-sbml OUTPUT.xml] [--theorems]
-                     [--perturb STEP --factor F] [--titrate STEP --from F1 --to F2
-                     --points P] [--scan STEP:PARAM --from A --to B --points P
-                     [--linear] [--scan2 STEP:PARAM --from2 A --to2 B --points2 Q
-                     [--linear2]] [--csv FILE.csv]] [--response]
-                     [--supply-demand METAB [--from A] [--to B] [--points P] [--linear]
-                     [--vary STEP [--factors F1,F2,...]]] [--report REPORT.html]
-                     [--lang es|en] MODEL
-
-  MODEL             a model file (.lin), a JSON model or an SBML document, recognised
-                    by its content
-  --version         prints the version and ends
-  --lang es|en      the language of the messages and the report (es: Spanish, en:
-                    English); without it, the environment&apos;s (LANGUAGE, LC_ALL,
-                    LC_MESSAGES, LANG)
-  --iterations K    simulates iterations 0 to K (0 &lt;= K &lt;= 2140000000) from the model&apos;s
-                    current concentrations
-  --until-steady    stops at the first iteration at a steady state
-  --steady-state    computes the steady state from the model&apos;s concentrations (after
-                    the simulation, if there is one); if it exists, it becomes the
-                    final state
-  --mca             elasticity and control coefficients at the end (with
-                    --steady-state, at the steady state, if it exists)
-  --theorems        checks the summation and connectivity theorems with the
-                    coefficients (with --mca)
-  --perturb STEP    multiplies the enzyme of the step (from 1) by the factor of
-                    --factor and solves the steady state again (with --steady-state)
-  --factor F        the factor of --perturb (positive)
-  --titrate STEP    steady states with the enzyme of the step multiplied by P factors
-                    in geometric progression from F1 to F2 (--from, --to, --points;
-                    with --steady-state), and by 1 if it is not among them
-  --scan STEP:PARAM
-                    steady states with a parameter of the step (from 1: Vmd, Kmd,
-                    Vmi, Kmi, Keq, Ki, Ka, L, nH, or enzima for the enzyme as a
-                    factor) or the concentration of a fixed metabolite (X:A) at P
-                    values from A to B (--from, --to, --points; with --steady-state),
-                    on a logarithmic scale or, with --linear, a linear one; with
-                    --mca, also the control coefficients of each point
-  --scan2 STEP:PARAM
-                    a second parameter (--from2, --to2, --points2, --linear2): a grid
-                    of P × Q points
-  --csv FILE        the scan as CSV, with a decimal point
-  --response        response coefficients of the flux and of the concentrations to
-                    each parameter at the steady state (with --steady-state)
-  --supply-demand METAB
-                    supply and demand of the intermediate METAB (its letter, from B
-                    to the last but one; with --steady-state): METAB fixed at each
-                    value of [METAB] (--from, --to: from [METAB]/100 to 100·[METAB]
-                    at the steady state if not given; --points: 100; --linear), the
-                    flux of the step that makes it and that of the step that uses
-                    it; the crossing, the elasticities and the control coefficients
-                    of the two blocks
-  --vary STEP       the same curves with the enzyme of the step (from 1) multiplied by
-                    each factor of --factors (0.5,2 if not given)
-  --json            writes a JSON object instead of the report
-  --trace FILE      CSV with iteration, time, concentrations and net fluxes
-  --every M         one row every M iterations (and always the last one)
-  --save-as OUTPUT  saves the final model in the format of the extension of OUTPUT:
-                    .lin, .json, or .xml or .sbml (SBML); if the format does not keep
-                    some value (the .lin does not keep nH), it saves it all the same
-                    and warns on the error output of each value that is lost
-  --export-sbml OUTPUT
-                    exports the final model to SBML (level 3, version 2) with its
-                    initial concentrations
-  --report REPORT.html
-                    writes the practical&apos;s report as an HTML page: the steps, the
-                    metabolites and whatever the other options ask for (the
-                    simulation with its time course, the steady state, the fluxes,
-                    the coefficients and the theorems, the titration, the scans);
-                    whole or nothing
-
-Exit status: 0 fine; 1 unreadable model (or a result that cannot be written); 2 wrong
-usage; 3 numerical error.
-</translation>
-    </message>
-    <message>
         <source>%1 espera un entero de %2 a %3, no &quot;%4&quot;</source>
         <translation>%1 expects a whole number from %2 to %3, not &quot;%4&quot;</translation>
     </message>
@@ -1745,6 +1595,157 @@ usage; 3 numerical error.
     <message>
         <source>la etapa %1 no existe: el modelo tiene %2 etapas</source>
         <translation>step %1 does not exist: the model has %2 steps</translation>
+    </message>
+    <message>
+        <source>Uso: velunor-batch [--iterations K [--until-steady]] [--steady-state] [--mca] [--json]
+                   [--trace ARCHIVO.csv [--every M]] [--save-as SALIDA]
+                   [--export-sbml SALIDA.xml] [--theorems]
+                   [--perturb ETAPA --factor F] [--titrate ETAPA --from F1 --to F2
+                   --points P] [--scan ETAPA:PARAM --from A --to B --points P
+                   [--linear] [--scan2 ETAPA:PARAM --from2 A --to2 B --points2 Q
+                   [--linear2]] [--csv ARCHIVO.csv]] [--response]
+                   [--supply-demand METAB [--from A] [--to B] [--points P] [--linear]
+                   [--vary ETAPA [--factors F1,F2,...]]] [--report INFORME.html]
+                   [--lang es|en] MODELO
+
+  MODELO            un archivo de modelo (.lin), un modelo JSON o un documento SBML,
+                    reconocido por su contenido
+  --version         muestra la versión y termina
+  --lang es|en      el idioma de los mensajes y del informe (es: español, en: inglés); sin
+                    él, el del entorno (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+  --iterations K    simula las iteraciones 0 a K (0 &lt;= K &lt;= 2140000000) desde las
+                    concentraciones actuales del modelo
+  --until-steady    se detiene en la primera iteración en estado estacionario
+  --steady-state    calcula el estado estacionario desde las concentraciones del modelo
+                    (tras la simulación, si la hay); si existe, pasa a ser el estado final
+  --mca             coeficientes de elasticidad y de control al final (con
+                    --steady-state, en el estado estacionario, si existe)
+  --theorems        comprueba los teoremas de sumación y de conectividad con los
+                    coeficientes (con --mca)
+  --perturb ETAPA   multiplica la enzima de la etapa (desde 1) por el factor de --factor
+                    y resuelve de nuevo el estado estacionario (con --steady-state)
+  --factor F        el factor de --perturb (positivo)
+  --titrate ETAPA   estados estacionarios con la enzima de la etapa multiplicada por P
+                    factores en progresión geométrica de F1 a F2 (--from, --to,
+                    --points; con --steady-state), y por 1 si no está entre ellos
+  --scan ETAPA:PARAM
+                    estados estacionarios con un parámetro de la etapa (desde 1:
+                    Vmd, Kmd, Vmi, Kmi, Keq, Ki, Ka, L, nH, o enzima como factor) o la
+                    concentración de un metabolito fijo (X:A) en P valores de A a B
+                    (--from, --to, --points; con --steady-state), en escala logarítmica
+                    o, con --linear, lineal; con --mca, también los coeficientes de
+                    control de cada punto
+  --scan2 ETAPA:PARAM
+                    un segundo parámetro (--from2, --to2, --points2, --linear2): una
+                    rejilla de P × Q puntos
+  --csv ARCHIVO     el barrido en CSV, con punto decimal
+  --response        coeficientes de respuesta del flujo y de las concentraciones a cada
+                    parámetro en el estado estacionario (con --steady-state)
+  --supply-demand METAB
+                    oferta y demanda del intermedio METAB (su letra, de B a la penúltima;
+                    con --steady-state): METAB fijo en cada valor de [METAB] (--from,
+                    --to: de [METAB]/100 a 100·[METAB] en el estado estacionario si no se
+                    dan; --points: 100; --linear), el flujo de la etapa que lo produce y el
+                    de la que lo consume; el cruce, las elasticidades y los coeficientes
+                    de control de los dos bloques
+  --vary ETAPA      las mismas curvas con la enzima de la etapa (desde 1) multiplicada
+                    por cada factor de --factors (0.5,2 si no se da)
+  --json            escribe un objeto JSON en lugar del informe
+  --trace ARCHIVO   CSV con iteración, tiempo, concentraciones y flujos netos
+  --every M         una fila de cada M iteraciones (y siempre la última)
+  --save-as SALIDA  guarda el modelo final en el formato de la extensión de SALIDA:
+                    .lin, .json, o .xml o .sbml (SBML); si el formato no guarda algún
+                    valor (el .lin no guarda nH), lo guarda igual y avisa en la salida
+                    de errores de cada valor que se pierde
+  --export-sbml SALIDA
+                    exporta el modelo final a SBML (nivel 3, versión 2) con sus
+                    concentraciones iniciales
+  --report INFORME.html
+                    escribe el informe de la práctica como página HTML: las etapas, los
+                    metabolitos y lo que pidan las demás opciones (la simulación con su
+                    evolución, el estado estacionario, los flujos, los coeficientes y los
+                    teoremas, la titulación, los barridos, la oferta y la demanda); entero
+                    o nada
+
+Salida: 0 bien; 1 modelo ilegible (o resultado que no se puede escribir); 2 uso
+incorrecto; 3 error numérico.
+</source>
+        <translation>Usage: velunor-batch [--iterations K [--until-steady]] [--steady-state] [--mca] [--json]
+                     [--trace FILE.csv [--every M]] [--save-as OUTPUT]
+                     [--export-sbml OUTPUT.xml] [--theorems]
+                     [--perturb STEP --factor F] [--titrate STEP --from F1 --to F2
+                     --points P] [--scan STEP:PARAM --from A --to B --points P
+                     [--linear] [--scan2 STEP:PARAM --from2 A --to2 B --points2 Q
+                     [--linear2]] [--csv FILE.csv]] [--response]
+                     [--supply-demand METAB [--from A] [--to B] [--points P] [--linear]
+                     [--vary STEP [--factors F1,F2,...]]] [--report REPORT.html]
+                     [--lang es|en] MODEL
+
+  MODEL             a model file (.lin), a JSON model or an SBML document, recognised
+                    by its content
+  --version         prints the version and ends
+  --lang es|en      the language of the messages and the report (es: Spanish, en:
+                    English); without it, the environment&apos;s (LANGUAGE, LC_ALL,
+                    LC_MESSAGES, LANG)
+  --iterations K    simulates iterations 0 to K (0 &lt;= K &lt;= 2140000000) from the model&apos;s
+                    current concentrations
+  --until-steady    stops at the first iteration at a steady state
+  --steady-state    computes the steady state from the model&apos;s concentrations (after
+                    the simulation, if there is one); if it exists, it becomes the
+                    final state
+  --mca             elasticity and control coefficients at the end (with
+                    --steady-state, at the steady state, if it exists)
+  --theorems        checks the summation and connectivity theorems with the
+                    coefficients (with --mca)
+  --perturb STEP    multiplies the enzyme of the step (from 1) by the factor of
+                    --factor and solves the steady state again (with --steady-state)
+  --factor F        the factor of --perturb (positive)
+  --titrate STEP    steady states with the enzyme of the step multiplied by P factors
+                    in geometric progression from F1 to F2 (--from, --to, --points;
+                    with --steady-state), and by 1 if it is not among them
+  --scan STEP:PARAM
+                    steady states with a parameter of the step (from 1: Vmd, Kmd,
+                    Vmi, Kmi, Keq, Ki, Ka, L, nH, or enzima for the enzyme as a
+                    factor) or the concentration of a fixed metabolite (X:A) at P
+                    values from A to B (--from, --to, --points; with --steady-state),
+                    on a logarithmic scale or, with --linear, a linear one; with
+                    --mca, also the control coefficients of each point
+  --scan2 STEP:PARAM
+                    a second parameter (--from2, --to2, --points2, --linear2): a grid
+                    of P × Q points
+  --csv FILE        the scan as CSV, with a decimal point
+  --response        response coefficients of the flux and of the concentrations to
+                    each parameter at the steady state (with --steady-state)
+  --supply-demand METAB
+                    supply and demand of the intermediate METAB (its letter, from B
+                    to the last but one; with --steady-state): METAB fixed at each
+                    value of [METAB] (--from, --to: from [METAB]/100 to 100·[METAB]
+                    at the steady state if not given; --points: 100; --linear), the
+                    flux of the step that makes it and that of the step that uses
+                    it; the crossing, the elasticities and the control coefficients
+                    of the two blocks
+  --vary STEP       the same curves with the enzyme of the step (from 1) multiplied by
+                    each factor of --factors (0.5,2 if not given)
+  --json            writes a JSON object instead of the report
+  --trace FILE      CSV with iteration, time, concentrations and net fluxes
+  --every M         one row every M iterations (and always the last one)
+  --save-as OUTPUT  saves the final model in the format of the extension of OUTPUT:
+                    .lin, .json, or .xml or .sbml (SBML); if the format does not keep
+                    some value (the .lin does not keep nH), it saves it all the same
+                    and warns on the error output of each value that is lost
+  --export-sbml OUTPUT
+                    exports the final model to SBML (level 3, version 2) with its
+                    initial concentrations
+  --report REPORT.html
+                    writes the practical&apos;s report as an HTML page: the steps, the
+                    metabolites and whatever the other options ask for (the
+                    simulation with its time course, the steady state, the fluxes,
+                    the coefficients and the theorems, the titration, the scans,
+                    supply and demand); whole or nothing
+
+Exit status: 0 fine; 1 unreadable model (or a result that cannot be written); 2 wrong
+usage; 3 numerical error.
+</translation>
     </message>
 </context>
 <context>
@@ -2932,6 +2933,122 @@ usage; 3 numerical error.
         <source>Cada flecha es una etapa; un metabolito fijo va en un recuadro; un arco une el efector con su etapa (+ activador, − inhibidor).</source>
         <translation>Each arrow is a step; a fixed metabolite is in a box; an arc joins the effector to its step (+ activator, − inhibitor).</translation>
     </message>
+    <message>
+        <source>Corte en el intermediario %1: la oferta son %2 y la demanda %3. [%1] fijado en cada valor de %4 a %5 (%6 puntos, escala logarítmica), con el estado estacionario del resto de la ruta calculado en cada uno.</source>
+        <translation>Cut at intermediate %1: the supply is %2 and the demand %3. [%1] clamped at each value from %4 to %5 (%6 points, logarithmic scale), with the steady state of the rest of the pathway solved at each one.</translation>
+    </message>
+    <message>
+        <source>Corte en el intermediario %1: la oferta son %2 y la demanda %3. [%1] fijado en cada valor de %4 a %5 (%6 puntos, escala lineal), con el estado estacionario del resto de la ruta calculado en cada uno.</source>
+        <translation>Cut at intermediate %1: the supply is %2 and the demand %3. [%1] clamped at each value from %4 to %5 (%6 points, linear scale), with the steady state of the rest of the pathway solved at each one.</translation>
+    </message>
+    <message>
+        <source>la etapa %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>las etapas %1 a %2</source>
+        <translation>steps %1 to %2</translation>
+    </message>
+    <message>
+        <source>Estado estacionario de la ruta entera (el cruce): J = %1, [%2] = %3.</source>
+        <translation>Steady state of the whole pathway (the crossing): J = %1, [%2] = %3.</translation>
+    </message>
+    <message>
+        <source>La ruta entera no tiene estado estacionario: las curvas no se cruzan. %1</source>
+        <translation>The whole pathway has no steady state: the curves do not cross. %1</translation>
+    </message>
+    <message>
+        <source>Con la enzima de %1 ×%2, el cruce pasa a J = %3, [%4] = %5.</source>
+        <translation>With the enzyme of %1 ×%2, the crossing moves to J = %3, [%4] = %5.</translation>
+    </message>
+    <message>
+        <source>Con la enzima de %1 ×%2 no hay cruce: %3</source>
+        <translation>With the enzyme of %1 ×%2 there is no crossing: %3</translation>
+    </message>
+    <message>
+        <source>Sin elasticidades de bloque: %1</source>
+        <translation>No block elasticities: %1</translation>
+    </message>
+    <message>
+        <source>Sin coeficientes de bloque por la fórmula: %1</source>
+        <translation>No block coefficients by the formula: %1</translation>
+    </message>
+    <message>
+        <source>Sin coeficientes de bloque de la ruta entera: %1</source>
+        <translation>No block coefficients from the whole pathway: %1</translation>
+    </message>
+    <message>
+        <source>Oferta y demanda de %1</source>
+        <translation>Supply and demand of %1</translation>
+    </message>
+    <message>
+        <source>oferta</source>
+        <translation>supply</translation>
+    </message>
+    <message>
+        <source>demanda</source>
+        <translation>demand</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>cruce</source>
+        <translation>crossing</translation>
+    </message>
+    <message>
+        <source>Un hueco en una curva es un valor de %1 sin estado estacionario de su bloque.</source>
+        <translation>A gap in a curve is a value of %1 without a steady state of its block.</translation>
+    </message>
+    <message>
+        <source>Las líneas discontinuas son las mismas curvas con la enzima de %1 multiplicada por cada factor.</source>
+        <translation>The dashed lines are the same curves with the enzyme of %1 multiplied by each factor.</translation>
+    </message>
+    <message>
+        <source>Elasticidades y coeficientes de bloque</source>
+        <translation>Elasticities and block coefficients</translation>
+    </message>
+    <message>
+        <source>En el cruce</source>
+        <translation>At the crossing</translation>
+    </message>
+    <message>
+        <source>Ruta entera</source>
+        <translation>Whole pathway</translation>
+    </message>
+    <message>
+        <source>Diferencia</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>✓: la fórmula y la suma de los coeficientes de la ruta entera coinciden a %1. C^{X} demanda = −C^{X} oferta.</source>
+        <translation>✓: the formula and the sum of the whole pathway&apos;s coefficients agree to %1. C^{X} demand = −C^{X} supply.</translation>
+    </message>
+    <message>
+        <source>Desequilibrio de cada etapa</source>
+        <translation>Disequilibrium of each step</translation>
+    </message>
+    <message>
+        <source>Bloque</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>«—»: sin ρ, por un sustrato o una K_{eq} de 0.</source>
+        <translation>“—”: no ρ, because of a substrate or a K_{eq} of 0.</translation>
+    </message>
+    <message>
+        <source>Oferta sin estado estacionario de %1 = %2 a %3: %4</source>
+        <translation>Supply without a steady state from %1 = %2 to %3: %4</translation>
+    </message>
+    <message>
+        <source>Demanda sin estado estacionario de %1 = %2 a %3: %4</source>
+        <translation>Demand without a steady state from %1 = %2 to %3: %4</translation>
+    </message>
+    <message>
+        <source>Oferta y demanda sin estado estacionario de %1 = %2 a %3: %4</source>
+        <translation>Supply and demand without a steady state from %1 = %2 to %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>TextosOfertaDemanda</name>
@@ -3038,6 +3155,10 @@ usage; 3 numerical error.
     <message>
         <source>irreversible</source>
         <translation>irreversible</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
     </message>
 </context>
 <context>
@@ -3999,24 +4120,8 @@ No prediction from control analysis: %1</translation>
         <translation>C^X demand = −C^X supply</translation>
     </message>
     <message>
-        <source>—</source>
-        <translation>—</translation>
-    </message>
-    <message>
         <source>Coinciden a 1E-6</source>
         <translation>Agree to 1E-6</translation>
-    </message>
-    <message>
-        <source>oferta</source>
-        <translation>supply</translation>
-    </message>
-    <message>
-        <source>demanda</source>
-        <translation>demand</translation>
-    </message>
-    <message>
-        <source>irreversible</source>
-        <translation>irreversible</translation>
     </message>
     <message>
         <source>Sin ρ: un sustrato o una Keq de 0</source>

@@ -4,6 +4,7 @@
 #include "analysis/Razones.h"
 #include "common/Formatos.h"
 #include "common/Idioma.h"
+#include "informe/SeccionOfertaDemanda.h"
 #include "informe/TextosInforme.h"
 #include "model/Parametros.h"
 
@@ -679,6 +680,8 @@ Informe ConstruirInforme(const DatosInforme& d) {
       AnadirBarrido2D(s, b);
     secciones.push_back(std::move(s));
   }
+  if (d.OfertaDemanda)
+    secciones.push_back(SeccionOfertaDemanda(*d.OfertaDemanda));
   // Never an empty section.
   std::erase_if(secciones, [](const Seccion& s) { return s.Bloques.empty(); });
   return inf;

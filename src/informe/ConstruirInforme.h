@@ -1,14 +1,15 @@
 #pragma once
 // Builds the practical's report from what the session holds: the pathway, the run, a solved
-// steady state, the control analysis, the prediction attempts, a titration and the scans. The
-// caller (the main window, velunor-batch) fills DatosInforme; the builder computes nothing of its
-// own: what it needs beyond those results (Q and Ro, the theorems) it asks the core for, and it
-// writes every number with the formats the windows use.
+// steady state, the control analysis, the prediction attempts, a titration, the scans and the
+// supply-demand curves. The caller (the main window, velunor-batch) fills DatosInforme; the
+// builder computes nothing of its own: what it needs beyond those results (Q and Ro, the
+// theorems) it asks the core for, and it writes every number with the formats the windows use.
 
 #include "analysis/Barrido.h"
 #include "analysis/CalculoTitulacion.h"
 #include "analysis/ControlMetabolico.h"
 #include "analysis/Estacionario.h"
+#include "analysis/OfertaDemanda.h"
 #include "informe/Informe.h"
 #include "model/LeyesVelocidad.h"
 #include "model/Modelo.h"
@@ -72,15 +73,15 @@ struct DatosInforme {
   std::optional<ResultadoTitulacion> Titulacion;
   std::vector<ResultadoBarrido> Barridos;
   std::vector<ResultadoBarrido2D> Barridos2D;
-  // Supply and demand: to be added here (its result, from the analysis library) once it exists;
-  // its section (TipoSeccion::OfertaDemanda) is then built like the scans'.
+  // The supply-demand curves of one intermediate, as that window or --supply-demand made them.
+  std::optional<ResultadoOfertaDemanda> OfertaDemanda;
 };
 
 // The document, sections in this order and each only when it has something to show: the
 // pathway's drawing, the steps, the metabolites, the run, the steady state solved, the fluxes
 // with Q and Ro, the elasticities and control coefficients, the theorems, the time course, the
-// prediction attempts, the titration, the scans. Never throws for data the session can hold (a
-// Q that cannot be formed is a "—", as in the fluxes window).
+// prediction attempts, the titration, the scans, supply and demand. Never throws for data the
+// session can hold (a Q that cannot be formed is a "—", as in the fluxes window).
 Informe ConstruirInforme(const DatosInforme& datos);
 
 // ---- Pieces the report is made of, for whoever needs the same texts

@@ -295,6 +295,77 @@ std::string Traduccion(TextoInforme t) {
         "TextosInforme",
         "Cada flecha es una etapa; un metabolito fijo va en un recuadro; un arco une el efector "
         "con su etapa (+ activador, − inhibidor).");
+  case K::FraseOfertaDemandaLogaritmica:
+    return Traducir("TextosInforme",
+                    "Corte en el intermediario %1: la oferta son %2 y la demanda %3. [%1] fijado "
+                    "en cada valor de %4 a %5 (%6 puntos, escala logarítmica), con el estado "
+                    "estacionario del resto de la ruta calculado en cada uno.");
+  case K::FraseOfertaDemandaLineal:
+    return Traducir("TextosInforme",
+                    "Corte en el intermediario %1: la oferta son %2 y la demanda %3. [%1] fijado "
+                    "en cada valor de %4 a %5 (%6 puntos, escala lineal), con el estado "
+                    "estacionario del resto de la ruta calculado en cada uno.");
+  case K::UnaEtapa:
+    return Traducir("TextosInforme", "la etapa %1");
+  case K::VariasEtapas:
+    return Traducir("TextosInforme", "las etapas %1 a %2");
+  case K::CruceOfertaDemanda:
+    return Traducir("TextosInforme",
+                    "Estado estacionario de la ruta entera (el cruce): J = %1, [%2] = %3.");
+  case K::SinCruceOfertaDemanda:
+    return Traducir("TextosInforme",
+                    "La ruta entera no tiene estado estacionario: las curvas no se cruzan. %1");
+  case K::CruceFamilia:
+    return Traducir("TextosInforme", "Con la enzima de %1 ×%2, el cruce pasa a J = %3, [%4] = %5.");
+  case K::SinCruceFamilia:
+    return Traducir("TextosInforme", "Con la enzima de %1 ×%2 no hay cruce: %3");
+  case K::SinElasticidadesBloque:
+    return Traducir("TextosInforme", "Sin elasticidades de bloque: %1");
+  case K::SinCoeficientesFormula:
+    return Traducir("TextosInforme", "Sin coeficientes de bloque por la fórmula: %1");
+  case K::SinCoeficientesRuta:
+    return Traducir("TextosInforme", "Sin coeficientes de bloque de la ruta entera: %1");
+  case K::TituloOfertaDemanda:
+    return Traducir("TextosInforme", "Oferta y demanda de %1");
+  case K::SerieOferta:
+    return Traducir("TextosInforme", "oferta");
+  case K::SerieDemanda:
+    return Traducir("TextosInforme", "demanda");
+  case K::SerieFamilia:
+    return Traducir("TextosInforme", "%1 ×%2");
+  case K::MarcaCruce:
+    return Traducir("TextosInforme", "cruce");
+  case K::PieOfertaDemanda:
+    return Traducir(
+        "TextosInforme",
+        "Un hueco en una curva es un valor de %1 sin estado estacionario de su bloque.");
+  case K::PieFamilias:
+    return Traducir("TextosInforme", "Las líneas discontinuas son las mismas curvas con la enzima "
+                                     "de %1 multiplicada por cada factor.");
+  case K::TituloBloques:
+    return Traducir("TextosInforme", "Elasticidades y coeficientes de bloque");
+  case K::ColEnElCruce:
+    return Traducir("TextosInforme", "En el cruce");
+  case K::ColRutaEntera:
+    return Traducir("TextosInforme", "Ruta entera");
+  case K::ColDiferencia:
+    return Traducir("TextosInforme", "Diferencia");
+  case K::NotaBloques:
+    return Traducir("TextosInforme", "✓: la fórmula y la suma de los coeficientes de la ruta "
+                                     "entera coinciden a %1. C^{X} demanda = −C^{X} oferta.");
+  case K::TituloDesequilibrio:
+    return Traducir("TextosInforme", "Desequilibrio de cada etapa");
+  case K::ColBloque:
+    return Traducir("TextosInforme", "Bloque");
+  case K::NotaDesequilibrio:
+    return Traducir("TextosInforme", "«—»: sin ρ, por un sustrato o una K_{eq} de 0.");
+  case K::HuecoOferta:
+    return Traducir("TextosInforme", "Oferta sin estado estacionario de %1 = %2 a %3: %4");
+  case K::HuecoDemanda:
+    return Traducir("TextosInforme", "Demanda sin estado estacionario de %1 = %2 a %3: %4");
+  case K::HuecoOfertaDemanda:
+    return Traducir("TextosInforme",
+                    "Oferta y demanda sin estado estacionario de %1 = %2 a %3: %4");
   case K::NumTextos:
     break;
   }

@@ -105,7 +105,8 @@ std::string TextoUsoLote() {
       "                    escribe el informe de la práctica como página HTML: las etapas, los\n"
       "                    metabolitos y lo que pidan las demás opciones (la simulación con su\n"
       "                    evolución, el estado estacionario, los flujos, los coeficientes y los\n"
-      "                    teoremas, la titulación, los barridos); entero o nada\n"
+      "                    teoremas, la titulación, los barridos, la oferta y la demanda); entero\n"
+      "                    o nada\n"
       "\n"
       "Salida: 0 bien; 1 modelo ilegible (o resultado que no se puede escribir); 2 uso\n"
       "incorrecto; 3 error numérico.\n");
@@ -709,6 +710,7 @@ void EscribirInforme(const Opciones& o, const Ruta& ruta, Evaluacion& ev, const 
     d.Barridos.push_back(*r.barrido);
   if (r.barrido2D)
     d.Barridos2D.push_back(*r.barrido2D);
+  d.OfertaDemanda = r.ofertaDemanda;
   EscribirInformeHtml(ConstruirInforme(d), o.informe);
 }
 

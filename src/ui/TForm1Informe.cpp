@@ -11,6 +11,7 @@
 #include "ui/DialogosArchivo.h"
 #include "ui/ImpresionInforme.h"
 #include "ui/analisis/TFBarrido.h"
+#include "ui/analisis/TFOfertaDemanda.h"
 #include "ui/analisis/TFTitulacion.h"
 #include "ui/comun/Dialogos.h"
 #include "ui/comun/Idiomas.h"
@@ -146,7 +147,11 @@ DatosInforme TForm1::DatosDelInforme() {
       datos.Barridos2D.push_back(*b->Resultado2D());
     }
   }
-  // Supply and demand: the window's last curves go here once that window exists.
+  // Supply and demand likewise: the curves on the screen, unless the model changed since.
+  if (const TFOfertaDemanda* o = OfertaDemanda();
+      o != nullptr && !o->Caducado() && o->Resultado() != nullptr) {
+    datos.OfertaDemanda = *o->Resultado();
+  }
   return datos;
 }
 

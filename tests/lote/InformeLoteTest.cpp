@@ -77,7 +77,8 @@ TEST(InformeLote, SoloLoQuePidenLasOpciones) {
   ASSERT_EQ(Lote({"--report", destino.string(), Ejemplo("ruta3.json")}).codigo, SalidaBien);
   std::string html = Leer(destino);
   EXPECT_NE(html.find("<h2>Las etapas</h2>"), std::string::npos);
-  for (const char* ausente : {"La simulación", "Flujos", "Coeficientes", "Teoremas", "Evolución"})
+  for (const char* ausente :
+       {"La simulación", "Flujos", "Coeficientes", "Teoremas", "Evolución", "Oferta y demanda"})
     EXPECT_EQ(html.find("<h2>" + std::string(ausente)), std::string::npos) << ausente;
   EXPECT_NE(html.find("Modelo: ruta3.json"), std::string::npos);
 
@@ -93,6 +94,35 @@ TEST(InformeLote, SoloLoQuePidenLasOpciones) {
                 .codigo,
             SalidaBien);
   EXPECT_NE(Leer(destino).find("<h2>Barridos de parámetros</h2>"), std::string::npos);
+}
+
+// --supply-demand with --report: its section, with the figures of the tool's JSON as the
+// supply-demand window writes them (6 significant digits) and the crossing in words.
+TEST(InformeLote, OfertaYDemandaConLosNumerosDelJson) {
+  Carpeta carpeta("velunor-informe");
+  const fs::path destino = carpeta / "informe.html";
+  const Resultado r = Lote({"--steady-state", "--json", "--supply-demand", "C", "--points", "9",
+                            "--vary", "3", "--report", destino.string(), Ejemplo("ruta9.json")});
+  ASSERT_EQ(r.codigo, SalidaBien) << r.errores;
+  const json j = json::parse(r.salida)["supply_demand"];
+  const std::string html = Leer(destino);
+  ASSERT_NE(html.find("<h2>Oferta y demanda</h2>"), std::string::npos);
+  EXPECT_LT(html.find("<h2>El estado estacionario calculado</h2>"),
+            html.find("<h2>Oferta y demanda</h2>"));
+  for (const char* clave : {"supply", "demand"})
+    EXPECT_NE(html.find(Celda(FormatoGeneral(j["elasticities"][clave].get<double>(), 6))),
+              std::string::npos)
+        << clave;
+  for (const char* clave : {"flux_supply", "flux_demand", "concentration_supply"})
+    for (const char* origen : {"control", "from_pathway"})
+      EXPECT_NE(html.find(Celda(FormatoGeneral(j[origen][clave].get<double>(), 6))),
+                std::string::npos)
+          << origen << " " << clave;
+  EXPECT_NE(html.find("J = " + FormatoGeneral(j["steady_state"]["flux"].get<double>(), 6)),
+            std::string::npos);
+  EXPECT_NE(html.find("[C] = " + FormatoGeneral(j["steady_state"]["x"].get<double>(), 6)),
+            std::string::npos);
+  EXPECT_NE(html.find("<polyline"), std::string::npos);
 }
 
 // A run too long to keep whole still has its plot, from the extremes the history keeps.

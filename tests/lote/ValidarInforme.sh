@@ -17,7 +17,9 @@ for modelo in ruta3 ruta9; do
   "$lote" --steady-state --scan 1:enzima --from 0.5 --to 2 --points 4 --scan2 2:Vmd --from2 1 \
     --to2 10 --points2 3 --report "$carpeta/${modelo}_barrido.html" "$ejemplos/$modelo.json" \
     >/dev/null
-  for p in "$pagina" "$carpeta/${modelo}_barrido.html"; do
+  "$lote" --steady-state --supply-demand B --vary 1 --factors 0.5,2 \
+    --report "$carpeta/${modelo}_oferta.html" "$ejemplos/$modelo.json" >/dev/null
+  for p in "$pagina" "$carpeta/${modelo}_barrido.html" "$carpeta/${modelo}_oferta.html"; do
     # -q: nothing but the problems; -e: no tidied output. Status 1 is a warning, 2 an error.
     if ! tidy -q -e "$p"; then
       echo "$(basename "$p"): el HTML no es válido"

@@ -11,6 +11,7 @@
 #include "PausaDePrueba.h"
 #include "VentanaConModelo.h"
 
+#include "common/Formatos.h"
 #include "informe/ConstruirInforme.h"
 #include "informe/TextosInforme.h"
 #include "storage/Archivos.h"
@@ -19,6 +20,7 @@
 #include "ui/ImpresionInforme.h"
 #include "ui/analisis/DialogoPredecir.h"
 #include "ui/analisis/TFBarrido.h"
+#include "ui/analisis/TFOfertaDemanda.h"
 #include "ui/analisis/TFTitulacion.h"
 #include "ui/analisis/TablasCoeficientes.h"
 #include "ui/analisis/UnitCoefOK.h"
@@ -285,6 +287,7 @@ private slots:
   void sinCorridaNoHaySeccionDeCorrida();
   void nombreDelModelo();
   void loHechoEnLaSesion();
+  void ofertaYDemanda();
   void rutaQueNoSePuedeEscribir_data();
   void rutaQueNoSePuedeEscribir();
   void imprimir();
@@ -477,10 +480,10 @@ void InformePdfTest::sinCorridaNoHaySeccionDeCorrida() {
   QVERIFY(!texto.isEmpty());
   QVERIFY(texto.contains(TituloSeccion(TextoInforme::SeccionRuta)));
   QVERIFY(texto.contains(TituloSeccion(TextoInforme::SeccionEtapas)));
-  for (const TextoInforme t :
-       {TextoInforme::SeccionCorrida, TextoInforme::SeccionFlujos, TextoInforme::SeccionEvolucion,
-        TextoInforme::SeccionCoeficientes, TextoInforme::SeccionPredicciones,
-        TextoInforme::SeccionTitulacion, TextoInforme::SeccionBarridos}) {
+  for (const TextoInforme t : {TextoInforme::SeccionCorrida, TextoInforme::SeccionFlujos,
+                               TextoInforme::SeccionEvolucion, TextoInforme::SeccionCoeficientes,
+                               TextoInforme::SeccionPredicciones, TextoInforme::SeccionTitulacion,
+                               TextoInforme::SeccionBarridos, TextoInforme::SeccionOfertaDemanda}) {
     QVERIFY2(!texto.contains(TituloSeccion(t)), qPrintable(TituloSeccion(t)));
   }
   // The model is as it was: nothing to save.
@@ -565,6 +568,73 @@ void InformePdfTest::loHechoEnLaSesion() {
   const QString textoCambiado = TextoPdf(cambiada);
   QVERIFY(textoCambiado.contains(TituloSeccion(TextoInforme::SeccionTitulacion)));
   QVERIFY(!textoCambiado.contains(TituloSeccion(TextoInforme::SeccionBarridos)));
+}
+
+// The supply-demand window's last curves: the PDF holds its block table as the window shows it
+// (every figure, difference and ✓) and the crossing in words; a result of the model before an
+// edit is left out.
+void InformePdfTest::ofertaYDemanda() {
+  const Ruta ejemplo = Ejemplo(9);
+  VentanaConModelo c(9, QStringLiteral("100"), [&](Ruta& r) { r = ejemplo; });
+  QVERIFY(c.lista);
+  c->HabilitarEnsenanza();
+  // Not opened yet: no section.
+  QVERIFY(!c->DatosDelInforme().OfertaDemanda);
+  c->OfertaDemanda1->trigger();
+  TFOfertaDemanda* o = c->OfertaDemanda();
+  QVERIFY(o && QTest::qWaitForWindowExposed(o));
+  // Opened, nothing computed: no section either.
+  QVERIFY(!c->DatosDelInforme().OfertaDemanda);
+  QTest::mouseClick(o->ButCalcular, Qt::LeftButton);
+  QVERIFY2(c.v.dialogos->errores.isEmpty(), qPrintable(c.v.dialogos->errores.join('\n')));
+  QVERIFY(o->Resultado() != nullptr);
+  QVERIFY(o->Resultado()->Cruce.Encontrado);
+
+  QStringList esperados;
+  int marcas = 0;
+  for (int f = 0; f < o->TablaBloques->rowCount(); ++f) {
+    for (int col = 1; col < 4; ++col) {
+      if (const QTableWidgetItem* i = o->TablaBloques->item(f, col); i && !i->text().isEmpty()) {
+        esperados << i->text();
+      }
+    }
+    marcas += o->TablaBloques->item(f, 4)->text() == QString::fromUtf8("✓");
+  }
+  QVERIFY(esperados.size() >= 11); // ε_s, ε_d, and three coefficients with their difference
+  QCOMPARE(marcas, 3);
+  for (int f = 0; f < o->TablaDesequilibrio->rowCount(); ++f) {
+    esperados << o->TablaDesequilibrio->item(f, 2)->text();
+  }
+  const ResultadoOfertaDemanda& r = *o->Resultado();
+  esperados << QStringLiteral("J = %1,").arg(
+      QString::fromStdString(FormatoGeneral(r.Cruce.Flujo, 6)));
+
+  const QString pdf = Pdf(QStringLiteral("oferta_demanda.pdf"));
+  QVERIFY(Exportar(c.v.form.get(), pdf));
+  const QString texto = TextoPdf(pdf);
+  QVERIFY(texto.contains(TituloSeccion(TextoInforme::SeccionOfertaDemanda)));
+  const QStringList faltan = QueFaltan(texto, esperados);
+  QVERIFY2(faltan.isEmpty(), qPrintable(faltan.join(QStringLiteral(" | "))));
+  QCOMPARE(texto.count(QString::fromUtf8("✓")), marcas + 1); // and the note under the table
+  const QStringList problemas = ProblemasDePagina(PalabrasPdf(pdf));
+  QVERIFY2(problemas.isEmpty(), qPrintable(problemas.mid(0, 10).join('\n')));
+  Capturar(pdf, QStringLiteral("informe9_oferta"));
+
+  // The model edited after Calcular: the curves on the screen are the old model's.
+  Ruta otra = c.ruta();
+  otra.Cinetica[0].ConcReactIni *= 2;
+  otra.Cinetica[0].ConcReact *= 2;
+  c->Sesion().CambiarConcentraciones(otra);
+  QVERIFY(o->Caducado());
+  QVERIFY(o->Resultado() != nullptr);
+  QVERIFY(!c->DatosDelInforme().OfertaDemanda);
+  const QString cambiada = Pdf(QStringLiteral("oferta_demanda_cambiada.pdf"));
+  QVERIFY(Exportar(c.v.form.get(), cambiada));
+  QVERIFY(!TextoPdf(cambiada).contains(TituloSeccion(TextoInforme::SeccionOfertaDemanda)));
+  // Calcular again: back in the report.
+  QTest::mouseClick(o->ButCalcular, Qt::LeftButton);
+  QVERIFY(!o->Caducado());
+  QVERIFY(c->DatosDelInforme().OfertaDemanda);
 }
 
 void InformePdfTest::rutaQueNoSePuedeEscribir_data() {

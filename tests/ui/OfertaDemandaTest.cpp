@@ -10,12 +10,12 @@
 #include "VentanaConModelo.h"
 
 #include "analysis/OfertaDemanda.h"
+#include "analysis/TextosOfertaDemanda.h"
 #include "common/Formatos.h"
 #include "storage/Modelos.h"
 #include "ui/analisis/DialogosGrafica.h"
 #include "ui/analisis/GraficaOfertaDemanda.h"
 #include "ui/analisis/TFOfertaDemanda.h"
-#include "ui/analisis/TextosOfertaDemanda.h"
 #include "ui/ayuda/TFAyuda.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "ui/analisis/GraficaOfertaDemanda.h"
 
+#include "analysis/TextosOfertaDemanda.h"
 #include "common/Formatos.h"
-#include "ui/analisis/TextosOfertaDemanda.h"
 
 #include <QAreaSeries>
 #include <QEvent>
@@ -76,27 +76,6 @@ QLogValueAxis* EjeLog(const Rango& r, double margen, const QColor& color, const 
   eje->setLabelsColor(color);
   eje->setTitleBrush(color);
   return eje;
-}
-
-// Whether a family's curve of one block differs from the main one (else it is not drawn: it
-// would lie under it).
-bool Distinta(const std::vector<PuntoOfertaDemanda>& a, const std::vector<PuntoOfertaDemanda>& b,
-              bool oferta) {
-  if (a.size() != b.size())
-    return true;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const bool fa = oferta ? a[i].OfertaEncontrada : a[i].DemandaEncontrada;
-    const bool fb = oferta ? b[i].OfertaEncontrada : b[i].DemandaEncontrada;
-    if (fa != fb)
-      return true;
-    if (!fa)
-      continue;
-    const double ja = oferta ? a[i].FlujoOferta : a[i].FlujoDemanda;
-    const double jb = oferta ? b[i].FlujoOferta : b[i].FlujoDemanda;
-    if (std::fabs(ja - jb) > 1e-9 * std::max(std::fabs(ja), std::fabs(jb)))
-      return true;
-  }
-  return false;
 }
 
 // The points of one block with a positive flux (a logarithm), in grid order.
@@ -235,9 +214,9 @@ QStringList GraficaOfertaDemanda::Poner(const ResultadoOfertaDemanda& r) {
       Grafico->addSeries(s);
       return s;
     };
-    if (Distinta(f.Puntos, r.Puntos, true))
+    if (CurvaDistinta(f.Puntos, r.Puntos, true))
       c.Oferta = fina(true);
-    if (Distinta(f.Puntos, r.Puntos, false))
+    if (CurvaDistinta(f.Puntos, r.Puntos, false))
       c.Demanda = fina(false);
     if (f.Cruce.Encontrado && std::isfinite(f.Cruce.Flujo) && f.Cruce.Flujo > 0.0) {
       c.Cruce = new QScatterSeries();
@@ -280,47 +259,16 @@ QStringList GraficaOfertaDemanda::Poner(const ResultadoOfertaDemanda& r) {
   const double y0 = ey->min(), y1 = ey->max();
   QStringList lineas;
   const int np = static_cast<int>(r.Puntos.size());
-  // The runs of each block, then one band for a run both blocks share with one reason.
-  struct Tramo {
-    bool oferta, demanda;
-    int a, b;
-    std::string motivo;
-  };
-  std::vector<Tramo> tramos;
-  for (bool deOferta : {true, false}) {
-    auto encontrado = [&](int i) {
-      return deOferta ? r.Puntos[U(i)].OfertaEncontrada : r.Puntos[U(i)].DemandaEncontrada;
-    };
-    auto motivo = [&](int i) {
-      return deOferta ? r.Puntos[U(i)].MotivoOferta : r.Puntos[U(i)].MotivoDemanda;
-    };
-    for (int a = 0; a < np;) {
-      if (encontrado(a)) {
-        ++a;
-        continue;
-      }
-      int b = a;
-      while (b + 1 < np && !encontrado(b + 1) && motivo(b + 1) == motivo(a))
-        ++b;
-      const auto igual = std::find_if(tramos.begin(), tramos.end(), [&](const Tramo& t) {
-        return t.oferta && t.a == a && t.b == b && t.motivo == motivo(a);
-      });
-      if (!deOferta && igual != tramos.end())
-        igual->demanda = true;
-      else
-        tramos.push_back({deOferta, !deOferta, a, b, motivo(a)});
-      a = b + 1;
-    }
-  }
-  for (const Tramo& t : tramos) {
+  // The runs of each block, one band for a run both blocks share with one reason.
+  for (const TramoSinEstacionario& t : TramosSinEstacionario(r.Puntos)) {
     Hueco h;
-    h.Oferta = t.oferta;
-    h.Demanda = t.demanda;
-    h.Motivo = QString::fromStdString(t.motivo);
-    h.Desde = r.Puntos[U(t.a)].X;
-    h.Hasta = r.Puntos[U(t.b)].X;
-    const double izq = t.a > 0 ? std::sqrt(r.Puntos[U(t.a - 1)].X * h.Desde) : h.Desde;
-    const double der = t.b + 1 < np ? std::sqrt(h.Hasta * r.Puntos[U(t.b + 1)].X) : h.Hasta;
+    h.Oferta = t.Oferta;
+    h.Demanda = t.Demanda;
+    h.Motivo = QString::fromStdString(t.Motivo);
+    h.Desde = r.Puntos[U(t.Desde)].X;
+    h.Hasta = r.Puntos[U(t.Hasta)].X;
+    const double izq = t.Desde > 0 ? std::sqrt(r.Puntos[U(t.Desde - 1)].X * h.Desde) : h.Desde;
+    const double der = t.Hasta + 1 < np ? std::sqrt(h.Hasta * r.Puntos[U(t.Hasta + 1)].X) : h.Hasta;
     auto* arriba = new QLineSeries();
     auto* abajo = new QLineSeries();
     arriba->append({QPointF(izq, y1), QPointF(der, y1)});
@@ -335,8 +283,8 @@ QStringList GraficaOfertaDemanda::Poner(const ResultadoOfertaDemanda& r) {
     Grafico->addSeries(h.Banda);
     h.Banda->attachAxis(ex);
     h.Banda->attachAxis(ey);
-    const QString bloques = t.oferta && t.demanda ? tr("Oferta y demanda")
-                            : t.oferta            ? tr("Oferta")
+    const QString bloques = t.Oferta && t.Demanda ? tr("Oferta y demanda")
+                            : t.Oferta            ? tr("Oferta")
                                                   : tr("Demanda");
     const QString texto = tr("%1 sin estado estacionario de %2 = %3 a %4: %5")
                               .arg(bloques, x, General(h.Desde, 4), General(h.Hasta, 4), h.Motivo);

@@ -1,12 +1,12 @@
 #include "ui/analisis/TFOfertaDemanda.h"
 
+#include "analysis/TextosOfertaDemanda.h"
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
 #include "storage/Archivos.h"
 #include "storage/ErrorAlmacen.h"
 #include "ui/analisis/DialogosGrafica.h"
 #include "ui/analisis/GraficaOfertaDemanda.h"
-#include "ui/analisis/TextosOfertaDemanda.h"
 #include "ui/ayuda/TFAyuda.h"
 #include "ui/comun/Copiar.h"
 #include "ui/comun/Dialogos.h"
@@ -387,45 +387,45 @@ void TFOfertaDemanda::LlenarTablas() {
       c->setToolTip(ayuda);
     return c;
   };
-  const std::vector<FilaBloques> filas = FilasBloques(r);
+  // The texts are the core's, so that the practical's report shows the same cells.
+  const std::vector<CeldasBloques> filas = CeldasDeBloques(r);
+  const std::vector<FilaBloques> valores = FilasBloques(r);
   TablaBloques->setRowCount(static_cast<int>(filas.size()));
   const QString sinEps = QString::fromStdString(r.MotivoSinElasticidades);
   const QString sinFormula = QString::fromStdString(
       r.MotivoSinFormula.empty() ? r.MotivoSinElasticidades : r.MotivoSinFormula);
   const QString sinRuta = QString::fromStdString(r.MotivoSinRuta);
+  auto texto = [](const std::string& s) { return QString::fromStdString(s); };
   for (std::size_t i = 0; i < filas.size(); ++i) {
-    const FilaBloques& f = filas[i];
+    const CeldasBloques& f = filas[i];
     const int fila = static_cast<int>(i);
     const bool coeficiente = fila >= 2; // the first two rows are ε_s and ε_d
-    TablaBloques->setItem(fila, 0,
-                          celda(QString::fromStdString(f.Nombre),
-                                fila == 4 ? tr("C^X demanda = −C^X oferta") : QString()));
-    TablaBloques->setItem(fila, 1,
-                          f.Formula ? celda(General(*f.Formula, 6))
-                                    : celda(tr("—"), coeficiente ? sinFormula : sinEps));
-    TablaBloques->setItem(fila, 2,
-                          f.Ruta        ? celda(General(*f.Ruta, 6))
-                          : coeficiente ? celda(tr("—"), sinRuta)
-                                        : celda(QString()));
+    const FilaBloques& v = valores[i];
     TablaBloques->setItem(
-        fila, 3, f.Formula && f.Ruta ? celda(General(*f.Formula - *f.Ruta, 2)) : celda(QString()));
-    QTableWidgetItem* marca = celda(f.Coinciden ? QString::fromUtf8("✓") : QString(),
-                                    f.Coinciden ? tr("Coinciden a 1E-6") : QString());
-    marca->setForeground(QColor(0x1a, 0x7f, 0x1a));
-    TablaBloques->setItem(fila, 4, marca);
+        fila, 0, celda(texto(f.Nombre), fila == 4 ? tr("C^X demanda = −C^X oferta") : QString()));
+    TablaBloques->setItem(fila, 1,
+                          celda(texto(f.Formula), v.Formula     ? QString()
+                                                  : coeficiente ? sinFormula
+                                                                : sinEps));
+    TablaBloques->setItem(fila, 2,
+                          celda(texto(f.Ruta), !v.Ruta && coeficiente ? sinRuta : QString()));
+    TablaBloques->setItem(fila, 3, celda(texto(f.Diferencia)));
+    QTableWidgetItem* m = celda(texto(f.Marca), v.Coinciden ? tr("Coinciden a 1E-6") : QString());
+    m->setForeground(QColor(0x1a, 0x7f, 0x1a));
+    TablaBloques->setItem(fila, 4, m);
   }
 
-  const int k = r.Peticion.Metabolito;
-  TablaDesequilibrio->setRowCount(static_cast<int>(r.Desequilibrio.size()));
-  for (std::size_t i = 0; i < r.Desequilibrio.size(); ++i) {
-    const DesequilibrioEtapa& d = r.Desequilibrio[i];
+  const std::vector<std::vector<std::string>> rho = CeldasDeDesequilibrio(r);
+  TablaDesequilibrio->setRowCount(static_cast<int>(rho.size()));
+  for (std::size_t i = 0; i < rho.size(); ++i) {
     const int fila = static_cast<int>(i);
-    TablaDesequilibrio->setItem(fila, 0, celda(QString::fromStdString(EtapaEnTexto(fila))));
-    TablaDesequilibrio->setItem(fila, 1, celda(fila < k ? tr("oferta") : tr("demanda")));
-    TablaDesequilibrio->setItem(fila, 2,
-                                !d.Reversible ? celda(tr("irreversible"))
-                                : d.Rho       ? celda(General(*d.Rho, 4))
-                                        : celda(tr("—"), tr("Sin ρ: un sustrato o una Keq de 0")));
+    const DesequilibrioEtapa& d = r.Desequilibrio[i];
+    for (int c = 0; c < 3; ++c)
+      TablaDesequilibrio->setItem(
+          fila, c,
+          celda(texto(rho[i][U(c)]), c == 2 && d.Reversible && !d.Rho
+                                         ? tr("Sin ρ: un sustrato o una Keq de 0")
+                                         : QString()));
   }
   for (QTableWidget* t : {TablaBloques, TablaDesequilibrio}) {
     t->resizeColumnsToContents();

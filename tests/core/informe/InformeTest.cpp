@@ -12,6 +12,8 @@
 
 #include "informe/ConstruirInforme.h"
 
+#include "analysis/OfertaDemanda.h"
+
 #include "analysis/Ensenanza.h"
 #include "analysis/Razones.h"
 #include "common/Formatos.h"
@@ -347,6 +349,157 @@ TEST(Informe, UnMetabolitoEnCeroComoLoMuestranLasVentanas) {
   EXPECT_NE(html.find("elasticidad no definida: concentración 0 (B)"), std::string::npos);
   EXPECT_NE(html.find(std::string(TextoDeInforme(TextoInforme::ResumenSinTeoremas))),
             std::string::npos);
+}
+
+// Supply and demand, after the scans and only when made: the paragraph names the blocks and the
+// crossing, the plot has both characteristics on log axes with the families dashed, and the
+// tables hold the window's cells: a figure with FormatoGeneral(x, 6), "—" where there is none, a
+// difference with FormatoGeneral(x, 2) and ✓ where CoincidenBloques; ρ with FormatoGeneral(x, 4)
+// and "irreversible" for a law without it.
+TEST(Informe, OfertaYDemandaConLasCeldasDeSuVentana) {
+  using T = TipoSeccion;
+  const Ruta ruta = Ejemplo("ruta3.json");
+  DatosInforme d;
+  d.ruta = ruta;
+  EXPECT_EQ(ConstruirInforme(d).Buscar(T::OfertaDemanda), nullptr);
+  PeticionBarrido b;
+  b.Parametro = LeerParametroBarrido(ruta, "2:Ki");
+  b.Puntos = 4;
+  d.Barridos.push_back(Barrer(ruta, b));
+  PeticionOfertaDemanda p;
+  p.Metabolito = 2; // C: supply A = B and B = C, demand C = D
+  p.Puntos = 40;
+  p.EtapaFamilias = 2;
+  d.OfertaDemanda = CalcularOfertaDemanda(ruta, p);
+  const ResultadoOfertaDemanda& r = *d.OfertaDemanda;
+  ASSERT_TRUE(r.Cruce.Encontrado && r.ElasticidadOferta && r.ElasticidadDemanda && r.PorFormula &&
+              r.DesdeRuta);
+  const Informe inf = ConstruirInforme(d);
+  ComprobarForma(inf);
+  EXPECT_EQ(Tipos(inf).back(), T::OfertaDemanda);
+  EXPECT_EQ(Tipos(inf)[Tipos(inf).size() - 2], T::Barridos);
+  const Seccion& s = *inf.Buscar(T::OfertaDemanda);
+  const std::string& frase = std::get<Parrafo>(s.Bloques[0]).Texto;
+  for (const std::string& t :
+       {std::string("A = B"), std::string("B = C"), std::string("C = D"),
+        "J = " + FormatoGeneral(r.Cruce.Flujo, 6), "[C] = " + FormatoGeneral(r.Cruce.X, 6)})
+    EXPECT_NE(frase.find(t), std::string::npos) << t << " en " << frase;
+  // Each family's crossing in words.
+  ASSERT_EQ(r.Familias.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(r.Familias[i].Cruce.Encontrado);
+    EXPECT_NE(std::get<Parrafo>(s.Bloques[1 + i])
+                  .Texto.find(FormatoGeneral(r.Familias[i].Cruce.Flujo, 6)),
+              std::string::npos);
+  }
+
+  const std::vector<const GraficaInforme*> graficas = GraficasDe(s);
+  ASSERT_EQ(graficas.size(), 1u);
+  const GraficaInforme& g = *graficas[0];
+  EXPECT_TRUE(g.EjeX.Logaritmico && g.EjeY.Logaritmico);
+  // Supply and demand whole; the demand step's enzyme moves only the demand: one dashed curve
+  // per factor.
+  ASSERT_EQ(g.Series.size(), 4u);
+  for (int c = 0; c < 2; ++c) {
+    ASSERT_EQ(g.Series[U(c)].Tramos.size(), 1u);
+    EXPECT_EQ(g.Series[U(c)].Tramos[0].size(), r.Puntos.size());
+    EXPECT_FALSE(g.Series[U(c)].Discontinua);
+  }
+  EXPECT_DOUBLE_EQ(g.Series[1].Tramos[0][7].y, r.Puntos[7].FlujoDemanda);
+  for (std::size_t i = 2; i < 4; ++i) {
+    EXPECT_TRUE(g.Series[i].Discontinua);
+    EXPECT_EQ(g.Series[i].Color, 1);
+    EXPECT_NE(g.Series[i].Nombre.find(FormatoGeneral(r.Familias[i - 2].Factor, 4)),
+              std::string::npos);
+  }
+  // No gap to explain under it, only the families.
+  EXPECT_EQ(g.Pie, Rellenar(TextoDeInforme(TextoInforme::PieFamilias), {"C = D"}));
+  ASSERT_EQ(g.Marcas.size(), 1u);
+  EXPECT_DOUBLE_EQ(g.Marcas[0].Punto.x, r.Cruce.X);
+  EXPECT_DOUBLE_EQ(g.Marcas[0].Punto.y, r.Cruce.Flujo);
+
+  const TablaInforme& bloques = TablaDe(inf, T::OfertaDemanda, 0);
+  ASSERT_EQ(bloques.Filas.size(), 5u);
+  const double formula[5] = {*r.ElasticidadOferta, *r.ElasticidadDemanda, r.PorFormula->FlujoOferta,
+                             r.PorFormula->FlujoDemanda, r.PorFormula->ConcOferta};
+  const double deRuta[3] = {r.DesdeRuta->FlujoOferta, r.DesdeRuta->FlujoDemanda,
+                            r.DesdeRuta->ConcOferta};
+  for (std::size_t f = 0; f < 5; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(bloques.Filas[f][1], FormatoGeneral(formula[f], 6));
+    if (f < 2) {
+      EXPECT_EQ(bloques.Filas[f][2], "");
+      EXPECT_EQ(bloques.Filas[f][4], "");
+      continue;
+    }
+    EXPECT_EQ(bloques.Filas[f][2], FormatoGeneral(deRuta[f - 2], 6));
+    EXPECT_EQ(bloques.Filas[f][3], FormatoGeneral(formula[f] - deRuta[f - 2], 2));
+    // A pathway with nothing else fixed: the two agree.
+    EXPECT_EQ(bloques.Filas[f][4], "\u2713");
+  }
+  const TablaInforme& rho = TablaDe(inf, T::OfertaDemanda, 1);
+  ASSERT_EQ(rho.Filas.size(), 3u);
+  for (std::size_t e = 0; e < 2; ++e) {
+    ASSERT_TRUE(r.Desequilibrio[e].Rho);
+    EXPECT_EQ(rho.Filas[e][2], FormatoGeneral(*r.Desequilibrio[e].Rho, 4));
+    EXPECT_EQ(rho.Filas[e][1], "oferta");
+  }
+  EXPECT_EQ(rho.Filas[2][1], "demanda");
+  EXPECT_EQ(rho.Filas[2][2], "irreversible");
+  const std::string html = InformeHtml(inf);
+  EXPECT_NE(html.find(Celda(FormatoGeneral(r.PorFormula->FlujoOferta, 6))), std::string::npos);
+}
+
+// A pathway without a steady state (A = B delivers more than B = C and C = D can take): no
+// crossing and why, the demand's curve broken where C grows without bound, a "—" for every
+// figure at the crossing, and the reason of the missing ones in words.
+TEST(Informe, OfertaYDemandaSinEstadoEstacionario) {
+  DatosInforme d;
+  d.ruta = Ejemplo("sin_estacionario.json");
+  PeticionOfertaDemanda p;
+  p.Metabolito = 1;
+  d.OfertaDemanda = CalcularOfertaDemanda(d.ruta, p);
+  const ResultadoOfertaDemanda& r = *d.OfertaDemanda;
+  ASSERT_FALSE(r.Cruce.Encontrado);
+  const Informe inf = ConstruirInforme(d);
+  ComprobarForma(inf);
+  const Seccion& s = *inf.Buscar(TipoSeccion::OfertaDemanda);
+  EXPECT_NE(std::get<Parrafo>(s.Bloques[0]).Texto.find(Literal(r.Cruce.Motivo)), std::string::npos);
+  const GraficaInforme& g = *GraficasDe(s).at(0);
+  EXPECT_TRUE(g.Marcas.empty());
+  std::size_t oferta = 0, demanda = 0, sinDemanda = 0;
+  for (const auto& t : g.Series[0].Tramos)
+    oferta += t.size();
+  for (const auto& t : g.Series[1].Tramos)
+    demanda += t.size();
+  for (const PuntoOfertaDemanda& q : r.Puntos)
+    sinDemanda += !q.DemandaEncontrada;
+  EXPECT_EQ(oferta, r.Puntos.size());
+  ASSERT_GT(sinDemanda, 0u);
+  EXPECT_EQ(demanda, r.Puntos.size() - sinDemanda);
+  EXPECT_NE(g.Pie.find(std::string(TextoDeInforme(TextoInforme::PieOfertaDemanda)).substr(0, 20)),
+            std::string::npos);
+  // The gap in words, with its ends and the reason the window gives under its plot.
+  std::size_t primero = 0;
+  while (r.Puntos[primero].DemandaEncontrada)
+    ++primero;
+  const std::string hueco =
+      Rellenar(TextoDeInforme(TextoInforme::HuecoDemanda),
+               {"[B]", FormatoGeneral(r.Puntos[primero].X, 4), FormatoGeneral(r.Puntos.back().X, 4),
+                Literal(r.Puntos[primero].MotivoDemanda)});
+  EXPECT_NE(r.Puntos[primero].MotivoDemanda.find("C crece sin límite"), std::string::npos);
+  const bool dicho = std::any_of(s.Bloques.begin(), s.Bloques.end(), [&](const Bloque& b) {
+    const Parrafo* q = std::get_if<Parrafo>(&b);
+    return q && q->Texto == hueco;
+  });
+  EXPECT_TRUE(dicho) << hueco;
+  const TablaInforme& bloques = TablaDe(inf, TipoSeccion::OfertaDemanda, 0);
+  for (const auto& fila : bloques.Filas) {
+    EXPECT_EQ(fila[1], "\u2014");
+    EXPECT_EQ(fila[4], "");
+  }
+  // No ρ table without a steady state.
+  EXPECT_THROW(TablaDe(inf, TipoSeccion::OfertaDemanda, 1), std::runtime_error);
 }
 
 // ---- Marked text and HTML

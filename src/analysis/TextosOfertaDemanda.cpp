@@ -1,4 +1,4 @@
-#include "ui/analisis/TextosOfertaDemanda.h"
+#include "analysis/TextosOfertaDemanda.h"
 
 #include "common/ErrorNumerico.h"
 #include "common/Formatos.h"
@@ -32,6 +32,59 @@ std::string SinSeparadores(std::string s) {
 }
 
 } // namespace
+
+bool CurvaDistinta(const std::vector<PuntoOfertaDemanda>& a,
+                   const std::vector<PuntoOfertaDemanda>& b, bool oferta) {
+  if (a.size() != b.size())
+    return true;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const bool fa = oferta ? a[i].OfertaEncontrada : a[i].DemandaEncontrada;
+    const bool fb = oferta ? b[i].OfertaEncontrada : b[i].DemandaEncontrada;
+    if (fa != fb)
+      return true;
+    if (!fa)
+      continue;
+    const double ja = oferta ? a[i].FlujoOferta : a[i].FlujoDemanda;
+    const double jb = oferta ? b[i].FlujoOferta : b[i].FlujoDemanda;
+    if (std::fabs(ja - jb) > 1e-9 * std::max(std::fabs(ja), std::fabs(jb)))
+      return true;
+  }
+  return false;
+}
+
+std::vector<TramoSinEstacionario>
+TramosSinEstacionario(const std::vector<PuntoOfertaDemanda>& puntos) {
+  std::vector<TramoSinEstacionario> tramos;
+  const int np = static_cast<int>(puntos.size());
+  for (const bool deOferta : {true, false}) {
+    auto encontrado = [&](int i) {
+      const PuntoOfertaDemanda& q = puntos[static_cast<std::size_t>(i)];
+      return deOferta ? q.OfertaEncontrada : q.DemandaEncontrada;
+    };
+    auto motivo = [&](int i) -> const std::string& {
+      const PuntoOfertaDemanda& q = puntos[static_cast<std::size_t>(i)];
+      return deOferta ? q.MotivoOferta : q.MotivoDemanda;
+    };
+    for (int a = 0; a < np;) {
+      if (encontrado(a)) {
+        ++a;
+        continue;
+      }
+      int b = a;
+      while (b + 1 < np && !encontrado(b + 1) && motivo(b + 1) == motivo(a))
+        ++b;
+      const auto igual = std::find_if(tramos.begin(), tramos.end(), [&](const auto& t) {
+        return t.Oferta && t.Desde == a && t.Hasta == b && t.Motivo == motivo(a);
+      });
+      if (!deOferta && igual != tramos.end())
+        igual->Demanda = true;
+      else
+        tramos.push_back({deOferta, !deOferta, a, b, motivo(a)});
+      a = b + 1;
+    }
+  }
+  return tramos;
+}
 
 std::string NombreFamilia(const FamiliaOfertaDemanda& f) {
   return ConArgumentos(Traducir("TextosOfertaDemanda", "×%1 (enzima de %2)"),
@@ -129,6 +182,37 @@ std::vector<FilaBloques> FilasBloques(const ResultadoOfertaDemanda& r) {
         fila.Formula && fila.Ruta && CoincidenBloques(*fila.Formula, *fila.Ruta) &&
         (f < 2 || CoincidenBloques(r.PorFormula->ConcDemanda, r.DesdeRuta->ConcDemanda));
     filas.push_back(std::move(fila));
+  }
+  return filas;
+}
+
+std::vector<CeldasBloques> CeldasDeBloques(const ResultadoOfertaDemanda& r) {
+  const std::string raya = Traducir("TextosOfertaDemanda", "—");
+  std::vector<CeldasBloques> celdas;
+  int fila = 0;
+  for (const FilaBloques& f : FilasBloques(r)) {
+    const bool coeficiente = fila++ >= 2; // the first two rows are ε_s and ε_d
+    celdas.push_back({f.Nombre, f.Formula ? FormatoGeneral(*f.Formula, 6) : raya,
+                      f.Ruta        ? FormatoGeneral(*f.Ruta, 6)
+                      : coeficiente ? raya
+                                    : std::string(),
+                      f.Formula && f.Ruta ? FormatoGeneral(*f.Formula - *f.Ruta, 2) : std::string(),
+                      f.Coinciden ? "✓" : ""});
+  }
+  return celdas;
+}
+
+std::vector<std::vector<std::string>> CeldasDeDesequilibrio(const ResultadoOfertaDemanda& r) {
+  std::vector<std::vector<std::string>> filas;
+  for (std::size_t i = 0; i < r.Desequilibrio.size(); ++i) {
+    const DesequilibrioEtapa& d = r.Desequilibrio[i];
+    const int e = static_cast<int>(i);
+    filas.push_back({EtapaEnTexto(e),
+                     e < r.Peticion.Metabolito ? Traducir("TextosOfertaDemanda", "oferta")
+                                               : Traducir("TextosOfertaDemanda", "demanda"),
+                     !d.Reversible ? Traducir("TextosOfertaDemanda", "irreversible")
+                     : d.Rho       ? FormatoGeneral(*d.Rho, 4)
+                                   : Traducir("TextosOfertaDemanda", "—")});
   }
   return filas;
 }
