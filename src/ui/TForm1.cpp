@@ -313,12 +313,16 @@ bool TForm1::event(QEvent* evento) {
   }
   // The window system answers a window's moves and resizes a moment later, and the window manager
   // frames the window a moment after it is shown: the window is fitted again once its frame (the
-  // title bar) is known, and whenever a resize leaves it larger than the screen.
+  // title bar) is known, whenever a resize leaves it larger than the screen, and whenever a move
+  // leaves its title bar above the screen. The window manager does that when it answers, late, a
+  // request made before the frame was known; no user can drag a window there, and its title bar
+  // would be out of reach.
   const QEvent::Type tipo = evento->type();
   if ((tipo == QEvent::WindowActivate || tipo == QEvent::Move || tipo == QEvent::Resize) &&
       activada_ && isVisible() &&
       (MargenesMarco(this) != margenesAjuste_ ||
-       (tipo == QEvent::Resize && !AreaVentana().contains(MarcoVentana(this))))) {
+       (tipo == QEvent::Resize && !AreaVentana().contains(MarcoVentana(this))) ||
+       (tipo == QEvent::Move && MarcoVentana(this).top() < AreaVentana().top()))) {
     AjustarVentana();
   }
   return QMainWindow::event(evento);
