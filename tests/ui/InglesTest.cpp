@@ -224,6 +224,9 @@ class InglesTest : public QObject {
     v.v.dialogos->alMostrar = [this, nombre](QDialog& d) {
       d.show();
       static_cast<void>(QTest::qWaitForWindowExposed(&d));
+      // The fluxes window with its Q and Ro columns (Alt+Q).
+      if (auto* q = d.findChild<QAbstractButton*>(QStringLiteral("ButQ")))
+        q->click();
       QTest::qWait(20);
       Revisar(&d, nombre);
       d.reject();
