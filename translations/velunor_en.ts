@@ -4615,6 +4615,10 @@ Do you want to close it and open it in that language now?</translation>
         <source>informe.pdf</source>
         <translation>report.pdf</translation>
     </message>
+    <message>
+        <source>neto</source>
+        <translation>(net)</translation>
+    </message>
 </context>
 <context>
     <name>velunor::TablasCoeficientes</name>

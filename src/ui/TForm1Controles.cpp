@@ -282,8 +282,7 @@ void TForm1::CrearControles() {
   const QFont leyenda = Fuente(11, true);
   LabBarraVde = CrearEtiqueta(g, QStringLiteral("LabBarraVde"), tr("Vde"), 216, 440, leyenda);
   LabBarraFlu = CrearEtiqueta(g, QStringLiteral("LabBarraFlu"), tr("Flujo"), 264, 370, leyenda);
-  LabBarraFlu2 =
-      CrearEtiqueta(g, QStringLiteral("LabBarraFlu2"), QStringLiteral("neto"), 264, 381, leyenda);
+  LabBarraFlu2 = CrearEtiqueta(g, QStringLiteral("LabBarraFlu2"), tr("neto"), 264, 381, leyenda);
   LabBarraViz = CrearEtiqueta(g, QStringLiteral("LabBarraViz"), tr("Viz"), 312, 340, leyenda);
   LabBarraConc = CrearEtiqueta(g, QStringLiteral("LabBarraConc"), tr("Conc"), 352, 376, leyenda);
   for (QLabel* l : {LabBarraVde, LabBarraFlu, LabBarraFlu2, LabBarraViz, LabBarraConc}) {

@@ -9,6 +9,7 @@
 #include "ui/TFConcentraciones.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <functional>
@@ -73,7 +74,11 @@ struct VentanaConModelo {
   void DetenerOContinuar() { QTest::mouseClick(Controles(v).BtDetener, Qt::LeftButton); }
   bool EsperarFin() {
     return QTest::qWaitFor(
-        [&] { return v.dialogos->informes.contains(QString::fromUtf8("Fin de la simulación")); },
+        [&] {
+          // In the interface's language: the guide's pictures are taken in English as well.
+          return v.dialogos->informes.contains(
+              QCoreApplication::translate("velunor::ControlCorrida", "Fin de la simulación"));
+        },
         EsperaCorrida);
   }
   int Iteracion() const { return Controles(v).Label2->text().toInt(); }
