@@ -100,6 +100,8 @@ public:
   void HabilitarEnsenanza();
   // A pathway whose every step has a law, and no run going.
   bool EnsenanzaDisponible() const;
+  // What the teaching windows' "Calcular" asks for: the model, or why there is none to use.
+  std::function<std::optional<Ruta>(QString&)> FuenteEnsenanza();
   void Predecir1Click();
   // Opens the titration window with a copy of the model, or raises the one already open.
   void Titulacion1Click();

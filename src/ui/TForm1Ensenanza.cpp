@@ -64,6 +64,18 @@ void TForm1::Predecir1Click() {
   Mensajes().MostrarModal(d);
 }
 
+std::function<std::optional<Ruta>(QString&)> TForm1::FuenteEnsenanza() {
+  // "Calcular" takes the model as it is then, on the same terms as the menu items.
+  return [this](QString& porQueNo) -> std::optional<Ruta> {
+    if (!EnsenanzaDisponible()) {
+      porQueNo = tr("Para calcular hace falta un modelo con todas sus etapas definidas y que "
+                    "la simulación no esté en marcha.");
+      return std::nullopt;
+    }
+    return sesion_.ruta;
+  };
+}
+
 TFTitulacion* TForm1::Titulacion() const {
   return static_cast<TFTitulacion*>(titulacion_.data());
 }
@@ -73,16 +85,7 @@ void TForm1::Titulacion1Click() {
   if (!titulacion_) {
     if (!EnsenanzaDisponible())
       return;
-    // "Calcular" takes the model as it is then, on the same terms as the menu item.
-    auto fuente = [this](QString& porQueNo) -> std::optional<Ruta> {
-      if (!EnsenanzaDisponible()) {
-        porQueNo = tr("Para calcular hace falta un modelo con todas sus etapas "
-                      "definidas y que la simulación no esté en marcha.");
-        return std::nullopt;
-      }
-      return sesion_.ruta;
-    };
-    titulacion_ = new TFTitulacion(sesion_.ruta, fuente, *dialogos_, this);
+    titulacion_ = new TFTitulacion(sesion_.ruta, FuenteEnsenanza(), *dialogos_, this);
     titulacion_->setWindowTitle(tr("Titulación — %1").arg(NombreVisible()));
   }
   MostrarJuntoA(*titulacion_, *this);
@@ -97,15 +100,7 @@ void TForm1::Barrido1Click() {
   if (!barrido_) {
     if (!EnsenanzaDisponible())
       return;
-    auto fuente = [this](QString& porQueNo) -> std::optional<Ruta> {
-      if (!EnsenanzaDisponible()) {
-        porQueNo = tr("Para calcular hace falta un modelo con todas sus etapas definidas y que "
-                      "la simulación no esté en marcha.");
-        return std::nullopt;
-      }
-      return sesion_.ruta;
-    };
-    auto* b = new TFBarrido(sesion_.ruta, fuente, *dialogos_, *dialogosGrafica_, this);
+    auto* b = new TFBarrido(sesion_.ruta, FuenteEnsenanza(), *dialogos_, *dialogosGrafica_, this);
     barrido_ = b;
     b->Nombrar(NombreVisible());
     // It follows the document: an edit marks its curve as the old model's, a new name retitles
@@ -156,15 +151,8 @@ void TForm1::OfertaDemanda1Click() {
   if (!ofertaDemanda_) {
     if (!EnsenanzaDisponible())
       return;
-    auto fuente = [this](QString& porQueNo) -> std::optional<Ruta> {
-      if (!EnsenanzaDisponible()) {
-        porQueNo = tr("Para calcular hace falta un modelo con todas sus etapas definidas y que "
-                      "la simulación no esté en marcha.");
-        return std::nullopt;
-      }
-      return sesion_.ruta;
-    };
-    auto* o = new TFOfertaDemanda(sesion_.ruta, fuente, *dialogos_, *dialogosGrafica_, this);
+    auto* o =
+        new TFOfertaDemanda(sesion_.ruta, FuenteEnsenanza(), *dialogos_, *dialogosGrafica_, this);
     ofertaDemanda_ = o;
     o->Nombrar(NombreVisible());
     // It follows the document as the scan window does: an edit, a new model or the end of the
