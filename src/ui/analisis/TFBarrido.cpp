@@ -222,14 +222,7 @@ TFBarrido::TFBarrido(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Dialogo
     auto* e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(nombre));
     e->setFixedWidth(decimal ? 84 : 56);
-    new FiltroTeclas(e, [decimal](QChar& tecla) {
-      if (tecla == QLatin1Char('\r'))
-        return; // Enter reaches the default button, "Calcular"
-      if (decimal)
-        PuntoDecimal(tecla);
-      if (!TeclaDeNumero(tecla) || (!decimal && tecla == QLatin1Char(',')))
-        tecla = QChar();
-    });
+    FiltroNumero(e, decimal);
     return e;
   };
   EdDesde = numero("EdDesde", true);

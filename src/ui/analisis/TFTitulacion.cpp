@@ -144,14 +144,7 @@ TFTitulacion::TFTitulacion(Ruta ruta, FuenteModelo fuente, Dialogos& dialogos, Q
     auto* e = new QLineEdit(texto, this);
     e->setObjectName(QString::fromLatin1(nombre));
     e->setFixedWidth(64);
-    new FiltroTeclas(e, [decimal](QChar& tecla) {
-      if (tecla == QLatin1Char('\r'))
-        return; // Enter reaches the default button, "Calcular"
-      if (decimal)
-        PuntoDecimal(tecla);
-      if (!TeclaDeNumero(tecla) || (!decimal && tecla == TeclaDecimal()))
-        tecla = QChar();
-    });
+    FiltroNumero(e, decimal);
     return e;
   };
   CmbMetabolito = new QComboBox(this);

@@ -90,4 +90,15 @@ bool FiltroTeclas::eventFilter(QObject* objeto, QEvent* evento) {
   return false;
 }
 
+void FiltroNumero(QObject* caja, bool decimal) {
+  new FiltroTeclas(caja, [decimal](QChar& tecla) {
+    if (tecla == QLatin1Char('\r'))
+      return; // Enter reaches the default button, "Calcular"
+    if (decimal)
+      PuntoDecimal(tecla);
+    if (!TeclaDeNumero(tecla) || (!decimal && tecla == TeclaDecimal()))
+      tecla = QChar();
+  });
+}
+
 } // namespace velunor

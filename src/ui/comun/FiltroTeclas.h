@@ -54,4 +54,9 @@ inline void PuntoDecimal(QChar& tecla) {
   }
 }
 
+// A number box of a window whose Enter belongs to its default button: the box takes only digits,
+// the language's decimal separator (the other mark standing for it) when `decimal`, and
+// Backspace; Enter goes on to the window.
+void FiltroNumero(QObject* caja, bool decimal);
+
 } // namespace velunor
