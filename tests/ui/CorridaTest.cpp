@@ -970,8 +970,9 @@ void CorridaTest::cienAbandonosSinHilos() {
     QCOMPARE(Controles(c).BtDetener->text(), Continuar);
     c.Empezar(); // Yes: the paused run is abandoned
     QVERIFY(c.c().HiloSimulacion() == nullptr);
-    // An abandoned worker is joined before Empezar returns: none is left behind, ever.
-    QCOMPARE(HilosDeCorrida(), 0);
+    // An abandoned worker is joined before Empezar returns; its system thread may take a moment
+    // more to go, but a worker left parked never would.
+    QTRY_COMPARE_WITH_TIMEOUT(HilosDeCorrida(), 0, 5000);
   }
 }
 
